@@ -1,0 +1,58 @@
+#include "nme/events/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace nme::events {
+
+EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener,
+                                                              bool useCapture, int priority) {
+    auto entry = std::make_shared<Entry>(Entry{_nextId++, type, std::move(listener), useCapture, priority});
+    auto pos = std::find_if(_listeners.begin(), _listeners.end(),
+                            [&](const auto& e) { return e->priority < priority; });
+    _listeners.insert(pos, entry);
+    return entry->id;
+}
+
+void EventDispatcher::removeEventListener(ListenerId id) {
+    for (auto it = _listeners.begin(); it != _listeners.end(); ++it) {
+        if ((*it)->id == id) {
+            (*it)->removed = true;
+            _listeners.erase(it);
+            return;
+        }
+    }
+}
+
+void EventDispatcher::removeEventListeners(const std::string& type) {
+    std::erase_if(_listeners, [&](const auto& e) {
+        if (e->type != type) return false;
+        e->removed = true;
+        return true;
+    });
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return std::any_of(_listeners.begin(), _listeners.end(), [&](const auto& e) { return e->type == type; });
+}
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+    event.target = this;
+    event.eventPhase = EventPhase::AtTarget;
+    _invokeListeners(event, false);
+    return !event.isDefaultPrevented();
+}
+
+void EventDispatcher::_invokeListeners(Event& event, bool capturePhase) {
+    event.currentTarget = this;
+    // Keeps this dispatcher alive if a listener drops the last other reference to it.
+    qorkit::Ref<EventDispatcher> self(this);
+    auto snapshot = _listeners;
+    for (const auto& e : snapshot) {
+        if (e->removed || e->type != event.type) continue;
+        if (event.eventPhase != EventPhase::AtTarget && e->useCapture != capturePhase) continue;
+        e->listener(event);
+        if (event.isImmediatePropagationStopped()) break;
+    }
+}
+
+}  // namespace nme::events
