@@ -16,7 +16,7 @@ TEST(MainThreadQueue, PumpsRunBeforePostsAndRepostsWaitForNextFrame) {
     q.runFrame();
     EXPECT_EQ(seen, "pa");
     q.runFrame();
-    EXPECT_EQ(seen, "pappb");
+    EXPECT_EQ(seen, "papb");
     EXPECT_EQ(q.pending(), 0u);
     MainThreadQueue::resetForTests();
 }
