@@ -1,0 +1,61 @@
+// The vector's text form and its process-wide temporary pool.
+#include "qorkit/geom/QORVector2D.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace qorkit::geom {
+
+namespace {
+
+constexpr std::size_t kStartCount = 200;
+
+// The back of the stack is the head of the pool.
+std::vector<Ref<QORVector2D>>& pool() {
+    static std::vector<Ref<QORVector2D>> p = [] {
+        std::vector<Ref<QORVector2D>> v;
+        v.reserve(kStartCount * 2);
+        for (std::size_t i = 0; i < kStartCount; ++i) v.emplace_back(new QORVector2D());
+        return v;
+    }();
+    return p;
+}
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+}  // namespace
+
+std::string QORVector2D::toString() const { return "[" + number(x) + ", " + number(y) + "]"; }
+
+Ref<QORVector2D> QORVector2D::get() {
+    auto& p = pool();
+    if (p.empty()) return Ref<QORVector2D>(new QORVector2D());
+    Ref<QORVector2D> v = std::move(p.back());
+    p.pop_back();
+    return v;
+}
+
+QORVector2D& QORVector2D::temp() {
+    auto& p = pool();
+    if (p.empty()) p.emplace_back(new QORVector2D());
+    return *p.back();
+}
+
+void QORVector2D::_dispose(QORVector2D* v) {
+    v->x = v->y = 0;
+    pool().emplace_back(v);
+}
+
+std::size_t QORVector2D::_poolCount() { return pool().size(); }
+
+void QORVector2D::_resetPool() {
+    auto& p = pool();
+    p.clear();
+    for (std::size_t i = 0; i < kStartCount; ++i) p.emplace_back(new QORVector2D());
+}
+
+}  // namespace qorkit::geom
