@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Builds the game's asset bundle from the committed text sources in assets-src/.
+
+Every output is made from a recipe; an output is rebuilt only when the hash of its recipe and
+inputs changes (stamps kept beside the bundle), and outputs no recipe names any more are removed,
+so the bundle always equals what the sources describe. Progress is printed per rebuilt file. The tools used (espeak-ng, sox, oggenc with a
+fixed stream serial, rsvg-convert, the project's font generator) give the same bytes on every run.
+
+Sources:
+  files/<path>            copied as is to <path>
+  raster/<path>.svg       rasterised to <path>.png (size from the SVG, or "WxH" in a .size file beside it)
+  fonts.tsv               out.fnt <TAB> ttf file <TAB> pixel size       (AngelCode text font + page PNG)
+  ttf.tsv                 out.ottf <TAB> ttf file                       (TrueType copied under a bundle name)
+  narration.tsv           out.ogg <TAB> sentence spoken by espeak-ng
+  sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]]  (letter sounds)
+  sfx.tsv                 out.ogg <TAB> sox synthesis arguments (after "sox -n -r 22050 -c 1 out.wav")
+Lines starting with "#" and blank lines are ignored.
+"""
+import argparse
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+RECIPE_VERSION = "1"
+DEJAVU_DIR = "/usr/share/fonts/truetype/dejavu"
+FONT_CHARSET = "latin1+ĒēĪīŌōŪūŒœ£"
+VOICE = "en-gb"
+SPEECH_RATE = "140"  # words per minute: slower than the default for young listeners
+
+
+def read_table(path):
+    rows = []
+    if not os.path.exists(path):
+        return rows
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) < 2:
+                sys.exit(f"{path}:{n}: expected tab-separated columns")
+            rows.append((n, cols))
+    return rows
+
+
+def file_hash(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def checked_bundle_path(table, n, path):
+    norm = os.path.normpath(path)
+    if os.path.isabs(path) or norm.startswith("..") or "\\" in path:
+        sys.exit(f"{table}:{n}: output path must stay inside the bundle: {path}")
+    return norm
+
+
+class Recipe:
+    def __init__(self, outputs, inputs, key, make):
+        self.outputs = outputs  # bundle-relative paths
+        self.inputs = inputs    # absolute paths whose contents matter
+        self.key = key          # text describing the recipe
+        self.make = make        # function(out_dir) -> None
+
+    def digest(self):
+        h = hashlib.sha256((RECIPE_VERSION + "\0" + self.key).encode())
+        for p in self.inputs:
+            h.update(file_hash(p).encode())
+        return h.hexdigest()
+
+
+def run(cmd, **kw):
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, **kw)
+
+
+def encode_ogg(wav, out):
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    run(["oggenc", "-Q", "-s", "1", "-q", "4", "-o", out, wav])
+
+
+def collect(src, fontgen):
+    recipes = []
+
+    files_root = os.path.join(src, "files")
+    for root, _, names in os.walk(files_root):
+        for name in sorted(names):
+            full = os.path.join(root, name)
+            rel = os.path.relpath(full, files_root)
+            recipes.append(Recipe([rel], [full], "copy " + rel,
+                                  lambda out, full=full, rel=rel: copy_file(full, os.path.join(out, rel))))
+
+    raster_root = os.path.join(src, "raster")
+    for root, _, names in os.walk(raster_root):
+        for name in sorted(names):
+            if not name.endswith(".svg"):
+                continue
+            full = os.path.join(root, name)
+            rel = os.path.relpath(full, raster_root)[:-4] + ".png"
+            size_file = full[:-4] + ".size"
+            inputs = [full] + ([size_file] if os.path.exists(size_file) else [])
+            recipes.append(Recipe([rel], inputs, "raster " + rel,
+                                  lambda out, full=full, rel=rel, sf=size_file: rasterise(full, sf, os.path.join(out, rel))))
+
+    for n, cols in read_table(os.path.join(src, "ttf.tsv")):
+        rel = checked_bundle_path("ttf.tsv", n, cols[0])
+        ttf = os.path.join(DEJAVU_DIR, cols[1])
+        recipes.append(Recipe([rel], [ttf], "ttf " + rel,
+                              lambda out, ttf=ttf, rel=rel: copy_file(ttf, os.path.join(out, rel))))
+
+    for n, cols in read_table(os.path.join(src, "fonts.tsv")):
+        rel = checked_bundle_path("fonts.tsv", n, cols[0])
+        ttf = os.path.join(DEJAVU_DIR, cols[1])
+        size = cols[2]
+        page = rel[:-4] + ".png"
+        recipes.append(Recipe([rel, page], [ttf, fontgen], f"font {rel} {size} {FONT_CHARSET}",
+                              lambda out, ttf=ttf, rel=rel, size=size: run(
+                                  [fontgen, ttf, size, FONT_CHARSET, os.path.join(out, rel)])))
+
+    for table, mode in (("narration.tsv", "text"), ("sounds.tsv", "phonemes")):
+        for n, cols in read_table(os.path.join(src, table)):
+            rel = checked_bundle_path(table, n, cols[0])
+            words = cols[1]
+            recipes.append(Recipe([rel], [], f"speak {VOICE} {SPEECH_RATE} {rel} {words}",
+                                  lambda out, rel=rel, words=words: speak(words, os.path.join(out, rel))))
+
+    for n, cols in read_table(os.path.join(src, "sfx.tsv")):
+        rel = checked_bundle_path("sfx.tsv", n, cols[0])
+        args = cols[1].split()
+        recipes.append(Recipe([rel], [], f"sfx {rel} {cols[1]}",
+                              lambda out, rel=rel, args=args: synth(args, os.path.join(out, rel))))
+    return recipes
+
+
+def copy_file(src, dst):
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    shutil.copyfile(src, dst)
+
+
+def rasterise(svg, size_file, dst):
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    cmd = ["rsvg-convert", "-f", "png", "-o", dst]
+    if os.path.exists(size_file):
+        w, h = open(size_file).read().strip().split("x")
+        cmd += ["-w", w, "-h", h]
+    run(cmd + [svg])
+
+
+def speak(words, dst):
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "speech.wav")
+        run(["espeak-ng", "-v", VOICE, "-s", SPEECH_RATE, "-w", wav, words])
+        encode_ogg(wav, dst)
+
+
+def synth(args, dst):
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "sfx.wav")
+        run(["sox", "-n", "-r", "22050", "-c", "1", "-b", "16", wav] + args)
+        encode_ogg(wav, dst)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--src", required=True, help="the assets-src folder")
+    ap.add_argument("--out", required=True, help="the bundle folder to write")
+    ap.add_argument("--fontgen", required=True, help="path of the font generator program")
+    args = ap.parse_args()
+
+    recipes = collect(args.src, args.fontgen)
+    owners = {}
+    for r in recipes:
+        for o in r.outputs:
+            if o in owners:
+                sys.exit(f"two recipes make {o}: {owners[o]} and {r.key}")
+            owners[o] = r.key
+
+    # Beside the bundle, not in it: the bundle holds only game files.
+    stamp_path = os.path.normpath(args.out) + ".stamps.json"
+    stamps = {}
+    if os.path.exists(stamp_path):
+        try:
+            with open(stamp_path) as f:
+                stamps = json.load(f)
+        except (OSError, ValueError):
+            stamps = {}  # a damaged stamp file only costs a full rebuild
+
+    todo = []
+    for r in recipes:
+        d = r.digest()
+        if any(stamps.get(o) != d or not os.path.exists(os.path.join(args.out, o)) for o in r.outputs):
+            todo.append((r, d))
+
+    for i, (r, d) in enumerate(todo, 1):
+        print(f"[bundle {i}/{len(todo)}] {r.outputs[0]}", flush=True)
+        try:
+            r.make(args.out)
+        except subprocess.CalledProcessError as e:
+            sys.exit(f"failed to make {r.outputs[0]}: {e.stderr.decode(errors='replace').strip()}")
+        for o in r.outputs:
+            stamps[o] = d
+        # Written after each output so an interrupted build keeps what it finished.
+        write_stamps(stamp_path, stamps)
+
+    for rel in sorted(set(stamps) - set(owners)):
+        path = os.path.join(args.out, rel)
+        if os.path.exists(path):
+            os.remove(path)
+        del stamps[rel]
+    write_stamps(stamp_path, stamps)
+    print(f"bundle: {len(owners)} files, {len(todo)} rebuilt", flush=True)
+
+
+def write_stamps(path, stamps):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "w") as f:
+        json.dump(stamps, f, indent=0, sort_keys=True)
+    os.replace(tmp, path)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,102 @@
+// The bundle check: every path listed in assets-src/required.txt is in the built bundle and reads
+// as what its ending says (fonts with their pages, PNG images, TrueType files, decodable sounds).
+#include <gtest/gtest.h>
+#include <png.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path bundleDir() {
+    const char* env = std::getenv("KQ_BUNDLE_DIR");
+    return env ? fs::path(env) : fs::path(KQ_BUILD_DIR) / "bundle";
+}
+
+std::vector<std::string> requiredPaths() {
+    std::ifstream in(fs::path(KQ_SOURCE_DIR) / "assets-src" / "required.txt");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    return out;
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The game names sounds with ".wav" or ".mp3"; the bundle carries Ogg Vorbis under the same name.
+std::string bundleName(const std::string& path) {
+    if (endsWith(path, ".wav") || endsWith(path, ".mp3")) return path.substr(0, path.size() - 4) + ".ogg";
+    return path;
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Length in milliseconds, or -1 when the file is not Ogg Vorbis.
+double oggLengthMs(const fs::path& p) {
+    OggVorbis_File vf;
+    if (ov_fopen(p.c_str(), &vf) != 0) return -1;
+    double seconds = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    return seconds * 1000.0;
+}
+
+bool isPng(const fs::path& p) {
+    std::string bytes = readText(p);
+    return bytes.size() > 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+std::string checkOne(const fs::path& root, const std::string& path) {
+    fs::path file = root / bundleName(path);
+    if (!fs::is_regular_file(file)) return "missing";
+    if (endsWith(file.string(), ".ogg")) {
+        double ms = oggLengthMs(file);
+        if (ms <= 0) return "not a decodable Ogg Vorbis sound";
+    } else if (endsWith(path, ".png")) {
+        if (!isPng(file)) return "not a PNG image";
+    } else if (endsWith(path, ".ottf") || endsWith(path, ".ttf")) {
+        std::string head = readText(file).substr(0, 4);
+        if (head != std::string("\0\1\0\0", 4) && head != "true") return "not a TrueType font";
+    } else if (endsWith(path, ".fnt")) {
+        std::string text = readText(file);
+        size_t at = text.find("file=\"");
+        if (text.rfind("info ", 0) != 0 || at == std::string::npos) return "not an AngelCode text font";
+        std::string page = text.substr(at + 6, text.find('"', at + 6) - at - 6);
+        if (!isPng(file.parent_path() / page)) return "page image " + page + " missing or not PNG";
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(BundleCheck, EveryNamedPathExistsAndReads) {
+    fs::path root = bundleDir();
+    ASSERT_TRUE(fs::is_directory(root)) << "no bundle at " << root << " (build the 'bundle' target)";
+    std::vector<std::string> paths = requiredPaths();
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        std::string problem = checkOne(root, path);
+        EXPECT_EQ(problem, "") << path;
+    }
+}
+
+TEST(BundleCheck, BundleHoldsNoStrayBuildFiles) {
+    for (const auto& entry : fs::recursive_directory_iterator(bundleDir())) {
+        std::string name = entry.path().filename().string();
+        EXPECT_NE(name[0], '.') << entry.path();
+        EXPECT_FALSE(endsWith(name, ".tmp")) << entry.path();
+    }
+}
