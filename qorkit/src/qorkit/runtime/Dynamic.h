@@ -74,6 +74,10 @@ public:
     // left out of objects and written as null in arrays. Throws qorkit::Error on nesting beyond 512.
     std::string toJson() const;
 
+    // The runtime's text of the value: numbers as formatNumber gives them, "null" for null and
+    // undefined, "true"/"false", strings as they are, arrays as "[a,b]", objects as "{ k => v, ... }".
+    std::string toString() const;
+
     // Type tests.
     Kind kind() const noexcept { return static_cast<Kind>(_v.index()); }
     bool isUndefined() const noexcept { return kind() == Kind::Undefined; }
