@@ -14,6 +14,7 @@ Sources:
   narration.tsv           out.ogg <TAB> sentence spoken by espeak-ng
   sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]]  (letter sounds)
   sfx.tsv                 out.ogg <TAB> sox synthesis arguments (after "sox -n -r 22050 -c 1 out.wav")
+  libraries/*.json        clip libraries in the compact form that cliplib.py reads
 Lines starting with "#" and blank lines are ignored.
 """
 import argparse
@@ -24,6 +25,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import cliplib
 
 RECIPE_VERSION = "1"
 DEJAVU_DIR = "/usr/share/fonts/truetype/dejavu"
@@ -133,7 +136,28 @@ def collect(src, fontgen):
         args = cols[1].split()
         recipes.append(Recipe([rel], [], f"sfx {rel} {cols[1]}",
                               lambda out, rel=rel, args=args: synth(args, os.path.join(out, rel))))
+    lib_root = os.path.join(src, "libraries")
+    cliplib_src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cliplib.py")
+    if os.path.isdir(lib_root):
+        for name in sorted(os.listdir(lib_root)):
+            if not name.endswith(".json"):
+                continue
+            full = os.path.join(lib_root, name)
+            try:
+                rel = checked_bundle_path(name, 0, cliplib.output_of(full))
+            except (ValueError, KeyError) as e:
+                sys.exit(f"{full}: {e}")
+            recipes.append(Recipe([rel], [full, cliplib_src], "library " + rel,
+                                  lambda out, full=full, rel=rel: make_library(full, os.path.join(out, rel))))
     return recipes
+
+
+def make_library(src, dst):
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    try:
+        cliplib.build_file(src, dst)
+    except (ValueError, KeyError, TypeError) as e:
+        sys.exit(f"{src}: {e}")
 
 
 def copy_file(src, dst):

@@ -1,12 +1,15 @@
 // The bundle check: every path listed in assets-src/required.txt is in the built bundle and reads
 // as what its ending says (fonts with their pages, PNG images, TrueType files, decodable sounds).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,11 +23,19 @@ fs::path bundleDir() {
     return env ? fs::path(env) : fs::path(KQ_BUILD_DIR) / "bundle";
 }
 
-std::vector<std::string> requiredPaths() {
-    std::ifstream in(fs::path(KQ_SOURCE_DIR) / "assets-src" / "required.txt");
+std::vector<std::string> sourceLines(const std::string& name) {
+    std::ifstream in(fs::path(KQ_SOURCE_DIR) / "assets-src" / name);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
         if (!line.empty() && line[0] != '#') out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::stringstream ss(s);
+    for (std::string part; std::getline(ss, part, sep);)
+        if (!part.empty()) out.push_back(part);
     return out;
 }
 
@@ -85,7 +96,7 @@ std::string checkOne(const fs::path& root, const std::string& path) {
 TEST(BundleCheck, EveryNamedPathExistsAndReads) {
     fs::path root = bundleDir();
     ASSERT_TRUE(fs::is_directory(root)) << "no bundle at " << root << " (build the 'bundle' target)";
-    std::vector<std::string> paths = requiredPaths();
+    std::vector<std::string> paths = sourceLines("required.txt");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
         std::string problem = checkOne(root, path);
@@ -98,5 +109,40 @@ TEST(BundleCheck, BundleHoldsNoStrayBuildFiles) {
         std::string name = entry.path().filename().string();
         EXPECT_NE(name[0], '.') << entry.path();
         EXPECT_FALSE(endsWith(name, ".tmp")) << entry.path();
+    }
+}
+
+// Clip class name -> its labels, over every clip library in the bundle.
+std::map<std::string, std::set<std::string>> clipsInBundle(const fs::path& root) {
+    std::map<std::string, std::set<std::string>> clips;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        nlohmann::json doc = nlohmann::json::parse(readText(entry.path()), nullptr, false);
+        EXPECT_FALSE(doc.is_discarded()) << entry.path() << " is not JSON";
+        if (!doc.is_object() || !doc.contains("library")) continue;
+        for (const auto& clip : doc["library"].value("clips", nlohmann::json::array())) {
+            if (!clip.contains("class_name")) continue;
+            auto& labels = clips[clip["class_name"].get<std::string>()];
+            for (const auto& frame : clip.value("frames", nlohmann::json::array()))
+                if (frame.contains("label")) labels.insert(frame["label"].get<std::string>());
+        }
+    }
+    return clips;
+}
+
+TEST(BundleCheck, EveryNamedClipExistsWithItsLabels) {
+    auto clips = clipsInBundle(bundleDir());
+    std::vector<std::string> lines = sourceLines("required-symbols.txt");
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        std::string name = line.substr(0, line.find('\t'));
+        std::string labels = line.find('\t') == std::string::npos ? "" : line.substr(line.find('\t') + 1);
+        auto it = clips.find(name);
+        if (it == clips.end()) {
+            ADD_FAILURE() << "no clip " << name;
+            continue;
+        }
+        for (const std::string& label : split(labels, ','))
+            EXPECT_TRUE(it->second.count(label)) << name << " has no label " << label;
     }
 }
