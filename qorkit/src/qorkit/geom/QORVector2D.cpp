@@ -1,8 +1,9 @@
 // The vector's text form and its process-wide temporary pool.
 #include "qorkit/geom/QORVector2D.h"
 
-#include <cstdio>
 #include <vector>
+
+#include "qorkit/runtime/NumberFormat.h"
 
 namespace qorkit::geom {
 
@@ -21,15 +22,9 @@ std::vector<Ref<QORVector2D>>& pool() {
     return p;
 }
 
-std::string number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
-
 }  // namespace
 
-std::string QORVector2D::toString() const { return "[" + number(x) + ", " + number(y) + "]"; }
+std::string QORVector2D::toString() const { return "[" + formatNumber(x) + ", " + formatNumber(y) + "]"; }
 
 Ref<QORVector2D> QORVector2D::get() {
     auto& p = pool();

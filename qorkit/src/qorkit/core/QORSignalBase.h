@@ -1,0 +1,74 @@
+// The untyped part of every signal: an ordered singly linked list of pooled connection slots.
+// Emission walks the list oldest first; connections made during an emission are called in it,
+// connections disposed during it are skipped, and a listener may dispose its own connection or
+// clear (even destroy) the signal without the walk running into the free list.
+#pragma once
+
+#include "qorkit/core/QORSignalConnection.h"
+
+namespace qorkit::core {
+
+class QORSignalBase {
+public:
+    QORSignalBase() = default;
+    QORSignalBase(const QORSignalBase&) = delete;
+    QORSignalBase& operator=(const QORSignalBase&) = delete;
+    // Disposes every connection still linked.
+    virtual ~QORSignalBase();
+
+    // Unlinks the connection from this signal; nothing for a null, disposed or foreign connection.
+    void disconnect(const QORSignalConnection& connection);
+    // Disposes every connection and empties the list.
+    void clear();
+    bool get_hasConnections() const noexcept { return _head != nullptr; }
+
+    // Called by the slot's dispose: unlinks it by identity.
+    void _unlink(detail::SignalSlot* slot);
+
+protected:
+    // Links a connection made for the listener at the tail; an empty listener gives a connection
+    // that is not linked.
+    template <class F>
+    QORSignalConnection baseConnect(F&& listener) {
+        bool empty = !listener;
+        QORSignalConnection c = QORSignalConnection::get(this, std::forward<F>(listener));
+        if (!empty) _append(c);
+        return c;
+    }
+
+    // One running emission. Frames form a stack on the signal so that unlinking keeps every walk on
+    // a live connection.
+    struct EmitFrame {
+        EmitFrame* outer = nullptr;
+        detail::SignalSlot* current = nullptr;  // being called; null once it was unlinked
+        detail::SignalSlot* resume = nullptr;   // where to go on when `current` was unlinked
+        bool signalGone = false;
+    };
+
+    template <class Fn, class... A>
+    void emitAs(A&&... args) {
+        EmitFrame frame;
+        frame.outer = _frames;
+        _frames = &frame;
+        detail::SignalSlot* s = _head;
+        while (s) {
+            frame.current = s;
+            // A running slot is not recycled, so its listener stays intact while it runs.
+            ++s->running;
+            (*s->listenerAs<Fn>())(args...);
+            if (--s->running == 0 && s->releasePending) QORSignalConnection::_release(s);
+            if (frame.signalGone) return;
+            s = frame.current ? frame.current->next : frame.resume;
+        }
+        _frames = frame.outer;
+    }
+
+private:
+    void _append(const QORSignalConnection& c);
+
+    detail::SignalSlot* _head = nullptr;
+    detail::SignalSlot* _tail = nullptr;
+    EmitFrame* _frames = nullptr;
+};
+
+}  // namespace qorkit::core
