@@ -2,6 +2,7 @@
 #include "qorkit/QORAnimator.h"
 
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/tween/QORTween.h"
 
 #include <limits>
@@ -11,6 +12,8 @@ namespace qorkit {
 
 QORAnimator::State& QORAnimator::state() {
     static State s;
+    static const bool hooked = ResetHooks::add(_reset);
+    (void)hooked;
     return s;
 }
 
@@ -49,7 +52,7 @@ void QORAnimator::end(Func<void()> onComplete) {
     if (onComplete) {
         if (tween::QORPropertyTween* last = s._lastCreatedTween.get()) last->onComplete = std::move(onComplete);
     }
-    s._lastCreatedTween.reset();
+    s._lastCreatedTween = {};
     s.capturing = false;
 }
 

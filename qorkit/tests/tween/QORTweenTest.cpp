@@ -64,7 +64,7 @@ TEST_F(TweenTest, RunsToTheEndAndRecyclesWithItsCallback) {
     EXPECT_DOUBLE_EQ(a->x, 10);
     EXPECT_EQ(log, std::vector<std::string>{"done"});
     EXPECT_EQ(running(), 0);
-    EXPECT_FALSE(h) << "a handle to a recycled tween must read as empty";
+    EXPECT_TRUE(h.stale()) << "a handle to a recycled tween must read as empty";
     EXPECT_EQ(tween->_propertyTweenPool.available, 50);
 }
 
@@ -90,8 +90,7 @@ TEST_F(TweenTest, RepeatModes) {
         {"no repeat type and count 0 run once", std::nullopt, 0, {{0.5, 5, false}, {0.5, 10, true}}},
     };
     for (const auto& c : cases) {
-        auto h = linear(*a, "x", 0, 10, 1, 0, "", c.count, c.repeat);
-        QORPropertyTween* t = h.get();
+        linear(*a, "x", 0, 10, 1, 0, "", c.count, c.repeat);
         for (const auto& s : c.steps) {
             bool wasRunning = running() == 1;
             tween->update(s.dt);
@@ -99,18 +98,17 @@ TEST_F(TweenTest, RepeatModes) {
             EXPECT_DOUBLE_EQ(a->x, s.value) << c.what;
             EXPECT_EQ(running() == 0, s.complete) << c.what;
         }
-        (void)t;
         tween->dispose();
     }
 }
 
 TEST_F(TweenTest, FullDurationCountsTheGivenRepeatPlusOne) {
     auto h = linear(*a, "x", 0, 10, 1, 0.5, "", 2, TweenRepeat::YoYo);
-    EXPECT_DOUBLE_EQ(h->fullDuration, 3.5);
-    EXPECT_DOUBLE_EQ(h->get_timeUntilStart(), 0.5);
+    EXPECT_DOUBLE_EQ(h.get()->fullDuration, 3.5);
+    EXPECT_DOUBLE_EQ(h.get()->get_timeUntilStart(), 0.5);
     tween->update(1);
-    EXPECT_DOUBLE_EQ(h->get_timeUntilStart(), 0);
-    EXPECT_DOUBLE_EQ(h->get_timeUntilComplete(), 2.5);
+    EXPECT_DOUBLE_EQ(h.get()->get_timeUntilStart(), 0);
+    EXPECT_DOUBLE_EQ(h.get()->get_timeUntilComplete(), 2.5);
 }
 
 TEST_F(TweenTest, DeferredStartValueIsReadWhenTheDelayHasPassed) {

@@ -63,7 +63,7 @@ void QORPropertyTween::init(RefCounted* obj, const std::string& prop, double fro
 }
 
 void QORPropertyTween::deInit() {
-    ++_generation;
+    recycle();
     _timeElapsed = 0;
     property.clear();
     object = nullptr;

@@ -1,10 +1,10 @@
 // One running animation of a named numeric property of an object, with delay, repeat cycles and a
 // completion callback. Tweens are pooled by their manager (QORTween); hold them through
-// PropertyTweenHandle, which turns empty once the tween is cleared for reuse.
+// PropertyTweenHandle, which turns empty once the tween is cleared (deInit) for reuse.
 #pragma once
 
 #include "qorkit/runtime/PropertyTable.h"
-#include "qorkit/runtime/Ref.h"
+#include "qorkit/runtime/Recyclable.h"
 #include "qorkit/tween/QOREasing.h"
 #include "qorkit/tween/TweenRepeat.h"
 
@@ -13,7 +13,7 @@
 
 namespace qorkit::tween {
 
-class QORPropertyTween : public RefCounted {
+class QORPropertyTween : public Recyclable {
 public:
     std::string tweenProperty;
     double _timeElapsed = 0;
@@ -55,9 +55,6 @@ public:
 
     static double easeDefault(double t) { return t; }
 
-    // Bumped by every deInit, so handles taken before can tell the tween was recycled.
-    unsigned _generation = 0;
-
 private:
     double _read() const;
     void _write(double value) const;
@@ -67,21 +64,8 @@ private:
     const PropertyTable::Property* _accessor = nullptr;
 };
 
-// A reference to a pooled tween that detects reuse: get() is null once the tween was cleared.
-class PropertyTweenHandle {
-public:
-    PropertyTweenHandle() = default;
-    explicit PropertyTweenHandle(QORPropertyTween* t) : _tween(t), _generation(t ? t->_generation : 0) {}
-    QORPropertyTween* get() const {
-        return _tween && _tween->_generation == _generation ? _tween.get() : nullptr;
-    }
-    QORPropertyTween* operator->() const { return get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    void reset() { _tween.reset(); }
+// A reference to a pooled tween that turns empty once the tween is cleared for reuse.
+using PropertyTweenHandle = RecycledHandle<QORPropertyTween>;
 
-private:
-    Ref<QORPropertyTween> _tween;
-    unsigned _generation = 0;
-};
 
 }  // namespace qorkit::tween
