@@ -139,6 +139,9 @@ TEST(Dynamic, BadJsonSaysWhere) {
         {"", "line 1, column 1"},
         {"{\"a\" 1}", "line 1, column 6"},
         {"[1] x", "line 1, column 5"},
+        {"[\"\\ud800\"]", "line 1, column 9"},  // lone surrogate
+        {"\"\xff\"", "line 1, column 2"},        // not UTF-8
+        {"[1e999]", "line 1, column 6"},        // out of range
     };
     for (const Case& c : cases) {
         try {

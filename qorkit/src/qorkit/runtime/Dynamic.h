@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
@@ -200,6 +201,9 @@ class DynamicFunction : public RefCounted {
 public:
     Dynamic::Function fn;
 };
+
+// For logs and test failure messages: the JSON text, or "undefined".
+std::ostream& operator<<(std::ostream& out, const Dynamic& value);
 
 inline Dynamic::Dynamic(const Dynamic&) = default;
 inline Dynamic::Dynamic(Dynamic&&) noexcept = default;

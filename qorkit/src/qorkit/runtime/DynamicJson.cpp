@@ -30,11 +30,18 @@ std::string where(std::string_view text, std::size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] parse error at line 1, column 2: ";
-// keep only the reason after the last such prefix.
-std::string reason(const std::string& what) {
-    std::size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+// nlohmann's messages start with "[json.exception.parse_error.101] parse error at line 1, column 2: "
+// (or "[json.exception.out_of_range.406] "); keep only the reason.
+std::string reason(std::string what) {
+    if (!what.empty() && what[0] == '[') {
+        std::size_t close = what.find("] ");
+        if (close != std::string::npos) what.erase(0, close + 2);
+    }
+    if (what.rfind("parse error", 0) == 0) {
+        std::size_t colon = what.find(": ");
+        if (colon != std::string::npos) what.erase(0, colon + 2);
+    }
+    return what;
 }
 
 class Builder {

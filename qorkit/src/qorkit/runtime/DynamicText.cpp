@@ -1,7 +1,9 @@
-// Dynamic::toString: the runtime's text of a value.
+// Dynamic::toString (the runtime's text of a value) and the stream output for logs.
 #include "qorkit/runtime/Dynamic.h"
 
 #include "qorkit/runtime/NumberFormat.h"
+
+#include <ostream>
 
 namespace qorkit {
 
@@ -60,6 +62,10 @@ std::string Dynamic::toString() const {
     std::string out;
     appendText(out, *this, 0);
     return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const Dynamic& value) {
+    return out << (value.isUndefined() ? std::string("undefined") : value.toJson());
 }
 
 }  // namespace qorkit
