@@ -1,7 +1,10 @@
-// A load failed (URL loading, byte loading): carries a short description of what went wrong.
+// An input or output failure (a file that cannot be read, bytes that are not an image), with the
+// framework's error text.
 #pragma once
 
 #include "nme/events/Event.h"
+
+#include <string>
 
 namespace nme::events {
 
@@ -9,8 +12,8 @@ class IOErrorEvent : public Event {
 public:
     static constexpr const char* IO_ERROR = "ioError";
 
-    explicit IOErrorEvent(std::string type, std::string text = "", int errorID = 0)
-        : Event(std::move(type)), text(std::move(text)), errorID(errorID) {}
+    IOErrorEvent(std::string type, std::string text, int errorID = 0, bool bubbles = false)
+        : Event(std::move(type), bubbles), text(std::move(text)), errorID(errorID) {}
 
     std::string text;
     int errorID;
