@@ -1,0 +1,102 @@
+#include "qorkit/sys/flash/Bitmap.h"
+
+#include "nme/geom/Rectangle.h"
+#include "qorkit/geom/QORRect.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <span>
+#include <stdexcept>
+#include <thread>
+
+namespace qorkit::sys::flash {
+
+void Bitmap::init(int width, int height, bool transparent, uint32_t fillColor) {
+    _loadState = 1;
+    if (width > 0) _data = make<nme::display::BitmapData>(width, height, transparent, fillColor);
+}
+
+Ref<Bitmap> Bitmap::fromFlashBitmapData(Ref<nme::display::BitmapData> bitmapData) {
+    Ref<Bitmap> b(new Bitmap());
+    b->_loadState = 1;
+    b->_data = std::move(bitmapData);
+    return b;
+}
+
+Ref<Bitmap> Bitmap::fromBytes(const std::vector<uint8_t>& bytes, OnComplete onComplete, OnError onError) {
+    Ref<Bitmap> b(new Bitmap());
+    b->_loadState = 0;
+    Ref<nme::display::BitmapData> decoded = nme::display::BitmapData::loadFromBytes(std::span<const uint8_t>(bytes));
+    // Completion (or failure, which must report too) arrives on a later main-thread turn, as a
+    // loader's events do.
+    MainThreadQueue::instance().post([b, decoded, onComplete = std::move(onComplete), onError = std::move(onError)] {
+        try {
+            if (!decoded) throw std::runtime_error("undecodable image");
+            Ref<nme::display::BitmapData> data =
+                make<nme::display::BitmapData>(decoded->get_width(), decoded->get_height(), true, 0xFFFFFF);
+            data->draw(*decoded);
+            b->_data = data;
+            b->_loadState = 1;
+        } catch (const std::exception&) {
+            b->_loadState = 2;
+            if (onError) onError();
+            return;
+        }
+        if (onComplete) onComplete(*b);
+    });
+    return b;
+}
+
+Ref<Bitmap> Bitmap::fromBytesAsync(std::vector<uint8_t> bytes, OnComplete onComplete, OnError onError) {
+    Ref<Bitmap> b(new Bitmap());
+    b->_loadState = 0;
+    Bitmap* raw = b.get();
+    raw->retain();  // released by the completion, so the bitmap outlives the decode
+    std::thread([raw, bytes = std::move(bytes), onComplete = std::move(onComplete),
+                 onError = std::move(onError)]() mutable {
+        Ref<nme::display::BitmapData> data;
+        try {
+            data = nme::display::BitmapData::loadFromBytes(std::span<const uint8_t>(bytes));
+        } catch (...) {
+            data = nullptr;
+        }
+        MainThreadQueue::instance().post([raw, data, onComplete = std::move(onComplete),
+                                          onError = std::move(onError)] {
+            Ref<Bitmap> keep(raw);
+            raw->release();
+            raw->_loadState = data ? 1 : 2;
+            raw->_data = data;
+            if (data && onComplete) onComplete(*raw);
+            if (!data && onError) onError();
+        });
+    }).detach();
+    return b;
+}
+
+void Bitmap::copyPixels(const Bitmap& source, double x, double y, double width, double height, double destX,
+                        double destY) {
+    if (!_data || !source._data) return;
+    _data->copyPixels(*source._data, nme::geom::Rectangle(x, y, width, height), nme::geom::Point(destX, destY),
+                      true);
+}
+
+void Bitmap::draw(display::IBitmapDrawable& source, const nme::geom::Matrix* matrix,
+                  const nme::geom::ColorTransform* colorTransform, const geom::QORRect* clipRect) {
+    source.drawToBitmap(*this, matrix, colorTransform, clipRect);
+}
+
+void Bitmap::drawToBitmap(Bitmap& target, const nme::geom::Matrix* matrix,
+                          const nme::geom::ColorTransform* colorTransform, const geom::QORRect* clipRect) {
+    if (!_data || !target._data) return;
+    nme::geom::Rectangle clip;
+    if (clipRect) clip.setTo(clipRect->x, clipRect->y, clipRect->width, clipRect->height);
+    target._data->draw(*_data, matrix, colorTransform, clipRect ? &clip : nullptr, true);
+}
+
+void Bitmap::dispose() {
+    if (!_data) return;
+    disposed = true;
+    _data->dispose();
+    _data = nullptr;
+}
+
+}  // namespace qorkit::sys::flash
