@@ -71,7 +71,7 @@ TEST(Dynamic, KeyOrderKeptThroughParseSetRemoveAndWrite) {
 
     // Past the size where lookups go through an index.
     Dynamic big = Dynamic::object();
-    for (int i = 30; i > 0; --i) big.set("k" + std::to_string(i), i);
+    for (int i = 30; i > 0; --i) big.set(std::string("k").append(std::to_string(i)), i);
     big.remove("k20");
     big.set("k10", -1);
     EXPECT_EQ(big.size(), 29u);
