@@ -240,7 +240,8 @@ void DynamicObject::set(std::string_view key, Dynamic value) {
         return;
     }
     _entries.emplace_back(std::string(key), std::move(value));
-    if (!_index.empty()) _index.emplace(std::string(key), _entries.size() - 1);
+    // `key` may have pointed into an entry that just moved; use the stored copy.
+    if (!_index.empty()) _index.emplace(_entries.back().first, _entries.size() - 1);
     else if (_entries.size() >= kIndexFrom) _reindex();
 }
 
