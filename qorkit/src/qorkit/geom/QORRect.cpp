@@ -1,9 +1,37 @@
 // The rectangle's text form.
 #include "qorkit/geom/QORRect.h"
 
+#include <vector>
+
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/NumberFormat.h"
+#include "qorkit/runtime/PropertyTable.h"
 
 namespace qorkit::geom {
+
+namespace {
+
+double arg(const std::vector<Dynamic>& args, std::size_t i) {
+    return i < args.size() && args[i].isNumber() ? args[i].asFloat() : 0.0;
+}
+
+const PropertyTable& properties() {
+    static const PropertyTable table = [] {
+        PropertyTable t;
+        t.field("x", &QORRect::x).field("y", &QORRect::y).field("height", &QORRect::height).field("width", &QORRect::width);
+        return t;
+    }();
+    return table;
+}
+
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QORRect>("qorkit.geom.QORRect")
+                          .factory()
+                          .argsFactory([](const std::vector<Dynamic>& a) {
+                              return Ref<RefCounted>(new QORRect(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)));
+                          })
+                          .properties(properties()));
+
+}  // namespace
 
 std::string QORRect::toString() const {
     return "(x=" + formatNumber(x) + ", y=" + formatNumber(y) + ", width=" + formatNumber(width) +

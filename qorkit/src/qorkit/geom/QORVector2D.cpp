@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/NumberFormat.h"
+#include "qorkit/runtime/PropertyTable.h"
 
 namespace qorkit::geom {
 
@@ -21,6 +23,26 @@ std::vector<Ref<QORVector2D>>& pool() {
     }();
     return p;
 }
+
+double arg(const std::vector<Dynamic>& args, std::size_t i) {
+    return i < args.size() && args[i].isNumber() ? args[i].asFloat() : 0.0;
+}
+
+const PropertyTable& properties() {
+    static const PropertyTable table = [] {
+        PropertyTable t;
+        t.field("x", &QORVector2D::x).field("y", &QORVector2D::y);
+        return t;
+    }();
+    return table;
+}
+
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QORVector2D>("qorkit.geom.QORVector2D")
+                          .factory()
+                          .argsFactory([](const std::vector<Dynamic>& a) {
+                              return Ref<RefCounted>(new QORVector2D(arg(a, 0), arg(a, 1)));
+                          })
+                          .properties(properties()));
 
 }  // namespace
 
