@@ -20,6 +20,7 @@ kq_pkg(curl libcurl)
 kq_pkg(lzma liblzma)
 kq_pkg(tinyxml2 tinyxml2)
 kq_pkg(crypto libcrypto)
+kq_pkg(httplib cpp-httplib openssl)
 
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)

@@ -1,0 +1,56 @@
+#include "nme/net/BrowserLauncher.h"
+
+#include "nme/utils/SystemLog.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+
+extern char** environ;
+
+namespace nme::net {
+
+namespace {
+const char* const kSchemes[] = {"http", "https", "mailto"};
+
+bool spawnDetached(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap it whenever it ends
+    return true;
+}
+
+BrowserLauncher::Spawner& spawner() {
+    static BrowserLauncher::Spawner s;
+    return s;
+}
+}  // namespace
+
+bool BrowserLauncher::isAllowed(const std::string& url) {
+    if (url.size() > 8192) return false;
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) return false;
+    auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::any_of(std::begin(kSchemes), std::end(kSchemes), [&](const char* s) { return scheme == s; });
+}
+
+bool BrowserLauncher::open(const std::string& url) {
+    if (!isAllowed(url)) {
+        utils::SystemLog::write("[nme] refused to open an address with a scheme that is not allowed");
+        return false;
+    }
+    std::vector<std::string> argv = {"xdg-open", url};
+    return spawner() ? spawner()(argv) : spawnDetached(argv);
+}
+
+void BrowserLauncher::setSpawner(Spawner s) { spawner() = std::move(s); }
+
+}  // namespace nme::net

@@ -1,0 +1,185 @@
+#include "nme/net/CurlMulti.h"
+
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace nme::net {
+
+struct CurlMulti::Transfer {
+    Id id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    Done done;
+    Progress progress;
+    std::int64_t loaded = 0, total = 0, reported = 0;
+    char error[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+};
+
+namespace {
+constexpr long kMaxRedirects = 16;
+constexpr long kConnectTimeoutMs = 30000;
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+}  // namespace
+
+CurlMulti& CurlMulti::instance() {
+    static CurlMulti multi;
+    return multi;
+}
+
+CurlMulti::CurlMulti() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+}
+
+CurlMulti::~CurlMulti() {
+    for (auto& [id, t] : _transfers) curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
+    _transfers.clear();
+    curl_multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+int CurlMulti::_openSocket(void* self, int purpose, void* address) {
+    auto* multi = static_cast<CurlMulti*>(self);
+    auto* a = static_cast<curl_sockaddr*>(address);
+    if (purpose != CURLSOCKTYPE_IPCXN) return CURL_SOCKET_BAD;
+    if (multi->_filter && !multi->_filter(&a->addr, a->addrlen)) return CURL_SOCKET_BAD;
+    return socket(a->family, a->socktype, a->protocol);
+}
+
+CurlMulti::Id CurlMulti::start(const HttpTransfer::Request& request, Done done, Progress progress) {
+    auto t = std::make_unique<Transfer>();
+    t->id = _nextId++;
+    t->done = std::move(done);
+    t->progress = std::move(progress);
+    CURL* e = t->easy = curl_easy_init();
+    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    if (request.timeoutSeconds > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    struct Callbacks {
+        // Only records the counts: user code never runs inside libcurl.
+        static int progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+            auto* tr = static_cast<Transfer*>(user);
+            tr->loaded = now;
+            tr->total = total;
+            return 0;
+        }
+    };
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Callbacks::progress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &CurlMulti::_openSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
+
+    std::string method = upper(request.method.empty() ? "GET" : request.method);
+    if (method == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else {
+        if (method != "GET" && method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+        if (request.body || method == "POST") {
+            const std::string body = request.body.value_or("");
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+            if (method == "GET") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
+        }
+    }
+    for (auto& [name, value] : request.headers) t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+    t->headers = curl_slist_append(t->headers, "Expect:");  // no 100-continue round trip for bodies
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+
+    Id id = t->id;
+    curl_multi_add_handle(static_cast<CURLM*>(_multi), e);
+    _transfers.emplace(id, std::move(t));
+    if (!_pumpId) _pumpId = qorkit::MainThreadQueue::instance().addPump([this] { pump(); });
+    return id;
+}
+
+void CurlMulti::cancel(Id id) {
+    auto it = _transfers.find(id);
+    if (it == _transfers.end()) return;
+    curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
+    _transfers.erase(it);
+}
+
+void CurlMulti::pump() {
+    auto* m = static_cast<CURLM*>(_multi);
+    int running = 0;
+    curl_multi_perform(m, &running);
+
+    std::vector<std::unique_ptr<Transfer>> finished;
+    std::vector<CURLcode> codes;
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m, &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = std::find_if(_transfers.begin(), _transfers.end(),
+                               [&](auto& kv) { return kv.second->easy == msg->easy_handle; });
+        if (it == _transfers.end()) continue;
+        codes.push_back(msg->data.result);
+        curl_multi_remove_handle(m, it->second->easy);
+        finished.push_back(std::move(it->second));
+        _transfers.erase(it);
+    }
+
+    // Callbacks run after libcurl is done with this round: they may start or cancel transfers.
+    std::vector<std::pair<Id, Progress>> progress;
+    for (auto& [id, t] : _transfers) {
+        if (t->progress && t->loaded != t->reported) {
+            t->reported = t->loaded;
+            progress.emplace_back(id, t->progress);
+        }
+    }
+    for (auto& [id, fn] : progress) {
+        auto it = _transfers.find(id);
+        if (it != _transfers.end()) fn(it->second->loaded, it->second->total);
+    }
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+        Transfer& t = *finished[i];
+        HttpTransfer::Result r;
+        r.curlCode = codes[i];
+        if (codes[i] != CURLE_OK) r.error = t.error[0] ? t.error : curl_easy_strerror(codes[i]);
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        if (codes[i] == CURLE_OK) {
+            if (t.progress && static_cast<std::int64_t>(t.body.size()) != t.reported)
+                t.progress(static_cast<std::int64_t>(t.body.size()), std::max<std::int64_t>(t.total, 0));
+            r.body = std::move(t.body);
+        }
+        if (t.done) t.done(r);
+    }
+
+    if (_transfers.empty() && _pumpId) {
+        qorkit::MainThreadQueue::instance().removePump(_pumpId);
+        _pumpId = 0;
+    }
+}
+
+}  // namespace nme::net

@@ -1,0 +1,51 @@
+// The one libcurl multi handle of the process, driven by a MainThreadQueue pump each frame, so
+// every completion and progress callback runs on the main thread (inside runFrame), never inside
+// libcurl. Transfers: http and https only (redirects too), TLS peer and host verification on,
+// redirects followed, proxy from the environment (http_proxy, https_proxy, no_proxy).
+#pragma once
+
+#include "nme/net/HttpTransfer.h"
+
+#include <sys/socket.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace nme::net {
+
+class CurlMulti {
+public:
+    using Id = unsigned;
+    using Done = std::function<void(const HttpTransfer::Result&)>;
+    using Progress = std::function<void(std::int64_t loaded, std::int64_t total)>;
+    // Asked before every connection; false refuses it (the transfer fails as unable to connect).
+    using ConnectFilter = std::function<bool(const sockaddr* address, socklen_t length)>;
+
+    static CurlMulti& instance();
+    ~CurlMulti();
+
+    Id start(const HttpTransfer::Request& request, Done done, Progress progress = {});
+    // No callback runs for a cancelled transfer.
+    void cancel(Id id);
+    std::size_t active() const { return _transfers.size(); }
+
+    void setConnectFilter(ConnectFilter filter) { _filter = std::move(filter); }
+
+    // Runs libcurl and delivers what finished; the frame pump calls it.
+    void pump();
+
+private:
+    struct Transfer;
+    CurlMulti();
+    static int _openSocket(void* self, int purpose, void* address);
+
+    void* _multi = nullptr;
+    std::map<Id, std::unique_ptr<Transfer>> _transfers;
+    Id _nextId = 1;
+    unsigned _pumpId = 0;
+    ConnectFilter _filter;
+};
+
+}  // namespace nme::net
