@@ -1,5 +1,7 @@
 #include "qorkit/sys/flash/Bitmap.h"
 
+#include "nme/display/Loader.h"
+#include "nme/events/IOErrorEvent.h"
 #include "nme/geom/Rectangle.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/MainThreadQueue.h"
@@ -25,24 +27,32 @@ Ref<Bitmap> Bitmap::fromFlashBitmapData(Ref<nme::display::BitmapData> bitmapData
 Ref<Bitmap> Bitmap::fromBytes(const std::vector<uint8_t>& bytes, OnComplete onComplete, OnError onError) {
     Ref<Bitmap> b(new Bitmap());
     b->_loadState = 0;
-    Ref<nme::display::BitmapData> decoded = nme::display::BitmapData::loadFromBytes(std::span<const uint8_t>(bytes));
-    // Completion (or failure, which must report too) arrives on a later main-thread turn, as a
-    // loader's events do.
-    MainThreadQueue::instance().post([b, decoded, onComplete = std::move(onComplete), onError = std::move(onError)] {
+    Ref<nme::display::Loader> loader(new nme::display::Loader());
+    nme::display::LoaderInfo& info = loader->get_contentLoaderInfo();
+    // Both outcomes are listened for, so a failed decode reports instead of leaving the bitmap pending.
+    auto fail = [b, onError] {
+        b->_loadState = 2;
+        if (onError) onError();
+    };
+    nme::display::Loader* rawLoader = loader.get();
+    info.addEventListener(nme::events::Event::COMPLETE, [b, rawLoader, onComplete, fail](nme::events::Event&) {
         try {
-            if (!decoded) throw std::runtime_error("undecodable image");
-            Ref<nme::display::BitmapData> data =
-                make<nme::display::BitmapData>(decoded->get_width(), decoded->get_height(), true, 0xFFFFFF);
-            data->draw(*decoded);
+            nme::display::LoaderInfo& li = rawLoader->get_contentLoaderInfo();
+            nme::display::DisplayObject* content = li.get_content();
+            if (!content) throw std::runtime_error("no content");
+            Ref<nme::display::BitmapData> data = make<nme::display::BitmapData>(
+                static_cast<int>(content->get_width()), static_cast<int>(content->get_height()), true, 0xFFFFFF);
+            data->draw(*content);
             b->_data = data;
             b->_loadState = 1;
         } catch (const std::exception&) {
-            b->_loadState = 2;
-            if (onError) onError();
+            fail();
             return;
         }
         if (onComplete) onComplete(*b);
     });
+    info.addEventListener(nme::events::IOErrorEvent::IO_ERROR, [fail](nme::events::Event&) { fail(); });
+    loader->loadBytes(std::span<const uint8_t>(bytes));
     return b;
 }
 
