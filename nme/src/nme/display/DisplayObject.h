@@ -90,6 +90,8 @@ public:
     virtual bool _hitTestDeep(double rootX, double rootY, bool shapeFlag) const;
     virtual void _setStageDeep(Stage* stage) { _stage = stage; }
     void _setParent(DisplayObjectContainer* parent) { _parent = parent; }
+    // Set while the removal events run, so a listener that moves the object does not repeat them.
+    bool _removing = false;
 
     const geom::Matrix& _matrix() const { return _mtx; }
     void _setMatrix(const geom::Matrix& m);

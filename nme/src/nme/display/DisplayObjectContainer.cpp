@@ -72,9 +72,16 @@ qorkit::Ref<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* ch
 qorkit::Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= get_numChildren()) throw rangeError();
     qorkit::Ref<DisplayObject> child = _children[index];
-    events::Event removed(events::Event::REMOVED, true);
-    child->dispatchEvent(removed);
-    if (child->get_stage()) dispatchDeep(child.get(), events::Event::REMOVED_FROM_STAGE);
+    if (!child->_removing) {
+        struct Guard {
+            DisplayObject& o;
+            ~Guard() { o._removing = false; }
+        } guard{*child};
+        child->_removing = true;
+        events::Event removed(events::Event::REMOVED, true);
+        child->dispatchEvent(removed);
+        if (child->get_stage()) dispatchDeep(child.get(), events::Event::REMOVED_FROM_STAGE);
+    }
     // A listener may already have moved the child elsewhere.
     int now = _indexOf(child.get());
     if (now < 0) return child;

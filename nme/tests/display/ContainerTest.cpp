@@ -1,0 +1,168 @@
+// Child lists: index operations, moving between parents, the framework's errors, and the added /
+// removed / stage events with their phases.
+#include "nme/display/Sprite.h"
+#include "nme/display/Stage.h"
+#include "qorkit/runtime/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace nme::display;
+using nme::events::Event;
+using qorkit::Ref;
+
+namespace {
+
+Ref<Sprite> named(const std::string& name) {
+    Ref<Sprite> s(new Sprite());
+    s->set_name(name);
+    return s;
+}
+
+std::string order(const DisplayObjectContainer& c) {
+    std::string out;
+    for (const auto& child : c._childList()) out += child->get_name();
+    return out;
+}
+
+}  // namespace
+
+TEST(Container, IndexOperationsKeepTheOrder) {
+    Ref<Sprite> root = named("root"), a = named("a"), b = named("b"), c = named("c"), d = named("d");
+    root->addChild(a);
+    root->addChild(b);
+    root->addChild(c);
+    root->addChildAt(d, 1);
+    EXPECT_EQ(order(*root), "adbc");
+    root->setChildIndex(c.get(), 0);
+    EXPECT_EQ(order(*root), "cadb");
+    EXPECT_EQ(root->getChildIndex(d.get()), 2);
+    root->addChild(a);  // already a child: moves to the top
+    EXPECT_EQ(order(*root), "cdba");
+    Ref<DisplayObject> removed = root->removeChildAt(1);
+    EXPECT_EQ(removed.get(), d.get());
+    EXPECT_EQ(d->get_parent(), nullptr);
+    EXPECT_EQ(order(*root), "cba");
+    EXPECT_EQ(root->getChildAt(2), a.get());
+    EXPECT_EQ(root->getChildByName("b"), b.get());
+    EXPECT_EQ(root->get_numChildren(), 3);
+    root->removeChild(c.get());
+    EXPECT_EQ(order(*root), "ba");
+}
+
+TEST(Container, AddingAChildOfAnotherParentMovesIt) {
+    Ref<Sprite> p1 = named("p1"), p2 = named("p2"), child = named("x");
+    p1->addChild(child);
+    p2->addChildAt(child, 0);
+    EXPECT_EQ(p1->get_numChildren(), 0);
+    EXPECT_EQ(child->get_parent(), p2.get());
+    EXPECT_TRUE(p2->contains(child.get()));
+    EXPECT_FALSE(p1->contains(child.get()));
+}
+
+TEST(Container, BadRequestsRaiseTheFrameworkErrors) {
+    Ref<Sprite> root = named("root"), a = named("a"), inner = named("inner"), stranger = named("s");
+    root->addChild(a);
+    a->addChild(inner);
+    const std::string range = "Error #2006: The supplied index is out of bounds.";
+    const std::string notChild = "Error #2025: The supplied DisplayObject must be a child of the caller.";
+    struct Case {
+        std::function<void()> call;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[&] { root->getChildAt(-1); }, range},
+        {[&] { root->getChildAt(1); }, range},
+        {[&] { root->removeChildAt(1); }, range},
+        {[&] { root->addChildAt(stranger, 2); }, range},
+        {[&] { root->setChildIndex(a.get(), 1); }, range},
+        {[&] { root->removeChild(stranger.get()); }, notChild},
+        {[&] { root->getChildIndex(inner.get()); }, notChild},
+        {[&] { root->setChildIndex(stranger.get(), 0); }, notChild},
+        {[&] { root->addChild(root); }, "Error #2024: An object cannot be added as a child of itself."},
+        {[&] { inner->addChild(root); },
+         "Error #2150: An object cannot be added as a child to one of it's children (or children's children, etc.)."},
+        {[&] { root->addChild(nullptr); }, "Error #2007: Parameter child must be non-null."},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << "no error, expected " << c.message;
+        } catch (const qorkit::Error& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    EXPECT_EQ(order(*root), "a");
+    EXPECT_EQ(stranger->get_parent(), nullptr);
+}
+
+TEST(Container, StageEventsReachTheWholeSubtreeInOrder) {
+    Ref<Stage> stage(new Stage(100, 100));
+    Ref<Sprite> holder = named("holder"), child = named("child"), leaf = named("leaf");
+    child->addChild(leaf);
+    stage->addChild(holder);
+    std::vector<std::string> log;
+    auto record = [&](DisplayObject& o, const char* type) {
+        o.addEventListener(type, [&, type, name = o.get_name()](Event& e) {
+            log.push_back(std::string(type) + ":" + name + "<" +
+                          static_cast<DisplayObject*>(e.target)->get_name());
+        });
+    };
+    for (DisplayObject* o : {static_cast<DisplayObject*>(holder.get()), static_cast<DisplayObject*>(child.get()),
+                             static_cast<DisplayObject*>(leaf.get())})
+        for (const char* type : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE})
+            record(*o, type);
+
+    holder->addChild(child);
+    EXPECT_EQ(child->get_stage(), stage.get());
+    EXPECT_EQ(leaf->get_stage(), stage.get());
+    // "added" bubbles to the holder; "addedToStage" goes to each object of the subtree.
+    const std::vector<std::string> added = {"added:child<child", "added:holder<child", "addedToStage:child<child",
+                                            "addedToStage:leaf<leaf"};
+    EXPECT_EQ(log, added);
+
+    log.clear();
+    holder->removeChild(child.get());
+    const std::vector<std::string> removed = {"removed:child<child", "removed:holder<child",
+                                              "removedFromStage:child<child", "removedFromStage:leaf<leaf"};
+    EXPECT_EQ(log, removed);
+    EXPECT_EQ(child->get_stage(), nullptr);
+    EXPECT_EQ(leaf->get_stage(), nullptr);
+
+    log.clear();
+    Ref<Sprite> offStage = named("off");
+    offStage->addChild(child);
+    EXPECT_EQ(log, std::vector<std::string>{"added:child<child"});
+}
+
+TEST(Container, CaptureRunsBeforeTheTargetAndStopPropagationEndsTheWalk) {
+    Ref<Sprite> root = named("root"), mid = named("mid"), leaf = named("leaf");
+    root->addChild(mid);
+    mid->addChild(leaf);
+    std::vector<std::string> log;
+    root->addEventListener("ping", [&](Event&) { log.push_back("root capture"); }, true);
+    root->addEventListener("ping", [&](Event&) { log.push_back("root bubble"); });
+    mid->addEventListener("ping", [&](Event& e) {
+        log.push_back("mid bubble");
+        e.stopPropagation();
+    });
+    leaf->addEventListener("ping", [&](Event&) { log.push_back("leaf"); });
+    Event ping("ping", true);
+    leaf->dispatchEvent(ping);
+    const std::vector<std::string> expected = {"root capture", "leaf", "mid bubble"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(Container, AListenerMayRemoveTheChildDuringItsRemovalEvents) {
+    Ref<Sprite> root = named("root"), other = named("other");
+    Ref<Sprite> child = named("child");
+    root->addChild(child);
+    child->addEventListener(Event::REMOVED, [&](Event&) { other->addChild(child); });
+    Ref<DisplayObject> out = root->removeChild(child.get());
+    EXPECT_EQ(out.get(), child.get());
+    EXPECT_EQ(child->get_parent(), other.get());
+    EXPECT_EQ(root->get_numChildren(), 0);
+}
