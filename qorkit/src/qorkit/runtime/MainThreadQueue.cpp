@@ -1,11 +1,14 @@
 #include "qorkit/runtime/MainThreadQueue.h"
 
+#include "qorkit/runtime/ResetHooks.h"
+
 #include <algorithm>
 
 namespace qorkit {
 
 MainThreadQueue& MainThreadQueue::instance() {
     static MainThreadQueue queue;
+    [[maybe_unused]] static const bool hooked = ResetHooks::add(&MainThreadQueue::resetForTests);
     return queue;
 }
 
