@@ -1,0 +1,21 @@
+// Whole-file reads and writes of local files (settings, users, saves). Writes are atomic
+// (see AtomicWrite).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nme::filesystem {
+
+class File {
+public:
+    // Empty when the file is missing or cannot be read.
+    static std::optional<std::string> read(const std::string& path);
+    static bool write(const std::string& path, std::string_view contents, bool ownerOnly = false);
+    // True when a file was removed.
+    static bool remove(const std::string& path);
+    static bool exists(const std::string& path);
+};
+
+}  // namespace nme::filesystem
