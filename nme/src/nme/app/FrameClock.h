@@ -1,0 +1,34 @@
+// Paces frames to the stage frame rate. In a window it sleeps until the next frame is due (and
+// never bursts to catch up after a stall); in headless runs time is virtual: each frame advances
+// it by exactly one frame interval without sleeping, so runs are fast and repeatable.
+#pragma once
+
+#include <functional>
+
+namespace nme::app {
+
+class FrameClock {
+public:
+    using Now = std::function<double()>;          // seconds, monotonic
+    using Sleep = std::function<void(double)>;    // seconds
+
+    explicit FrameClock(bool virtualTime, Now now = {}, Sleep sleep = {});
+
+    // Seconds since the clock started.
+    double time() const;
+    // Frames completed so far.
+    long frames() const { return _frames; }
+    // Ends the current frame: waits (or advances virtual time) until the next is due.
+    void endFrame(double frameRate);
+
+private:
+    bool _virtual;
+    Now _now;
+    Sleep _sleep;
+    double _start = 0;
+    double _virtualTime = 0;
+    double _nextDue = 0;
+    long _frames = 0;
+};
+
+}  // namespace nme::app

@@ -1,0 +1,106 @@
+#include "nme/app/LaunchOptions.h"
+
+#include "qorkit/runtime/Error.h"
+
+#include <cstdlib>
+
+namespace nme::app {
+
+namespace {
+
+long number(const std::string& text, const std::string& what) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0) throw qorkit::Error("bad number for " + what + ": " + text);
+    return value;
+}
+
+// The frame number's place in a pattern: one "%d" with an optional zero-padded width ("%04d").
+// The pattern is never handed to printf, so a file name cannot smuggle in other conversions.
+struct Slot {
+    std::size_t start = std::string::npos;
+    std::size_t length = 0;
+    int width = 0;
+};
+
+Slot findSlot(const std::string& p) {
+    Slot slot;
+    int count = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (p[i] != '%') continue;
+        std::size_t j = i + 1;
+        int width = 0;
+        while (j < p.size() && p[j] >= '0' && p[j] <= '9' && width < 100) width = width * 10 + (p[j++] - '0');
+        if (j >= p.size() || p[j] != 'd') return {};
+        slot = {i, j - i + 1, width};
+        ++count;
+        i = j;
+    }
+    return count == 1 ? slot : Slot{};
+}
+
+}  // namespace
+
+LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool displayAvailable) {
+    LaunchOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw qorkit::Error("missing value for " + a);
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--windowed") {
+            o.windowed = true;
+        } else if (a == "--frames") {
+            o.frames = number(value(), a);
+        } else if (a == "--screenshot") {
+            o.screenshot = value();
+        } else if (a == "--screenshots") {
+            // FIRST:LAST:PATTERN, e.g. 1:60:shot-%03d.png
+            const std::string& v = value();
+            auto c1 = v.find(':');
+            auto c2 = c1 == std::string::npos ? c1 : v.find(':', c1 + 1);
+            if (c2 == std::string::npos) throw qorkit::Error("--screenshots wants FIRST:LAST:PATTERN, got " + v);
+            o.shotsFirst = number(v.substr(0, c1), a);
+            o.shotsLast = number(v.substr(c1 + 1, c2 - c1 - 1), a);
+            o.shotsPattern = v.substr(c2 + 1);
+            if (o.shotsFirst < 1 || o.shotsLast < o.shotsFirst) throw qorkit::Error("bad frame range: " + v);
+            if (findSlot(o.shotsPattern).start == std::string::npos) throw qorkit::Error("bad screenshot pattern: " + o.shotsPattern);
+        } else if (a == "--replay") {
+            o.replay = value();
+        } else if (a == "--bundle") {
+            o.bundle = value();
+        } else if (a == "--docs") {
+            o.docs = value();
+        } else if (a == "--open-url") {
+            o.openUrl = value();
+        } else {
+            o.rest.push_back(a);
+        }
+    }
+    if (!displayAvailable) o.headless = true;
+    // A single screenshot without a frame count photographs the first frame.
+    if (!o.screenshot.empty() && !o.frames) o.frames = 1;
+    return o;
+}
+
+LaunchOptions LaunchOptions::parse(int argc, char** argv, bool displayAvailable) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return parse(args, displayAvailable);
+}
+
+std::string LaunchOptions::screenshotFor(long frame) const {
+    if (!shotsPattern.empty() && frame >= shotsFirst && frame <= shotsLast) {
+        Slot slot = findSlot(shotsPattern);
+        std::string digits = std::to_string(frame);
+        if (int(digits.size()) < slot.width) digits.insert(0, std::size_t(slot.width) - digits.size(), '0');
+        return shotsPattern.substr(0, slot.start) + digits + shotsPattern.substr(slot.start + slot.length);
+    }
+    if (!screenshot.empty() && frames && frame == *frames) return screenshot;
+    return {};
+}
+
+}  // namespace nme::app

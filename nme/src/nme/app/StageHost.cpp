@@ -1,0 +1,130 @@
+#include "nme/app/StageHost.h"
+
+#include "nme/app/Window.h"
+#include "nme/display/BitmapData.h"
+#include "nme/display/Sprite.h"
+#include "nme/display/Stage.h"
+#include "nme/gl/DisplayRenderer.h"
+#include "nme/image/Image.h"
+#include "nme/image/PngCodec.h"
+#include "nme/ui/Mouse.h"
+#include "qorkit/runtime/Error.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace nme::app {
+
+namespace {
+
+Window::Config windowConfig(const StageHost::Settings& s, const LaunchOptions& o) {
+    Window::Config c;
+    c.width = s.width;
+    c.height = s.height;
+    c.title = s.title;
+    c.headless = o.headless;
+    c.fullScreen = s.fullScreen && !o.windowed;
+    c.resizable = s.resizable;
+    return c;
+}
+
+}  // namespace
+
+StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
+    : _options(options), _window(std::make_unique<Window>(windowConfig(settings, options))),
+      _renderer(std::make_unique<gl::DisplayRenderer>()), _clock(options.headless) {
+    if (!options.replay.empty()) _replay = InputReplay::load(options.replay);
+    _stage = qorkit::make<display::Stage>(_window->width(), _window->height(), settings.color);
+    _stage->set_frameRate(settings.frameRate);
+    _root = qorkit::make<display::Sprite>();
+    _stage->addChild(_root);
+    _stage->_onDisplayState = [this](display::StageDisplayState state) {
+        _window->setFullScreen(state != display::StageDisplayState::NORMAL);
+    };
+    ui::Mouse::_setCursorHook([this](bool visible) { _window->setCursorVisible(visible); });
+}
+
+StageHost::~StageHost() {
+    ui::Mouse::_setCursorHook(nullptr);
+    _stage->_onDisplayState = nullptr;
+    // The tree may hold textures and meshes: drop it while the GL context still exists.
+    _root.reset();
+    _stage.reset();
+    _renderer.reset();
+}
+
+void StageHost::_deliver(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Quit) {
+        _quit = true;
+        return;
+    }
+    _stage->_handleInput(event);
+}
+
+bool StageHost::frame() {
+    const long number = _clock.frames() + 1;
+    _pending.clear();
+    _window->poll(_pending);
+    if (_replay) _replay->takeDue(number, _clock.time(), _pending);
+    _pending.insert(_pending.end(), _injected.begin(), _injected.end());
+    _injected.clear();
+    for (const auto& e : _pending) _deliver(e);
+
+    qorkit::MainThreadQueue::instance().runFrame();
+    _stage->_enterFrame();
+    _draw();
+
+    std::string shot = _options.screenshotFor(number);
+    if (!shot.empty()) saveScreenshot(shot);
+    if (_captureWanted) _captured = capture();
+    _window->swap();
+    _clock.endFrame(_stage->get_frameRate());
+
+    if (_options.frames && _clock.frames() >= *_options.frames) _quit = true;
+    return !_quit;
+}
+
+void StageHost::_draw() {
+    const int w = _window->width(), h = _window->height();
+    if (w != _stage->get_stageWidth() || h != _stage->get_stageHeight()) _stage->_resize(w, h);
+    _renderer->renderStage(*_stage, w, h);
+}
+
+qorkit::Ref<display::BitmapData> StageHost::captureFrame() {
+    _captureWanted = true;
+    frame();
+    _captureWanted = false;
+    auto picture = _captured;
+    _captured.reset();
+    return picture;
+}
+
+int StageHost::run() {
+    while (frame()) {
+    }
+    return 0;
+}
+
+qorkit::Ref<display::BitmapData> StageHost::capture() {
+    return _renderer->capture(_window->width(), _window->height());
+}
+
+void StageHost::saveScreenshot(const std::string& path) {
+    auto bitmap = capture();
+    std::vector<std::uint8_t> png = image::PngCodec::encode(bitmap->toImage());
+    if (png.empty()) throw qorkit::Error("could not encode screenshot " + path);
+    // Written beside the target and renamed, so a reader never sees half a file.
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        if (!out) throw qorkit::Error("could not write screenshot " + path);
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        throw qorkit::Error("could not write screenshot " + path);
+    }
+}
+
+}  // namespace nme::app

@@ -1,0 +1,87 @@
+// Everything one running stage needs: the window and GL context, the renderer, the stage with
+// its root sprite, the frame clock, screenshots and input replay. Runs the frame loop in the
+// framework's order: platform input, the main-thread pump, enter-frame, drawing, then pacing.
+#pragma once
+
+#include "nme/app/FrameClock.h"
+#include "nme/app/InputEvent.h"
+#include "nme/app/InputReplay.h"
+#include "nme/app/LaunchOptions.h"
+#include "qorkit/runtime/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nme::display {
+class BitmapData;
+class Sprite;
+class Stage;
+}  // namespace nme::display
+namespace nme::gl {
+class DisplayRenderer;
+}
+
+namespace nme::app {
+
+class Window;
+
+class StageHost {
+public:
+    struct Settings {
+        int width = 1024;
+        int height = 768;
+        double frameRate = 60;
+        std::uint32_t color = 0xFFFFFF;
+        bool fullScreen = false;
+        bool resizable = false;
+        std::string title;
+    };
+
+    // Throws qorkit::Error when the window, the GL context or the replay script fails.
+    StageHost(const Settings& settings, const LaunchOptions& options);
+    ~StageHost();
+
+    display::Stage& stage() { return *_stage; }
+    display::Sprite& root() { return *_root; }
+    Window& window() { return *_window; }
+    gl::DisplayRenderer& renderer() { return *_renderer; }
+    FrameClock& clock() { return _clock; }
+
+    // Runs one frame; false once the run should end (quit, frame limit).
+    bool frame();
+    // Runs one frame and returns its picture, read before the buffers are swapped.
+    qorkit::Ref<display::BitmapData> captureFrame();
+    // Frames until the end; returns the process exit code.
+    int run();
+    void requestQuit() { _quit = true; }
+    // Delivered at the start of the next frame, after the window's own events.
+    void inject(const InputEvent& event) { _injected.push_back(event); }
+
+    long frameCount() const { return _clock.frames(); }
+    // The frame in the back buffer: valid between drawing and swapping (screenshots, captureFrame).
+    qorkit::Ref<display::BitmapData> capture();
+    // Throws qorkit::Error when the file cannot be written.
+    void saveScreenshot(const std::string& path);
+
+private:
+    void _deliver(const InputEvent& event);
+    void _draw();
+
+    LaunchOptions _options;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<gl::DisplayRenderer> _renderer;
+    qorkit::Ref<display::Stage> _stage;
+    qorkit::Ref<display::Sprite> _root;
+    FrameClock _clock;
+    std::optional<InputReplay> _replay;
+    std::vector<InputEvent> _injected;
+    std::vector<InputEvent> _pending;
+    bool _quit = false;
+    bool _captureWanted = false;
+    qorkit::Ref<display::BitmapData> _captured;
+};
+
+}  // namespace nme::app

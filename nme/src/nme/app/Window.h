@@ -1,0 +1,50 @@
+// The SDL window and its GL ES context (8-bit stencil), one code path for a
+// real window and for headless runs, where SDL's offscreen driver gives the same GL on Mesa.
+// Also turns SDL's events into InputEvents. Only this file and Window.cpp include SDL.
+#pragma once
+
+#include "nme/app/InputEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace nme::app {
+
+class Window {
+public:
+    struct Config {
+        int width = 1024;
+        int height = 768;
+        std::string title;
+        bool headless = false;
+        bool fullScreen = false;
+        bool resizable = false;
+    };
+
+    // Throws qorkit::Error when SDL or the GL context cannot be set up.
+    explicit Window(const Config& config);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // True when no display is available, so headless mode must be used.
+    static bool noDisplay();
+
+    void swap();
+    // Appends the events that arrived since the last call.
+    void poll(std::vector<InputEvent>& out);
+
+    int width() const;
+    int height() const;
+    bool headless() const { return _headless; }
+
+    void setFullScreen(bool on);
+    void setCursorVisible(bool visible);
+    void setTitle(const std::string& title);
+
+private:
+    void* _window = nullptr;
+    bool _headless;
+};
+
+}  // namespace nme::app

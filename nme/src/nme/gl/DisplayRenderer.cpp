@@ -1,0 +1,293 @@
+#include "nme/gl/DisplayRenderer.h"
+
+#include "nme/display/Bitmap.h"
+#include "nme/display/BitmapData.h"
+#include "nme/display/DisplayObjectContainer.h"
+#include "nme/display/Graphics.h"
+#include "nme/display/Stage.h"
+#include "nme/geom/Rectangle.h"
+#include "nme/gl/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace nme::gl {
+
+namespace {
+
+bool finite(const geom::Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// Multipliers and offsets of a vertex: a solid paint folds its colour into the multipliers, so
+// the white texel times them gives colour·multiplier + offset, as the colour transform defines.
+void paintColour(const display::FillStyle& paint, const geom::ColorTransform& ct, Vertex& v) {
+    double r = 1, g = 1, b = 1, a = 1;
+    if (paint.kind == display::FillStyle::Kind::Solid) {
+        r = ((paint.color >> 16) & 0xFF) / 255.0;
+        g = ((paint.color >> 8) & 0xFF) / 255.0;
+        b = (paint.color & 0xFF) / 255.0;
+        a = std::clamp(paint.alpha, 0.0, 1.0);
+    }
+    v.mul[0] = float(r * ct.redMultiplier);
+    v.mul[1] = float(g * ct.greenMultiplier);
+    v.mul[2] = float(b * ct.blueMultiplier);
+    v.mul[3] = float(a * ct.alphaMultiplier);
+    v.add[0] = float(ct.redOffset / 255.0);
+    v.add[1] = float(ct.greenOffset / 255.0);
+    v.add[2] = float(ct.blueOffset / 255.0);
+    v.add[3] = float(ct.alphaOffset / 255.0);
+}
+
+void place(const geom::Matrix& m, float x, float y, Vertex& v) {
+    v.x = float(m.a * x + m.c * y + m.tx);
+    v.y = float(m.b * x + m.d * y + m.ty);
+}
+
+}  // namespace
+
+DisplayRenderer::DisplayRenderer() : _multisample(MultisampleTarget::available()) {
+    display::BitmapData::setDisplayObjectDrawer(
+        [this](display::BitmapData& target, display::DisplayObject& source, const geom::Matrix& matrix,
+               const geom::ColorTransform* ct, const geom::Rectangle* clip, bool smoothing) {
+            drawInto(target, source, matrix, ct, clip, smoothing);
+        });
+}
+
+DisplayRenderer::~DisplayRenderer() { display::BitmapData::setDisplayObjectDrawer(nullptr); }
+
+void DisplayRenderer::_begin(int width, int height, std::uint32_t clearArgb) {
+    _width = width;
+    _height = height;
+    _drawn = 0;
+    _culled = 0;
+    _device.begin(width, height);
+    _device.clear(clearArgb);
+}
+
+void DisplayRenderer::_end() {
+    _device.flush();
+    // Destroyed bitmaps and objects leave entries behind; dropping them now and then is enough.
+    if (++_frames % 120 == 0) {
+        _textures.sweep();
+        _meshes.sweep();
+    }
+}
+
+void DisplayRenderer::renderStage(const display::Stage& stage, int width, int height) {
+    render(stage, width, height, 0xFF000000u | (stage.get_color() & 0xFFFFFFu));
+}
+
+void DisplayRenderer::render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb) {
+    GLint destination = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
+    const bool multisample = _multisample && _screenTarget.bind(width, height);
+    if (!multisample) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
+    _begin(width, height, clearArgb);
+    _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
+    _end();
+    if (multisample) _screenTarget.resolveInto(GLuint(destination));
+}
+
+void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::Matrix& parent,
+                                const geom::ColorTransform& parentCT, bool ownTransform) {
+    // An object drawn into a bitmap is drawn whatever its own placement and visibility.
+    if (ownTransform && !obj.get_visible()) return;
+    geom::Matrix m = parent;
+    geom::ColorTransform ct = parentCT;
+    if (ownTransform) {
+        m = obj._matrix();
+        m.concat(parent);
+        ct = obj._colorTransform();
+        ct.concat(parentCT);
+    }
+    if (!finite(m)) return;
+    // Nothing below can show once alpha is gone: descendants only multiply it further.
+    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+
+    bool drew = false;
+    if (auto* bitmap = dynamic_cast<const display::Bitmap*>(&obj)) {
+        if (const auto& data = bitmap->get_bitmapData()) {
+            _drawBitmap(*data, bitmap->get_smoothing(), m, ct);
+            drew = true;
+        }
+    } else if (const display::Graphics* g = obj._graphics()) {
+        const Mesh& mesh = _meshes.get(obj, *g);
+        for (const auto& part : mesh.parts) _drawPart(part, m, ct);
+        drew = !mesh.parts.empty();
+    }
+    if (drew) ++_drawn;
+    if (auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&obj)) {
+        for (const auto& child : container->_childList()) _drawTree(*child, m, ct, true);
+    }
+}
+
+bool DisplayRenderer::_onTarget(float minX, float minY, float maxX, float maxY, const geom::Matrix& m) const {
+    const float xs[4] = {minX, maxX, minX, maxX}, ys[4] = {minY, minY, maxY, maxY};
+    double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+    for (int i = 0; i < 4; ++i) {
+        double x = m.a * xs[i] + m.c * ys[i] + m.tx, y = m.b * xs[i] + m.d * ys[i] + m.ty;
+        lo[0] = std::min(lo[0], x);
+        lo[1] = std::min(lo[1], y);
+        hi[0] = std::max(hi[0], x);
+        hi[1] = std::max(hi[1], y);
+    }
+    return hi[0] >= 0 && hi[1] >= 0 && lo[0] <= _width && lo[1] <= _height;
+}
+
+void DisplayRenderer::_drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
+                                  const geom::ColorTransform& ct) {
+    const float w = float(bmp.get_width()), h = float(bmp.get_height());
+    if (!_onTarget(0, 0, w, h, m)) {
+        ++_culled;
+        return;
+    }
+    const Texture* tex = _textures.get(bmp);
+    if (!tex) return;
+    Vertex quad[4];
+    const float corners[4][4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {0, h, 0, 1}, {w, h, 1, 1}};
+    display::FillStyle paint;
+    paint.kind = display::FillStyle::Kind::Bitmap;
+    for (int i = 0; i < 4; ++i) {
+        place(m, corners[i][0], corners[i][1], quad[i]);
+        quad[i].u = corners[i][2];
+        quad[i].v = corners[i][3];
+        paintColour(paint, ct, quad[i]);
+    }
+    _device.drawQuads(tex, false, smooth || _forceSmooth, quad, 1);
+}
+
+void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) {
+    if (!_onTarget(part.min.x, part.min.y, part.max.x, part.max.y, m)) {
+        ++_culled;
+        return;
+    }
+    const Texture* tex = nullptr;
+    const bool textured = part.paint.kind == display::FillStyle::Kind::Bitmap;
+    if (textured) {
+        if (!part.paint.bitmap) return;
+        tex = _textures.get(*part.paint.bitmap);
+        if (!tex) return;
+    }
+    const bool repeat = textured && part.paint.repeat;
+    const bool smooth = textured && (part.paint.smooth || _forceSmooth);
+    Vertex proto{};
+    paintColour(part.paint, ct, proto);
+
+    if (part.kind == MeshPart::Kind::Direct) {
+        _scratch.assign(part.positions.size(), proto);
+        for (std::size_t i = 0; i < part.positions.size(); ++i) {
+            place(m, part.positions[i].x, part.positions[i].y, _scratch[i]);
+            if (textured && i < part.uvs.size()) {
+                _scratch[i].u = part.uvs[i].x;
+                _scratch[i].v = part.uvs[i].y;
+            }
+        }
+        _device.drawTriangles(tex, repeat, smooth, _scratch.data(), _scratch.size(), part.indices.data(),
+                              part.indices.size());
+        return;
+    }
+
+    _scratch.assign(part.positions.size(), proto);
+    for (std::size_t i = 0; i < part.positions.size(); ++i) {
+        place(m, part.positions[i].x, part.positions[i].y, _scratch[i]);
+    }
+    _device.stencil(_scratch.data(), _scratch.size(), part.kind == MeshPart::Kind::StencilEvenOdd);
+
+    // The cover is the part's bounds, a little larger so no covered sample is missed.
+    const float x0 = part.min.x - 1, y0 = part.min.y - 1, x1 = part.max.x + 1, y1 = part.max.y + 1;
+    const float corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    geom::Matrix inv = part.paint.matrix;
+    inv.invert();
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = proto;
+        place(m, corners[i][0], corners[i][1], quad[i]);
+        if (textured) {
+            geom::Point q = inv.transformPoint({corners[i][0], corners[i][1]});
+            quad[i].u = float(q.x / tex->width());
+            quad[i].v = float(q.y / tex->height());
+        }
+    }
+    _device.cover(tex, repeat, smooth, quad);
+}
+
+qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {
+    auto pixels = _device.readPixels(0, 0, width, height);
+    auto bitmap = qorkit::make<display::BitmapData>(width, height, true, 0);
+    std::memcpy(bitmap->mutablePixels(), pixels.data(), pixels.size());
+    return bitmap;
+}
+
+void DisplayRenderer::drawInto(display::BitmapData& target, const display::DisplayObject& source,
+                               const geom::Matrix& matrix, const geom::ColorTransform* colorTransform,
+                               const geom::Rectangle* clipRect, bool smoothing) {
+    const int w = target.get_width(), h = target.get_height();
+    if (w <= 0 || h <= 0 || target.get_disposed()) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const int savedW = _width, savedH = _height;
+
+    // The result lands in a texture framebuffer; drawn there directly (with a stencil of its own)
+    // or, multisampled, drawn offscreen and resolved into it.
+    Texture colour(w, h, nullptr);
+    GLuint stencil = 0, fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour.id(), 0);
+    const bool multisample = _multisample && _bitmapTarget.bind(w, h);
+    if (!multisample) {
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
+
+    if (multisample || glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        _begin(w, h, 0);
+        // The target's own pixels first, copied exactly (premultiplied over transparent black).
+        if (const Texture* base = _textures.get(target)) {
+            Vertex quad[4];
+            const float fw = float(w), fh = float(h);
+            const float corners[4][4] = {{0, 0, 0, 0}, {fw, 0, 1, 0}, {0, fh, 0, 1}, {fw, fh, 1, 1}};
+            display::FillStyle paint;
+            paint.kind = display::FillStyle::Kind::Bitmap;
+            for (int i = 0; i < 4; ++i) {
+                quad[i].x = corners[i][0];
+                quad[i].y = corners[i][1];
+                quad[i].u = corners[i][2];
+                quad[i].v = corners[i][3];
+                paintColour(paint, geom::ColorTransform(), quad[i]);
+            }
+            _device.drawQuads(base, false, false, quad, 1);
+        }
+        if (clipRect) {
+            int x0 = int(std::floor(std::clamp(clipRect->x, 0.0, double(w))));
+            int y0 = int(std::floor(std::clamp(clipRect->y, 0.0, double(h))));
+            int x1 = int(std::ceil(std::clamp(clipRect->x + clipRect->width, 0.0, double(w))));
+            int y1 = int(std::ceil(std::clamp(clipRect->y + clipRect->height, 0.0, double(h))));
+            _device.scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        }
+        _forceSmooth = smoothing;
+        _drawTree(source, matrix, colorTransform ? *colorTransform : geom::ColorTransform(), false);
+        _forceSmooth = false;
+        _device.flush();
+        _device.scissor(0, 0, -1, -1);
+        if (multisample) _bitmapTarget.resolveInto(fbo);
+        auto pixels = _device.readPixels(0, 0, w, h);
+        if (!target.get_transparent()) {
+            for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+        }
+        std::memcpy(target.mutablePixels(), pixels.data(), pixels.size());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &fbo);
+    if (stencil) glDeleteRenderbuffers(1, &stencil);
+    _width = savedW;
+    _height = savedH;
+    if (_width > 0 && _height > 0) _device.begin(_width, _height);
+}
+
+}  // namespace nme::gl

@@ -1,0 +1,84 @@
+// Draws a display-list tree through the GL layer: concatenates matrices and colour transforms
+// down the tree, culls what lies off the target, skips non-finite placements, batches textured
+// triangles and draws fills and strokes by stencil-then-cover. It also reads the frame back and
+// draws display objects into BitmapData (installed as BitmapData's display-object drawer).
+// Needs a current GL context for its whole life.
+#pragma once
+
+#include "nme/geom/ColorTransform.h"
+#include "nme/geom/Matrix.h"
+#include "nme/gl/MeshCache.h"
+#include "nme/gl/MultisampleTarget.h"
+#include "nme/gl/RenderDevice.h"
+#include "nme/gl/TextureCache.h"
+#include "qorkit/runtime/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace nme::display {
+class BitmapData;
+class DisplayObject;
+class Stage;
+}  // namespace nme::display
+namespace nme::geom {
+class Rectangle;
+}
+
+namespace nme::gl {
+
+class DisplayRenderer {
+public:
+    DisplayRenderer();
+    ~DisplayRenderer();
+    DisplayRenderer(const DisplayRenderer&) = delete;
+    DisplayRenderer& operator=(const DisplayRenderer&) = delete;
+
+    // One frame of the stage into the bound framebuffer: cleared to the stage colour, then the tree.
+    // With GL ES 3 it is drawn multisampled offscreen and resolved into that framebuffer.
+    void renderStage(const display::Stage& stage, int width, int height);
+    // Clears to `clearArgb` and draws `root` placed by its own transform.
+    void render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb);
+
+    // The pixels last drawn into the bound framebuffer, as a bitmap.
+    qorkit::Ref<display::BitmapData> capture(int width, int height);
+
+    // Draws `source` (its own transform replaced by `matrix`) over the target's pixels.
+    // Leaves the framebuffer that was bound before bound again.
+    void drawInto(display::BitmapData& target, const display::DisplayObject& source, const geom::Matrix& matrix,
+                  const geom::ColorTransform* colorTransform, const geom::Rectangle* clipRect, bool smoothing);
+
+    RenderDevice& device() { return _device; }
+    TextureCache& textures() { return _textures; }
+    MeshCache& meshes() { return _meshes; }
+
+    // Of the last frame: objects whose drawing was sent to GL, and parts culled as off the target.
+    int drawnObjects() const { return _drawn; }
+    int culledParts() const { return _culled; }
+
+private:
+    void _begin(int width, int height, std::uint32_t clearArgb);
+    void _drawTree(const display::DisplayObject& obj, const geom::Matrix& parent, const geom::ColorTransform& ct,
+                   bool ownTransform);
+    void _drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
+                     const geom::ColorTransform& ct);
+    void _drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct);
+    bool _onTarget(float minX, float minY, float maxX, float maxY, const geom::Matrix& m) const;
+    void _end();
+
+    RenderDevice _device;
+    bool _multisample;
+    MultisampleTarget _screenTarget;
+    MultisampleTarget _bitmapTarget;
+    TextureCache _textures;
+    MeshCache _meshes;
+    std::vector<Vertex> _scratch;
+    int _width = 0;
+    int _height = 0;
+    bool _forceSmooth = false;
+    int _drawn = 0;
+    int _culled = 0;
+    long _frames = 0;
+};
+
+}  // namespace nme::gl

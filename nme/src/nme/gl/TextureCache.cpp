@@ -1,0 +1,36 @@
+#include "nme/gl/TextureCache.h"
+
+#include "nme/display/BitmapData.h"
+#include "nme/gl/Texture.h"
+
+namespace nme::gl {
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+const Texture* TextureCache::get(const display::BitmapData& bitmap) {
+    if (bitmap.get_disposed() || bitmap.get_width() <= 0 || bitmap.get_height() <= 0) return nullptr;
+    Entry& e = _entries[&bitmap];
+    // A new bitmap at the address of a destroyed one must not inherit its texture.
+    bool stale = e.owner.get() != &bitmap;
+    if (stale || !e.texture || e.texture->width() != bitmap.get_width() ||
+        e.texture->height() != bitmap.get_height()) {
+        e.owner = qorkit::Weak<display::BitmapData>(&bitmap);
+        e.texture = std::make_unique<Texture>(bitmap.get_width(), bitmap.get_height(), bitmap.pixels());
+        e.revision = bitmap.revision();
+        ++_uploads;
+    } else if (e.revision != bitmap.revision()) {
+        e.texture->upload(bitmap.pixels());
+        e.revision = bitmap.revision();
+        ++_uploads;
+    }
+    return e.texture.get();
+}
+
+void TextureCache::sweep() {
+    std::erase_if(_entries, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+void TextureCache::clear() { _entries.clear(); }
+
+}  // namespace nme::gl
