@@ -1,0 +1,153 @@
+// Static helpers over the account records (user, player, save, configuration) kept as dynamic JSON
+// objects of the account service's shape: creation, tests and lookups, the local merge of users,
+// players and saves, and the computation of the updates sent to the service. None of them throws:
+// a missing record or argument gives false, 0, -1, an empty list or an undefined result.
+#pragma once
+
+#include "qorkit/runtime/Dynamic.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kqcore::net {
+
+class WebUtils {
+public:
+    using Dynamic = qorkit::Dynamic;
+    // A message and its colour (0xAARRGGBB); every message of the account code uses DEFAULT_LOG_COL.
+    using LogFunction = std::function<void(const std::string& message, uint32_t colour)>;
+    // Decides between two saves of one game: 1 the first, 2 the second, 0 neither.
+    using SaveComparator = std::function<int(const Dynamic& a, const Dynamic& b)>;
+    using TimeMs = int64_t;
+
+    static constexpr uint32_t DEFAULT_LOG_COL = 0xff00cccc;
+    static constexpr const char* LEGACY_LOGGED_IN_KEY = "legacy_logged_in";
+    static constexpr const char* LEGACY_ANON_KEY = "legacy_anon";
+    // The account service's fixed domain for the e-mail addresses of anonymous users.
+    static constexpr const char* ANONYMOUS_EMAIL_DOMAIN = "anon.kq123.app";
+
+    // Identifiers, randomness and dates.
+    static std::string generateUID();
+    static int randomInt(int max);
+    static std::string getNowTZ();
+    static std::optional<std::string> dateToStringTZ(std::optional<TimeMs> time);
+    static std::optional<TimeMs> dateParseTZ(const std::optional<std::string>& text);
+    static int compareTZ(const std::optional<std::string>& a, const std::optional<std::string>& b,
+                         double offsetMs = 0);
+    static TimeMs getSaveTimeStamp(const Dynamic& save);
+
+    // Creation.
+    static Dynamic createUser();
+    static Dynamic createPlayer(const std::string& name, const Dynamic& mainGuardianGuid);
+    static Dynamic createSave(const Dynamic& gameId, std::optional<int> progress = std::nullopt,
+                              const Dynamic& rawData = Dynamic());
+    static Dynamic createUserFromExternalInterfaceData(const Dynamic& data);
+
+    // Legacy markers.
+    static bool getObjectIsLegacyLoggedIn(const Dynamic& record);
+    static void setObjectIsLegacyLoggedIn(const Dynamic& record, bool flag);
+    static bool getObjectIsLegacyAnon(const Dynamic& record);
+    static void setObjectIsLegacyAnon(const Dynamic& record, bool flag);
+
+    // Sign-in and guardianship tests.
+    static bool userIsLoggedInOrAnon(const Dynamic& user);
+    static bool userIsLoggedIn(const Dynamic& user);
+    static bool userIsAnon(const Dynamic& user);
+    static bool playerIsLoggedIn(const Dynamic& player);
+    static bool userHasPlayersLoggedIn(const Dynamic& user);
+    static bool userIsNotLoggedInAndHasPlayerLoggedIn(const Dynamic& user);
+    static bool userOrAnyPlayerIsLoggedIn(const Dynamic& user);
+    static bool userOrAnyPlayerIsLoggedInOrAnon(const Dynamic& user);
+    static bool userIsPrimaryGuardianOfPlayer(const Dynamic& user, const Dynamic& player);
+    static bool userIsSecondaryGuardianOfPlayerWithName(const Dynamic& user, const std::string& name);
+    static bool userHasDatabaseId(const Dynamic& user);
+    static bool playerHasDatabaseId(const Dynamic& player);
+    static bool saveHasDatabaseId(const Dynamic& save);
+
+    // Lookups (first match in list order; own players before each group's players).
+    static Dynamic getPlayerWithGuid(const Dynamic& players, const Dynamic& guid);
+    static Dynamic getPlayerFromUserWithGuid(const Dynamic& user, const Dynamic& guid);
+    static Dynamic getPlayerWithDatabaseId(const Dynamic& players, double id);
+    static Dynamic getPlayerFromUserWithDatabaseId(const Dynamic& user, double id);
+    static Dynamic getPlayerWithIndex(const Dynamic& user, int index);
+    static Dynamic getPlayersWithName(const Dynamic& user, const std::optional<std::string>& name);
+    static int getPlayerCountForUser(const Dynamic& user);
+    static Dynamic getAllPlayersFromUser(const Dynamic& user);
+    static Dynamic getSaveWithGameId(const Dynamic& saves, const Dynamic& gameId);
+    static Dynamic getSaveWithDatabaseId(const Dynamic& saves, double id);
+    static int getIndexOfDeletedPlayerWithId(const Dynamic& entries, double id);
+
+    // Tokens and anonymous credentials.
+    static std::optional<std::string> getTokenForUserOrPlayer(const Dynamic& user, const Dynamic& player);
+    static std::optional<std::string> getTokenForUpdatingPlayerWithGUID(const Dynamic& user, const Dynamic& guid);
+    static std::string getEmailForAnonymousUserWithAppID(const std::string& id);
+    static std::string getPasswordForAnonymousUserWithAppID(const std::string& id);
+
+    // Player field setters.
+    static void setPlayerName(const Dynamic& player, const Dynamic& name);
+    static void setPlayerCurrentGameId(const Dynamic& player, const Dynamic& gameId);
+
+    // Local merge.
+    static int compareSaves(const Dynamic& a, const Dynamic& b, const SaveComparator& comparator = nullptr);
+    static Dynamic getMostRecentlyPlayedSave(const Dynamic& saves);
+    static Dynamic filterSavesForGameIds(const Dynamic& saves, const Dynamic& gameIds);
+    static void removeRedundantSavesFromPlayer(const Dynamic& player, const Dynamic& gameIds);
+    static void addPlayerToUser(const Dynamic& user, const Dynamic& player, const Dynamic& guardianGuid = Dynamic());
+    static bool replacePlayer(const Dynamic& user, const Dynamic& oldPlayer, const Dynamic& newPlayer);
+    static void removePlayerFromUser(const Dynamic& user, const Dynamic& player, bool recordDeleted = false);
+    static void addSaveToPlayer(const Dynamic& player, const Dynamic& save);
+    static void replaceSave(const Dynamic& player, const Dynamic& oldSave, const Dynamic& newSave);
+    static bool removeSaveFromPlayer(const Dynamic& player, const Dynamic& save, bool recordDeleted = false);
+    static Dynamic getUniquePlayerNameIfNeeded(const Dynamic& name, const Dynamic& user,
+                                               const Dynamic& skipPlayer = Dynamic());
+    static Dynamic copyAllSavesSafelyToPlayer(const Dynamic& source, const Dynamic& destination,
+                                              const Dynamic& gameIds = Dynamic());
+    static Dynamic syncSafeCopyLocalPlayersToRemoteUser(const Dynamic& local, const Dynamic& remote,
+                                                        const Dynamic& gameIds = Dynamic(),
+                                                        const LogFunction& log = nullptr);
+    static void syncReplaceRemoteAnonUserPlayerNamesWithLocal(const Dynamic& remote, const Dynamic& local);
+    static bool userUpdateContainsNewPlayersOrSaves(const Dynamic& update);
+
+    // Update computation.
+    static Dynamic getSyncUserUpdateParams(const Dynamic& remote, const Dynamic& local,
+                                           const Dynamic& gameIds = Dynamic(),
+                                           const SaveComparator& comparator = nullptr, double offsetMs = 0,
+                                           bool anonymous = false);
+    static Dynamic getSyncPlayerUpdateUpdate(const Dynamic& remote, const Dynamic& local,
+                                             const Dynamic& gameIds = Dynamic(),
+                                             const SaveComparator& comparator = nullptr, double offsetMs = 0,
+                                             bool anonymous = false);
+    static bool playerSaveWithIdWasDeleted(const Dynamic& player, double id);
+    static Dynamic getSyncTransferPlayersUserUpdateParams(const Dynamic& giving, const Dynamic& receiving);
+    static bool userUpdateCreatesResources(const Dynamic& update);
+    static bool playerUpdateCreatesResources(const Dynamic& update);
+    static void copyPlayerAndSaveIds(const Dynamic& remotePlayers, const Dynamic& localPlayers,
+                                     const LogFunction& log = nullptr);
+    static void copySaveIds(const Dynamic& remoteSaves, const Dynamic& localSaves, const LogFunction& log = nullptr);
+
+    // The built-in self-test of the merge and update rules; it writes one PASS or FAIL line per
+    // check and a summary to the information log. Reached by name ("runTests").
+    struct SelfTestResult {
+        int passes = 0;
+        std::vector<std::string> failures;
+    };
+    static void runTests();
+    // The same checks with the lines handed to `log`; returns the counts.
+    static SelfTestResult runTestCases(const LogFunction& log);
+    static std::string getTestGuid(std::optional<int> length = std::nullopt, std::optional<int32_t> seed = std::nullopt);
+    static Dynamic createTestUser(int playerCount, int savesPerPlayer, bool online, int32_t seed);
+    static Dynamic createTestPlayer(bool online, int saveCount, int32_t seed);
+    static Dynamic createTestSave(const std::string& gameId, bool online, int32_t seed);
+
+private:
+    // Calls f with every player of the user: own list first, then each group's list.
+    static void _forEachPlayer(const Dynamic& user, const std::function<bool(const Dynamic& player)>& f);
+    static Dynamic _deletionEntry(const Dynamic& id);
+    static Dynamic _destroyEntry(const Dynamic& id);
+    static bool _inGameIds(const Dynamic& gameIds, const Dynamic& gameId);
+};
+
+}  // namespace kqcore::net
