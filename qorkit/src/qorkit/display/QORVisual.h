@@ -112,7 +112,7 @@ public:
 
     Ref<sys::flash::Node> node;
     Ref<RefCounted> asset;
-    Ref<QORVisual> nextVisual;
+    QORVisual* nextVisual = nullptr;  // the chain is held by the owner's component chain
     geom::QORRect assetBounds;
     geom::QORRect bounds;
     bool shareOwnerTransform = false;
