@@ -128,6 +128,14 @@ public:
                                      const LogFunction& log = nullptr);
     static void copySaveIds(const Dynamic& remoteSaves, const Dynamic& localSaves, const LogFunction& log = nullptr);
 
+    // Configuration and version checks.
+    static bool validateUrl(const std::optional<std::string>& url);
+    static bool validateVersion(const std::optional<std::string>& version);
+    static std::optional<std::vector<int>> parseVersionNumber(const std::optional<std::string>& version);
+    static int compareVersionNumbers(const std::optional<std::string>& a, const std::optional<std::string>& b);
+    static bool validateConfig(const Dynamic& config);
+    static bool getIdIsPartOfSegment(const std::optional<std::string>& id, double proportion);
+
     // The built-in self-test of the merge and update rules; it writes one PASS or FAIL line per
     // check and a summary to the information log. Reached by name ("runTests").
     struct SelfTestResult {
