@@ -19,8 +19,9 @@ namespace {
 
 std::vector<uint8_t> pngOf(const BitmapData& b) { return PngCodec::encode(b.toImage()); }
 
-// A grey-ramp JPEG made with libjpeg's encoder.
-std::vector<uint8_t> makeJpeg(int w, int h) {
+// A JPEG made with libjpeg's encoder: flat 200 grey when `flat`, else a busy pattern whose
+// image data outweighs the headers.
+std::vector<uint8_t> makeJpeg(int w, int h, bool flat = true) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -37,6 +38,8 @@ std::vector<uint8_t> makeJpeg(int w, int h) {
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<uint8_t> row(size_t(w) * 3, 200);
     while (cinfo.next_scanline < cinfo.image_height) {
+        if (!flat)
+            for (size_t i = 0; i < row.size(); ++i) row[i] = uint8_t(i * 7 + cinfo.next_scanline * 13);
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&cinfo, &r, 1);
     }
@@ -84,7 +87,7 @@ TEST(ImageCodec, JpegDecodesOpaque) {
 TEST(ImageCodec, BadBytesDecodeToNothing) {
     BitmapData one(1, 1, true, 0xFFFFFFFF);
     std::vector<uint8_t> png = pngOf(one);
-    std::vector<uint8_t> jpeg = makeJpeg(8, 8);
+    std::vector<uint8_t> jpeg = makeJpeg(64, 64, false);
     // A valid header claiming a width beyond the cap (its checksum fixed so only the size is wrong).
     std::vector<uint8_t> huge = png;
     uint32_t w = BitmapData::MAX_DIMENSION + 1;
@@ -102,7 +105,8 @@ TEST(ImageCodec, BadBytesDecodeToNothing) {
         {"damaged png", flipped},
         {"png beyond the size cap", huge},
         {"jpeg marker then junk", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1}},
-        {"truncated jpeg", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40)},
+        {"jpeg cut in its header", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40)},
+        {"jpeg cut in its image data", std::vector<uint8_t>(jpeg.begin(), jpeg.end() - jpeg.size() / 4)},
     };
     for (const auto& [what, bytes] : cases) {
         EXPECT_FALSE(ImageDecoder::decode(bytes)) << what;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace nme::image {
 
@@ -14,6 +15,7 @@ struct State {
     jpeg_decompress_struct cinfo{};
     jpeg_error_mgr err{};
     std::jmp_buf jump;
+    bool truncated = false;
     Image image;
 };
 
@@ -24,6 +26,12 @@ struct State {
 
 // Corrupt files are an expected outcome; the caller reports them, libjpeg should not print.
 void silent(j_common_ptr) {}
+
+// libjpeg pads a file that ends early with grey and calls it a warning; for us it is a bad file.
+void onMessage(j_common_ptr cinfo, int level) {
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+        reinterpret_cast<State*>(cinfo->client_data)->truncated = true;
+}
 
 bool run(State& s, std::span<const uint8_t> bytes) {
     if (setjmp(s.jump)) return false;
@@ -52,11 +60,12 @@ std::optional<Image> JpegDecoder::decode(std::span<const uint8_t> bytes) {
     state->cinfo.err = jpeg_std_error(&state->err);
     state->err.error_exit = onError;
     state->err.output_message = silent;
+    state->err.emit_message = onMessage;
     state->cinfo.client_data = state.get();
     jpeg_create_decompress(&state->cinfo);
     bool ok = run(*state, bytes);
     jpeg_destroy_decompress(&state->cinfo);
-    if (!ok) return std::nullopt;
+    if (!ok || state->truncated) return std::nullopt;
     return std::move(state->image);
 }
 
