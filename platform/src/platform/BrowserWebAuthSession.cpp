@@ -1,0 +1,78 @@
+#include "platform/BrowserWebAuthSession.h"
+
+#include "nme/net/BrowserLauncher.h"
+#include "nme/utils/SystemLog.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace platform {
+
+namespace {
+// The sessions waiting for their callback, oldest first.
+std::vector<std::weak_ptr<BrowserWebAuthSession>>& waiting() {
+    static std::vector<std::weak_ptr<BrowserWebAuthSession>> w;
+    return w;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+void log(const std::string& text) { nme::utils::SystemLog::write("[WebAuthNative] " + text); }
+}  // namespace
+
+BrowserWebAuthSession::~BrowserWebAuthSession() {
+    std::erase_if(waiting(), [](const std::weak_ptr<BrowserWebAuthSession>& w) { return w.expired(); });
+}
+
+void BrowserWebAuthSession::start(const std::string& url, const std::string& callbackScheme, Completion completion) {
+    log("Starting, Scheme: " + callbackScheme + ", Url: " + WebAuthSession::redacted(url));
+    _scheme = lower(callbackScheme);
+    _completion = std::move(completion);
+    _waiting = true;
+    auto self = shared_from_this();
+    if (!nme::net::BrowserLauncher::open(url)) {
+        qorkit::MainThreadQueue::instance().post([self] { self->_finish(kFailed, std::string("-1")); });
+        return;
+    }
+    waiting().push_back(self);
+}
+
+void BrowserWebAuthSession::cancel() {
+    if (!_waiting) return;
+    auto self = shared_from_this();
+    qorkit::MainThreadQueue::instance().post([self] { self->_finish(kCancelled, std::nullopt); });
+}
+
+bool BrowserWebAuthSession::offerUrl(const std::string& url) {
+    auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = lower(url.substr(0, colon));
+    for (auto& w : waiting()) {
+        auto s = w.lock();
+        if (s && s->_waiting && s->_scheme == scheme) {
+            s->_finish(kSuccess, url);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BrowserWebAuthSession::_finish(int code, const std::optional<std::string>& data) {
+    if (!_waiting) return;
+    _waiting = false;
+    auto me = this;
+    std::erase_if(waiting(), [me](const std::weak_ptr<BrowserWebAuthSession>& w) {
+        auto s = w.lock();
+        return !s || s.get() == me;
+    });
+    log("Result code: " + std::to_string(code) + ", data: " + (data ? WebAuthSession::redacted(*data) : "(null)"));
+    auto completion = std::move(_completion);
+    if (completion) completion(code, data);
+}
+
+}  // namespace platform

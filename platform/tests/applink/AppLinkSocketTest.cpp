@@ -1,0 +1,102 @@
+#include "platform/AppLinkSocket.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+using platform::AppLinkSocket;
+namespace fs = std::filesystem;
+
+namespace {
+
+class AppLink : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kq-link-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dir = pattern;
+        path = dir + "/kq123.sock";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs forwardToRunningInstance in a second process while this one pumps frames.
+    bool forwardFromChild(const std::string& url, const std::vector<std::string>& received, std::size_t expect) {
+        pid_t child = fork();
+        if (child == 0) _exit(AppLinkSocket::forwardToRunningInstance(url, path) ? 0 : 1);
+        int status = 0;
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            qorkit::MainThreadQueue::instance().runFrame();
+            if (waitpid(child, &status, WNOHANG) == child) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        qorkit::MainThreadQueue::instance().runFrame();
+        EXPECT_EQ(received.size(), expect);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    std::string dir, path;
+};
+
+}  // namespace
+
+TEST_F(AppLink, SecondProcessForwardsItsUrlToTheFirst) {
+    AppLinkSocket socket(path);
+    std::vector<std::string> received;
+    std::thread::id on;
+    ASSERT_TRUE(socket.listen([&](const std::string& url) { received.push_back(url); on = std::this_thread::get_id(); }));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    std::string link = "kwq123://auth?user_token=T0K3N&intent=logged_in_user";
+    EXPECT_TRUE(forwardFromChild(link, received, 1));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], link);
+    EXPECT_EQ(on, std::this_thread::get_id());
+
+    EXPECT_FALSE(forwardFromChild("https://x.example/\nsecond line", received, 1));
+    EXPECT_FALSE(forwardFromChild(std::string(AppLinkSocket::kMaxUrlLength + 1, 'a'), received, 1));
+}
+
+TEST_F(AppLink, OneListenerPerPathAndStaleSocketsAreReplaced) {
+    EXPECT_FALSE(AppLinkSocket::forwardToRunningInstance("https://x.example/", path));  // nobody listens
+    {
+        AppLinkSocket first(path);
+        ASSERT_TRUE(first.listen([](const std::string&) {}));
+        AppLinkSocket second(path);
+        EXPECT_FALSE(second.listen([](const std::string&) {}));
+        EXPECT_TRUE(fs::exists(path));  // the refused second one left the first's socket alone
+    }
+    EXPECT_FALSE(fs::exists(path));
+
+    // A socket file whose owner died without removing it.
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, path.c_str());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    close(fd);
+    AppLinkSocket fresh(path);
+    EXPECT_TRUE(fresh.listen([](const std::string&) {}));
+}
+
+TEST(AppLinkPath, PerUserDirectory) {
+    std::string p = AppLinkSocket::defaultPath();
+    ASSERT_FALSE(p.empty());
+    struct stat st {};
+    std::string d = p.substr(0, p.rfind('/'));
+    ASSERT_EQ(lstat(d.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, getuid());
+    EXPECT_EQ(st.st_mode & 077, 0u);
+}
