@@ -76,6 +76,15 @@ TEST(Bounds, NestedChildrenAreMappedIntoTheTargetSpace) {
     expectRect(parent->getBounds(root.get()), {78, 0, 22, 22});
 }
 
+TEST(Bounds, SizeOfAnObjectWithoutParentIncludesItsOwnScale) {
+    Ref<Shape> lone(new Shape());
+    lone->get_graphics().beginFill(0);
+    lone->get_graphics().drawRect(0, 0, 10, 10);
+    lone->set_scaleX(3);
+    EXPECT_DOUBLE_EQ(lone->get_width(), 30);
+    EXPECT_DOUBLE_EQ(lone->get_height(), 10);
+}
+
 TEST(Bounds, ConversionAndHitTestsFollowTheConcatenatedMatrix) {
     Ref<Sprite> root(new Sprite()), ring(new Sprite());
     root->addChild(ring);

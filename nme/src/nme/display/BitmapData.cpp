@@ -17,6 +17,9 @@ BitmapData::DisplayObjectDrawer& drawer() {
     return instance;
 }
 
+// Pixel coordinate of a number, safe for NaN and huge values (int conversion of those is undefined).
+int toPixel(double v) { return v == v ? static_cast<int>(std::clamp(v, -1e9, 1e9)) : 0; }
+
 uint8_t premul(uint32_t c, uint32_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
 uint8_t unpremul(uint32_t c, uint32_t a) { return a ? static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a)) : 0; }
 
@@ -93,8 +96,8 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
 }
 
 void BitmapData::fillRect(const geom::Rectangle& rect, uint32_t argb) {
-    int x0 = std::max(0, int(rect.x)), y0 = std::max(0, int(rect.y));
-    int x1 = int(std::min<double>(_width, rect.x + rect.width)), y1 = int(std::min<double>(_height, rect.y + rect.height));
+    int x0 = std::max(0, toPixel(rect.x)), y0 = std::max(0, toPixel(rect.y));
+    int x1 = std::min(_width, toPixel(rect.x + rect.width)), y1 = std::min(_height, toPixel(rect.y + rect.height));
     if (x0 >= x1 || y0 >= y1) return;
     uint8_t px[4];
     _store(px, argb);
@@ -105,8 +108,9 @@ void BitmapData::fillRect(const geom::Rectangle& rect, uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
                             bool mergeAlpha) {
-    int sx = int(sourceRect.x), sy = int(sourceRect.y), w = int(sourceRect.width), h = int(sourceRect.height);
-    int dx = int(destPoint.x), dy = int(destPoint.y);
+    int sx = toPixel(sourceRect.x), sy = toPixel(sourceRect.y);
+    int w = toPixel(sourceRect.width), h = toPixel(sourceRect.height);
+    int dx = toPixel(destPoint.x), dy = toPixel(destPoint.y);
     // Clip against the source, then the destination, moving both corners together.
     if (sx < 0) { dx -= sx; w += sx; sx = 0; }
     if (sy < 0) { dy -= sy; h += sy; sy = 0; }

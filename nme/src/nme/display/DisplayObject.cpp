@@ -48,9 +48,16 @@ void DisplayObject::_setMatrix(const geom::Matrix& m) {
     _rotation = _scaleX != 0 ? std::atan2(m.b, m.a) * kDegrees : std::atan2(-m.c, m.d) * kDegrees;
 }
 
-double DisplayObject::get_width() const { return getBounds(_parent).width; }
+geom::Rectangle DisplayObject::_boundsInParent() const {
+    geom::Rectangle acc;
+    bool any = false;
+    _collectBounds(_mtx, acc, any);
+    return any ? acc : geom::Rectangle();
+}
 
-double DisplayObject::get_height() const { return getBounds(_parent).height; }
+double DisplayObject::get_width() const { return _boundsInParent().width; }
+
+double DisplayObject::get_height() const { return _boundsInParent().height; }
 
 void DisplayObject::set_width(double v) {
     geom::Rectangle own = getBounds(this);

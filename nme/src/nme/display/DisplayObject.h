@@ -100,6 +100,8 @@ public:
 
 private:
     void _rebuildMatrix();
+    // Bounds through this object's own matrix, with or without a parent.
+    geom::Rectangle _boundsInParent() const;
 
     DisplayObjectContainer* _parent = nullptr;
     Stage* _stage = nullptr;
