@@ -7,6 +7,7 @@
 #include "nme/display/Shape.h"
 
 #include <functional>
+#include <ostream>
 
 using namespace nme::display;
 using nme::geom::ColorTransform;
@@ -137,6 +138,8 @@ const Scene kScenes[] = {
          root.addChild(s);
      }},
 };
+
+void PrintTo(const Scene& scene, std::ostream* os) { *os << scene.name; }
 
 class GoldenScene : public kqtest::HeadlessStage, public ::testing::WithParamInterface<Scene> {};
 

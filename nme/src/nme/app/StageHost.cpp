@@ -54,11 +54,13 @@ StageHost::~StageHost() {
     _renderer.reset();
 }
 
-void StageHost::_deliver(const InputEvent& event) {
+void StageHost::_deliver(const InputEvent& event, bool fromWindow) {
     if (event.kind == InputEvent::Kind::Quit) {
         _quit = true;
         return;
     }
+    // A scripted resize resizes the window too; the stage is drawn at its own size either way.
+    if (event.kind == InputEvent::Kind::Resize && !fromWindow) _window->setSize(event.width, event.height);
     _stage->_handleInput(event);
 }
 
@@ -66,10 +68,12 @@ bool StageHost::frame() {
     const long number = _clock.frames() + 1;
     _pending.clear();
     _window->poll(_pending);
+    for (const auto& e : _pending) _deliver(e, true);
+    _pending.clear();
     if (_replay) _replay->takeDue(number, _clock.time(), _pending);
     _pending.insert(_pending.end(), _injected.begin(), _injected.end());
     _injected.clear();
-    for (const auto& e : _pending) _deliver(e);
+    for (const auto& e : _pending) _deliver(e, false);
 
     qorkit::MainThreadQueue::instance().runFrame();
     _stage->_enterFrame();
@@ -85,11 +89,7 @@ bool StageHost::frame() {
     return !_quit;
 }
 
-void StageHost::_draw() {
-    const int w = _window->width(), h = _window->height();
-    if (w != _stage->get_stageWidth() || h != _stage->get_stageHeight()) _stage->_resize(w, h);
-    _renderer->renderStage(*_stage, w, h);
-}
+void StageHost::_draw() { _renderer->renderStage(*_stage, _stage->get_stageWidth(), _stage->get_stageHeight()); }
 
 qorkit::Ref<display::BitmapData> StageHost::captureFrame() {
     _captureWanted = true;
@@ -107,7 +107,7 @@ int StageHost::run() {
 }
 
 qorkit::Ref<display::BitmapData> StageHost::capture() {
-    return _renderer->capture(_window->width(), _window->height());
+    return _renderer->capture(_stage->get_stageWidth(), _stage->get_stageHeight());
 }
 
 void StageHost::saveScreenshot(const std::string& path) {

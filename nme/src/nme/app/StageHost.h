@@ -67,7 +67,7 @@ public:
     void saveScreenshot(const std::string& path);
 
 private:
-    void _deliver(const InputEvent& event);
+    void _deliver(const InputEvent& event, bool fromWindow);
     void _draw();
 
     LaunchOptions _options;

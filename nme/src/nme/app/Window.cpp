@@ -172,6 +172,10 @@ void Window::setFullScreen(bool on) {
     SDL_SetWindowFullscreen(sdl(_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::setSize(int width, int height) {
+    if (width > 0 && height > 0) SDL_SetWindowSize(sdl(_window), width, height);
+}
+
 void Window::setCursorVisible(bool visible) {
     if (_headless) return;
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
@@ -194,6 +198,8 @@ void Window::poll(std::vector<InputEvent>& out) {
             out.push_back({K::Activate});
             break;
         case SDL_WINDOWEVENT:
+            // The hidden anchor window reports too; only this window's events count.
+            if (ev.window.windowID != SDL_GetWindowID(sdl(_window))) break;
             switch (ev.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back({K::FocusIn}); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back({K::FocusOut}); break;

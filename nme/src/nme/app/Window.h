@@ -39,6 +39,7 @@ public:
     bool headless() const { return _headless; }
 
     void setFullScreen(bool on);
+    void setSize(int width, int height);
     void setCursorVisible(bool visible);
     void setTitle(const std::string& title);
 

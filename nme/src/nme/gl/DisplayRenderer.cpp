@@ -215,7 +215,13 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
 }
 
 qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    // Multisampled frames are read where they were resolved, so a window smaller than the stage
+    // (or none, headless) never cuts the picture.
+    const bool resolved = _multisample && _screenTarget.bindResolvedForReading();
     auto pixels = _device.readPixels(0, 0, width, height);
+    if (resolved) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     auto bitmap = qorkit::make<display::BitmapData>(width, height, true, 0);
     std::memcpy(bitmap->mutablePixels(), pixels.data(), pixels.size());
     return bitmap;

@@ -40,7 +40,7 @@ public:
     // Clears to `clearArgb` and draws `root` placed by its own transform.
     void render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb);
 
-    // The pixels last drawn into the bound framebuffer, as a bitmap.
+    // The pixels of the last frame drawn, as a bitmap.
     qorkit::Ref<display::BitmapData> capture(int width, int height);
 
     // Draws `source` (its own transform replaced by `matrix`) over the target's pixels.

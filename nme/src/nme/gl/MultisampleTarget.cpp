@@ -64,4 +64,10 @@ void MultisampleTarget::resolveInto(GLuint destination) {
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
+bool MultisampleTarget::bindResolvedForReading() const {
+    if (!_resolveFbo) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
+    return true;
+}
+
 }  // namespace nme::gl

@@ -20,6 +20,9 @@ public:
     bool bind(int width, int height);
     // Averages the samples into `destination` (a framebuffer name, 0 for the window) and binds it.
     void resolveInto(GLuint destination);
+    // The last resolved picture, at this target's own size whatever the destination's: binds it
+    // for reading. False before anything was resolved.
+    bool bindResolvedForReading() const;
 
 private:
     void _release();

@@ -1,0 +1,50 @@
+// A whole headless run as `kq123 --headless` makes it: frame limit, a replay script and
+// screenshots of a frame range.
+#include "nme/app/StageHost.h"
+
+#include "nme/display/Stage.h"
+#include "nme/image/PngCodec.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
+    const fs::path dir = fs::path(KQ_BUILD_DIR) / "headless-run-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "input.txt") << "f2 down 10 10\nf3 up 10 10\nf5 quit\n";
+
+    nme::app::LaunchOptions options = nme::app::LaunchOptions::parse(
+        {"--headless", "--frames", "8", "--replay", (dir / "input.txt").string(), "--screenshots",
+         "3:4:" + (dir / "frame-%02d.png").string()},
+        true);
+    nme::app::StageHost::Settings settings;
+    settings.width = 64;
+    settings.height = 48;
+    long downFrame = 0;
+    {
+        nme::app::StageHost host(settings, options);
+        host.stage().addEventListener("mouseDown", [&](nme::events::Event&) { downFrame = host.frameCount() + 1; });
+        EXPECT_EQ(host.run(), 0);
+        EXPECT_EQ(host.frameCount(), 5);  // the script's quit ends the run before the frame limit
+    }
+    qorkit::MainThreadQueue::resetForTests();
+    EXPECT_EQ(downFrame, 2);
+    EXPECT_FALSE(fs::exists(dir / "frame-02.png"));
+    EXPECT_FALSE(fs::exists(dir / "frame-05.png"));
+    for (const char* name : {"frame-03.png", "frame-04.png"}) {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        auto image = nme::image::PngCodec::decode(bytes);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->width, 64);
+        EXPECT_EQ(image->height, 48);
+        EXPECT_EQ(image->rgba[0], 255);  // the white stage
+    }
+}

@@ -1,0 +1,186 @@
+// What the renderer must get right beyond the look: exact colour-transform arithmetic, caches
+// that rebuild only on change, culling, non-finite positions and drawing into a bitmap.
+#include "kqtest/HeadlessStage.h"
+
+#include "nme/display/Bitmap.h"
+#include "nme/display/Shape.h"
+#include "nme/gl/DisplayRenderer.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace nme::display;
+using nme::geom::ColorTransform;
+using qorkit::make;
+using qorkit::Ref;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(const BitmapData& bmp, int x, int y) {
+    uint32_t c = bmp.getPixel32(x, y);
+    return {int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)};
+}
+
+void expectNear(Rgb actual, Rgb expected, int tolerance = 1) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+Ref<Shape> filledRect(uint32_t color, double x, double y, double w, double h, double alpha = 1) {
+    auto s = make<Shape>();
+    s->get_graphics().beginFill(color, alpha);
+    s->get_graphics().drawRect(x, y, w, h);
+    s->get_graphics().endFill();
+    return s;
+}
+
+class Renderer : public kqtest::HeadlessStage {
+protected:
+    nme::gl::DisplayRenderer& renderer() { return host().renderer(); }
+};
+
+}  // namespace
+
+TEST_F(Renderer, ColourTransformsAreExact) {
+    struct Case {
+        ColorTransform ct;
+        Rgb expected;  // the fill 0x804020 over the white stage
+    } cases[] = {
+        {ColorTransform(), {128, 64, 32}},
+        {ColorTransform(0.5, 2, 1, 1), {64, 128, 32}},
+        {ColorTransform(1, 1, 1, 1, 100, -100, 255, 0), {228, 0, 255}},
+        {ColorTransform(0, 0, 0, 1, 10, 20, 30, 0), {10, 20, 30}},
+        {ColorTransform(1, 1, 1, 0.5), {192, 160, 144}},
+        {ColorTransform(1, 1, 1, 0, 0, 0, 0, 128), {191, 159, 143}},
+    };
+    auto shape = filledRect(0x804020, 0, 0, 160, 120);
+    root().addChild(shape);
+    for (const auto& c : cases) {
+        shape->get_transform().set_colorTransform(c.ct);
+        auto picture = frame();
+        expectNear(pixel(*picture, 80, 60), c.expected);
+    }
+}
+
+TEST_F(Renderer, TextureUploadsOnlyWhenTheBitmapChanges) {
+    auto data = make<BitmapData>(8, 8, false, 0xFFFF0000);
+    auto bitmap = make<Bitmap>(data);
+    bitmap->set_scaleX(4);
+    bitmap->set_scaleY(4);
+    root().addChild(bitmap);
+    auto first = frame();
+    const long uploads = renderer().textures().uploads();
+    frame();
+    EXPECT_EQ(renderer().textures().uploads(), uploads);
+    data->fillRect(data->get_rect(), 0xFF0000FF);
+    auto changed = frame();
+    EXPECT_EQ(renderer().textures().uploads(), uploads + 1);
+    expectNear(pixel(*first, 10, 10), {255, 0, 0});
+    expectNear(pixel(*changed, 10, 10), {0, 0, 255});
+}
+
+TEST_F(Renderer, VectorsAreTessellatedOnlyWhenTheirGraphicsChange) {
+    auto shape = make<Shape>();
+    shape->get_graphics().beginFill(0x00FF00);
+    shape->get_graphics().drawCircle(40, 40, 30);
+    root().addChild(shape);
+    frame();
+    const long builds = renderer().meshes().builds();
+    shape->set_x(20);
+    shape->set_rotation(30);
+    shape->set_alpha(0.5);
+    frame();
+    EXPECT_EQ(renderer().meshes().builds(), builds);
+    shape->get_graphics().drawCircle(100, 40, 10);
+    frame();
+    EXPECT_EQ(renderer().meshes().builds(), builds + 1);
+}
+
+TEST_F(Renderer, OffTargetContentIsCulled) {
+    root().addChild(filledRect(0xFF0000, 10, 10, 20, 20));
+    auto off = filledRect(0x0000FF, 10, 10, 20, 20);
+    off->set_x(500);
+    root().addChild(off);
+    frame();
+    EXPECT_EQ(renderer().culledParts(), 1);
+    off->set_x(100);
+    auto picture = frame();
+    EXPECT_EQ(renderer().culledParts(), 0);
+    expectNear(pixel(*picture, 115, 15), {0, 0, 255});
+}
+
+TEST_F(Renderer, NonFinitePositionsAreSkipped) {
+    auto placedAtNaN = filledRect(0xFF0000, 0, 0, 160, 120);
+    placedAtNaN->set_x(kNaN);
+    root().addChild(placedAtNaN);
+    auto lines = make<Shape>();
+    lines->get_graphics().beginFill(0x0000FF);
+    lines->get_graphics().moveTo(0, 0);
+    lines->get_graphics().lineTo(kNaN, 50);
+    lines->get_graphics().lineTo(0, 120);
+    lines->get_graphics().endFill();
+    root().addChild(lines);
+    auto tris = make<Shape>();
+    tris->get_graphics().beginFill(0x00FF00);
+    // The second triangle has a NaN corner; only the first one may be drawn.
+    tris->get_graphics().drawTriangles({100, 10, 150, 10, 100, 60, kNaN, 0, 150, 110, 100, 110}, {0, 1, 2, 3, 4, 5});
+    root().addChild(tris);
+    auto picture = frame();
+    expectNear(pixel(*picture, 5, 60), {255, 255, 255});
+    expectNear(pixel(*picture, 110, 20), {0, 255, 0});
+    expectNear(pixel(*picture, 140, 100), {255, 255, 255});
+}
+
+TEST_F(Renderer, EvenOddLeavesTheOverlapOfOutlinesEmpty) {
+    auto shape = make<Shape>();
+    auto& g = shape->get_graphics();
+    g.beginFill(0x000000);
+    g.drawRect(10, 10, 80, 80);
+    g.drawRect(30, 30, 80, 80);
+    g.endFill();
+    root().addChild(shape);
+    auto picture = frame();
+    expectNear(pixel(*picture, 20, 20), {0, 0, 0});
+    expectNear(pixel(*picture, 60, 60), {255, 255, 255});
+    expectNear(pixel(*picture, 100, 100), {0, 0, 0});
+}
+
+TEST_F(Renderer, InvisibleAndFullyTransparentSubtreesAreNotDrawn) {
+    auto hidden = make<Sprite>();
+    hidden->set_visible(false);
+    hidden->addChild(filledRect(0xFF0000, 0, 0, 10, 10));
+    auto faded = make<Sprite>();
+    faded->set_alpha(0);
+    faded->addChild(filledRect(0xFF0000, 0, 0, 10, 10));
+    root().addChild(hidden);
+    root().addChild(faded);
+    root().addChild(filledRect(0x00FF00, 0, 0, 10, 10));
+    frame();
+    EXPECT_EQ(renderer().drawnObjects(), 1);
+}
+
+TEST_F(Renderer, DrawsADisplayObjectIntoABitmapScaledAndClipped) {
+    frame();
+    auto target = make<BitmapData>(40, 40, false, 0xFFFFFFFF);
+    auto source = make<Sprite>();
+    source->get_graphics().beginFill(0xFF0000);
+    source->get_graphics().drawRect(0, 0, 40, 40);
+    source->set_x(1000);  // its own placement is replaced by the matrix
+    nme::geom::Matrix half(0.5, 0, 0, 0.5, 0, 0);
+    nme::geom::Rectangle clip(0, 0, 10, 40);
+    target->draw(*source, &half, nullptr, &clip);
+    expectNear(pixel(*target, 5, 5), {255, 0, 0});
+    expectNear(pixel(*target, 15, 5), {255, 255, 255});
+    expectNear(pixel(*target, 25, 25), {255, 255, 255});
+    EXPECT_EQ(target->getPixel32(5, 5) >> 24, 0xFFu);
+    // The stage still draws normally afterwards.
+    root().addChild(filledRect(0x0000FF, 0, 0, 20, 20));
+    expectNear(pixel(*frame(), 10, 10), {0, 0, 255});
+}
