@@ -1,0 +1,42 @@
+#include "qorkit/assets/QORAssetLibrary.h"
+
+#include "qorkit/display/QORClip.h"
+#include "qorkit/display/VectorImage.h"
+
+namespace qorkit::assets {
+
+void QORAssetLibrary::init(const Ref<QORAssetLibraryData>& data_, display::QORAtlas::LoadTexture loadTexture) {
+    data = data_;
+    if (!data) return;
+    for (const Ref<display::QORAtlasData>& a : data->atlases)
+        atlases.push_back(a ? make<display::QORAtlas>(a, loadTexture) : nullptr);
+}
+
+Ref<RefCounted> QORAssetLibrary::getId(int id) {
+    if (!data) return nullptr;
+    Ref<RefCounted> def = data->getAsset(id);
+    if (Ref<display::QORClipData> clip = cast<display::QORClipData>(def))
+        return make<display::QORClip>(clip, Ref<QORAssetLibrary>(this));
+    if (Ref<display::QORAtlasRectData> rect = cast<display::QORAtlasRectData>(def)) {
+        Ref<display::QORAtlasData> owner = rect->atlas.lock();
+        for (std::size_t i = 0; i < data->atlases.size() && i < atlases.size(); ++i)
+            if (owner && data->atlases[i] == owner && atlases[i])
+                return atlases[i]->getNode(rect->offset.x, rect->offset.y, &rect->rect);
+        return nullptr;
+    }
+    if (Ref<display::VectorImage> image = cast<display::VectorImage>(def)) {
+        Ref<sys::flash::Node> node = make<sys::flash::Node>();
+        node->addVectorImage(*image);
+        return node;
+    }
+    return nullptr;
+}
+
+void QORAssetLibrary::dispose() {
+    for (const Ref<display::QORAtlas>& a : atlases)
+        if (a) a->dispose();
+    atlases.clear();
+    data = nullptr;
+}
+
+}  // namespace qorkit::assets
