@@ -116,7 +116,7 @@ TEST_F(Renderer, OffTargetContentIsCulled) {
     expectNear(pixel(*picture, 115, 15), {0, 0, 255});
 }
 
-TEST_F(Renderer, NonFinitePositionsAreSkipped) {
+TEST_F(Renderer, NonFinitePositionsAndColoursAreSkipped) {
     auto placedAtNaN = filledRect(0xFF0000, 0, 0, 160, 120);
     placedAtNaN->set_x(kNaN);
     root().addChild(placedAtNaN);
@@ -132,6 +132,9 @@ TEST_F(Renderer, NonFinitePositionsAreSkipped) {
     // The second triangle has a NaN corner; only the first one may be drawn.
     tris->get_graphics().drawTriangles({100, 10, 150, 10, 100, 60, kNaN, 0, 150, 110, 100, 110}, {0, 1, 2, 3, 4, 5});
     root().addChild(tris);
+    auto fadedToNaN = filledRect(0xFF0000, 0, 0, 160, 120);
+    fadedToNaN->set_alpha(kNaN);
+    root().addChild(fadedToNaN);
     auto picture = frame();
     expectNear(pixel(*picture, 5, 60), {255, 255, 255});
     expectNear(pixel(*picture, 110, 20), {0, 255, 0});

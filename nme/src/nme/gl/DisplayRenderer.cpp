@@ -21,6 +21,12 @@ bool finite(const geom::Matrix& m) {
            std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+bool finite(const geom::ColorTransform& ct) {
+    return std::isfinite(ct.redMultiplier) && std::isfinite(ct.greenMultiplier) && std::isfinite(ct.blueMultiplier) &&
+           std::isfinite(ct.alphaMultiplier) && std::isfinite(ct.redOffset) && std::isfinite(ct.greenOffset) &&
+           std::isfinite(ct.blueOffset) && std::isfinite(ct.alphaOffset);
+}
+
 // Multipliers and offsets of a vertex: a solid paint folds its colour into the multipliers, so
 // the white texel times them gives colour·multiplier + offset, as the colour transform defines.
 void paintColour(const display::FillStyle& paint, const geom::ColorTransform& ct, Vertex& v) {
@@ -103,7 +109,8 @@ void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::M
         ct = obj._colorTransform();
         ct.concat(parentCT);
     }
-    if (!finite(m)) return;
+    // A NaN alpha (say, from 0/0 in a fade) would reach the shader as undefined colour.
+    if (!finite(m) || !finite(ct)) return;
     // Nothing below can show once alpha is gone: descendants only multiply it further.
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
 
