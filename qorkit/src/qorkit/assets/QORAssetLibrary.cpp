@@ -6,21 +6,37 @@
 namespace qorkit::assets {
 
 void QORAssetLibrary::init(const Ref<QORAssetLibraryData>& data_, display::QORAtlas::LoadTexture loadTexture) {
+    setData(data_, std::move(loadTexture));
+}
+
+void QORAssetLibrary::setData(const Ref<QORAssetLibraryData>& data_, display::QORAtlas::LoadTexture loadTexture) {
     data = data_;
+    atlases.clear();
     if (!data) return;
     for (const Ref<display::QORAtlasData>& a : data->atlases)
         atlases.push_back(a ? make<display::QORAtlas>(a, loadTexture) : nullptr);
 }
 
+Ref<RefCounted> QORAssetLibrary::getGraphic(const std::string& className) {
+    if (!data) return nullptr;
+    auto it = data->assetsByClass.find(className);
+    return it == data->assetsByClass.end() ? nullptr : getAsset(it->second);
+}
+
 Ref<RefCounted> QORAssetLibrary::getId(int id) {
     if (!data) return nullptr;
     Ref<RefCounted> def = data->getAsset(id);
+    return def ? getAsset(def) : nullptr;
+}
+
+Ref<RefCounted> QORAssetLibrary::getAsset(const Ref<RefCounted>& def) {
+    if (!data) return nullptr;
     if (Ref<display::QORClipData> clip = cast<display::QORClipData>(def))
         return make<display::QORClip>(clip, Ref<QORAssetLibrary>(this));
     if (Ref<display::QORAtlasRectData> rect = cast<display::QORAtlasRectData>(def)) {
         Ref<display::QORAtlasData> owner = rect->atlas.lock();
-        for (std::size_t i = 0; i < data->atlases.size() && i < atlases.size(); ++i)
-            if (owner && data->atlases[i] == owner && atlases[i])
+        for (std::size_t i = 0; owner && i < data->atlases.size() && i < atlases.size(); ++i)
+            if (data->atlases[i] == owner && atlases[i])
                 return atlases[i]->getNode(rect->offset.x, rect->offset.y, &rect->rect);
         return nullptr;
     }

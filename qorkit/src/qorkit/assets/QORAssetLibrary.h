@@ -1,24 +1,28 @@
-// A library object over clip-library data: one atlas per atlas data, and instances of the library's
-// definitions (clips, atlas regions as nodes, vector images as drawn nodes).
+// A library object over clip-library data: one atlas per atlas data, and new instances of the
+// library's definitions (clips, atlas regions as nodes, vector images as drawn nodes), asked for by
+// character id or by class name. A disposed library answers every request with null.
 #pragma once
 
 #include "qorkit/assets/QORAssetLibraryData.h"
+#include "qorkit/core/IDisposable.h"
 #include "qorkit/display/QORAtlas.h"
 
 #include <vector>
 
 namespace qorkit::assets {
 
-class QORAssetLibrary : public RefCounted {
+class QORAssetLibrary : public RefCounted, public core::IDisposable {
 public:
     void init(const Ref<QORAssetLibraryData>& data, display::QORAtlas::LoadTexture loadTexture = nullptr);
-    // A new instance of the definition under `id`; null when nothing is registered.
+    void setData(const Ref<QORAssetLibraryData>& data, display::QORAtlas::LoadTexture loadTexture = nullptr);
+    Ref<RefCounted> getGraphic(const std::string& className);
     Ref<RefCounted> getId(int id);
-    void dispose();
-    bool get_disposed() const { return !data; }
+    Ref<RefCounted> getAsset(const Ref<RefCounted>& definition);
+    void dispose() override;
+    bool get_disposed() const override { return !data; }
 
     Ref<QORAssetLibraryData> data;
-    std::vector<Ref<display::QORAtlas>> atlases;  // null where the data has no atlas
+    std::vector<Ref<display::QORAtlas>> atlases;  // null where the data has no valid atlas
 };
 
 }  // namespace qorkit::assets
