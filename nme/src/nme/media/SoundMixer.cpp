@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace nme::media {
@@ -131,7 +132,8 @@ void SoundMixer::render(float* out, int frames) {
         }
     }
     std::erase_if(_voices, [](const std::shared_ptr<Voice>& v) { return v->stopped || v->finished; });
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // A damaged stream must not turn the whole mix into noise: non-finite samples become silence.
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::isfinite(out[i]) ? std::clamp(out[i], -1.0f, 1.0f) : 0.0f;
 }
 
 void SoundMixer::_callback(void* self, std::uint8_t* stream, int len) {

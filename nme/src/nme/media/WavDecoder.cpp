@@ -1,6 +1,7 @@
 #include "nme/media/WavDecoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace nme::media {
@@ -75,12 +76,12 @@ float WavDecoder::_sample(const std::uint8_t* p) const {
             float f;
             std::uint32_t u = le32(p);
             std::memcpy(&f, &u, 4);
-            return f;
+            return std::isfinite(f) ? f : 0.0f;
         }
         double v;
         std::uint64_t u = le32(p) | std::uint64_t(le32(p + 4)) << 32;
         std::memcpy(&v, &u, 8);
-        return static_cast<float>(v);
+        return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
     }
     switch (_bytesPerSample) {
         case 1: return (static_cast<int>(p[0]) - 128) / 128.0f;
