@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libpcre2-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
   libogg-dev libvorbis-dev libmodplug-dev libcurl4-openssl-dev ca-certificates liblzma-dev
-  libtinyxml2-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev
+  libtinyxml2-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev openssl
   espeak-ng sox libsox-fmt-all vorbis-tools librsvg2-bin fonts-dejavu-core python3
 )
 
