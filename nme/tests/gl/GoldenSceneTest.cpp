@@ -7,6 +7,7 @@
 #include "nme/display/Shape.h"
 
 #include <functional>
+#include <tuple>
 #include <ostream>
 
 using namespace nme::display;
@@ -93,6 +94,28 @@ const Scene kScenes[] = {
          g.lineTo(50, 20);
          g.lineTo(80, 100);
          g.curveTo(120, 10, 145, 90);
+         root.addChild(s);
+     }},
+    {"stroke_styles",
+     [](Sprite& root) {
+         auto s = make<Shape>();
+         auto& g = s->get_graphics();
+         // The miter of this angle is about 4.1 half-thicknesses long: kept under a limit of 5.
+         const std::tuple<CapsStyle, JointStyle, double> styles[] = {
+             {CapsStyle::None, JointStyle::Miter, 5}, {CapsStyle::Square, JointStyle::Miter, 3},
+             {CapsStyle::Round, JointStyle::Round, 3}};
+         double x = 15;
+         for (auto [caps, joints, limit] : styles) {
+             g.lineStyle(10, 0x226622, 1, false, LineScaleMode::Normal, caps, joints, limit);
+             g.moveTo(x, 100);
+             g.lineTo(x + 20, 20);
+             g.lineTo(x + 40, 100);
+             x += 50;
+         }
+         g.lineStyle();
+         g.lineStyle(1, 0xFF0000);
+         g.moveTo(0, 100);
+         g.lineTo(160, 100);
          root.addChild(s);
      }},
     {"even_odd_hole",

@@ -97,7 +97,8 @@ void addStroke(const display::GraphicsStroke& stroke, Mesh& mesh) {
         }
         bool closed = sp.closed;
         if (closed) line = Tessellator::cleaned(line);
-        Tessellator::strokeTriangles(line, closed && line.size() > 2, thickness, part.positions);
+        Tessellator::strokeTriangles(line, closed && line.size() > 2, thickness, part.positions, stroke.style.caps,
+                                     stroke.style.joints, float(stroke.style.miterLimit));
     }
     if (part.positions.empty()) return;
     setBounds(part);

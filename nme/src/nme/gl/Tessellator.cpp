@@ -80,20 +80,65 @@ void Tessellator::convexIndices(std::size_t count, std::vector<std::uint16_t>& o
 }
 
 void Tessellator::strokeTriangles(const std::vector<Point2>& polyline, bool closed, float thickness,
-                                  std::vector<Point2>& out) {
+                                  std::vector<Point2>& out, display::CapsStyle caps, display::JointStyle joints,
+                                  float miterLimit) {
     if (polyline.size() < 2 || !(thickness > 0)) return;
     const float half = thickness * 0.5f;
-    const std::size_t segments = closed ? polyline.size() : polyline.size() - 1;
+    const std::size_t n = polyline.size();
+    const std::size_t segments = closed ? n : n - 1;
+    // Unit direction of each segment; zero-length segments were removed by the caller.
+    std::vector<Point2> dirs(segments);
     for (std::size_t i = 0; i < segments; ++i) {
-        Point2 a = polyline[i], b = polyline[(i + 1) % polyline.size()];
-        float dx = b.x - a.x, dy = b.y - a.y;
-        float length = std::sqrt(dx * dx + dy * dy);
-        if (length <= 0) continue;
-        float nx = -dy / length * half, ny = dx / length * half;
+        Point2 a = polyline[i], b = polyline[(i + 1) % n];
+        float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+        dirs[i] = length > 0 ? Point2{dx / length, dy / length} : Point2{0, 0};
+        float nx = -dirs[i].y * half, ny = dirs[i].x * half;
         Point2 a0{a.x + nx, a.y + ny}, a1{a.x - nx, a.y - ny}, b0{b.x + nx, b.y + ny}, b1{b.x - nx, b.y - ny};
         out.insert(out.end(), {a0, b0, a1, b0, b1, a1});
     }
-    for (const auto& p : polyline) disc(p, half, out);
+
+    auto join = [&](Point2 p, Point2 d0, Point2 d1) {
+        if (joints == display::JointStyle::Round) {
+            disc(p, half, out);
+            return;
+        }
+        double turn = double(d0.x) * d1.y - double(d0.y) * d1.x;
+        if (turn == 0 && d0.x * d1.x + d0.y * d1.y > 0) return;  // straight on
+        // The outer side is away from the turn.
+        float side = turn > 0 ? -1.0f : 1.0f;
+        Point2 n0{-d0.y * half * side, d0.x * half * side}, n1{-d1.y * half * side, d1.x * half * side};
+        Point2 o0{p.x + n0.x, p.y + n0.y}, o1{p.x + n1.x, p.y + n1.y};
+        if (joints == display::JointStyle::Miter) {
+            float mx = n0.x + n1.x, my = n0.y + n1.y, ml = std::sqrt(mx * mx + my * my);
+            if (ml > 0) {
+                float cosHalf = (mx * n0.x + my * n0.y) / (ml * half);
+                if (cosHalf > 0 && 1.0f / cosHalf <= miterLimit) {
+                    float length = half / cosHalf;
+                    Point2 tip{p.x + mx / ml * length, p.y + my / ml * length};
+                    out.insert(out.end(), {p, o0, tip, p, tip, o1});
+                    return;
+                }
+            }
+        }
+        out.insert(out.end(), {p, o0, o1});
+    };
+    for (std::size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
+        join(polyline[i], dirs[(i + segments - 1) % segments], dirs[i % segments]);
+    }
+
+    if (closed) return;
+    auto cap = [&](Point2 p, Point2 outward) {
+        if (caps == display::CapsStyle::Round) {
+            disc(p, half, out);
+        } else if (caps == display::CapsStyle::Square) {
+            float nx = -outward.y * half, ny = outward.x * half;
+            Point2 e{p.x + outward.x * half, p.y + outward.y * half};
+            Point2 p0{p.x + nx, p.y + ny}, p1{p.x - nx, p.y - ny}, e0{e.x + nx, e.y + ny}, e1{e.x - nx, e.y - ny};
+            out.insert(out.end(), {p0, e0, p1, e0, e1, p1});
+        }
+    };
+    cap(polyline.front(), {-dirs.front().x, -dirs.front().y});
+    cap(polyline.back(), dirs.back());
 }
 
 }  // namespace nme::gl

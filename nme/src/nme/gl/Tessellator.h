@@ -1,7 +1,9 @@
 // Turns flattened outlines into triangles: triangle fans for stencil coverage, direct fans for
-// convex outlines, and strokes as quads with round joins and caps.
+// convex outlines, and strokes as quads with their joins and caps.
 // Works in the shape's own coordinates; the results are cached by the caller.
 #pragma once
+
+#include "nme/display/GraphicsData.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,10 +28,13 @@ public:
     // Index triangles of a convex outline fanned from its first point.
     static void convexIndices(std::size_t count, std::vector<std::uint16_t>& out);
 
-    // Triangles covering a polyline of the given thickness with round joins and caps; the union
-    // of the triangles is the stroke, so they are drawn through the stencil, not blended directly.
+    // Triangles covering a polyline of the given thickness with the given joins and caps (a miter
+    // longer than miterLimit half-thicknesses is bevelled); the union of the triangles is the
+    // stroke, so they are drawn through the stencil, not blended directly.
     static void strokeTriangles(const std::vector<Point2>& polyline, bool closed, float thickness,
-                                std::vector<Point2>& out);
+                                std::vector<Point2>& out,
+                                display::CapsStyle caps = display::CapsStyle::Round,
+                                display::JointStyle joints = display::JointStyle::Round, float miterLimit = 3);
 };
 
 }  // namespace nme::gl
