@@ -1,3 +1,4 @@
+#include "nme/utils/SystemLog.h"
 #include "platform/AppLinkSocket.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
@@ -99,4 +100,35 @@ TEST(AppLinkPath, PerUserDirectory) {
     ASSERT_EQ(lstat(d.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, getuid());
     EXPECT_EQ(st.st_mode & 077, 0u);
+}
+
+TEST_F(AppLink, ConnectionsFromAnotherUserAreRefused) {
+    if (getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    AppLinkSocket socket(path);
+    std::vector<std::string> received;
+    ASSERT_TRUE(socket.listen([&](const std::string& url) { received.push_back(url); }));
+    // Open the way on purpose so that only the peer check stands between the other user and us.
+    chmod(dir.c_str(), 0755);
+    chmod(path.c_str(), 0666);
+    std::vector<std::string> log;
+    nme::utils::SystemLog::setSink([&](const std::string& l) { log.push_back(l); });
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strcpy(a.sun_path, path.c_str());
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) _exit(3);
+        const char msg[] = "kwq123://auth?user_token=forged\n";
+        _exit(write(fd, msg, sizeof msg - 1) > 0 ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    for (int i = 0; i < 20; ++i) qorkit::MainThreadQueue::instance().runFrame();
+    nme::utils::SystemLog::setSink({});
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(log, std::vector<std::string>{"[platform] app link from another user refused"});
 }
