@@ -4,6 +4,7 @@
 #include "qorkit/QORAnimator.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/QORWorld.h"
+#include "qorkit/assets/QORAssets.h"
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/audio/QORAudioSource.h"
 #include "qorkit/display/QORVisual.h"
@@ -200,9 +201,11 @@ bool QORScriptMachine::evaluate(QORScriptInstr* ins, QORScriptMachineState& stat
             if (auto* o = dynamic_cast<QORObject*>(r.get())) state.target->add(o);
         return true;
     case Kind::Label: return true;
-    case Kind::PlaySound:
-        if (ins->sound) playSoundAndSetBlockingDelay(world, state, ins->sound, ins->a);
+    case Kind::PlaySound: {
+        Ref<nme::media::Sound> sound = ins->sound ? ins->sound : assets::QORAssets::getSound(ins->soundName);
+        if (sound) playSoundAndSetBlockingDelay(world, state, sound, ins->a);
         return true;
+    }
     case Kind::PlayAnim:
         eachTarget(state, [&](QORObject& o) {
             if (o.visual) o.visual->play(*ins->label);

@@ -1,6 +1,7 @@
 // The world component that stands for a physics world; every operation is accepted and ignored.
 #pragma once
 
+#include "qorkit/QORObject.h"
 #include "qorkit/components/QORComponent.h"
 #include "qorkit/physics/IQORPhysicsWorld.h"
 
