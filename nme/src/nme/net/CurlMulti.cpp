@@ -52,8 +52,11 @@ CurlMulti::CurlMulti() {
 }
 
 CurlMulti::~CurlMulti() {
-    for (auto& [id, t] : _transfers) curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
+    // Taken out first: dropping a transfer can drop a loader, whose close() looks the map up again.
+    auto transfers = std::move(_transfers);
     _transfers.clear();
+    for (auto& [id, t] : transfers) curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
+    transfers.clear();
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
