@@ -116,6 +116,11 @@ TEST(Sound, LoopsPlayTheSoundThatManyTimes) {
         int frames = mix.framesUntilDone(channel, 44100 * 5);
         EXPECT_NEAR(frames, 4410 * c.passes, 441) << "loops " << c.loops;
     }
+    // Other sample rates are resampled: 0.1 s is 0.1 s at the device rate too.
+    for (int rate : {22050, 48000}) {
+        auto other = Sound::fromBytes(fixtures::wavConstant(rate / 10, rate, 2, 0.5f));
+        EXPECT_NEAR(mix.framesUntilDone(other->play(0, 2), 44100 * 5), 2 * 4410, 441) << rate;
+    }
     auto forever = s->play(0, 0xFFFFFF);
     EXPECT_EQ(mix.framesUntilDone(forever, 44100), 44100);
     EXPECT_LT(forever->get_position(), 100);  // the position is within one pass of the sound
