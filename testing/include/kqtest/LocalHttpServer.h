@@ -82,7 +82,9 @@ public:
         _port = _server->bind_to_any_port("127.0.0.1");
         if (_port <= 0) throw std::runtime_error("LocalHttpServer: cannot bind 127.0.0.1");
         _thread = std::thread([this] { _server->listen_after_bind(); });
-        while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!_server->is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~LocalHttpServer() {
