@@ -65,9 +65,7 @@ void Http::customRequest(bool post, const std::string&, const std::string&, cons
     else request(post);
 }
 
-namespace {
-
-std::string urlEncode(const std::string& text) {
+std::string Http::urlEncode(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
@@ -82,8 +80,6 @@ std::string urlEncode(const std::string& text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string Http::encodeParams(const std::vector<Param>& params) {
     std::string out;

@@ -38,6 +38,8 @@ public:
 
     static void dispatch(const qorkit::Ref<Http>& request, const std::optional<std::string>& method);
     static std::string encodeParams(const std::vector<Param>& params);
+    // Percent-encodes the UTF-8 bytes of a text; letters, digits and ! ' ( ) * - . _ stay as they are.
+    static std::string urlEncode(const std::string& text);
     // The native completion handler: (id, status, body or none, error kind 0..5).
     static void handleNativeHTTP(int id, int status, const std::optional<std::string>& data, int errorKind);
 

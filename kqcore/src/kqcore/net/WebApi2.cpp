@@ -1,0 +1,126 @@
+// The client core: building, sending and completing one request.
+#include "kqcore/net/WebApi2.h"
+
+#include "kqcore/net/Analytics.h"
+#include "kqcore/net/RecordValue.h"
+
+#include "qorkit/runtime/Error.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace kqcore::net {
+
+using qorkit::Dynamic;
+
+namespace {
+
+WebApi2::Text textField(const Dynamic& config, const char* key) { return RecordValue::textOf(config, key); }
+
+
+}  // namespace
+
+WebApi2::WebApi2(const Dynamic& config)
+    : appId(textField(config, "appId")),
+      token(textField(config, "token")),
+      platformId(textField(config, "platformId")),
+      urlArgs(RecordValue::get(config, "urlArgs").isObject() ? config.get("urlArgs") : Dynamic()) {
+    baseUrl = textField(config, "baseURL").value_or("");
+    if (!baseUrl.empty() && baseUrl.back() == '/') baseUrl.pop_back();
+}
+
+WebApi2::Request WebApi2::request(const std::string& baseUrl, const std::string& path, const Text& token,
+                                  const Dynamic& body, const Dynamic& urlArgs, OnSuccess onSuccess, OnError onError,
+                                  const Text& method, int flags, Analytics* analytics) {
+    std::string address = baseUrl + path;
+    // Argument names and values are percent-encoded so that outside text cannot change the address.
+    if (urlArgs.isObject()) {
+        std::string query;
+        for (const auto& [key, value] : urlArgs.asObject()) {
+            if (!query.empty()) query += "&";
+            query += session::Http::urlEncode(key) + "=" + session::Http::urlEncode(value.toString());
+        }
+        if (!query.empty()) address += "?" + query;
+    }
+    auto http = qorkit::make<session::Http>(address);
+    if (token) http->setHeader("Authorization", ((flags & FLAG_BASIC_AUTH) ? "Basic " : "Bearer ") + *token);
+    if (method) {
+        std::string verb = *method;
+        std::transform(verb.begin(), verb.end(), verb.begin(), [](unsigned char c) { return std::toupper(c); });
+        http->setHeader("X-Http-Method-Override", verb);
+    }
+    http->setHeader("Content-Type", "application/json");
+    if (!body.isNullOrUndefined()) http->setPostData(body.toJson());
+
+    auto status = std::make_shared<int>(0);
+    qorkit::Ref<Analytics> keptAnalytics(analytics);
+    session::Http* raw = http.get();
+    auto complete = [=](const Text& received) {
+        tryCompleteRequest(path, *status, raw->responseData, received, onSuccess, onError, flags, keptAnalytics.get());
+    };
+    http->onStatus = [status](int s) { *status = s; };
+    http->onData = [complete](const std::optional<std::string>& data) { complete(data); };
+    http->onError = [complete](const std::string& error) { complete(error); };
+    bool post = !body.isNullOrUndefined() || (method && *method != "GET");
+    http->request(post);
+    return http;
+}
+
+void WebApi2::tryCompleteRequest(const std::string& path, int status, const Text& stored, const Text& received,
+                                 const OnSuccess& onSuccess, const OnError& onError, int flags, Analytics* analytics) {
+    if (status >= 200 && status <= 299) {
+        Dynamic result;
+        if (flags & FLAG_RAW_TEXT) {
+            result = received ? Dynamic(*received) : Dynamic();
+        } else {
+            try {
+                result = Dynamic::parseJson(received.value_or(""));
+            } catch (const qorkit::Error&) {
+                if (onError) onError(600, Dynamic("Failed to parse JSON"));
+                return;
+            }
+        }
+        // A successful answer that carries nothing usable still ends the call, on the error side,
+        // so that whoever waits on it always hears back.
+        if (result.isNullOrUndefined()) {
+            if (onError) onError(600, Dynamic("Empty JSON answer"));
+            return;
+        }
+        if (onSuccess) onSuccess(result);
+        return;
+    }
+    std::string errorText = stored ? *stored : received.value_or("null");
+    Dynamic error(errorText);
+    if (flags & FLAG_JSON_ERROR) {
+        try {
+            Dynamic parsed = Dynamic::parseJson(errorText);
+            if (!parsed.isNullOrUndefined()) error = parsed;
+        } catch (const qorkit::Error&) {
+        }
+    }
+    if (status != 0 && analytics) {
+        Dynamic logged = error.isObject() && error.has("request_path")
+                             ? error
+                             : Dynamic::object({{"request_path", path},
+                                                {"errors", Dynamic::array({Dynamic::object({{"detail", errorText}})})}});
+        analytics->log("api_error", std::nullopt, Dynamic::object({{"response", logged}, {"status_code", status}}));
+    }
+    if (onError) onError(status, error);
+}
+
+WebApi2::OnSuccess WebApi2::_storingToken(const char* key, OnSuccess onSuccess) {
+    qorkit::Weak<WebApi2> self(this);
+    return [self, key, onSuccess](const Dynamic& result) {
+        if (auto client = self.lock()) client->token = RecordValue::textOf(result, key);
+        if (onSuccess) onSuccess(result);
+    };
+}
+
+WebApi2::Text WebApi2::getConfigIdentifierForSplitTestGroup(int group) {
+    static const char* identifiers[] = {"pppp", "kkkk", "jjjj", "xxxx", "eeee", "ffff", "aaaa", "aeae", "dddd", "nnnn"};
+    if (group < 1 || group > 10) return std::nullopt;
+    return std::string(identifiers[group - 1]);
+}
+
+}  // namespace kqcore::net
