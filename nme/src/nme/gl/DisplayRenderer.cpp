@@ -153,15 +153,19 @@ void DisplayRenderer::_drawBitmap(const display::BitmapData& bmp, bool smooth, c
     }
     const Texture* tex = _textures.get(bmp);
     if (!tex) return;
+    static const display::FillStyle bitmapPaint = [] {
+        display::FillStyle paint;
+        paint.kind = display::FillStyle::Kind::Bitmap;
+        return paint;
+    }();
     Vertex quad[4];
+    paintColour(bitmapPaint, ct, quad[0]);
+    quad[3] = quad[2] = quad[1] = quad[0];
     const float corners[4][4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {0, h, 0, 1}, {w, h, 1, 1}};
-    display::FillStyle paint;
-    paint.kind = display::FillStyle::Kind::Bitmap;
     for (int i = 0; i < 4; ++i) {
         place(m, corners[i][0], corners[i][1], quad[i]);
         quad[i].u = corners[i][2];
         quad[i].v = corners[i][3];
-        paintColour(paint, ct, quad[i]);
     }
     _device.drawQuads(tex, false, smooth || _forceSmooth, quad, 1);
 }

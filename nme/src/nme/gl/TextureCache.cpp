@@ -10,7 +10,12 @@ TextureCache::~TextureCache() = default;
 
 const Texture* TextureCache::get(const display::BitmapData& bitmap) {
     if (bitmap.get_disposed() || bitmap.get_width() <= 0 || bitmap.get_height() <= 0) return nullptr;
+    if (_lastKey == &bitmap && _last->revision == bitmap.revision() && _last->owner.get() == &bitmap) {
+        return _last->texture.get();
+    }
     Entry& e = _entries[&bitmap];
+    _lastKey = &bitmap;
+    _last = &e;
     // A new bitmap at the address of a destroyed one must not inherit its texture.
     bool stale = e.owner.get() != &bitmap;
     if (stale || !e.texture || e.texture->width() != bitmap.get_width() ||
@@ -28,9 +33,15 @@ const Texture* TextureCache::get(const display::BitmapData& bitmap) {
 }
 
 void TextureCache::sweep() {
+    _lastKey = nullptr;
+    _last = nullptr;
     std::erase_if(_entries, [](const auto& kv) { return kv.second.owner.expired(); });
 }
 
-void TextureCache::clear() { _entries.clear(); }
+void TextureCache::clear() {
+    _lastKey = nullptr;
+    _last = nullptr;
+    _entries.clear();
+}
 
 }  // namespace nme::gl

@@ -37,6 +37,9 @@ private:
         std::unique_ptr<Texture> texture;
     };
     std::unordered_map<const display::BitmapData*, Entry> _entries;
+    // Sprites from one atlas ask for the same bitmap many times in a row.
+    const display::BitmapData* _lastKey = nullptr;
+    Entry* _last = nullptr;
     long _uploads = 0;
 };
 
