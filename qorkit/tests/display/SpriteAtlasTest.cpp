@@ -203,7 +203,7 @@ protected:
     Ref<QORAtlasData> data;
 };
 
-TEST_F(QORAtlasTest, MakesNodesAndSpritesFromTheCachedTexture) {
+TEST_F(QORAtlasTest, MakesNodesAndSpritesFromTheTexture) {
     Ref<QORAtlas> atlas = make<QORAtlas>(data);
     EXPECT_TRUE(atlas->get_loaded());
     EXPECT_FALSE(atlas->get_error());
@@ -230,8 +230,11 @@ TEST_F(QORAtlasTest, MakesNodesAndSpritesFromTheCachedTexture) {
 }
 
 TEST_F(QORAtlasTest, DisposingOneAtlasKeepsASharedCachedTextureDrawable) {
-    Ref<QORAtlas> first = make<QORAtlas>(data);
-    Ref<QORAtlas> second = make<QORAtlas>(data);
+    // The texture loader hands both atlases the one bitmap it keeps, as the asset cache does.
+    Ref<RefCounted> cached = assets::QORAssets::getGraphic(std::string("lib/tex.png"));
+    auto fromCache = [cached](const std::string&) { return cached; };
+    Ref<QORAtlas> first = make<QORAtlas>(data, fromCache);
+    Ref<QORAtlas> second = make<QORAtlas>(data, fromCache);
     ASSERT_EQ(first->texture, second->texture);
     Ref<Bitmap> shared = second->texture;
     first->dispose();

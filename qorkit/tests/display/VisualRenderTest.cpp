@@ -266,6 +266,11 @@ TEST(DisplayListContext, MirrorsTheListInTheContainer) {
     ctx->draw(*list, *cam, 0xFF336699);
     EXPECT_FALSE(ctx->_clearOverlay);
     EXPECT_EQ(root->get_numChildren(), list->get_length() + 1);
+    // The bars come back, in place, with the same camera after a flush.
+    ctx->_bars->getGeomBounds(bars);
+    expectRect(bars, 0, 0, 2000, 1000, "bars after flush");
+    EXPECT_EQ(ctx->_bars->get_x(), 0);
+    EXPECT_EQ(root->getChildAt(root->get_numChildren() - 1), ctx->_bars.get());
 
     // With culling, a visual far outside the camera's view is hidden and not counted.
     ctx->culling = true;

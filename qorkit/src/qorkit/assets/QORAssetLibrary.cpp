@@ -3,6 +3,8 @@
 #include "qorkit/display/QORClip.h"
 #include "qorkit/display/VectorImage.h"
 
+#include <algorithm>
+
 namespace qorkit::assets {
 
 void QORAssetLibrary::init(const Ref<QORAssetLibraryData>& data_, display::QORAtlas::LoadTexture loadTexture) {
@@ -31,8 +33,24 @@ Ref<RefCounted> QORAssetLibrary::getId(int id) {
 
 Ref<RefCounted> QORAssetLibrary::getAsset(const Ref<RefCounted>& def) {
     if (!data) return nullptr;
-    if (Ref<display::QORClipData> clip = cast<display::QORClipData>(def))
+    if (Ref<display::QORClipData> clip = cast<display::QORClipData>(def)) {
+        // A clip makes its children as it is made. A library whose clips contain themselves, nest
+        // without end or fan out at every level would recurse or multiply without bound, so a clip
+        // is not made inside itself, nesting stops at a fixed depth, and one top-level request
+        // makes a bounded number of clips; what is refused is left empty.
+        static std::vector<int> making;
+        static int made = 0;
+        if (making.empty()) made = 0;
+        if (int(making.size()) >= MAX_CLIP_NESTING || made >= MAX_CLIPS_PER_REQUEST ||
+            std::find(making.begin(), making.end(), clip->cid) != making.end())
+            return nullptr;
+        ++made;
+        making.push_back(clip->cid);
+        struct Leave {
+            ~Leave() { making.pop_back(); }
+        } leave;
         return make<display::QORClip>(clip, Ref<QORAssetLibrary>(this));
+    }
     if (Ref<display::QORAtlasRectData> rect = cast<display::QORAtlasRectData>(def)) {
         Ref<display::QORAtlasData> owner = rect->atlas.lock();
         for (std::size_t i = 0; owner && i < data->atlases.size() && i < atlases.size(); ++i)

@@ -1,5 +1,7 @@
 #include "qorkit/display/QORBaseAnimatable.h"
 
+#include "qorkit/runtime/IntMath.h"
+
 namespace qorkit::display {
 
 void QORBaseAnimatable::init() {
@@ -37,7 +39,7 @@ void QORBaseAnimatable::update(double dt) {
 }
 
 int QORBaseAnimatable::getNextPlaybackFrame(int frame) {
-    const int next = frame + 1;
+    const int next = iadd(frame, 1);
     if (_currentAnimationData) {
         if (_currentAnimationData->end < next) {
             _currentAnimationData = nullptr;

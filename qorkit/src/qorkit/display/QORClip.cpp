@@ -1,6 +1,7 @@
 #include "qorkit/display/QORClip.h"
 
 #include "qorkit/assets/QORAssetLibrary.h"
+#include "qorkit/runtime/IntMath.h"
 
 namespace qorkit::display {
 
@@ -74,7 +75,8 @@ int QORClip::getNextPlaybackFrame(int frame) {
         _pendingActions.reset();
         return result;
     }
-    return frame + 1 >= frameCount ? 0 : frame + 1;
+    const int next = iadd(frame, 1);
+    return next >= frameCount ? 0 : next;
 }
 
 void QORClip::_resetLayers() {
@@ -91,10 +93,9 @@ void QORClip::buildFrame(int frame) {
         _builtFrame = -1;
         _resetLayers();
     }
-    for (int f = _builtFrame + 1; f <= frame; ++f) {
-        auto it = data->frames.find(f);
-        if (it != data->frames.end()) applyFrameData(it->second.get());
-    }
+    // Only keyframes change anything, so walk those between the built frame and the target.
+    for (auto it = data->frames.upper_bound(_builtFrame); it != data->frames.end() && it->first <= frame; ++it)
+        applyFrameData(it->second.get());
     auto own = data->frames.find(frame);
     if (own != data->frames.end()) _pendingActions = own->second->actions;
     QORBaseAnimatable::buildFrame(frame);

@@ -2,6 +2,7 @@
 
 #include "qorkit/assets/QORAssetLibraryData.h"
 #include "qorkit/helpers/QORParseUtils.h"
+#include "qorkit/runtime/IntMath.h"
 #include "qorkit/runtime/NumberFormat.h"
 
 #include <set>
@@ -73,19 +74,19 @@ void QORClipData::init(const Dynamic& json) {
             Ref<QORClipFrameData> frame = make<QORClipFrameData>(f);
             if (auto label = QORParseUtils::extractString(f, "label", false)) {
                 frame->label = label;
-                if (open) open->end = frame->id - 1;
+                if (open) open->end = isub(frame->id, 1);
                 open = make<QORAnimationData>(*label, frame->id, -1);
                 (*animations)[*label] = open;
             }
             frames[frame->id] = frame;
-            if (!counted && frame->id >= frameCount) frameCount = frame->id + 1;
+            if (!counted && frame->id >= frameCount) frameCount = iadd(frame->id, 1);
             for (const Ref<QORClipFrameUpdateData>& u : frame->updates) {
                 depths.insert(u->layer);
                 if (u->cid > 0) ids.insert(u->cid);
             }
         }
     }
-    if (open) open->end = frameCount - 1;
+    if (open) open->end = isub(frameCount, 1);
     layers.assign(depths.begin(), depths.end());
     if (layers.empty()) layers.push_back(0);
     dependencies.assign(ids.begin(), ids.end());

@@ -64,7 +64,11 @@ void DisplayListContext::draw(QORRenderList& list, QORCamera& camera, uint32_t c
             _clearOverlay = nullptr;
         }
         list._domContext = this;
-        _park(_bars.get());
+        // The bars were drawn for this frame by the base draw above; parking them here would hide
+        // them until the next resize, so they go on top where they belong.
+        _bars->set_x(0);
+        _bars->set_y(0);
+        _nativeContext->addChild(_bars);
         _raiseBars();
     } else if (_barsDirty) {
         _raiseBars();
@@ -101,6 +105,8 @@ void DisplayListContext::flush() {
     g.endFill();
     _nativeContext->addChild(_clearOverlay);
     _bars->get_graphics().clear();
+    // The bars were just cleared: the next draw rebuilds the display transforms, which redraws them.
+    _dirty = true;
     for (const Ref<QORRenderList>& list : _renderlists) list->_domContext = nullptr;
     _renderlists.clear();
     while (_nativeContext->get_numChildren() > 1) _nativeContext->removeChildAt(0);
