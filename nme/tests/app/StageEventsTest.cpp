@@ -123,9 +123,11 @@ TEST_F(StageEvents, DisplayStateCursorAndTimer) {
     EXPECT_TRUE(ui::Mouse::isHidden());
     ui::Mouse::show();
     EXPECT_FALSE(ui::Mouse::isHidden());
-    stage().set_frameRate(30);
     const int before = Lib::getTimer();
+    stage().set_frameRate(30);
     step(3);
-    EXPECT_EQ(Lib::getTimer() - before, 100);  // headless time is three frames of 1/30 s
+    stage().set_frameRate(60);
+    step(6);
+    EXPECT_EQ(Lib::getTimer() - before, 200);  // headless time is exactly the frames' intervals
     EXPECT_THROW(Lib::create(nullptr, 10, 10), qorkit::Error);
 }

@@ -42,7 +42,8 @@ display::Stage* Lib::stage() { return hostSlot() ? &hostSlot()->stage() : nullpt
 
 display::Sprite* Lib::current() { return hostSlot() ? &hostSlot()->root() : nullptr; }
 
-int Lib::getTimer() { return hostSlot() ? int(std::floor(hostSlot()->clock().time() * 1000.0)) : 0; }
+// The small epsilon keeps sums of frame intervals such as 6 x 1/60 s from reading 99 ms.
+int Lib::getTimer() { return hostSlot() ? int(std::floor(hostSlot()->clock().time() * 1000.0 + 1e-6)) : 0; }
 
 void Lib::exit() { app::Application::exit(); }
 
