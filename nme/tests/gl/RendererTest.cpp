@@ -187,3 +187,33 @@ TEST_F(Renderer, DrawsADisplayObjectIntoABitmapScaledAndClipped) {
     root().addChild(filledRect(0x0000FF, 0, 0, 20, 20));
     expectNear(pixel(*frame(), 10, 10), {0, 0, 255});
 }
+
+TEST_F(Renderer, HairlinesAndUnscaledStrokesKeepTheirScreenWidth) {
+    struct Case {
+        double thickness;
+        LineScaleMode mode;
+        double width;  // screen width of a horizontal line drawn at four times its size
+    } cases[] = {
+        {0, LineScaleMode::Normal, 1},
+        {2, LineScaleMode::None, 2},
+        {2, LineScaleMode::Normal, 8},
+    };
+    for (const auto& c : cases) {
+        while (root().get_numChildren() > 0) root().removeChildAt(0);
+        auto shape = make<Shape>();
+        shape->get_graphics().lineStyle(c.thickness, 0x000000, 1, false, c.mode);
+        shape->get_graphics().moveTo(2, 10.125);
+        shape->get_graphics().lineTo(30, 10.125);
+        shape->set_scaleX(4);
+        shape->set_scaleY(4);
+        root().addChild(shape);
+        auto picture = frame();
+        // Coverage summed down a column is the width, however the edges fall on pixels.
+        double width = 0;
+        for (int y = 0; y < 120; ++y) width += (255 - pixel(*picture, 60, y).r) / 255.0;
+        EXPECT_NEAR(width, c.width, 0.1) << c.thickness;
+    }
+    const long builds = renderer().meshes().builds();
+    frame();
+    EXPECT_EQ(renderer().meshes().builds(), builds);
+}

@@ -121,7 +121,7 @@ void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::M
             drew = true;
         }
     } else if (const display::Graphics* g = obj._graphics()) {
-        const Mesh& mesh = _meshes.get(obj, *g);
+        const Mesh& mesh = _meshes.get(obj, *g, std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
         for (const auto& part : mesh.parts) _drawPart(part, m, ct);
         drew = !mesh.parts.empty();
     }

@@ -81,8 +81,14 @@ void addFill(const display::GraphicsFill& fill, Mesh& mesh) {
 }
 
 void addStroke(const display::GraphicsStroke& stroke, Mesh& mesh) {
-    // Thickness 0 is a hairline.
-    const float thickness = stroke.style.thickness > 0 ? float(stroke.style.thickness) : 1.0f;
+    // Thickness 0 is a hairline: one screen unit whatever the scale, like a stroke that does not scale.
+    const bool hairline = !(stroke.style.thickness > 0);
+    const bool fixedWidth = hairline || stroke.style.scaleMode == display::LineScaleMode::None;
+    float thickness = hairline ? 1.0f : float(stroke.style.thickness);
+    if (fixedWidth) {
+        mesh.scaleDependent = true;
+        thickness = float(thickness / mesh.scale);
+    }
     MeshPart part;
     part.kind = MeshPart::Kind::StencilUnion;
     part.paint.kind = display::FillStyle::Kind::Solid;
@@ -145,8 +151,9 @@ void addTriangles(const display::GraphicsTriangles& tris, Mesh& mesh) {
 
 }  // namespace
 
-Mesh Mesh::build(const display::Graphics& graphics) {
+Mesh Mesh::build(const display::Graphics& graphics, double scale) {
     Mesh mesh;
+    mesh.scale = scale > 0 && std::isfinite(scale) ? scale : 1;
     for (const auto& item : graphics.items()) {
         std::visit(Overloaded{[&](const display::GraphicsFill& f) { addFill(f, mesh); },
                               [&](const display::GraphicsStroke& s) { addStroke(s, mesh); },

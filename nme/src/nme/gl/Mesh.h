@@ -28,9 +28,14 @@ struct MeshPart {
 
 struct Mesh {
     std::vector<MeshPart> parts;
+    // Hairlines and strokes that do not scale keep their width on screen, so their triangles
+    // depend on the scale the shape is drawn at.
+    bool scaleDependent = false;
+    double scale = 1;
 
-    // Tessellates every item; subpaths and triangles with non-finite coordinates are left out.
-    static Mesh build(const display::Graphics& graphics);
+    // Tessellates every item for a shape drawn at `scale` (screen units per local unit);
+    // subpaths and triangles with non-finite coordinates are left out.
+    static Mesh build(const display::Graphics& graphics, double scale = 1);
 };
 
 }  // namespace nme::gl

@@ -17,7 +17,8 @@ namespace nme::gl {
 
 class MeshCache {
 public:
-    const Mesh& get(const display::DisplayObject& owner, const display::Graphics& graphics);
+    // `scale` is the shape's screen scale; it matters only to meshes whose strokes keep their width.
+    const Mesh& get(const display::DisplayObject& owner, const display::Graphics& graphics, double scale = 1);
     // Drops the meshes of destroyed objects.
     void sweep();
     void clear() { _entries.clear(); }
