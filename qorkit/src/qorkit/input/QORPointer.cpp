@@ -1,0 +1,113 @@
+// Pointer reports from the adapter, per-frame deltas and object hit tests.
+#include "qorkit/input/QORPointer.h"
+
+#include "nme/geom/Matrix.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/sys/flash/FlashAPI.h"
+
+namespace qorkit::input {
+
+using geom::QORVector2D;
+
+QORPointer::QORPointer(sys::flash::FlashAPI* api)
+    : QORInputSet(2),
+      position(make<QORVector2D>()),
+      delta(make<QORVector2D>()),
+      _screenPosition(make<QORVector2D>()),
+      _pointerEvent(make<QORPointerEvent>()),
+      _lastPosition(make<QORVector2D>()),
+      _tempVector(make<QORVector2D>()),
+      _api(api) {
+    if (api) {
+        _connections[0] = api->onMouseMove.connect([this](double x, double y) { mouseMove(x, y); });
+        _connections[1] = api->onMouseDown.connect([this](int i, double x, double y) { mouseDown(i, x, y); });
+        _connections[2] = api->onMouseEnter.connect([this] { mouseEnter(); });
+        _connections[3] = api->onMouseLeave.connect([this] { mouseLeave(); });
+        _connections[4] = api->onMouseUp.connect([this](int i, double x, double y) { mouseUp(i, x, y); });
+        _connections[5] = api->onWheel.connect([this](const Dynamic& d) { wheelChange(d.asFloat()); });
+    }
+    init();
+}
+
+QORPointer::~QORPointer() {
+    for (auto& c : _connections) c.dispose();
+}
+
+namespace {
+template <class S>
+S& lazy(std::unique_ptr<S>& p) {
+    if (!p) p = std::make_unique<S>();
+    return *p;
+}
+}  // namespace
+
+core::QORSignal1<QORPointerEvent*>& QORPointer::get_onDown() { return lazy(_onDown); }
+core::QORSignal1<QORPointerEvent*>& QORPointer::get_onMove() { return lazy(_onMove); }
+core::QORSignal1<QORPointerEvent*>& QORPointer::get_onUp() { return lazy(_onUp); }
+core::QORSignal0& QORPointer::get_onLeave() { return lazy(_onLeave); }
+core::QORSignal0& QORPointer::get_onEnter() { return lazy(_onEnter); }
+
+bool QORPointer::get_cursorHidden() const { return _api && _api->cursorHidden; }
+bool QORPointer::set_cursorHidden(bool value) { return _api ? _api->set_cursorHidden(value) : value; }
+
+const nme::geom::Matrix* QORPointer::set_transform(const nme::geom::Matrix* m) {
+    transform = m;
+    init();
+    return m;
+}
+
+void QORPointer::init() {
+    if (_api) _api->getMousePos(_lastPosition);
+    _report(_lastPosition->x, _lastPosition->y);
+    _lastPosition->setFrom(*position);
+    delta->set(0, 0);
+}
+
+void QORPointer::_report(double x, double y) {
+    _screenPosition->set(x, y);
+    // Only scale and translation: the stage never turns relative to the game.
+    if (transform)
+        position->set(x * transform->a + transform->tx, y * transform->d + transform->ty);
+    else
+        position->set(x, y);
+    _pointerEvent->position = position;
+    get_onMove().emit(_pointerEvent.get());
+    if (!QORInput::get_isTouch() || getRaw(0)) active = true;
+}
+
+void QORPointer::mouseMove(double x, double y) { _report(x, y); }
+
+void QORPointer::mouseDown(int, double x, double y) {
+    set(0, 2);
+    _report(x, y);
+    get_onDown().emit(_pointerEvent.get());
+}
+
+void QORPointer::mouseUp(int, double x, double y) {
+    set(0, 0);
+    _report(x, y);
+    if (QORInput::get_isTouch()) active = false;
+    get_onUp().emit(_pointerEvent.get());
+}
+
+void QORPointer::mouseEnter() {
+    init();
+    get_onEnter().emit();
+}
+
+void QORPointer::mouseLeave() {
+    active = false;
+    get_onLeave().emit();
+}
+
+void QORPointer::wheelChange(double d) { _lastWheel = d; }
+
+void QORPointer::update() {
+    QORInputSet::update();
+    delta->set(position->x - _lastPosition->x, position->y - _lastPosition->y);
+    _lastPosition->setFrom(*position);
+    wheelDelta = _lastWheel;
+    _lastWheel = 0;
+}
+
+}  // namespace qorkit::input

@@ -1,0 +1,75 @@
+// The one mouse pointer (on touch devices, the primary finger): game-space position, per-frame
+// movement and wheel deltas, the phase of button 0, presence, signals, and hit tests of objects.
+#pragma once
+
+#include <memory>
+
+#include "qorkit/core/QORSignal.h"
+#include "qorkit/input/QORInputSet.h"
+#include "qorkit/input/QORPointerEvent.h"
+
+namespace nme::geom {
+class Matrix;
+}
+namespace qorkit {
+class QORObject;
+class QORCamera;
+}  // namespace qorkit
+namespace qorkit::sys::flash {
+class FlashAPI;
+}
+
+namespace qorkit::input {
+
+class QORPointer : public QORInputSet {
+public:
+    explicit QORPointer(sys::flash::FlashAPI* api);
+    ~QORPointer() override;
+
+    Ref<geom::QORVector2D> position;
+    Ref<geom::QORVector2D> delta;
+    double wheelDelta = 0;
+    bool active = false;
+    const nme::geom::Matrix* transform = nullptr;
+    Ref<geom::QORVector2D> _screenPosition;
+    Ref<QORPointerEvent> _pointerEvent;
+    Ref<geom::QORVector2D> _lastPosition;
+    double _lastWheel = 0;
+    Ref<geom::QORVector2D> _tempVector;
+    sys::flash::FlashAPI* _api;
+
+    bool get_down() const { return isDown(0); }
+    bool get_justDown() const { return get(0) == 1; }
+    bool get_justUp() const { return get(0) == 3; }
+
+    core::QORSignal1<QORPointerEvent*>& get_onDown();
+    core::QORSignal1<QORPointerEvent*>& get_onMove();
+    core::QORSignal1<QORPointerEvent*>& get_onUp();
+    core::QORSignal0& get_onLeave();
+    core::QORSignal0& get_onEnter();
+
+    bool get_cursorHidden() const;
+    bool set_cursorHidden(bool value);
+    const nme::geom::Matrix* set_transform(const nme::geom::Matrix* m);
+
+    void init();
+    void mouseMove(double x, double y);
+    void mouseDown(int index, double x, double y);
+    void mouseUp(int index, double x, double y);
+    void mouseEnter();
+    void mouseLeave();
+    void wheelChange(double delta);
+    void update() override;
+
+    bool overObject(QORObject* object, bool pixelTest = true, QORCamera* camera = nullptr);
+    bool activatedObject(QORObject* object, bool pixelTest = true, QORCamera* camera = nullptr);
+
+private:
+    void _report(double x, double y);
+
+    std::unique_ptr<core::QORSignal1<QORPointerEvent*>> _onDown, _onMove, _onUp;
+    std::unique_ptr<core::QORSignal0> _onLeave, _onEnter;
+    core::QORSignalConnection _connections[6];
+};
+
+}  // namespace qorkit::input

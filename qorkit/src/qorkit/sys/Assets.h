@@ -1,0 +1,39 @@
+// How the asset layer reaches the bundle: the file list and typed reads by bundle-relative id.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "nme/utils/ByteArray.h"
+#include "qorkit/runtime/Dynamic.h"
+
+namespace nme::media {
+class Sound;
+}
+
+namespace qorkit::sys::flash {
+class Bitmap;
+}
+
+namespace qorkit::sys {
+
+class Assets {
+public:
+    using Progress = std::function<void(double)>;
+    using Complete = std::function<void()>;
+
+    virtual ~Assets() = default;
+    virtual const std::vector<std::string>& getFileList() = 0;
+    virtual bool fileExists(const std::string& path) = 0;
+    virtual void clearFileListCache() = 0;
+    virtual Ref<nme::utils::ByteArray> getBytes(const std::string& path) = 0;
+    virtual Ref<flash::Bitmap> getBitmap(const std::string& path) = 0;
+    virtual std::optional<std::string> getText(const std::string& path) = 0;
+    virtual Ref<nme::media::Sound> getSound(const std::string& path) = 0;
+    virtual void loadAssets(const std::vector<std::string>& list, Progress onProgress, Complete onComplete,
+                            const Dynamic& options) = 0;
+};
+
+}  // namespace qorkit::sys
