@@ -5,6 +5,7 @@
 #include "nme/media/SoundMixer.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -170,5 +171,21 @@ TEST(Sound, PanAndStartBeyondTheEnd) {
     late->addEventListener(nme::events::Event::SOUND_COMPLETE, [&](nme::events::Event&) { ++completions; });
     mix.level();
     qorkit::MainThreadQueue::instance().runFrame();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(Sound, TestResetSilencesEverythingAndLaterSoundsStillComplete) {
+    auto s = Sound::fromBytes(fixtures::wavConstant(441, 44100, 1, 0.5f));  // 10 ms
+    auto forever = s->play(0, 0xFFFFFF);
+    qorkit::ResetHooks::resetAll();  // also clears the frame pumps
+    EXPECT_EQ(SoundMixer::instance().voiceCount(), 0u);
+    int completions = 0;
+    auto channel = s->play();
+    channel->addEventListener(nme::events::Event::SOUND_COMPLETE, [&](nme::events::Event&) { ++completions; });
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (completions == 0 && std::chrono::steady_clock::now() < end) {
+        qorkit::MainThreadQueue::instance().runFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(completions, 1);
 }

@@ -7,6 +7,7 @@
 #include "nme/net/CurlMulti.h"
 #include "nme/net/URLLoader.h"
 #include "qorkit/runtime/MainThreadQueue.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -214,4 +215,21 @@ TEST(BrowserLauncher, OpensAllowListedSchemesWithoutAShell) {
         }
     }
     BrowserLauncher::setSpawner({});
+}
+
+TEST_F(Net, TestResetDropsTransfersAndLaterLoadsStillComplete) {
+    LocalHttpServer server;
+    server.answer("GET", "/slow", LocalHttpServer::Answer(200, "late").after(std::chrono::milliseconds(2000)));
+    server.answer("GET", "/quick", LocalHttpServer::Answer(200, "quick"));
+    auto stuck = qorkit::make<URLLoader>();
+    int stuckEvents = 0;
+    stuck->addEventListener("complete", [&](nme::events::Event&) { ++stuckEvents; });
+    stuck->load(URLRequest(server.url("/slow")));
+    qorkit::MainThreadQueue::instance().runFrame();
+    qorkit::ResetHooks::resetAll();  // also clears the frame pumps
+    EXPECT_EQ(CurlMulti::instance().active(), 0u);
+    SetUp();
+    Outcome o = load(URLRequest(server.url("/quick")));
+    EXPECT_EQ(o.events.back(), "complete");
+    EXPECT_EQ(stuckEvents, 0);
 }

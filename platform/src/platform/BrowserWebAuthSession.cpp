@@ -3,6 +3,7 @@
 #include "nme/net/BrowserLauncher.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/MainThreadQueue.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,7 @@ namespace {
 // The sessions waiting for their callback, oldest first.
 std::vector<std::weak_ptr<BrowserWebAuthSession>>& waiting() {
     static std::vector<std::weak_ptr<BrowserWebAuthSession>> w;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { waiting().clear(); });
     return w;
 }
 

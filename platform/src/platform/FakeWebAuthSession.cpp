@@ -1,6 +1,7 @@
 #include "platform/FakeWebAuthSession.h"
 
 #include "qorkit/runtime/MainThreadQueue.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ struct Script {
 };
 Script& script() {
     static Script s;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { script() = Script(); });
     return s;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "nme/utils/SystemLog.h"
 #include "platform/NativeHttp.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <sys/utsname.h>
 
@@ -27,6 +28,7 @@ struct State {
 
 State& state() {
     static State s;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add(&NativeBridge::resetForTests);
     return s;
 }
 

@@ -1,12 +1,14 @@
 #include "platform/NativeHttp.h"
 
 #include "platform/CurlHttpTransport.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 namespace platform {
 
 namespace {
 std::shared_ptr<HttpTransport>& current() {
     static std::shared_ptr<HttpTransport> t = std::make_shared<CurlHttpTransport>();
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { NativeHttp::setTransport(nullptr); });
     return t;
 }
 }  // namespace

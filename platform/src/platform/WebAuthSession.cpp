@@ -1,12 +1,14 @@
 #include "platform/WebAuthSession.h"
 
 #include "platform/BrowserWebAuthSession.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 namespace platform {
 
 namespace {
 WebAuthSession::Factory& factory() {
     static WebAuthSession::Factory f;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { factory() = nullptr; });
     return f;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "nme/filesystem/File.h"
 #include "nme/media/Sound.h"
 #include "nme/utils/SystemLog.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 
 #include <algorithm>
@@ -27,6 +28,7 @@ struct State {
 
 State& state() {
     static State s;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { state() = State(); });
     return s;
 }
 

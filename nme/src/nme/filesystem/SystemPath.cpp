@@ -1,4 +1,5 @@
 #include "nme/filesystem/SystemPath.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@ namespace nme::filesystem {
 namespace {
 std::string& overridePath() {
     static std::string path;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { overridePath().clear(); });
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include "nme/media/SoundChannel.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/MainThreadQueue.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,22 @@ namespace nme::media {
 
 SoundMixer& SoundMixer::instance() {
     static SoundMixer mixer;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { instance()._reset(); });
     return mixer;
+}
+
+// Silences everything and forgets the channels; the frame queue's own reset may already have removed the pump.
+void SoundMixer::_reset() {
+    {
+        std::lock_guard lock(_mutex);
+        for (auto& v : _voices) v->stopped = true;
+        _voices.clear();
+    }
+    auto tracked = std::move(_tracked);
+    _tracked.clear();
+    if (_pumpId) qorkit::MainThreadQueue::instance().removePump(_pumpId);
+    _pumpId = 0;
+    setDevicePaused(false);
 }
 
 SoundMixer::SoundMixer() { _openDevice(); }

@@ -65,6 +65,7 @@ public:
 private:
     SoundMixer();
     void _openDevice();
+    void _reset();
     void _pump();
     static bool _nextFrame(Voice& v, float out[2]);
     static void _callback(void* self, std::uint8_t* stream, int len);

@@ -1,6 +1,7 @@
 #include "nme/net/BrowserLauncher.h"
 
 #include "nme/utils/SystemLog.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,6 +29,7 @@ bool spawnDetached(const std::vector<std::string>& args) {
 
 BrowserLauncher::Spawner& spawner() {
     static BrowserLauncher::Spawner s;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { spawner() = nullptr; });
     return s;
 }
 }  // namespace

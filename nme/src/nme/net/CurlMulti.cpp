@@ -1,6 +1,7 @@
 #include "nme/net/CurlMulti.h"
 
 #include "qorkit/runtime/MainThreadQueue.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <curl/curl.h>
 
@@ -43,7 +44,19 @@ std::string upper(std::string s) {
 
 CurlMulti& CurlMulti::instance() {
     static CurlMulti multi;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { instance()._reset(); });
     return multi;
+}
+
+// Drops every transfer without a callback; the frame queue's own reset may already have removed the pump.
+void CurlMulti::_reset() {
+    auto transfers = std::move(_transfers);
+    _transfers.clear();
+    for (auto& [id, t] : transfers) curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
+    transfers.clear();
+    if (_pumpId) qorkit::MainThreadQueue::instance().removePump(_pumpId);
+    _pumpId = 0;
+    _filter = nullptr;
 }
 
 CurlMulti::CurlMulti() {

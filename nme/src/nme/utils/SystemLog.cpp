@@ -1,4 +1,5 @@
 #include "nme/utils/SystemLog.h"
+#include "qorkit/runtime/ResetHooks.h"
 
 #include <cstdio>
 #include <mutex>
@@ -12,6 +13,7 @@ struct State {
 };
 State& state() {
     static State s;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { SystemLog::setSink({}); });
     return s;
 }
 }  // namespace
