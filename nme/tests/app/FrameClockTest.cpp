@@ -1,3 +1,4 @@
+// Frame pacing: virtual time headless, sleeping and stall recovery in a window.
 #include "nme/app/FrameClock.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The replay script: every event kind, delivery order and the error messages.
 #include "nme/app/InputReplay.h"
 
 #include "qorkit/runtime/Error.h"

@@ -1,3 +1,4 @@
+// Key codes of physical keys and the characters they type.
 #include "nme/ui/Keyboard.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Command-line options of a run, including the refused ones.
 #include "nme/app/LaunchOptions.h"
 
 #include "qorkit/runtime/Error.h"

@@ -1,3 +1,4 @@
+// Convexity, outline cleaning and stroke extents.
 #include "nme/gl/Tessellator.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Package data, orientation and launch options as class-level state; run and exit go to the stage host.
 #include "nme/app/Application.h"
 
 #include "nme/app/StageHost.h"

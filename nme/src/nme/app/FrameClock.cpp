@@ -1,3 +1,4 @@
+// Frame pacing on the steady clock, or virtual time for headless runs.
 #include "nme/app/FrameClock.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Command-line parsing; screenshot names are built here, never through printf.
 #include "nme/app/LaunchOptions.h"
 
 #include "qorkit/runtime/Error.h"

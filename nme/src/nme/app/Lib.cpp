@@ -1,3 +1,4 @@
+// The one stage host of the process, made by create and dropped by close.
 #include "nme/app/Lib.h"
 
 #include "nme/app/Application.h"

@@ -1,3 +1,4 @@
+// The frame loop and what it owns; screenshots are written to a temporary file and renamed.
 #include "nme/app/StageHost.h"
 
 #include "nme/app/Window.h"

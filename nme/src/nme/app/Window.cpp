@@ -1,3 +1,4 @@
+// SDL video, the shared GL context and the translation of SDL events.
 #include "nme/app/Window.h"
 
 #include "nme/ui/Keyboard.h"

@@ -1,3 +1,4 @@
+// Stage state and the dispatch of platform input as framework events.
 #include "nme/display/Stage.h"
 
 #include "nme/events/FocusEvent.h"

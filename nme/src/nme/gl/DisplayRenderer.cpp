@@ -1,3 +1,4 @@
+// The walk over the display list, per-object culling and colour, and drawing into bitmaps.
 #include "nme/gl/DisplayRenderer.h"
 
 #include "nme/display/Bitmap.h"

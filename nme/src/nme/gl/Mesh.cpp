@@ -1,3 +1,4 @@
+// Graphics items to mesh parts: convex fills direct, other fills and strokes through the stencil.
 #include "nme/gl/Mesh.h"
 
 #include "nme/display/BitmapData.h"

@@ -1,3 +1,4 @@
+// Mesh lookup by owner, revision and, for width-keeping strokes, scale.
 #include "nme/gl/MeshCache.h"
 
 #include "nme/display/DisplayObject.h"

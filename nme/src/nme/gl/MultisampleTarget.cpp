@@ -1,3 +1,4 @@
+// Multisampled framebuffer objects and their two-step resolve.
 #include "nme/gl/MultisampleTarget.h"
 
 #include <cstring>

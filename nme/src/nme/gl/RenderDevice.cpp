@@ -1,3 +1,4 @@
+// The colour-transform shader, the batch buffers and the stencil-then-cover states.
 #include "nme/gl/RenderDevice.h"
 
 #include "nme/gl/ShaderProgram.h"

@@ -1,3 +1,4 @@
+// Compiling and linking GLSL ES with the driver log in the error.
 #include "nme/gl/ShaderProgram.h"
 
 #include "qorkit/runtime/Error.h"

@@ -1,3 +1,4 @@
+// Fans, convexity and stroke geometry (quads, joins, caps).
 #include "nme/gl/Tessellator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Texture creation, upload and wrap/filter state.
 #include "nme/gl/Texture.h"
 
 namespace nme::gl {

@@ -1,3 +1,4 @@
+// Texture lookup by bitmap with re-upload on a new revision.
 #include "nme/gl/TextureCache.h"
 
 #include "nme/display/BitmapData.h"

@@ -1,3 +1,4 @@
+// The key-code and character tables.
 #include "nme/ui/Keyboard.h"
 
 #include <array>

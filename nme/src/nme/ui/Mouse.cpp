@@ -1,3 +1,4 @@
+// Cursor state and the hook the shell installs.
 #include "nme/ui/Mouse.h"
 
 namespace nme::ui {

@@ -1,3 +1,4 @@
+// The stored multitouch input mode.
 #include "nme/ui/Multitouch.h"
 
 namespace nme::ui {
