@@ -17,6 +17,9 @@
 #include "qorkit/audio/QORAudioMixer.h"
 #include "qorkit/audio/QORAudioSource.h"
 #include "qorkit/components/QORComponent.h"
+#include "qorkit/geom/QORRect.h"
+#include "qorkit/input/QORPointer.h"
+#include "qorkit/input/QORTouch.h"
 #include "qorkit/display/rendering/QORContext.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORKeyboard.h"
@@ -350,4 +353,37 @@ TEST_F(GameTest, AWorldOfObjectsRunsAndDrawsEndToEnd) {
     EXPECT_EQ(input::QORInput::keys()->get(32), 2);
     EXPECT_GE(nme::Lib::current()->get_numChildren(), nodesBefore);
     EXPECT_GT(nme::Lib::current()->get_numChildren(), 0);
+}
+
+TEST_F(GameTest, PointerAndTouchFindTheObjectUnderThemThroughTheMainCamera) {
+    auto w = makeWorld("w");
+    game->set_world(w);
+    auto target = make<QORObject>();
+    target->shape = make<geom::QORRect>(-10, -10, 20, 20);
+    w->add(target.get());
+    // Place the object at the world point the viewport point (200, 100) shows.
+    auto at = w->camera->viewportToWorld(geom::QORVector2D(200, 100));
+    target->setPosition(at->x, at->y);
+
+    auto& pointer = *input::QORInput::pointer();
+    auto& touches = *input::QORInput::touches();
+    const auto* toGame = input::QORInput::transform();
+    auto stageX = [&](double gx) { return (gx - toGame->tx) / toGame->a; };
+    auto stageY = [&](double gy) { return (gy - toGame->ty) / toGame->d; };
+
+    input->mouseDown(stageX(205), stageY(95));
+    input->touchBegin(7, stageX(205), stageY(95));
+    EXPECT_TRUE(pointer.overObject(target.get(), false));
+    EXPECT_TRUE(pointer.activatedObject(target.get(), false));
+    EXPECT_TRUE(touches.overObject(0, target.get(), false));
+    EXPECT_TRUE(touches.activatedObject(0, target.get(), false));
+    EXPECT_FALSE(touches.overObject(1, target.get(), false));
+
+    stepper->frame();  // no longer just down
+    EXPECT_TRUE(pointer.overObject(target.get(), false));
+    EXPECT_FALSE(pointer.activatedObject(target.get(), false));
+    EXPECT_FALSE(touches.activatedObject(0, target.get(), false));
+
+    input->mouseMove(stageX(300), stageY(95));
+    EXPECT_FALSE(pointer.overObject(target.get(), false));
 }

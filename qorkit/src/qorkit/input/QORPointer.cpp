@@ -2,6 +2,8 @@
 #include "qorkit/input/QORPointer.h"
 
 #include "nme/geom/Matrix.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/QORObject.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 
@@ -108,6 +110,20 @@ void QORPointer::update() {
     _lastPosition->setFrom(*position);
     wheelDelta = _lastWheel;
     _lastWheel = 0;
+}
+
+bool QORPointer::overObject(QORObject* object, bool pixelTest, QORCamera* camera) {
+    if (!object) return false;
+    QORCamera* view = camera ? camera : QORCamera::get_main();
+    if (view)
+        view->viewportToWorld(*position, *_tempVector);
+    else
+        _tempVector->setFrom(*position);
+    return object->hitTest(*_tempVector, pixelTest);
+}
+
+bool QORPointer::activatedObject(QORObject* object, bool pixelTest, QORCamera* camera) {
+    return get(0) == 1 && overObject(object, pixelTest, camera);
 }
 
 }  // namespace qorkit::input

@@ -2,6 +2,8 @@
 #include "qorkit/input/QORTouch.h"
 
 #include "nme/geom/Matrix.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/QORObject.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 
 namespace qorkit::input {
@@ -124,6 +126,22 @@ QORTouchEvent* QORTouch::getTouchWithIndex(int index) const {
 QORVector2D* QORTouch::position(int index) const {
     if (activeTouches < 1 || index < 0 || index >= MAX_TOUCHES || !touchesByIndex[index]) return nullptr;
     return touchesByIndex[index]->position.get();
+}
+
+bool QORTouch::overObject(int index, QORObject* object, bool pixelTest, QORCamera* camera) {
+    if (!object || activeTouches < 1) return false;
+    QORVector2D* p = position(index);
+    if (!p) return false;
+    QORCamera* view = camera ? camera : QORCamera::get_main();
+    if (view)
+        view->viewportToWorld(*p, *_tempVector);
+    else
+        _tempVector->setFrom(*p);
+    return object->hitTest(*_tempVector, pixelTest);
+}
+
+bool QORTouch::activatedObject(int index, QORObject* object, bool pixelTest, QORCamera* camera) {
+    return get(index) == 1 && overObject(index, object, pixelTest, camera);
 }
 
 }  // namespace qorkit::input
