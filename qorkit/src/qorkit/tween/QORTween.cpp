@@ -30,6 +30,7 @@ PropertyTweenHandle QORTween::tweenProperty(RefCounted* object, const std::strin
     if (_lastTween) _lastTween->nextTween = raw;
     else _firstTween = raw;
     _lastTween = raw;
+    _counts.add(raw->object);
     return PropertyTweenHandle(raw);
 }
 
@@ -61,13 +62,17 @@ void QORTween::removeTween(QORPropertyTween* tween) {
 
 void QORTween::removeTweensForObject(RefCounted* object, QORPropertyTween* tween, bool callOnComplete,
                                      bool matchOwner) {
-    if (!_lastTween) return;
+    // Without owners to match, the walk ends once it has passed every tween of the object.
+    int unseen = matchOwner ? -1 : _counts.count(object);
+    if (!_lastTween || unseen == 0) return;
     double startsIn = tween ? tween->get_timeUntilStart() : -1;
     _Cursor cursor(*this);
     QORPropertyTween* s = _lastTween;
-    while (s) {
+    while (s && unseen != 0) {
         cursor.backward = s->previousTween;
-        bool match = s->object == object || (matchOwner && s->owner == object);
+        bool sameObject = s->object == object;
+        if (sameObject && unseen > 0) --unseen;
+        bool match = sameObject || (matchOwner && s->owner == object);
         if (match && tween) match = s->property == tween->property && startsIn < s->get_timeUntilComplete();
         if (match) {
             _unlink(s);
@@ -80,6 +85,7 @@ void QORTween::removeTweensForObject(RefCounted* object, QORPropertyTween* tween
 void QORTween::dispose() {
     QORPropertyTween* t = _firstTween;
     _firstTween = _lastTween = nullptr;
+    _counts.clear();
     for (_Cursor* c = _cursors; c; c = c->outer) c->forward = c->backward = nullptr;
     while (t) {
         QORPropertyTween* next = t->nextTween;
@@ -103,6 +109,7 @@ bool QORTween::_unlink(QORPropertyTween* t) {
         if (c->backward == t) c->backward = prev;
     }
     t->previousTween = t->nextTween = nullptr;
+    _counts.remove(t->object);
     return true;
 }
 
@@ -111,7 +118,7 @@ void QORTween::_recycle(QORPropertyTween* t, bool callOnComplete) {
     t->release();  // the list's reference, now held by `keep`
     if (callOnComplete && t->onComplete) {
         // The callback may read the tween's fields; it runs before they are cleared.
-        auto cb = t->onComplete;
+        auto cb = std::move(t->onComplete);
         cb();
     }
     t->deInit();

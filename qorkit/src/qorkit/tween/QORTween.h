@@ -5,6 +5,7 @@
 
 #include "qorkit/support/QORPool.h"
 #include "qorkit/tween/QORPropertyTween.h"
+#include "qorkit/tween/TweenObjectCounts.h"
 
 namespace qorkit::tween {
 
@@ -53,6 +54,8 @@ private:
         QORTween& _tween;
     };
     _Cursor* _cursors = nullptr;
+    // Running tweens per tweened object: replacing needs no walk for an object without any.
+    TweenObjectCounts _counts;
 };
 
 }  // namespace qorkit::tween
