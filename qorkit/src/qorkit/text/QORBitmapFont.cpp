@@ -1,0 +1,168 @@
+#include "qorkit/text/QORBitmapFont.h"
+
+#include "nme/geom/Matrix.h"
+#include "nme/utils/ByteArray.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/geom/QORRect.h"
+#include "qorkit/helpers/QORFileUtils.h"
+#include "qorkit/runtime/NumberFormat.h"
+#include "qorkit/runtime/Utf8.h"
+#include "qorkit/sys/flash/Bitmap.h"
+#include "qorkit/sys/flash/Node.h"
+
+#include <cmath>
+
+namespace qorkit::text {
+
+using sys::flash::Bitmap;
+
+nme::geom::Matrix& QORBitmapFont::_tempMatrix() {
+    static nme::geom::Matrix m;
+    return m;
+}
+
+geom::QORRect& QORBitmapFont::_tempRect() {
+    static geom::QORRect r;
+    return r;
+}
+
+void QORBitmapFont::init(const std::string& path) {
+    Ref<nme::utils::ByteArray> bytes = assets::QORAssets::getBytes(path);
+    if (!bytes) return;
+    parseAngelCode(bytes->toString(), helpers::QORFileUtils::getDirectory(path));
+}
+
+IGlyph* QORBitmapFont::getGlyph(int charCode) const {
+    auto it = _glyphMap.find(charCode);
+    return it == _glyphMap.end() ? nullptr : const_cast<QORBitmapFontGlyph*>(&it->second);
+}
+
+Bitmap* QORBitmapFont::getBitmapForGlyph(const QORBitmapFontGlyph& glyph) const {
+    if (glyph.page < 0 || glyph.page >= static_cast<int>(_pages.size())) return nullptr;
+    return _pages[static_cast<std::size_t>(glyph.page)].get();
+}
+
+QORBitmapFontGlyph::PropertyMap QORBitmapFont::convertStringToPropertyMap(std::string_view line) {
+    QORBitmapFontGlyph::PropertyMap map;
+    std::size_t start = 0;
+    bool first = true;
+    while (start <= line.size()) {
+        std::size_t space = line.find(' ', start);
+        if (space == std::string_view::npos) space = line.size();
+        const std::string_view piece = line.substr(start, space - start);
+        if (first) {
+            map["type"] = std::string(piece);
+            first = false;
+        } else {
+            const std::size_t eq = piece.find('=');
+            if (eq != std::string_view::npos && piece.find('=', eq + 1) == std::string_view::npos) {
+                map[std::string(piece.substr(0, eq))] = std::string(piece.substr(eq + 1));
+            }
+        }
+        start = space + 1;
+    }
+    return map;
+}
+
+Ref<Bitmap> QORBitmapFont::getPageBitmap(const std::string& file, const std::string& folder) {
+    const std::string path = !folder.empty() && folder.back() == '/' ? folder + file : folder + "/" + file;
+    return cast<Bitmap>(assets::QORAssets::getGraphic(path));
+}
+
+void QORBitmapFont::parseAngelCode(std::string_view text, const std::string& folder) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        // Descriptions written with carriage-return line ends would otherwise keep the CR on each
+        // line's last value and lose their page file names.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const QORBitmapFontGlyph::PropertyMap map = convertStringToPropertyMap(line);
+        const std::string& type = map.at("type");
+        auto value = [&map](const char* key) -> const std::string* {
+            auto it = map.find(key);
+            return it == map.end() ? nullptr : &it->second;
+        };
+        if (type == "char") {
+            QORBitmapFontGlyph glyph(map);
+            const int64_t bottom = int64_t(glyph.yOffset) + glyph.height;
+            if (bottom > decenderLine) decenderLine = static_cast<int>(bottom);
+            _glyphMap[glyph.id] = glyph;
+        } else if (type == "info") {
+            const std::string* s = value("size");
+            size = s ? parseFloat(*s) : std::nan("");
+        } else if (type == "common") {
+            const std::string* h = value("lineHeight");
+            lineHeight = h ? QORBitmapFontGlyph::readDecimal(*h) : 0;
+        } else if (type == "page") {
+            const std::string* idText = value("id");
+            const int id = idText ? QORBitmapFontGlyph::readDecimal(*idText) : 0;
+            const std::string* fileText = value("file");
+            if (id < 0 || id >= kMaxPages) continue;
+            const std::string file = fileText && fileText->size() >= 2 ? fileText->substr(1, fileText->size() - 2) : "";
+            if (static_cast<std::size_t>(id) >= _pages.size()) _pages.resize(static_cast<std::size_t>(id) + 1);
+            _pages[static_cast<std::size_t>(id)] = getPageBitmap(file, folder);
+        }
+    }
+}
+
+void QORBitmapFont::drawText(Bitmap& target, std::string_view text, double textSize, int x, int y) {
+    const double scale = textSize / size;
+    nme::geom::Matrix& matrix = _tempMatrix();
+    if (scale != 1) matrix.setTo(scale, 0, 0, scale, 0, 0);
+    if (text.empty()) return;
+    double pen = x;
+    double line = y;
+    for (char32_t c : Utf8::codePoints(text)) {
+        if (c == 10) {
+            line += std::floor(scale * lineHeight + 0.5);
+            pen = x;
+            continue;
+        }
+        auto it = _glyphMap.find(static_cast<int>(c));
+        if (it == _glyphMap.end()) continue;
+        const QORBitmapFontGlyph& g = it->second;
+        if (Bitmap* page = getBitmapForGlyph(g)) {
+            if (scale == 1) {
+                target.copyPixels(*page, g.x, g.y, g.width, g.height, pen + g.xOffset, line + g.yOffset);
+            } else {
+                geom::QORRect& clip = _tempRect();
+                clip.x = g.xOffset * scale + pen;
+                clip.y = g.yOffset * scale + line;
+                clip.width = std::ceil(scale * g.width);
+                clip.height = std::ceil(scale * g.height);
+                matrix.tx = clip.x - g.x * scale;
+                matrix.ty = clip.y - g.y * scale;
+                target.draw(*page, &matrix, nullptr, &clip);
+            }
+        }
+        pen += g.xAdvance * scale;
+    }
+}
+
+void QORBitmapFont::drawTextMesh(sys::flash::Node& node, std::string_view text, double textSize, double x, double y) {
+    const double scale = textSize / size;
+    nme::geom::Matrix matrix(scale, 0, 0, scale, 0, 0);
+    double pen = x;
+    double line = y;
+    for (char32_t c : Utf8::codePoints(text)) {
+        if (c == 10) {
+            line += std::floor(scale * lineHeight + 0.5);
+            pen = x;
+            continue;
+        }
+        auto it = _glyphMap.find(static_cast<int>(c));
+        if (it == _glyphMap.end()) continue;
+        const QORBitmapFontGlyph& g = it->second;
+        if (Bitmap* page = getBitmapForGlyph(g)) {
+            matrix.tx = g.xOffset * scale + pen;
+            matrix.ty = g.yOffset * scale + line;
+            node.addBatchedTexturedQuad(page, g.x, g.y, g.width, g.height, matrix);
+        }
+        pen += g.xAdvance * scale;
+    }
+}
+
+}  // namespace qorkit::text

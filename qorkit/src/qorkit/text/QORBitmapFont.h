@@ -1,0 +1,60 @@
+// A font whose glyphs are rectangles on page images, read from an AngelCode BMFont description in
+// its text form; draws text by copying glyph rectangles into a bitmap or as one textured quad per
+// glyph into a display node.
+#pragma once
+
+#include "qorkit/text/IFont.h"
+#include "qorkit/text/QORBitmapFontGlyph.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace nme::geom {
+class Matrix;
+}
+namespace qorkit::geom {
+class QORRect;
+}
+namespace qorkit::sys::flash {
+class Bitmap;
+class Node;
+}  // namespace qorkit::sys::flash
+
+namespace qorkit::text {
+
+class QORBitmapFont : public IFont {
+public:
+    // Page ids past this are ignored: the page list grows to the largest id, and a file must not be
+    // able to ask for an enormous one.
+    static constexpr int kMaxPages = 256;
+
+    QORBitmapFont() = default;
+    // A missing description gives an empty font that draws nothing.
+    void init(const std::string& path);
+
+    IGlyph* getGlyph(int charCode) const override;
+    double get_size() const override { return size; }
+    int get_lineHeight() const override { return lineHeight; }
+
+    // Null when the glyph's page is missing.
+    sys::flash::Bitmap* getBitmapForGlyph(const QORBitmapFontGlyph& glyph) const;
+    void drawText(sys::flash::Bitmap& target, std::string_view text, double textSize, int x, int y);
+    void drawTextMesh(sys::flash::Node& node, std::string_view text, double textSize, double x, double y);
+    void parseAngelCode(std::string_view text, const std::string& folder);
+
+    static QORBitmapFontGlyph::PropertyMap convertStringToPropertyMap(std::string_view line);
+    static Ref<sys::flash::Bitmap> getPageBitmap(const std::string& file, const std::string& folder);
+
+    static nme::geom::Matrix& _tempMatrix();
+    static geom::QORRect& _tempRect();
+
+    int lineHeight = 0;
+    double size = 0;
+    int decenderLine = 0;
+    std::unordered_map<int, QORBitmapFontGlyph> _glyphMap;
+    std::vector<Ref<sys::flash::Bitmap>> _pages;
+};
+
+}  // namespace qorkit::text
