@@ -2,7 +2,6 @@
 // clips by class name, the atlases in file order and the library file's path.
 #pragma once
 
-#include "qorkit/assets/IAssetDefinition.h"
 #include "qorkit/display/QORAtlasData.h"
 #include "qorkit/display/QORClipData.h"
 #include "qorkit/runtime/Dynamic.h"
@@ -15,9 +14,12 @@ namespace qorkit::assets {
 
 class QORAssetLibraryData : public RefCounted {
 public:
-    // Reads atlases, then shapes, then clips; a later registration of an id replaces an earlier one.
-    // Missing required integers raise the field readers' error.
-    void init(const Dynamic& json, const std::string& sourceFile);
+    // Empty; with a library description, filled by unarchive.
+    void init(const Dynamic& json = Dynamic(), const std::string& sourceFile = {});
+    // Atlases, then shapes, then clips; later ids and class names replace earlier ones. Missing
+    // required integers raise the field readers' errors.
+    void unarchive(const Dynamic& json, const std::string& sourceFile);
+    void addAsset(int id, const Ref<RefCounted>& asset);
     // The definition registered under the id, or null.
     Ref<RefCounted> getAsset(int id) const;
 

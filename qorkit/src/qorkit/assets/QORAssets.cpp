@@ -1,81 +1,287 @@
 #include "qorkit/assets/QORAssets.h"
 
 #include "nme/display/BitmapData.h"
-#include "qorkit/display/QORAtlas.h"
-#include "qorkit/display/QORAtlasData.h"
+#include "nme/media/Sound.h"
+#include "nme/utils/ByteArray.h"
+#include "qorkit/QORObject.h"
+#include "qorkit/assets/QORAssetLibrary.h"
+#include "qorkit/assets/QORAssetsState.h"
+#include "qorkit/core/IDisposable.h"
+#include "qorkit/display/IDrawable.h"
+#include "qorkit/display/SVGData.h"
+#include "qorkit/helpers/QORFileUtils.h"
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Error.h"
+#include "qorkit/runtime/Regex.h"
+#include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/runtime/StringUtils.h"
+#include "qorkit/sys/Assets.h"
 #include "qorkit/sys/flash/Bitmap.h"
+#include "qorkit/sys/flash/Node.h"
 
-#include <map>
+#include <tinyxml2.h>
+
 #include <span>
 
 namespace qorkit::assets {
 
 namespace {
 
-struct CacheEntry {
-    Ref<RefCounted> asset;
-    std::optional<std::string> tag;
+// Serves a byte reader as a platform: bitmaps and text are made from the bytes; there is no list.
+class ByteReaderAssets : public sys::Assets {
+public:
+    explicit ByteReaderAssets(QORAssets::ByteReader reader) : _reader(std::move(reader)) {}
+
+    const std::vector<std::string>& getFileList() override { return _none; }
+    bool fileExists(const std::string& path) override { return _reader && _reader(path).has_value(); }
+    void clearFileListCache() override {}
+    Ref<nme::utils::ByteArray> getBytes(const std::string& path) override {
+        std::optional<QORAssets::Bytes> bytes = _reader ? _reader(path) : std::nullopt;
+        return bytes ? make<nme::utils::ByteArray>(std::move(*bytes)) : nullptr;
+    }
+    Ref<sys::flash::Bitmap> getBitmap(const std::string& path) override {
+        Ref<nme::utils::ByteArray> bytes = getBytes(path);
+        if (!bytes) return nullptr;
+        Ref<nme::display::BitmapData> data = nme::display::BitmapData::loadFromBytes(std::span<const uint8_t>(bytes->data));
+        return data ? sys::flash::Bitmap::fromFlashBitmapData(data) : nullptr;
+    }
+    std::optional<std::string> getText(const std::string& path) override {
+        Ref<nme::utils::ByteArray> bytes = getBytes(path);
+        if (!bytes) return std::nullopt;
+        return bytes->toString();
+    }
+    Ref<nme::media::Sound> getSound(const std::string&) override { return nullptr; }
+    void loadAssets(const std::vector<std::string>&, Progress, Complete, const Dynamic&) override {}
+
+private:
+    QORAssets::ByteReader _reader;
+    std::vector<std::string> _none;
 };
 
-struct State {
-    QORAssets::ByteReader reader;
-    std::map<std::string, CacheEntry> cache;
-};
-
-State& state() {
-    static State s;
-    return s;
+const std::vector<std::string>& emptyList() {
+    static const std::vector<std::string> none;
+    return none;
 }
 
 }  // namespace
 
-void QORAssets::setByteReader(ByteReader reader) { state().reader = std::move(reader); }
+AssetsState::AssetsState() = default;
+AssetsState::~AssetsState() = default;
 
-std::optional<QORAssets::Bytes> QORAssets::getBytes(const std::string& path) {
-    if (!state().reader) return std::nullopt;
-    return state().reader(path);
+AssetsState& assetsState() {
+    static AssetsState s;
+    static const bool hooked = ResetHooks::add([] { QORAssets::_resetForTests(); });
+    (void)hooked;
+    return s;
+}
+
+void QORAssets::init(sys::Assets* api, std::optional<std::string> docs) {
+    AssetsState& s = assetsState();
+    s.ownedApi.reset();
+    s.api = api;
+    s.docsDirectory = std::move(docs);
+}
+
+void QORAssets::setByteReader(ByteReader reader) {
+    AssetsState& s = assetsState();
+    s.ownedApi = std::make_unique<ByteReaderAssets>(std::move(reader));
+    s.api = s.ownedApi.get();
+    s.svgCache.clear();
+}
+
+std::optional<std::string>& QORAssets::docsDirectory() { return assetsState().docsDirectory; }
+std::optional<std::string>& QORAssets::audioFormatOverride() { return assetsState().audioFormatOverride; }
+QORAssetCache& QORAssets::cached() { return *assetsState().cache; }
+
+const std::vector<std::string>& QORAssets::list() {
+    sys::Assets* api = assetsState().api;
+    return api ? api->getFileList() : emptyList();
+}
+
+std::vector<std::string> QORAssets::list(Regex& filter) {
+    std::vector<std::string> out;
+    for (const std::string& path : list())
+        if (filter.match(path)) out.push_back(path);
+    return out;
+}
+
+std::vector<std::string> QORAssets::glob(const std::string& pattern) { return list(globRegex(pattern)); }
+
+std::string QORAssets::globToRegex(const std::string& glob) {
+    std::string out = "^";
+    for (char c : glob) {
+        switch (c) {
+        case '*': out += "[^/]*"; break;
+        case '.': out += "\\."; break;
+        case '?': out += "."; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    out += "$";
+    return StringUtils::replace(out, "[^/]*[^/]*/", "(.*/|)");
+}
+
+Regex& QORAssets::globRegex(const std::string& glob) {
+    auto& compiled = assetsState().globs;
+    auto it = compiled.find(glob);
+    if (it == compiled.end()) it = compiled.emplace(glob, std::make_unique<Regex>(globToRegex(glob))).first;
+    return *it->second;
+}
+
+bool QORAssets::exists(const std::string& path) {
+    sys::Assets* api = assetsState().api;
+    return api && api->fileExists(path);
+}
+
+void QORAssets::clearFileListCache() {
+    if (sys::Assets* api = assetsState().api) api->clearFileListCache();
+}
+
+std::optional<std::string> QORAssets::getText(const std::string& path) {
+    sys::Assets* api = assetsState().api;
+    return api ? api->getText(path) : std::nullopt;
+}
+
+Ref<nme::utils::ByteArray> QORAssets::getBytes(const std::string& path) {
+    sys::Assets* api = assetsState().api;
+    return api ? api->getBytes(path) : nullptr;
 }
 
 Dynamic QORAssets::getJSON(const std::string& path) {
-    const std::optional<Bytes> bytes = getBytes(path);
-    if (!bytes) return Dynamic::undefined();
+    const std::optional<std::string> text = getText(path);
+    if (!text) return Dynamic::undefined();
     try {
-        return Dynamic::parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    } catch (const Error& e) {
-        throw Error("Unable to parse JSON file: '" + path + "': " + e.message());
+        return Dynamic::parseJson(*text);
+    } catch (const Error&) {
+        throw Error("Unable to parse JSON file: '" + path + "'");
     }
 }
 
-Ref<RefCounted> QORAssets::getGraphic(const std::string& path, const std::optional<std::string>& tag) {
-    auto it = state().cache.find(path);
-    if (it != state().cache.end()) return it->second.asset;
-    if (!StringUtils::endsWith(path, ".png")) return nullptr;
-    const std::optional<Bytes> bytes = getBytes(path);
+std::shared_ptr<tinyxml2::XMLDocument> QORAssets::getXML(const std::string& path) {
+    const std::optional<std::string> text = getText(path);
+    if (!text) return nullptr;
+    auto doc = std::make_shared<tinyxml2::XMLDocument>();
+    if (doc->Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) return nullptr;
+    return doc;
+}
+
+std::string QORAssets::getSoundRealPath(const std::string& path) {
+    const std::optional<std::string>& ext = audioFormatOverride();
+    return ext ? helpers::QORFileUtils::replaceExtension(path, *ext) : path;
+}
+
+void QORAssets::setAudioFormatOverride(std::optional<std::string> extension) {
+    audioFormatOverride() = std::move(extension);
+}
+
+Ref<nme::media::Sound> QORAssets::getSound(const std::optional<std::string>& path, const Tag& tag) {
+    if (!path) return nullptr;
+    if (Ref<nme::media::Sound> hit = cast<nme::media::Sound>(cached().fetch(*path, tag))) return hit;
+    sys::Assets* api = assetsState().api;
+    Ref<nme::media::Sound> sound = api ? api->getSound(getSoundRealPath(*path)) : nullptr;
+    cached().store(*path, sound, tag);
+    return sound;
+}
+
+Ref<RefCounted> QORAssets::getFont(const std::optional<std::string>& path, const Tag& tag) {
+    if (!path) return nullptr;
+    Ref<nme::utils::ByteArray> bytes = getBytes(*path);
     if (!bytes) return nullptr;
-    Ref<nme::display::BitmapData> data = nme::display::BitmapData::loadFromBytes(std::span<const uint8_t>(*bytes));
-    if (!data) return nullptr;
-    Ref<RefCounted> bitmap = sys::flash::Bitmap::fromFlashBitmapData(data);
-    state().cache[path] = CacheEntry{bitmap, tag};
-    return bitmap;
+    Ref<RefCounted> font;
+    try {
+        font = ClassRegistry::instance().create("qorkit.text.Font", "qorkit.text.Font", Dynamic(bytes));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    cached().store(*path, font, tag);
+    return font;
 }
 
-Ref<display::QORAtlas> QORAssets::getAtlas(const std::string& path) {
-    const Dynamic json = getJSON(path);
-    if (json.isNullOrUndefined()) return nullptr;
-    if (!json.isObject() || !json.has("atlas")) throw Error("Error: 'atlas' either doesn't exist.");
-    Ref<display::QORAtlasData> data = display::QORAtlasData::fromSWFLiberatorJSON(json.get("atlas"), path);
-    return data ? make<display::QORAtlas>(data) : nullptr;
+namespace {
+
+Ref<display::SVGData> readSvg(const std::string& file) {
+    AssetsState& s = assetsState();
+    auto it = s.svgCache.find(file);
+    if (it != s.svgCache.end()) return it->second;
+    std::shared_ptr<tinyxml2::XMLDocument> doc = QORAssets::getXML(file);
+    if (!doc) return nullptr;
+    Ref<display::SVGData> svg = make<display::SVGData>(*doc);
+    s.svgCache.emplace(file, svg);
+    return svg;
 }
 
-void QORAssets::clearTag(const std::string& tag) {
-    std::erase_if(state().cache, [&](const auto& entry) { return entry.second.tag == tag; });
+Ref<RefCounted> decodeGraphic(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos) return nullptr;
+    const std::size_t colon = path.find(':', dot);
+    const std::string extension = path.substr(dot + 1, colon == std::string::npos ? std::string::npos : colon - dot - 1);
+    const std::string file = colon == std::string::npos ? path : path.substr(0, colon);
+    if (extension == "png") {
+        sys::Assets* api = assetsState().api;
+        return api ? api->getBitmap(file) : nullptr;
+    }
+    if (extension != "svg") return nullptr;
+    Ref<display::SVGData> svg = readSvg(file);
+    if (!svg) return nullptr;
+    Ref<display::VectorImage> image =
+        colon == std::string::npos ? svg->getImage() : svg->getImage(path.substr(colon + 1));
+    if (!image) return nullptr;
+    Ref<sys::flash::Node> node = make<sys::flash::Node>();
+    node->addVectorImage(*image);
+    return node;
 }
+
+}  // namespace
+
+Ref<RefCounted> QORAssets::getGraphic(const std::optional<std::string>& path, const Tag& tag) {
+    if (!path) return nullptr;
+    if (Ref<RefCounted> c = cached().fetch(*path, tag)) {
+        auto* disposable = dynamic_cast<core::IDisposable*>(c.get());
+        if (disposable && disposable->get_disposed()) {
+            cached().remove(*path);
+        } else if (dynamic_cast<display::IDrawable*>(c.get())) {
+            return c;
+        } else if (Ref<QORAssetLibrary> library = cast<QORAssetLibrary>(c)) {
+            return library->getGraphic(*path);
+        }
+    }
+    auto def = _assetDefinitionsByName().find(*path);
+    if (def != _assetDefinitionsByName().end() && def->second) {
+        Ref<QORAssetLibrary> library = make<QORAssetLibrary>(def->second);
+        cacheLibrary(*path, library, tag);
+        return library->getGraphic(*path);
+    }
+    Ref<RefCounted> result = decodeGraphic(*path);
+    if (result) cached().store(*path, result, tag);
+    return result;
+}
+
+Ref<QORObject> QORAssets::getObject(const std::optional<std::string>& path, const Tag& tag) {
+    Ref<RefCounted> graphic = getGraphic(path, tag);
+    return graphic ? make<QORObject>(graphic) : nullptr;
+}
+
+void QORAssets::clear(const Tag& tag, bool dispose) {
+    cached().clear(tag, dispose);
+    if (!tag) assetsState().svgCache.clear();
+}
+
+std::vector<std::string> QORAssets::listCached() { return cached().list(); }
 
 void QORAssets::_resetForTests() {
-    state().reader = nullptr;
-    state().cache.clear();
+    AssetsState& s = assetsState();
+    s.api = nullptr;
+    s.ownedApi.reset();
+    s.docsDirectory.reset();
+    s.cache = make<QORAssetCache>();
+    s.definitionsByName.clear();
+    s.definitionIdsByFilename.clear();
+    s.audioFormatOverride.reset();
+    s.assetLanguage.reset();
+    s.localisedStrings = nullptr;
+    s.strings = nullptr;
+    s.svgCache.clear();
 }
 
 }  // namespace qorkit::assets

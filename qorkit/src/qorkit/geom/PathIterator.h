@@ -1,10 +1,8 @@
-// Walks a path's commands in order, writing each into one node object that it reuses (valid until
-// the following next()). Commands whose numbers run past the end of the array are not produced.
+// Walks a path's nodes in order, filling and returning its one node object (valid until the next
+// call). It sees only the entries present when it was initialised; truncated nodes are not produced.
 #pragma once
 
 #include "qorkit/geom/PathNode.h"
-
-#include <cstddef>
 
 namespace qorkit::geom {
 
@@ -12,15 +10,17 @@ class Path;
 
 class PathIterator {
 public:
-    explicit PathIterator(const Path* path = nullptr) { reset(path); }
-    void reset(const Path* path);
-    bool hasNext() const;
+    explicit PathIterator(const Path* path = nullptr, Ref<PathNode> node = {}) { init(path, std::move(node)); }
+
+    // Rewinds onto `path`; an iterator that already has a node keeps it.
+    void init(const Path* path, Ref<PathNode> node = {});
+    bool hasNext() const { return _i < _l; }
     PathNode& next();
 
-private:
     const Path* _path = nullptr;
-    std::size_t _pos = 0;
-    PathNode _node;
+    int _i = 0;
+    int _l = 0;
+    Ref<PathNode> _node;
 };
 
 }  // namespace qorkit::geom

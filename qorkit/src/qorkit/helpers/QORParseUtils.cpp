@@ -1,11 +1,13 @@
 #include "qorkit/helpers/QORParseUtils.h"
 
+#include "qorkit/geom/QORVector2D.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/NumberFormat.h"
 #include "qorkit/runtime/StringUtils.h"
+#include "qorkit/runtime/UnicodeCase.h"
+#include "qorkit/runtime/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace qorkit::helpers {
@@ -170,6 +172,25 @@ std::optional<std::vector<double>> QORParseUtils::extractArray_Float(const Dynam
     return out;
 }
 
+Ref<geom::QORVector2D> QORParseUtils::extractVector2D(const Dynamic& obj, std::string_view key, bool required,
+                                                      Ref<geom::QORVector2D> def) {
+    const auto values = extractArray_Float(obj, key, false);
+    if (values && values->size() == 2) return Ref<geom::QORVector2D>(new geom::QORVector2D((*values)[0], (*values)[1]));
+    if (required) _fail(key, "' either doesn't exist or is not a Vector2D.");
+    return def;
+}
+
+const ClassRegistry::ClassInfo* QORParseUtils::extractClass(const Dynamic& obj, std::string_view key, bool required,
+                                                            const ClassRegistry::ClassInfo* def) {
+    const std::optional<std::string> name = extractString(obj, key, false);
+    if (name) {
+        if (const ClassRegistry::ClassInfo* info = ClassRegistry::instance().find(*name)) return info;
+    }
+    if (!required) return def;
+    if (!name) throw Error("Error: '" + std::string(key) + "' doesn't exist.");
+    throw Error("Error: " + *name + " is not a class.");
+}
+
 std::vector<std::string> QORParseUtils::stringToArray(std::string_view text, bool trim) {
     std::vector<std::string> out = StringUtils::split(text, ",");
     if (trim)
@@ -178,8 +199,12 @@ std::vector<std::string> QORParseUtils::stringToArray(std::string_view text, boo
 }
 
 std::string QORParseUtils::capitaliseString(std::string_view text) {
-    std::string out(text);
-    if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    if (text.empty()) return {};
+    std::size_t pos = 0;
+    const char32_t first = Utf8::decode(text, pos);
+    std::string out;
+    Utf8::append(out, UnicodeCase::upperChar(first));
+    out += text.substr(pos);
     return out;
 }
 

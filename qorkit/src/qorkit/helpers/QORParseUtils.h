@@ -2,6 +2,8 @@
 // error texts every data format of the program relies on, plus three small text and object helpers.
 #pragma once
 
+#include "qorkit/geom/QORVector2D.h"
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Dynamic.h"
 
 #include <cstdint>
@@ -41,6 +43,13 @@ public:
     static std::optional<std::vector<double>> extractArray_Float(const Dynamic& obj, std::string_view key,
                                                                  bool required = false,
                                                                  std::optional<std::vector<double>> def = std::nullopt);
+
+    // An array of exactly two numbers as a new vector.
+    static Ref<geom::QORVector2D> extractVector2D(const Dynamic& obj, std::string_view key, bool required = true,
+                                                  Ref<geom::QORVector2D> def = {});
+    // A registered class named by its full dotted name; its own two error texts.
+    static const ClassRegistry::ClassInfo* extractClass(const Dynamic& obj, std::string_view key, bool required = true,
+                                                        const ClassRegistry::ClassInfo* def = nullptr);
 
     static std::vector<std::string> stringToArray(std::string_view text, bool trim = true);
     static std::string capitaliseString(std::string_view text);

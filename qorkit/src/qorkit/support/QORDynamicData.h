@@ -38,6 +38,14 @@ public:
     int64_t getTimestampSeconds(std::string_view key, bool required = true, int64_t def = 0) const {
         return helpers::QORParseUtils::extractTimestampSeconds(_data, key, required, def);
     }
+    Ref<geom::QORVector2D> getVector2D(std::string_view key, bool required = true,
+                                       Ref<geom::QORVector2D> def = {}) const {
+        return helpers::QORParseUtils::extractVector2D(_data, key, required, std::move(def));
+    }
+    const ClassRegistry::ClassInfo* getClass(std::string_view key, bool required = true,
+                                             const ClassRegistry::ClassInfo* def = nullptr) const {
+        return helpers::QORParseUtils::extractClass(_data, key, required, def);
+    }
     // Required by default here, unlike the array reader it calls.
     Dynamic getArray(std::string_view key, bool required = true, Dynamic def = Dynamic()) const {
         return helpers::QORParseUtils::extractArray_getArray_T(_data, key, required, std::move(def));
