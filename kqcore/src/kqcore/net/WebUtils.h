@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qorkit/runtime/Dynamic.h"
+#include "qorkit/runtime/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace kqcore::net {
+
+class Analytics;
+class WebApi2;
 
 class WebUtils {
 public:
@@ -127,6 +131,28 @@ public:
     static void copyPlayerAndSaveIds(const Dynamic& remotePlayers, const Dynamic& localPlayers,
                                      const LogFunction& log = nullptr);
     static void copySaveIds(const Dynamic& remoteSaves, const Dynamic& localSaves, const LogFunction& log = nullptr);
+
+    // Synchronisation flows: each ends in exactly one call of its completion, on the main thread.
+    using SaveCompletion = std::function<void(const Dynamic& user, const Dynamic& player, const Dynamic& save, bool ok)>;
+    using UserCompletion = std::function<void(const Dynamic& user, bool ok)>;
+    using PlayerCompletion = std::function<void(const Dynamic& player, bool ok)>;
+    using PlayersCompletion = std::function<void(const Dynamic& players, bool ok)>;
+    using Client = qorkit::Ref<WebApi2>;
+    static void updateSave(const Client& client, const Dynamic& user, const Dynamic& player, const Dynamic& save,
+                           const Dynamic& gameIds, SaveCompletion onComplete, LogFunction log, Analytics* analytics);
+    static void updateSaveCreateSave(const Client& client, const Dynamic& user, const Dynamic& player,
+                                     const Dynamic& save, const std::optional<std::string>& token,
+                                     const Dynamic& gameIds, SaveCompletion onComplete, LogFunction log,
+                                     Analytics* analytics);
+    static void syncUser(const Client& client, const Dynamic& user, const Dynamic& gameIds, SaveComparator comparator,
+                         double offsetMs, UserCompletion onComplete, std::function<void()> onError, LogFunction log,
+                         Analytics* analytics);
+    static void syncPlayers(const Client& client, const Dynamic& user, const Dynamic& players, const Dynamic& gameIds,
+                            SaveComparator comparator, double offsetMs, bool anonymous, PlayersCompletion onComplete,
+                            LogFunction log, Analytics* analytics);
+    static void syncPlayer(const Client& client, const Dynamic& user, const Dynamic& player, const Dynamic& gameIds,
+                           SaveComparator comparator, double offsetMs, bool anonymous, PlayerCompletion onComplete,
+                           LogFunction log, Analytics* analytics);
 
     // Configuration and version checks.
     static bool validateUrl(const std::optional<std::string>& url);

@@ -1,0 +1,420 @@
+#include "FakeAccountService.h"
+
+#include "qorkit/runtime/Base64.h"
+#include "qorkit/runtime/Error.h"
+#include "qorkit/runtime/StringUtils.h"
+
+#include <stdexcept>
+
+namespace kqtest {
+
+using qorkit::Dynamic;
+
+namespace {
+
+Dynamic copyOf(const Dynamic& d) { return d.isNullOrUndefined() ? d : Dynamic::parseJson(d.toJson()); }
+
+std::string field(const Dynamic& record, const char* key) {
+    Dynamic v = record.isObject() ? record.get(key) : Dynamic();
+    return v.isNullOrUndefined() ? "" : v.isString() ? v.asString() : v.toString();
+}
+
+bool sameNumber(const Dynamic& a, const Dynamic& b) { return a.isNumber() && b.isNumber() && a.asFloat() == b.asFloat(); }
+
+bool sameId(const Dynamic& record, const Dynamic& id) { return record.isObject() && sameNumber(record.get("id"), id); }
+
+int indexWithId(const Dynamic& list, const Dynamic& id) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (sameId(list[i], id)) return static_cast<int>(i);
+    return -1;
+}
+
+const char* NOW = "2030-01-01T00:00:00.000Z";
+
+}  // namespace
+
+FakeAccountService::FakeAccountService() {
+    auto handler = [this](const std::string& method) {
+        return [this, method](const httplib::Request& req, httplib::Response& res) {
+            Reply r = _route(req, method);
+            res.status = r.status;
+            res.set_content(r.body, "application/json");
+        };
+    };
+    _server.Get(".*", handler("GET"));
+    _server.Post(".*", handler("POST"));
+    _server.Put(".*", handler("PUT"));
+    _server.Delete(".*", handler("DELETE"));
+    _server.set_keep_alive_max_count(1);
+    _port = _server.bind_to_any_port("127.0.0.1");
+    if (_port <= 0) throw std::runtime_error("FakeAccountService: cannot bind 127.0.0.1");
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeAccountService::~FakeAccountService() {
+    _server.stop();
+    _thread.join();
+}
+
+std::string FakeAccountService::baseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+std::string FakeAccountService::_newToken() { return "token-" + std::to_string(_nextId()); }
+
+Dynamic FakeAccountService::addUser(const std::string& email, const std::string& password, int userType) {
+    std::lock_guard lock(_mutex);
+    Dynamic user = Dynamic::object({{"id", _nextId()},
+                                    {"guid", "user-guid-" + std::to_string(_lastId)},
+                                    {"email", email},
+                                    {"password", password},
+                                    {"user_token", _newToken()},
+                                    {"user_type", userType},
+                                    {"players", Dynamic::array()},
+                                    {"groups", Dynamic::array()},
+                                    {"deleted_players", Dynamic::array()}});
+    _users.push(user);
+    return copyOf(_userView(user));
+}
+
+Dynamic FakeAccountService::addPlayer(const std::string& userGuid, const std::string& name) {
+    std::lock_guard lock(_mutex);
+    for (std::size_t i = 0; i < _users.size(); ++i) {
+        Dynamic user = _users[i];
+        if (field(user, "guid") != userGuid) continue;
+        Dynamic player = Dynamic::object({{"id", _nextId()},
+                                          {"guid", "player-guid-" + std::to_string(_lastId)},
+                                          {"name", name},
+                                          {"main_guardian_guid", userGuid},
+                                          {"main_guardianship_id", _nextId()},
+                                          {"player_token", nullptr},
+                                          {"updated_at", NOW},
+                                          {"last_played_at", nullptr},
+                                          {"saves", Dynamic::array()}});
+        user.get("players").push(player);
+        _players[field(player, "guid")] = player;
+        return copyOf(player);
+    }
+    throw std::runtime_error("FakeAccountService: no user " + userGuid);
+}
+
+Dynamic FakeAccountService::_newSave(const Dynamic& fields) {
+    Dynamic save = fields.isObject() ? fields.shallowCopy() : Dynamic::object();
+    save.set("id", _nextId());
+    save.set("last_played_at", NOW);
+    return save;
+}
+
+Dynamic FakeAccountService::addSave(const std::string& playerGuid, const std::string& gameId, int progress,
+                                    const std::string& rawData) {
+    std::lock_guard lock(_mutex);
+    Dynamic save = _newSave(Dynamic::object(
+        {{"game_id", gameId}, {"progress", progress}, {"raw_data", rawData}, {"data_type_version", 1}}));
+    _players.at(playerGuid).get("saves").push(save);
+    return copyOf(save);
+}
+
+void FakeAccountService::deletePlayer(const std::string& userGuid, const std::string& playerGuid) {
+    std::lock_guard lock(_mutex);
+    for (std::size_t i = 0; i < _users.size(); ++i) {
+        Dynamic user = _users[i];
+        if (field(user, "guid") != userGuid) continue;
+        Dynamic players = user.get("players");
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            if (field(players[p], "guid") != playerGuid) continue;
+            user.get("deleted_players").push(Dynamic::object({{"deleted_at", NOW}, {"id", players[p].get("id")}}));
+            players.removeAt(p);
+            _players.erase(playerGuid);
+            return;
+        }
+    }
+}
+
+Dynamic FakeAccountService::user(const std::string& guid) const {
+    std::lock_guard lock(_mutex);
+    for (std::size_t i = 0; i < _users.size(); ++i)
+        if (field(_users[i], "guid") == guid) return copyOf(_userView(_users[i]));
+    return Dynamic();
+}
+
+Dynamic FakeAccountService::player(const std::string& guid) const {
+    std::lock_guard lock(_mutex);
+    auto it = _players.find(guid);
+    return it == _players.end() ? Dynamic() : copyOf(it->second);
+}
+
+void FakeAccountService::setFailure(const std::string& path, Failure failure) {
+    std::lock_guard lock(_mutex);
+    _failures[path] = failure;
+}
+
+void FakeAccountService::setAdminCredentials(const std::string& user, const std::string& password) {
+    std::lock_guard lock(_mutex);
+    _adminUser = user;
+    _adminPassword = password;
+}
+
+std::vector<std::string> FakeAccountService::requestLog() const {
+    std::lock_guard lock(_mutex);
+    return _log;
+}
+
+std::vector<Dynamic> FakeAccountService::analyticsEvents() const {
+    std::lock_guard lock(_mutex);
+    return _events;
+}
+
+// What the service shows of a user: everything but the password.
+Dynamic FakeAccountService::_userView(const Dynamic& user) const {
+    Dynamic view = user.shallowCopy();
+    view.remove("password");
+    return view;
+}
+
+Dynamic FakeAccountService::_userForToken(const std::string& token) const {
+    for (std::size_t i = 0; i < _users.size(); ++i)
+        if (!token.empty() && field(_users[i], "user_token") == token) return _users[i];
+    return Dynamic();
+}
+
+Dynamic FakeAccountService::_playerForToken(const std::string& token) const {
+    for (const auto& [guid, player] : _players)
+        if (!token.empty() && field(player, "player_token") == token) return player;
+    return Dynamic();
+}
+
+void FakeAccountService::_applyPlayerUpdate(const Dynamic& player, const Dynamic& change) {
+    for (const char* key : {"name", "current_game_id"})
+        if (change.has(key)) player.set(key, change.get(key));
+    if (change.has("name")) player.set("updated_at", NOW);
+    Dynamic entries = change.get("saves");
+    Dynamic saves = player.get("saves");
+    for (std::size_t i = 0; entries.isArray() && i < entries.size(); ++i) {
+        Dynamic entry = entries[i];
+        if (!entry.get("id").isNumber()) {
+            saves.push(_newSave(entry));
+            continue;
+        }
+        int at = indexWithId(saves, entry.get("id"));
+        if (at < 0) continue;
+        if (entry.get("_destroy").isBool() && entry.get("_destroy").asBool()) {
+            saves.removeAt(static_cast<std::size_t>(at));
+            continue;
+        }
+        for (const auto& [key, value] : entry.asObject()) saves[at].set(key, value);
+    }
+}
+
+FakeAccountService::Reply FakeAccountService::_applyUserUpdate(const Dynamic& user, const Dynamic& body) {
+    Dynamic entries = body.get("user").get("players");
+    if (!entries.isArray()) return {422, R"({"errors":[{"detail":"no players"}]})"};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Dynamic entry = entries[i];
+        Dynamic players = user.get("players");
+        if (!entry.get("id").isNumber()) {
+            Dynamic player = Dynamic::object({{"id", _nextId()},
+                                              {"guid", entry.get("guid")},
+                                              {"name", entry.get("name")},
+                                              {"main_guardian_guid", user.get("guid")},
+                                              {"main_guardianship_id", _nextId()},
+                                              {"player_token", nullptr},
+                                              {"updated_at", NOW},
+                                              {"saves", Dynamic::array()}});
+            if (entry.has("current_game_id")) player.set("current_game_id", entry.get("current_game_id"));
+            _applyPlayerUpdate(player, Dynamic::object({{"saves", entry.get("saves")}}));
+            players.push(player);
+            _players[field(player, "guid")] = player;
+            continue;
+        }
+        if (entry.get("_destroy").isBool() && entry.get("_destroy").asBool()) {
+            int at = indexWithId(players, entry.get("id"));
+            if (at < 0) continue;
+            _players.erase(field(players[at], "guid"));
+            user.get("deleted_players").push(Dynamic::object({{"deleted_at", NOW}, {"id", entry.get("id")}}));
+            players.removeAt(static_cast<std::size_t>(at));
+            continue;
+        }
+        if (entry.has("guardianships")) {
+            Dynamic moving;
+            for (const auto& [guid, p] : _players)
+                if (sameId(p, entry.get("id"))) moving = p;
+            if (!moving.isObject()) continue;
+            Dynamic guardianships = entry.get("guardianships");
+            for (std::size_t g = 0; g < guardianships.size(); ++g) {
+                Dynamic gs = guardianships[g];
+                if (gs.get("_destroy").isBool()) {
+                    // Ending the main guardianship takes the player away from its guardian.
+                    if (!sameNumber(gs.get("id"), moving.get("main_guardianship_id"))) continue;
+                    for (std::size_t u = 0; u < _users.size(); ++u) {
+                        Dynamic list = _users[u].get("players");
+                        int index = indexWithId(list, entry.get("id"));
+                        if (index >= 0) list.removeAt(static_cast<std::size_t>(index));
+                    }
+                } else {
+                    Dynamic receiver = _userForToken(field(gs, "user_token"));
+                    if (!receiver.isObject()) return {422, R"({"errors":[{"detail":"unknown guardian"}]})"};
+                    receiver.get("players").push(moving);
+                    moving.set("main_guardian_guid", receiver.get("guid"));
+                    moving.set("main_guardianship_id", _nextId());
+                }
+            }
+            continue;
+        }
+        int at = indexWithId(players, entry.get("id"));
+        if (at >= 0) _applyPlayerUpdate(players[at], entry);
+    }
+    return {200, Dynamic::object({{"data", _userView(user)}}).toJson()};
+}
+
+FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req, const std::string& httpMethod) {
+    std::unique_lock lock(_mutex);
+    std::string override = req.get_header_value("X-Http-Method-Override");
+    std::string method = override.empty() ? httpMethod : override;
+    _log.push_back(method + " " + req.path);
+
+    auto failure = _failures.find(req.path);
+    if (failure != _failures.end()) {
+        switch (failure->second) {
+            case Failure::None: break;
+            case Failure::EmptyBody: return {200, ""};
+            case Failure::NotJson: return {200, "<html>oops</html>"};
+            case Failure::JsonNull: return {200, "null"};
+            case Failure::ErrorWithPath:
+                return {422, Dynamic::object({{"request_path", req.path},
+                                              {"errors", Dynamic::array({Dynamic::object({{"detail", "refused"}})})}})
+                                 .toJson()};
+            case Failure::ErrorWithoutPath: return {422, R"({"errors":[{"detail":"refused"}]})"};
+            case Failure::Status500: return {500, "server error"};
+            case Failure::Slow:
+                lock.unlock();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                lock.lock();
+                break;
+        }
+    }
+
+    Dynamic body;
+    if (!req.body.empty()) {
+        try {
+            body = Dynamic::parseJson(req.body);
+        } catch (const qorkit::Error&) {
+            return {400, R"({"errors":[{"detail":"body is not JSON"}]})"};
+        }
+    }
+    std::string auth = req.get_header_value("Authorization");
+    std::string bearer = qorkit::StringUtils::startsWith(auth, "Bearer ") ? auth.substr(7) : "";
+    Dynamic caller = _userForToken(bearer);
+    Dynamic callingPlayer = _playerForToken(bearer);
+    bool authorised = caller.isObject() || callingPlayer.isObject();
+    const Reply unauthorised{401, R"({"errors":[{"detail":"Token invalid"}]})"};
+    std::vector<std::string> parts = qorkit::StringUtils::split(req.path, "/");  // "", "api", ...
+    auto at = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
+
+    if (req.path == "/events-log-v2") {
+        _events.push_back(body);
+        return {200, "{}"};
+    }
+    if (req.path == "/api/v2/app/config") {
+        return {200, R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4","store_link":"https://store.example/kq123"},)"
+                     R"("analytics_url":[],"split_test_group":2,"verbose_log_proportion":0})"};
+    }
+    if (at(1) == "api" && at(2) == "admin") {
+        std::string expected = "Basic " + qorkit::Base64::encode(_adminUser + ":" + _adminPassword);
+        if (auth != expected) return unauthorised;
+        return {200, Dynamic::object({{"key", at(4)}, {"value", req.get_param_value("value")}}).toJson()};
+    }
+    if (at(1) == "api" && at(2) == "app" && at(3) == "players") {  // the older interface: no authorisation
+        auto player = _players.find(at(4));
+        if (player == _players.end()) return {404, R"({"errors":[{"detail":"no such player"}]})"};
+        return {200, player->second.toJson()};
+    }
+    if (at(3) != "app") return {404, "{}"};
+    std::string resource = at(4);
+
+    if (resource == "users") {
+        if (at(5) == "login") {
+            for (std::size_t i = 0; i < _users.size(); ++i) {
+                Dynamic u = _users[i];
+                if (field(u, "email") == field(body.get("user"), "email") &&
+                    field(u, "password") == field(body.get("user"), "password"))
+                    return {200, _userView(u).toJson()};
+            }
+            return {401, R"({"errors":[{"detail":"Invalid email or password"}]})"};
+        }
+        if (at(5) == "auto_login") return caller.isObject() ? Reply{200, _userView(caller).toJson()} : unauthorised;
+        if (at(5) == "email_check") return {200, R"({"data":{"is_email_taken":false,"is_email_format_valid":true}})"};
+        if (at(5) == "reset_password") return {200, ""};
+        if (at(5).empty() && method == "POST") {
+            Dynamic fields = body.get("user");
+            Dynamic u = Dynamic::object({{"id", _nextId()},
+                                         {"guid", fields.has("guid") ? fields.get("guid") : Dynamic("user-guid-" + std::to_string(_lastId))},
+                                         {"email", fields.get("email")},
+                                         {"password", fields.get("password")},
+                                         {"user_token", _newToken()},
+                                         {"user_type", fields.get("user_type")},
+                                         {"players", Dynamic::array()},
+                                         {"groups", Dynamic::array()},
+                                         {"deleted_players", Dynamic::array()}});
+            _users.push(u);
+            return {200, _userView(u).toJson()};
+        }
+        if (at(5).empty() && method == "DELETE") return caller.isObject() ? Reply{200, ""} : unauthorised;
+        if (!caller.isObject()) return unauthorised;
+        if (field(caller, "guid") != at(5)) return {403, R"({"errors":[{"detail":"not your user"}]})"};
+        return {200, _userView(caller).toJson()};
+    }
+    if (resource == "user_update") {
+        if (!caller.isObject()) return unauthorised;
+        return _applyUserUpdate(caller, body);
+    }
+    if (resource == "guardianships") return authorised ? Reply{200, R"({"player":{}})"} : unauthorised;
+    if (resource == "players" && at(5) == "login") {
+        for (auto& [guid, p] : _players) {
+            if (field(p, "name") == field(body.get("player"), "player_name")) {
+                p.set("player_token", _newToken());
+                return {200, p.toJson()};
+            }
+        }
+        return {401, R"({"errors":[{"detail":"Invalid player"}]})"};
+    }
+    if (!authorised) return unauthorised;
+    if (resource == "players" && at(5).empty()) {
+        Dynamic fields = body.get("player");
+        Dynamic p = Dynamic::object({{"id", _nextId()}, {"guid", fields.get("guid")}, {"name", fields.get("name")},
+                                     {"saves", Dynamic::array()}});
+        if (caller.isObject()) caller.get("players").push(p);
+        _players[field(p, "guid")] = p;
+        return {200, p.toJson()};
+    }
+    auto player = _players.find(at(5));
+    if (player == _players.end()) return {404, R"({"errors":[{"detail":"no such player"}]})"};
+    Dynamic p = player->second;
+    if (resource == "player_update") {
+        _applyPlayerUpdate(p, body.get("player"));
+        return {200, Dynamic::object({{"data", p}}).toJson()};
+    }
+    if (at(6) == "saves") {
+        Dynamic saves = p.get("saves");
+        if (method == "POST" && at(7).empty()) {
+            Dynamic save = _newSave(body.get("save"));
+            saves.push(save);
+            return {200, save.toJson()};
+        }
+        for (std::size_t i = 0; i < saves.size(); ++i) {
+            if (field(saves[i], "game_id") != at(7)) continue;
+            if (method == "PUT")
+                for (const auto& [key, value] : body.get("save").asObject())
+                    if (key != "id") saves[i].set(key, value);
+            return {200, saves[i].toJson()};
+        }
+        return {404, R"({"errors":[{"detail":"no such save"}]})"};
+    }
+    if (method == "GET") return {200, p.toJson()};
+    if (method == "PUT") {
+        _applyPlayerUpdate(p, body.get("player"));
+        return {200, ""};
+    }
+    if (method == "DELETE") return {200, ""};
+    return {404, "{}"};
+}
+
+}  // namespace kqtest

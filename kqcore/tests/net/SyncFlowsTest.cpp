@@ -1,0 +1,258 @@
+// The account client and the synchronisation flows against a fake account service on 127.0.0.1,
+// through the real libcurl transport and the main-thread pump.
+#include "FakeAccountService.h"
+
+#include "kqcore/net/Analytics.h"
+#include "kqcore/net/WebApi2.h"
+#include "kqcore/net/WebUtils.h"
+
+#include "platform/NativeBridge.h"
+#include "platform/NativeHttp.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using kqcore::net::Analytics;
+using kqcore::net::WebApi2;
+using kqcore::net::WebUtils;
+using kqtest::FakeAccountService;
+using qorkit::Dynamic;
+
+namespace {
+
+class SyncFlowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kqcore::session::Http::resetForTests();
+        platform::NativeBridge::resetForTests();
+        platform::NativeHttp::setTransport(nullptr);
+        client = qorkit::make<WebApi2>(Dynamic::object({{"baseURL", service.baseUrl()}, {"appId", "kq123"}, {"platformId", "ios"}}));
+    }
+    void TearDown() override {
+        kqcore::session::Http::resetForTests();
+        qorkit::MainThreadQueue::resetForTests();
+    }
+    // Pumps the main thread until `done` holds (or 10 s pass).
+    template <class F>
+    void pumpUntil(F done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            qorkit::MainThreadQueue::instance().runFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        // A few more frames: a second completion, if any, would show now.
+        for (int i = 0; i < 20; ++i) {
+            qorkit::MainThreadQueue::instance().runFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    WebUtils::LogFunction logInto(std::vector<std::string>* lines) {
+        return [lines](const std::string& line, uint32_t) { lines->push_back(line); };
+    }
+    // Signs in as the given user and returns the local copy of the user record.
+    Dynamic login(const std::string& email, const std::string& password) {
+        Dynamic result;
+        client->userLogin(email, password, [&](const Dynamic& u) { result = u; }, nullptr);
+        pumpUntil([&] { return !result.isNull(); });
+        return result;
+    }
+    bool contains(const std::vector<std::string>& lines, const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+
+    FakeAccountService service;
+    qorkit::Ref<WebApi2> client;
+};
+
+struct Completion {
+    int calls = 0;
+    Dynamic record;
+    bool ok = false;
+};
+
+}  // namespace
+
+TEST_F(SyncFlowsTest, SignInThenSyncSendsLocalChangesAndContinuesWithTheServiceCopy) {
+    Dynamic remote = service.addUser("parent@example.org", "pw");
+    Dynamic player = service.addPlayer(remote.get("guid").asString(), "Sam");
+    service.addSave(player.get("guid").asString(), "kq1", 3, "{}");
+
+    Dynamic local = login("parent@example.org", "pw");
+    ASSERT_TRUE(client->get_loggedIn());
+    EXPECT_EQ(*client->token, remote.get("user_token").asString());
+    Dynamic localPlayer = local.get("players")[0];
+    localPlayer.set("name", "Samantha");
+    localPlayer.set("updated_at", "2031-01-01T00:00:00.000Z");
+    localPlayer.get("saves").push(WebUtils::createSave("kq2", 4, "{\"gpc\":1}"));
+
+    Completion done;
+    std::vector<std::string> lines;
+    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic& u, bool ok) {
+        ++done.calls;
+        done.record = u;
+        done.ok = ok;
+    }, nullptr, logInto(&lines), nullptr);
+    pumpUntil([&] { return done.calls > 0; });
+
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_TRUE(done.ok);
+    EXPECT_TRUE(contains(lines, "[USER] Update complete"));
+    Dynamic onService = service.player(player.get("guid").asString());
+    EXPECT_EQ(onService.get("name").asString(), "Samantha");
+    EXPECT_EQ(onService.get("saves").size(), 2u);
+    EXPECT_EQ(done.record.get("players")[0].get("saves").size(), 2u);
+}
+
+TEST_F(SyncFlowsTest, AnonymousUserKeepsItsRecordWithTheServiceIdsCopiedIn) {
+    Dynamic remote = service.addUser("anon@example.org", "pw", 5);
+    Dynamic local = login("anon@example.org", "pw");
+    Dynamic newPlayer = WebUtils::createPlayer("Ada", local.get("guid"));
+    newPlayer.get("saves").push(WebUtils::createSave("kq1", 1, "{}"));
+    WebUtils::addPlayerToUser(local, newPlayer);
+
+    Completion done;
+    std::vector<std::string> lines;
+    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic& u, bool ok) {
+        ++done.calls;
+        done.record = u;
+        done.ok = ok;
+    }, nullptr, logInto(&lines), nullptr);
+    pumpUntil([&] { return done.calls > 0; });
+
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_TRUE(done.ok);
+    EXPECT_TRUE(done.record.sameAs(local));
+    EXPECT_TRUE(contains(lines, "[USER/ANON] Update complete, copying ids"));
+    EXPECT_TRUE(WebUtils::playerHasDatabaseId(newPlayer));
+    EXPECT_TRUE(WebUtils::saveHasDatabaseId(newPlayer.get("saves")[0]));
+}
+
+TEST_F(SyncFlowsTest, RejectedTokenLeavesTheUserAsItWas) {
+    service.addUser("parent@example.org", "pw");
+    Dynamic local = login("parent@example.org", "pw");
+    local.set("user_token", "stale");
+    std::string before = local.toJson();
+    Completion done;
+    std::vector<std::string> lines;
+    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic& u, bool ok) {
+        ++done.calls;
+        done.ok = ok;
+        done.record = u;
+    }, nullptr, logInto(&lines), nullptr);
+    pumpUntil([&] { return done.calls > 0; });
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_FALSE(done.ok);
+    EXPECT_TRUE(contains(lines, "[USER] Token invalid, ignoring"));
+    EXPECT_EQ(done.record.toJson(), before);
+}
+
+TEST_F(SyncFlowsTest, SaveUnknownToTheServiceIsCreatedInstead) {
+    Dynamic remote = service.addUser("parent@example.org", "pw");
+    service.addPlayer(remote.get("guid").asString(), "Sam");
+    Dynamic local = login("parent@example.org", "pw");
+    Dynamic player = local.get("players")[0];
+    Dynamic save = WebUtils::createSave("kq3", 9, "{\"stars\":4}");
+    save.set("id", 424242);
+    save.set("data_type_version", 0);
+
+    Completion done;
+    std::vector<std::string> lines;
+    WebUtils::updateSave(client, local, player, save, Dynamic(), [&](const Dynamic&, const Dynamic&, const Dynamic&, bool ok) {
+        ++done.calls;
+        done.ok = ok;
+    }, logInto(&lines), nullptr);
+    pumpUntil([&] { return done.calls > 0; });
+
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_TRUE(done.ok);
+    EXPECT_TRUE(contains(lines, "[SAVE] Save failed to update (404)"));
+    EXPECT_TRUE(contains(lines, "[SAVE] Save created"));
+    EXPECT_NE(save.get("id").asInt(), 424242);
+    Dynamic onService = service.player(player.get("guid").asString()).get("saves")[0];
+    EXPECT_EQ(onService.get("id").asInt(), save.get("id").asInt());
+    EXPECT_EQ(onService.get("data_type_version").asInt(), 1);
+}
+
+TEST_F(SyncFlowsTest, EveryFlowCompletesOnceWhateverTheServiceAnswers) {
+    using F = FakeAccountService::Failure;
+    Dynamic remote = service.addUser("parent@example.org", "pw");
+    Dynamic player = service.addPlayer(remote.get("guid").asString(), "Sam");
+    std::string userPath = "/api/v2/app/users/" + remote.get("guid").asString();
+    std::string savePath = "/api/v2/app/players/" + player.get("guid").asString() + "/saves";
+    for (F failure : {F::EmptyBody, F::NotJson, F::JsonNull, F::ErrorWithPath, F::ErrorWithoutPath, F::Status500}) {
+        service.setFailure(userPath, failure);
+        service.setFailure(savePath, failure);
+        Dynamic local = login("parent@example.org", "pw");
+        Completion user, save;
+        WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic&, bool ok) {
+            ++user.calls;
+            user.ok = ok;
+        }, nullptr, nullptr, nullptr);
+        Dynamic localPlayer = local.get("players")[0];
+        Dynamic newSave = WebUtils::createSave("kq1", 2, "{\"kept\":true}");
+        WebUtils::updateSave(client, local, localPlayer, newSave, Dynamic(),
+                             [&](const Dynamic&, const Dynamic&, const Dynamic&, bool ok) {
+                                 ++save.calls;
+                                 save.ok = ok;
+                             }, nullptr, nullptr);
+        pumpUntil([&] { return user.calls > 0 && save.calls > 0; });
+        EXPECT_EQ(user.calls, 1) << static_cast<int>(failure);
+        EXPECT_FALSE(user.ok) << static_cast<int>(failure);
+        EXPECT_EQ(save.calls, 1) << static_cast<int>(failure);
+        EXPECT_FALSE(save.ok) << static_cast<int>(failure);
+        // Nothing played is lost on the device: the save stays in the player's saves.
+        EXPECT_TRUE(localPlayer.get("saves")[0].sameAs(newSave)) << static_cast<int>(failure);
+    }
+}
+
+TEST_F(SyncFlowsTest, PlayerLoggedInWithItsOwnTokenIsSyncedOnItsOwn) {
+    Dynamic remote = service.addUser("teacher@example.org", "pw", 1);
+    Dynamic player = service.addPlayer(remote.get("guid").asString(), "Kim");
+    Dynamic localPlayer;
+    client->playerLogin("Kim", "pw", 12, [&](const Dynamic& p) { localPlayer = p; }, nullptr);
+    pumpUntil([&] { return !localPlayer.isNull(); });
+    ASSERT_TRUE(localPlayer.isObject());
+    Dynamic local = WebUtils::createUser();
+    local.get("players").push(localPlayer);
+    localPlayer.set("current_game_id", "kq2");
+    localPlayer.set("current_game_id_changed_at", "2031-01-01T00:00:00.000Z");
+
+    Completion done;
+    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic&, bool ok) {
+        ++done.calls;
+        done.ok = ok;
+    }, nullptr, nullptr, nullptr);
+    pumpUntil([&] { return done.calls > 0; });
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_TRUE(done.ok);
+    EXPECT_EQ(service.player(player.get("guid").asString()).get("current_game_id").asString(), "kq2");
+    EXPECT_EQ(local.get("players")[0].get("current_game_id").asString(), "kq2");
+}
+
+TEST_F(SyncFlowsTest, AnalyticsFailsOverFromAClosedPortToTheNextEndpoint) {
+    auto analytics = qorkit::make<Analytics>();
+    analytics->urls = {std::string("http://127.0.0.1:1/events-log-v2"), service.baseUrl() + "/events-log-v2"};
+    analytics->log("session_oogstart");
+    pumpUntil([&] { return !service.analyticsEvents().empty(); });
+    ASSERT_EQ(service.analyticsEvents().size(), 1u);
+    EXPECT_EQ(service.analyticsEvents()[0].get("name").asString(), "session_oogstart");
+    EXPECT_EQ(analytics->_urlIdx, 1);
+}
+
+TEST_F(SyncFlowsTest, AdminSettingsNeedTheBasicCredentials) {
+    service.setAdminCredentials("ops", "s3cret");
+    int status = -1;
+    Dynamic answer;
+    client->settingUpdate("welcome", 3, "ops", "s3cret", [&](const Dynamic& a) { answer = a; status = 200; },
+                          [&](int s, const Dynamic&) { status = s; });
+    pumpUntil([&] { return status != -1; });
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(answer.get("value").asString(), "3");
+    status = -1;
+    client->settingGet("welcome", "ops", "wrong", nullptr, [&](int s, const Dynamic&) { status = s; });
+    pumpUntil([&] { return status != -1; });
+    EXPECT_EQ(status, 401);
+}
