@@ -2,6 +2,7 @@
 #include "qorkit/QORAnimator.h"
 
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/tween/QORTween.h"
 
@@ -9,6 +10,8 @@
 #include <utility>
 
 namespace qorkit {
+
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QORAnimator>("qorkit.QORAnimator"));
 
 QORAnimator::State& QORAnimator::state() {
     static State s;

@@ -1,6 +1,8 @@
 #include "qorkit/geom/QORCircle.h"
 #include "qorkit/geom/QORLine.h"
 #include "qorkit/geom/QORPolygon.h"
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/PropertyTable.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,24 @@ TEST(QORPolygon, ContainsByBoundsThenEvenOdd) {
     EXPECT_FALSE(empty.contains(0, 0));
     EXPECT_TRUE(empty.getBounds()->equal(QORRect()));
     EXPECT_TRUE(empty.getCenter()->equal(QORVector2D()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Shapes, MadeByNameFromTheirCreationArguments) {
+    const auto& registry = ClassRegistry::instance();
+    auto c = cast<QORCircle>(registry.create("qorkit.geom.QORCircle", "qorkit.geom.QORCircle",
+                                             std::vector<Dynamic>{1, 2.5, 3}));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->radius, 3);
+    EXPECT_EQ(registry.propertyTable("qorkit.geom.QORCircle")->get(*c, "cy"), 2.5);
+    auto l = cast<QORLine>(registry.create("qorkit.geom.QORLine", "qorkit.geom.QORLine", std::vector<Dynamic>{1, 2}));
+    EXPECT_EQ(l->toString(), "{[1, 2], [0, 0]}");
+    auto p = cast<QORPolygon>(registry.create("qorkit.geom.QORPolygon", "qorkit.geom.QORPolygon",
+                                              std::vector<Dynamic>{Dynamic::array({0, 0, 4, 0, 0, 4})}));
+    EXPECT_EQ(p->points.size(), 8u);
 }
 
 }  // namespace

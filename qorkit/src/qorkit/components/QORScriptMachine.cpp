@@ -126,8 +126,8 @@ void QORScriptMachine::cleanUp() {
 void QORScriptMachine::playSoundAndSetBlockingDelay(QORWorld* w, QORScriptMachineState& state,
                                                     const Ref<nme::media::Sound>& sound, double volume) {
     state.lastBlockingDelay = sound->get_length() / 1000;
-    if (w) w->audio->play(sound, volume, false);
-    else audio::QORAudio::play(sound, volume, false);
+    if (!w) audio::QORAudio::play(sound, volume, false);
+    else if (w->audio) w->audio->play(sound, volume, false);
 }
 
 void QORScriptMachine::_spawn(const QORScriptInstr& ins, QORScriptMachineState& state) {

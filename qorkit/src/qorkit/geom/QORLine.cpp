@@ -2,9 +2,31 @@
 #include "qorkit/geom/QORLine.h"
 
 #include "qorkit/geom/QORGeomUtils.h"
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/PropertyTable.h"
 #include "qorkit/runtime/NumberFormat.h"
 
 namespace qorkit::geom {
+
+namespace {
+double arg(const std::vector<Dynamic>& a, std::size_t i) { return i < a.size() && a[i].isNumber() ? a[i].asFloat() : 0.0; }
+
+const PropertyTable& properties() {
+    static const PropertyTable table = [] {
+        PropertyTable t;
+        t.field("x1", &QORLine::x1).field("y1", &QORLine::y1).field("x2", &QORLine::x2).field("y2", &QORLine::y2);
+        return t;
+    }();
+    return table;
+}
+
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QORLine>("qorkit.geom.QORLine")
+                          .factory()
+                          .argsFactory([](const std::vector<Dynamic>& a) {
+                              return Ref<RefCounted>(new QORLine(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)));
+                          })
+                          .properties(properties()));
+}  // namespace
 
 double QORLine::getNearestPoint(double x, double y, QORVector2D* out) const {
     return QORGeomUtils::lineClosestPoint(x, y, x1, y1, x2, y2, out);

@@ -2,10 +2,32 @@
 #include "qorkit/geom/QORPolygon.h"
 
 #include "qorkit/geom/QORGeomUtils.h"
+#include "qorkit/runtime/ClassRegistry.h"
 
 #include <algorithm>
 
 namespace qorkit::geom {
+
+namespace {
+// The points: the creation arguments as numbers, or one array of them.
+std::vector<double> pointsOf(const std::vector<Dynamic>& a) {
+    std::vector<double> out;
+    const std::vector<Dynamic>* list = &a;
+    Dynamic::Array inner;
+    if (a.size() == 1 && a[0].isArray()) {
+        for (std::size_t i = 0; i < a[0].size(); ++i) inner.push_back(a[0].get(i));
+        list = &inner;
+    }
+    for (const Dynamic& d : *list) out.push_back(d.isNumber() ? d.asFloat() : 0.0);
+    return out;
+}
+
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QORPolygon>("qorkit.geom.QORPolygon")
+                          .factory()
+                          .argsFactory([](const std::vector<Dynamic>& a) {
+                              return Ref<RefCounted>(new QORPolygon(pointsOf(a)));
+                          }));
+}  // namespace
 
 const std::vector<double>& QORPolygon::set_points(const std::vector<double>& p) {
     points = p;

@@ -1,6 +1,8 @@
 // Easing formulas; constants are the classic Penner ones with overshoot 1.70158.
 #include "qorkit/tween/QOREasing.h"
 
+#include "qorkit/runtime/ClassRegistry.h"
+
 #include <cmath>
 #include <utility>
 
@@ -8,7 +10,8 @@ namespace qorkit::tween {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
-}
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QOREasing>("qorkit.tween.QOREasing"));
+}  // namespace
 
 double QOREasing::linearEaseNone(double t) { return t; }
 double QOREasing::quadraticEaseIn(double t) { return t * t; }
