@@ -1,7 +1,7 @@
 // N moving, rotating, alpha-blended 26 x 37 sprites from one texture, drawn headless each frame:
-// once through the display list (one Bitmap per sprite, placed by matrix and alpha as the engine
-// does) and once as the same quads written straight into the GL layer. Prints frames per second
-// of both and their ratio for each N.
+// through the display list (one Bitmap per sprite, placed by matrix and alpha as the engine does;
+// and, as the engine's nodes draw, one Sprite per sprite holding a bitmap-filled rectangle) and as
+// the same quads written straight into the GL layer. Prints frames per second and the ratios.
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
 #include "nme/app/StageHost.h"
@@ -63,14 +63,23 @@ void startStage() {
     nme::Lib::create(nullptr, kWidth, kHeight, 60, 0xFFFFFF, 0, "bench");
 }
 
+template <bool kFilledSprites>
 void DisplayList(benchmark::State& state) {
     startStage();
     auto& root = *nme::Lib::current();
     auto texture = spriteTexture();
     const int n = int(state.range(0));
-    std::vector<qorkit::Ref<nme::display::Bitmap>> sprites;
+    std::vector<qorkit::Ref<nme::display::DisplayObject>> sprites;
     for (int i = 0; i < n; ++i) {
-        sprites.push_back(qorkit::make<nme::display::Bitmap>(texture, true));
+        if constexpr (kFilledSprites) {
+            auto s = qorkit::make<nme::display::Sprite>();
+            s->get_graphics().beginBitmapFill(texture, nullptr, false, true);
+            s->get_graphics().drawRect(0, 0, kSpriteW, kSpriteH);
+            s->get_graphics().endFill();
+            sprites.push_back(s);
+        } else {
+            sprites.push_back(qorkit::make<nme::display::Bitmap>(texture, true));
+        }
         root.addChild(sprites.back());
     }
     auto& host = *nme::app::Application::host();
@@ -129,7 +138,11 @@ void PlainGL(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void DisplayList(benchmark::State& state) { DisplayList<false>(state); }
+void DisplayListFilledSprites(benchmark::State& state) { DisplayList<true>(state); }
+
 BENCHMARK(DisplayList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DisplayListFilledSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlainGL)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Keeps each run's frames per second so the ratios can be printed after the table.
@@ -152,11 +165,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"1000", "10000"}) {
-        auto list = reporter.fps.find(std::string("DisplayList/") + n + "/real_time");
         auto plain = reporter.fps.find(std::string("PlainGL/") + n + "/real_time");
-        if (list != reporter.fps.end() && plain != reporter.fps.end()) {
-            std::printf("N=%s: display list %.1f fps, plain GL %.1f fps, ratio %.2f\n", n, list->second, plain->second,
-                        list->second / plain->second);
+        if (plain == reporter.fps.end()) continue;
+        for (const char* variant : {"DisplayList", "DisplayListFilledSprites"}) {
+            auto list = reporter.fps.find(std::string(variant) + "/" + n + "/real_time");
+            if (list == reporter.fps.end()) continue;
+            std::printf("N=%s: %s %.1f fps, plain GL %.1f fps, ratio %.2f\n", n, variant, list->second,
+                        plain->second, list->second / plain->second);
         }
     }
     nme::Lib::close();
