@@ -151,6 +151,14 @@ TEST_F(ScriptTest, StopWithAScriptEndsItsRunsAtTheNextUpdate) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(ScriptTest, ScriptStoppingItselfEndsInsteadOfStartingOver) {
+    script->wait(0.5).exec(count()).exec([this] { hero->stopScript(script.get()); }).wait(5);
+    runOnHero();
+    step(3, 0.25);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(ScriptTest, RunStartedFromARunningScriptIsEvaluatedAtOnceAndAgainThatUpdate) {
     std::vector<double> waited;
     auto inner = QORScript::_new();

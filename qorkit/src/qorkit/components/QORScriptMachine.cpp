@@ -26,7 +26,7 @@ namespace {
 
 template <class F>
 void eachTarget(QORScriptMachineState& state, F&& fn) {
-    // A snapshot keeps the walk safe when an action changes the group.
+    // Held for the walk, whatever an action does to the state.
     Ref<QORGroup> targets = state.target;
     for (const Ref<QORObject>& o : *targets)
         if (o) fn(*o);
@@ -67,7 +67,10 @@ void QORScriptMachine::stop(const QORScript* script) {
         return;
     }
     for (QORScriptMachineState* s = _firstState.get(); s; s = s->next.get())
-        if (s->script.get() == script) s->setInstructionIndex(-1);
+        if (s->script.get() == script) {
+            s->setInstructionIndex(-1);
+            s->_stopped = true;
+        }
 }
 
 void QORScriptMachine::removed() {
@@ -104,6 +107,8 @@ bool QORScriptMachine::evaluateScriptState(QORScriptMachineState& state) {
         int budget = kInstructionsPerUpdate;
         // The instruction is held for its evaluation: a run of the same script may be stopped meanwhile.
         for (Ref<QORScriptInstr> i = state.instruction; evaluate(i.get(), state); i = state.instruction) {
+            // A run stopped by its own instruction ends here rather than starting over.
+            if (state._stopped) break;
             state.setInstructionIndex(state.instructionIndex + 1);
             if (!state.instruction || --budget == 0) break;
         }

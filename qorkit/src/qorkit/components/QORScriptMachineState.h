@@ -25,6 +25,8 @@ public:
     double lastBlockingDelay = 0;
     Ref<QORScriptMachineState> next;
     Func<void()> onComplete;
+    // Set by the machine's stop(script); a pass under way then ends instead of moving on.
+    bool _stopped = false;
 
     // Starts at the first instruction, with the target object alone as the target.
     void init(Ref<QORScript> script, QORObject* target, Func<void()> onComplete);
