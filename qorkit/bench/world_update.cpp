@@ -66,10 +66,14 @@ void BM_WorldUpdate(benchmark::State& state) {
             for (const auto& o : all) benchmark::DoNotOptimize(o->get_worldTransform().tx);
     };
     for (int i = 0; i < 3; ++i) frame();
-    long before = bench::allocations.load();
-    for (auto _ : state) frame();
+    long inFrames = 0;  // counted around each frame only, so the harness's own allocations stay out
+    for (auto _ : state) {
+        long before = bench::allocations.load();
+        frame();
+        inFrames += bench::allocations.load() - before;
+    }
     state.counters["objects"] = double(all.size());
-    state.counters["allocs_per_frame"] = double(bench::allocations.load() - before) / double(state.iterations());
+    state.counters["allocs_per_frame"] = double(inFrames) / double(state.iterations());
     world->dispose();
 }
 BENCHMARK(BM_WorldUpdate)->Arg(0)->Arg(1)->ArgName("world_matrices")->Unit(benchmark::kMillisecond);
