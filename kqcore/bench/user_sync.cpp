@@ -1,0 +1,48 @@
+// Computing and applying a user sync for classes of 30, 300 and 3,000 players with 3 saves each:
+// the update against the service's copy (every player renamed later on the device, one save ahead),
+// then the service's ids copied back onto a fresh local copy.
+#include "kqcore/net/WebUtils.h"
+
+#include <benchmark/benchmark.h>
+
+using kqcore::net::WebUtils;
+using qorkit::Dynamic;
+
+namespace {
+
+struct Pair {
+    Dynamic remote, local;
+};
+
+Pair makeClass(int players) {
+    Pair p{WebUtils::createTestUser(players, 3, true, 77), WebUtils::createTestUser(players, 3, false, 77)};
+    Dynamic locals = p.local.get("players");
+    for (std::size_t i = 0; i < locals.size(); ++i) {
+        locals[i].set("name", "renamed-" + std::to_string(i));
+        locals[i].set("updated_at", "2099-01-01T00:00:00.000Z");
+        locals[i].get("saves")[0].set("progress", 1000);
+    }
+    return p;
+}
+
+void BM_ComputeUserUpdate(benchmark::State& state) {
+    Pair p = makeClass(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(WebUtils::getSyncUserUpdateParams(p.remote, p.local));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CopyIdsBack(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Pair p = makeClass(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        WebUtils::copyPlayerAndSaveIds(p.remote.get("players"), p.local.get("players"));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ComputeUserUpdate)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyIdsBack)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
