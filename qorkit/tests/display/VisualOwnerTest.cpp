@@ -1,0 +1,52 @@
+#include "qorkit/QORObject.h"
+#include "qorkit/QORWorld.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/display/rendering/QORRenderList.h"
+#include "qorkit/sys/flash/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorkit;
+using qorkit::display::QORVisual;
+using qorkit::sys::flash::Bitmap;
+
+TEST(QORVisualOnObjects, SharingChainsAndWorldMembership) {
+    Ref<QORObject> o = make<QORObject>(Ref<RefCounted>(make<Bitmap>(100, 50)));
+    QORVisual* first = o->visual;
+    ASSERT_TRUE(first);
+    // Alone on a childless object the visual draws with the object's transform; the anchor moved there.
+    EXPECT_TRUE(first->shareOwnerTransform);
+    EXPECT_EQ(&first->get_currentTransform(), o->transform.get());
+    EXPECT_EQ(o->transform->anchor->x, 50);
+    EXPECT_DOUBLE_EQ(first->bounds.x, -50);
+    EXPECT_DOUBLE_EQ(first->bounds.y, -25);
+
+    // A second visual ends the sharing and joins the chain once.
+    QORVisual* second = o->addVisual(Ref<RefCounted>(make<Bitmap>(10, 10)));
+    EXPECT_FALSE(first->shareOwnerTransform);
+    EXPECT_EQ(o->transform->anchor->x, 0);
+    EXPECT_EQ(first->_transform->anchor->x, 50);
+    EXPECT_EQ(first->nextVisual, second);
+    second->set_owner(o.get());
+    EXPECT_EQ(first->nextVisual, second);
+    EXPECT_EQ(second->nextVisual, nullptr);
+
+    // A transform setter stops sharing before it acts.
+    Ref<QORObject> solo = make<QORObject>(Ref<RefCounted>(make<Bitmap>(20, 20)));
+    solo->visual->setPosition(5, 0);
+    EXPECT_FALSE(solo->visual->shareOwnerTransform);
+    EXPECT_DOUBLE_EQ(solo->visual->bounds.x, -5);
+
+    // Entering a world puts the visuals in its render list; a z change flags it for sorting.
+    Ref<QORWorld> world = make<QORWorld>();
+    world->addObject(o.get());
+    EXPECT_EQ(world->renderList->indexOf(first), 0);
+    EXPECT_EQ(world->renderList->indexOf(second), 0);
+    world->renderList->_needsSort = false;
+    second->set_zIndex(second->get_zIndex());
+    EXPECT_FALSE(world->renderList->_needsSort);
+    second->set_zIndex(3);
+    EXPECT_TRUE(world->renderList->_needsSort);
+    o->kill();
+    EXPECT_EQ(world->renderList->get_length(), 0);
+}
