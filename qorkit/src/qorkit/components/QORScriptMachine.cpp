@@ -46,8 +46,10 @@ void QORScriptMachine::run(const Ref<QORScript>& script, Func<void()> onComplete
     Ref<QORScriptMachine> keep(this);
     Ref<QORScriptMachineState> state = make<QORScriptMachineState>();
     state->init(script, owner, std::move(onComplete));
+    unsigned drops = _dropCount;
     if (world && evaluateScriptState(*state)) return;
-    _append(state);
+    // A run whose first pass dropped the machine's runs (its owner left the world) is dropped too.
+    if (_dropCount == drops) _append(state);
 }
 
 void QORScriptMachine::_append(const Ref<QORScriptMachineState>& state) {
