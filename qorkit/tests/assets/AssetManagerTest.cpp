@@ -1,0 +1,148 @@
+#include "FakePlatform.h"
+
+#include "nme/image/Image.h"
+#include "nme/image/PngCodec.h"
+#include "qorkit/QORObject.h"
+#include "qorkit/runtime/Error.h"
+#include "qorkit/runtime/Regex.h"
+#include "qorkit/sys/flash/Node.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+using namespace qorkit;
+using assets::QORAssets;
+
+namespace {
+
+std::vector<uint8_t> tinyPng() {
+    nme::image::Image img;
+    img.width = img.height = 2;
+    img.rgba.assign(16, 0xFF);
+    return nme::image::PngCodec::encode(img);
+}
+
+std::string errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return "";
+}
+
+constexpr const char* kSvg = R"X(<svg width="10" height="10"><defs><rect id="dot" x="0" y="0" width="2" height="2" fill="red"/></defs>
+  <rect x="0" y="0" width="10" height="10" fill="blue"/><use xlink:href="#dot" x="4"/></svg>)X";
+
+}  // namespace
+
+using AssetManager = fake::AssetsTest;
+
+TEST(AssetGlobs, ExpressionsAndMatches) {
+    EXPECT_EQ(QORAssets::globToRegex("kqcore/assets/**/*.json"), "^kqcore/assets/(.*/|)[^/]*\\.json$");
+    struct Case {
+        const char* glob;
+        const char* path;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"*.png", "a.png", true},
+        {"*.png", "dir/a.png", false},
+        {"**/*.png", "a.png", true},
+        {"**/*.png", "x/y/z/a.png", true},
+        {"kqcore/assets/**/*.json", "kqcore/assets/a.json", true},
+        {"kqcore/assets/**/*.json", "kqcore/assets/ui/deep/a.json", true},
+        {"kqcore/assets/**/*.json", "kqcore/assets/a.json.bak", false},
+        {"kqcore/assets/**/*.json", "kqcore/assetsXa.json", false},
+        {"a?b", "a/b", true},
+        {"a**b", "axxb", true},
+        {"a**b", "ax/xb", false},
+        {"img[0-9].png", "img7.png", true},  // other characters keep their expression meaning
+        {"a\\b", "a\\b", true},
+        {"Sfx/*.ogg", "sfx/a.ogg", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QORAssets::globRegex(c.glob).match(c.path), c.matches) << c.glob << " " << c.path;
+    EXPECT_EQ(&QORAssets::globRegex("*.png"), &QORAssets::globRegex("*.png"));  // compiled once
+}
+
+TEST_F(AssetManager, ListingAndPlainReads) {
+    platform.put("b/x.png", tinyPng());
+    platform.put("a.png", tinyPng());
+    platform.put("b/c/y.json", "{}");
+    EXPECT_EQ(&QORAssets::list(), &QORAssets::list());
+    EXPECT_EQ(QORAssets::glob("**/*.png"), (std::vector<std::string>{"a.png", "b/x.png"}));
+    EXPECT_EQ(QORAssets::glob("*.png"), (std::vector<std::string>{"a.png"}));
+    Regex json("json$");
+    EXPECT_EQ(QORAssets::list(json), (std::vector<std::string>{"b/c/y.json"}));
+    EXPECT_TRUE(QORAssets::exists("a.png"));
+    EXPECT_FALSE(QORAssets::exists("z.png"));
+    EXPECT_EQ(QORAssets::docsDirectory().value_or(""), "/docs");
+    platform.put("new.png", tinyPng());
+    EXPECT_EQ(QORAssets::list().size(), 3u);  // the platform keeps its list...
+    QORAssets::clearFileListCache();
+    EXPECT_EQ(QORAssets::list().size(), 4u);  // ...until asked to rebuild it
+}
+
+TEST_F(AssetManager, JsonAndXml) {
+    platform.put("good.json", R"({"a": [1, 2]})");
+    platform.put("bad.json", "{\"a\": ");
+    platform.put("bad.xml", "<a><b></a>");
+    EXPECT_EQ(QORAssets::getJSON("good.json").get("a").size(), 2u);
+    EXPECT_TRUE(QORAssets::getJSON("missing.json").isUndefined());
+    EXPECT_EQ(errorOf([] { QORAssets::getJSON("bad.json"); }), "Unable to parse JSON file: 'bad.json'");
+    EXPECT_FALSE(QORAssets::getXML("bad.xml"));
+    EXPECT_FALSE(QORAssets::getXML("missing.xml"));
+    platform.put("ok.xml", "<a/>");
+    EXPECT_STREQ(QORAssets::getXML("ok.xml")->RootElement()->Name(), "a");
+}
+
+TEST_F(AssetManager, SoundFormatOverride) {
+    platform.put("sfx/pop.ogg", "ogg");
+    EXPECT_FALSE(QORAssets::getSound(std::string("sfx/pop.wav")));
+    QORAssets::setAudioFormatOverride("ogg");
+    EXPECT_EQ(QORAssets::getSoundRealPath("sfx/pop.wav"), "sfx/pop.ogg");
+    EXPECT_EQ(QORAssets::getSoundRealPath("noext"), "noext.ogg");
+    platform.reads.clear();
+    Ref<nme::media::Sound> s = QORAssets::getSound(std::string("sfx/pop.wav"), std::string("core_cache"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(platform.reads, (std::vector<std::string>{"sfx/pop.ogg"}));
+    EXPECT_EQ(QORAssets::listCached(), (std::vector<std::string>{"sfx/pop.wav [core_cache]"}));
+    EXPECT_EQ(QORAssets::getSound(std::string("sfx/pop.wav"), std::string("core_cache")), s);
+    EXPECT_EQ(platform.reads.size(), 1u);
+    EXPECT_NE(QORAssets::getSound(std::string("sfx/pop.wav")), s);  // untagged: read again
+    EXPECT_FALSE(QORAssets::getSound(std::nullopt));
+}
+
+TEST_F(AssetManager, SvgGraphicsAndTags) {
+    platform.put("img/pic.svg", kSvg);
+    platform.put("img/a.png", tinyPng());
+    auto node = [](const char* path, QORAssets::Tag tag = std::nullopt) {
+        return cast<sys::flash::Node>(QORAssets::getGraphic(std::string(path), tag));
+    };
+    Ref<sys::flash::Node> a = node("img/pic.svg"), b = node("img/pic.svg");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);  // untagged requests get new nodes
+    Ref<sys::flash::Node> tagged = node("img/pic.svg:dot", "core_cache");
+    ASSERT_TRUE(tagged);
+    EXPECT_EQ(node("img/pic.svg:dot", "level_cache"), tagged);
+    EXPECT_EQ(QORAssets::listCached(), (std::vector<std::string>{"img/pic.svg:dot [core_cache,level_cache]"}));
+    EXPECT_NE(node("img/pic.svg", "core_cache"), tagged);  // the bare path is the whole image
+    EXPECT_NEAR(tagged->getBounds(tagged.get()).width, 2, 0.01);
+    EXPECT_FALSE(node("img/pic.svg:nothing", "core_cache"));
+    EXPECT_FALSE(QORAssets::getGraphic(std::string("img/pic.gif")));
+    EXPECT_FALSE(QORAssets::getGraphic(std::string("noextension")));
+    EXPECT_FALSE(QORAssets::getGraphic(std::string("img/missing.svg")));
+    EXPECT_FALSE(QORAssets::getGraphic(std::nullopt));
+    EXPECT_EQ(QORAssets::listCached().size(), 2u);
+
+    Ref<sys::flash::Bitmap> bmp = cast<sys::flash::Bitmap>(QORAssets::getGraphic(std::string("img/a.png"), "map"));
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(QORAssets::getGraphic(std::string("img/a.png"), "map"), bmp);
+    bmp->dispose();
+    Ref<RefCounted> fresh = QORAssets::getGraphic(std::string("img/a.png"), "map");
+    EXPECT_TRUE(fresh && fresh != bmp);  // a disposed bitmap is dropped and read again
+    QORAssets::clear("map", true);
+    EXPECT_TRUE(cast<sys::flash::Bitmap>(fresh)->get_disposed());
+    EXPECT_TRUE(QORAssets::getObject(std::string("img/pic.svg")));
+    EXPECT_FALSE(QORAssets::getObject(std::string("img/none.svg")));
+}
