@@ -20,7 +20,8 @@ struct State {
     Ref<QORTouch> touches;
     const nme::geom::Matrix* transform = nullptr;
     std::optional<std::vector<core::QORSignalConnection>> touchEmulationConnections;
-    sys::flash::FlashAPI* api = nullptr;
+    // Weak: the game owns the adapter, and a test's game may go before the hub is reset.
+    Weak<sys::flash::FlashAPI> api;
 
     void clear() {
         if (touchEmulationConnections)
@@ -30,7 +31,7 @@ struct State {
         pointer.reset();
         touches.reset();
         transform = nullptr;
-        api = nullptr;
+        api = Weak<sys::flash::FlashAPI>();
     }
 };
 
@@ -45,7 +46,7 @@ State& state() {
 
 void QORInput::init(sys::flash::FlashAPI* api) {
     State& s = state();
-    s.api = api;
+    s.api = Weak<sys::flash::FlashAPI>(api);
     s.keys = make<QORKeyboard>(api);
     s.pointer = make<QORPointer>(api);
     s.touches = make<QORTouch>(api);
@@ -55,7 +56,7 @@ QORKeyboard* QORInput::keys() { return state().keys.get(); }
 QORPointer* QORInput::pointer() { return state().pointer.get(); }
 QORTouch* QORInput::touches() { return state().touches.get(); }
 const nme::geom::Matrix* QORInput::transform() { return state().transform; }
-sys::flash::FlashAPI* QORInput::_api() { return state().api; }
+sys::flash::FlashAPI* QORInput::_api() { return state().api.get(); }
 
 const nme::geom::Matrix* QORInput::set_transform(const nme::geom::Matrix* m) {
     State& s = state();
@@ -66,8 +67,8 @@ const nme::geom::Matrix* QORInput::set_transform(const nme::geom::Matrix* m) {
 }
 
 bool QORInput::get_isTouch() {
-    State& s = state();
-    if (s.api && s.api->isTouch) return true;
+    sys::flash::FlashAPI* api = state().api.get();
+    if (api && api->isTouch) return true;
     return get_mouseEmulatesTouch();
 }
 
@@ -75,7 +76,8 @@ bool QORInput::get_mouseEmulatesTouch() { return state().touchEmulationConnectio
 
 bool QORInput::set_mouseEmulatesTouch(bool value) {
     State& s = state();
-    if (!value || (s.api && s.api->isTouch) || s.touchEmulationConnections || !s.pointer || !s.touches)
+    sys::flash::FlashAPI* api = s.api.get();
+    if (!value || (api && api->isTouch) || s.touchEmulationConnections || !s.pointer || !s.touches)
         return value;
     auto& connections = s.touchEmulationConnections.emplace();
     // The pointer's positions are already in game space, so touches are driven past their transform.

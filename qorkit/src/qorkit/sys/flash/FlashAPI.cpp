@@ -52,7 +52,7 @@ nme::geom::Point& tempPoint() {
 FlashAPI::FlashAPI() : windowSize(make<geom::QORVector2D>()) {}
 
 FlashAPI::~FlashAPI() {
-    if (Stage* stage = _stage())
+    if (Stage* stage = _listenedStage.get())
         for (auto id : _stageListeners) stage->removeEventListener(id);
 }
 
@@ -71,6 +71,7 @@ void FlashAPI::init() {
     info.set("platform", "flash");
 
     if (stage) {
+        _listenedStage = Weak<Stage>(stage);
         auto listen = [&](const char* type, void (FlashAPI::*handler)(Event&)) {
             _stageListeners.push_back(stage->addEventListener(type, [this, handler](Event& e) { (this->*handler)(e); }));
         };

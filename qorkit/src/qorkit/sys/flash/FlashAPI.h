@@ -170,6 +170,8 @@ private:
     nme::display::Stage* _stage() const;
     static std::string _systemLanguageSetting();
 
+    // The stage the listeners were added to, so that only they are removed from it.
+    Weak<nme::display::Stage> _listenedStage;
     std::vector<unsigned> _stageListeners;
 };
 
