@@ -2,6 +2,8 @@
 #include "qorkit/QORWorld.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/display/rendering/QORRenderList.h"
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/PropertyTable.h"
 #include "qorkit/sys/flash/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -49,4 +51,15 @@ TEST(QORVisualOnObjects, SharingChainsAndWorldMembership) {
     EXPECT_TRUE(world->renderList->_needsSort);
     o->kill();
     EXPECT_EQ(world->renderList->get_length(), 0);
+}
+
+TEST(QORVisualOnObjects, NamedPropertiesForTweens) {
+    Ref<QORVisual> v = make<QORVisual>(Ref<RefCounted>(make<Bitmap>(10, 10)));
+    const PropertyTable* table = ClassRegistry::instance().propertyTable("qorkit.display.QORVisual");
+    ASSERT_TRUE(table);
+    table->find("alpha")->set(*v, 2);  // limited like the setter
+    EXPECT_EQ(v->get_alpha(), 1);
+    table->find("scaleFactor")->set(*v, 3);
+    EXPECT_EQ(table->get(*v, "scaleFactor"), 3);
+    EXPECT_DOUBLE_EQ(v->bounds.width, 30);
 }

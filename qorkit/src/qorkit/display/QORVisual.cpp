@@ -6,6 +6,8 @@
 #include "qorkit/core/QORColor.h"
 #include "qorkit/display/IAnimatable.h"
 #include "qorkit/display/rendering/QORRenderList.h"
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/PropertyTable.h"
 #include "qorkit/sys/flash/Bitmap.h"
 #include "qorkit/sys/flash/Node.h"
 
@@ -19,6 +21,24 @@ using geom::QORVector2D;
 using sys::flash::Bitmap;
 
 namespace {
+
+// What tweens and scripts animate on a visual by name.
+const PropertyTable& properties() {
+    static const PropertyTable table = [] {
+        PropertyTable t;
+        t.add("alpha", &QORVisual::get_alpha, &QORVisual::set_alpha)
+            .add("rotation", &QORVisual::get_rotation, &QORVisual::set_rotation)
+            .add("scaleFactor", &QORVisual::get_scaleFactor, &QORVisual::set_scaleFactor)
+            .add("frame", &QORVisual::get_frame, &QORVisual::set_frame)
+            .add("zIndex", &QORVisual::get_zIndex, &QORVisual::set_zIndex);
+        return t;
+    }();
+    return table;
+}
+
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QORVisual>("qorkit.display.QORVisual", "qorkit.components.QORComponent")
+                          .factory()
+                          .properties(properties()));
 
 bool isUnit(const nme::geom::Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 

@@ -10,14 +10,11 @@
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/geom/QORTransform.h"
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/sys/flash/Node.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace qorkit::sys::flash {
-class Node;
-}
 
 namespace qorkit::display {
 
