@@ -1,0 +1,142 @@
+#include "kqcore/session/WebAuth.h"
+
+#include "kqcore/BuildInfo.h"
+#include "kqcore/Log.h"
+#include "kqcore/net/WebApi2.h"
+
+#include "nme/utils/SystemLog.h"
+#include "platform/WebAuthSession.h"
+#include "qorkit/runtime/ResetHooks.h"
+#include "qorkit/runtime/StringUtils.h"
+
+namespace kqcore::session {
+
+using qorkit::Dynamic;
+
+WebAuth::Pending& WebAuth::_pending() {
+    static Pending pending;
+    [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add(&WebAuth::resetForTests);
+    return pending;
+}
+
+void WebAuth::init(Dynamic cfg, std::string url, Handler handler) {
+    _cfg = std::move(cfg);
+    _handler = std::move(handler);
+    _url = std::move(url);
+    start();
+}
+
+bool WebAuth::start() {
+    std::string address = buildRequestUrl(_cfg);
+    Log::info("[WebAuth] Loading url: " + address);
+    iosStart(qorkit::Ref<WebAuth>(this), address, _cfg.get("protocol").toString());
+    return true;
+}
+
+std::string WebAuth::buildRequestUrl(const Dynamic& cfg) const {
+    std::string address = _url + "/account";
+    bool first = true;
+    if (cfg.isObject()) {
+        for (const auto& [key, value] : cfg.asObject()) {
+            address += (first ? "?" : "&") + key + "=" + value.toString();
+            first = false;
+        }
+    }
+    return address;
+}
+
+Dynamic WebAuth::parseResponseUrl(int code, const std::optional<std::string>& url) {
+    if (code != 0 || !url) return Dynamic::object({{"error", code == 1 ? 2 : 1}});
+    std::vector<std::string> pieces = qorkit::StringUtils::split(*url, "?");
+    if (pieces.size() < 2) return Dynamic::object({{"error", 1}});
+    Dynamic result = Dynamic::object();
+    for (const std::string& part : qorkit::StringUtils::split(pieces[1], "&")) {
+        std::vector<std::string> kv = qorkit::StringUtils::split(part, "=");
+        if (kv.size() == 2) result.set(kv[0], kv[1]);
+    }
+    if (result.has("player_token") || result.has("user_token")) return result;
+    return Dynamic::object({{"error", 1}});
+}
+
+void WebAuth::_finish(int code, const std::optional<std::string>& url) {
+    if (_ended) return;
+    _ended = true;
+    if (_handler) _handler(parseResponseUrl(code, url));
+}
+
+void WebAuth::handleResponse(int code, const std::optional<std::string>& url) {
+    // Only the attempt that is waiting takes an answer, and only once.
+    qorkit::Ref<WebAuth> keep(this);
+    if (_pending().instance.get() != this) return;
+    std::string scheme = _cfg.get("protocol").toString() + ":";
+    if (code == 0 && url && !qorkit::StringUtils::startsWith(*url, scheme) && !qorkit::StringUtils::startsWith(*url, _url + "/"))
+        return;
+    iosCancel();
+    _finish(code, url);
+}
+
+Dynamic WebAuth::createBaseCfg(const std::string& intent, const std::optional<std::string>& productId) {
+    std::string product = productId.value_or("null");
+    std::string scheme = product == "kq123" ? "kwq123" : "kwq" + product;
+    return Dynamic::object({{"intent", intent},
+                            {"split_group", 0},
+                            {"protocol", scheme},
+                            {"product_id", productId ? Dynamic(*productId) : Dynamic()},
+                            {"platform", net::WebApi2::getPlatformId()},
+                            {"version", BuildInfo::get_version()}});
+}
+
+Dynamic WebAuth::createLoginCfg(const std::optional<std::string>& productId) { return createBaseCfg("login", productId); }
+
+Dynamic WebAuth::createSignUpCfg(const std::optional<std::string>& productId, int userType,
+                                 const std::optional<std::string>& userGuid) {
+    Dynamic cfg = createBaseCfg("signup", productId);
+    cfg.set("user_type", userType);
+    if (userGuid) cfg.set("user_guid", *userGuid);
+    return cfg;
+}
+
+void WebAuth::iosStart(const qorkit::Ref<WebAuth>& instance, const std::string& url, const std::string& scheme) {
+    // A new attempt replaces the waiting one, whose sheet is closed so its answer cannot arrive here.
+    if (_pending().instance) iosCancel();
+    Pending& pending = _pending();
+    pending.instance = instance;
+    nme::utils::SystemLog::write("[WebAuthNative] Starting, Scheme: " + scheme + ", Url: " +
+                                 platform::WebAuthSession::redacted(url));
+    pending.session = platform::WebAuthSession::create();
+    std::weak_ptr<platform::WebAuthSession> started = pending.session;
+    pending.session->start(url, scheme, [started](int code, const std::optional<std::string>& data) {
+        nme::utils::SystemLog::write("[WebAuthNative] Result code: " + std::to_string(code) +
+                                     ", data: " + (data ? platform::WebAuthSession::redacted(*data) : "(none)"));
+        // The answer of a session that is no longer current belongs to no waiting attempt.
+        if (started.lock() != _pending().session) return;
+        webAuthIosEnd(code, data);
+        _pending().session.reset();
+    });
+}
+
+void WebAuth::iosCancel() {
+    nme::utils::SystemLog::write("[WebAuthNative] Cancel");
+    Pending& pending = _pending();
+    auto session = std::move(pending.session);
+    pending.session.reset();
+    pending.instance.reset();
+    if (session) session->cancel();
+}
+
+void WebAuth::webAuthIosEnd(int code, const std::optional<std::string>& data) {
+    qorkit::Ref<WebAuth> waiting = _pending().instance;
+    if (waiting) {
+        iosCancel();
+        waiting->_finish(code, data);
+    }
+    _pending().instance.reset();
+}
+
+void WebAuth::resetForTests() {
+    Pending& pending = _pending();
+    pending.instance.reset();
+    pending.session.reset();
+}
+
+}  // namespace kqcore::session

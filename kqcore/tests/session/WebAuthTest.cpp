@@ -1,0 +1,108 @@
+#include "kqcore/session/WebAuth.h"
+
+#include "platform/FakeWebAuthSession.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using kqcore::session::WebAuth;
+using platform::FakeWebAuthSession;
+using qorkit::Dynamic;
+
+namespace {
+
+class WebAuthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WebAuth::resetForTests();
+        qorkit::MainThreadQueue::resetForTests();
+        FakeWebAuthSession::install();
+    }
+    void TearDown() override {
+        FakeWebAuthSession::uninstall();
+        WebAuth::resetForTests();
+        qorkit::MainThreadQueue::resetForTests();
+    }
+    void pump() {
+        for (int i = 0; i < 3; ++i) qorkit::MainThreadQueue::instance().runFrame();
+    }
+    qorkit::Ref<WebAuth> attempt(std::vector<Dynamic>* answers) {
+        return qorkit::make<WebAuth>(WebAuth::createLoginCfg("kq123"), "https://accounts.example",
+                                     [answers](const Dynamic& r) { answers->push_back(r); });
+    }
+};
+
+}  // namespace
+
+TEST_F(WebAuthTest, AccountPageAddressFromTheConfiguration) {
+    std::vector<Dynamic> answers;
+    FakeWebAuthSession::scriptStayOpen();
+    attempt(&answers);
+    ASSERT_EQ(FakeWebAuthSession::started().size(), 1u);
+    EXPECT_EQ(FakeWebAuthSession::started()[0].url,
+              "https://accounts.example/account?intent=login&split_group=0&protocol=kwq123&product_id=kq123&platform=ios&version=5.3.4");
+    EXPECT_EQ(FakeWebAuthSession::started()[0].callbackScheme, "kwq123");
+    EXPECT_EQ(WebAuth::createLoginCfg("kq1").get("protocol").asString(), "kwqkq1");
+    Dynamic signUp = WebAuth::createSignUpCfg("kq123", 2, std::nullopt);
+    EXPECT_EQ(signUp.get("user_type").asInt(), 2);
+    EXPECT_FALSE(signUp.has("user_guid"));
+}
+
+TEST_F(WebAuthTest, ParsingReturnedAddresses) {
+    struct Case {
+        int code;
+        std::optional<std::string> url;
+        const char* expected;
+    } cases[] = {
+        {0, "kwq123://done?user_token=T&intent=logged_in_user&junk&a=b=c", R"({"user_token":"T","intent":"logged_in_user"})"},
+        {0, "kwq123://done?player_token=", R"({"player_token":""})"},
+        {0, "kwq123://done?intent=x", R"({"error":1})"},
+        {0, "kwq123://done", R"({"error":1})"},
+        {0, std::nullopt, R"({"error":1})"},
+        {1, std::nullopt, R"({"error":2})"},
+        {2, "-3", R"({"error":1})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WebAuth::parseResponseUrl(c.code, c.url).toJson(), c.expected) << c.url.value_or("-");
+}
+
+TEST_F(WebAuthTest, CallbackAndCancelEachAnswerOnce) {
+    std::vector<Dynamic> answers;
+    FakeWebAuthSession::scriptCallback("kwq123://done?user_token=T");
+    attempt(&answers);
+    pump();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].get("user_token").asString(), "T");
+    FakeWebAuthSession::scriptCancel();
+    attempt(&answers);
+    pump();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].get("error").asInt(), 2);
+}
+
+TEST_F(WebAuthTest, AppLinkEndsTheWaitingAttemptAndTheCancelledSheetStaysSilent) {
+    std::vector<Dynamic> answers;
+    FakeWebAuthSession::scriptStayOpen();
+    auto login = attempt(&answers);
+    login->handleResponse(0, std::string("https://elsewhere.example/?user_token=stolen"));
+    EXPECT_TRUE(answers.empty());
+    login->handleResponse(0, std::string("https://accounts.example/app?user_token=L"));
+    pump();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].get("user_token").asString(), "L");
+    login->handleResponse(0, std::string("kwq123://done?user_token=again"));
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(WebAuthTest, ASecondAttemptCancelsTheFirstWhoseAnswerNeverArrives) {
+    std::vector<Dynamic> first, second;
+    FakeWebAuthSession::scriptStayOpen();
+    FakeWebAuthSession::scriptCallback("kwq123://done?user_token=second");
+    attempt(&first);
+    attempt(&second);
+    pump();
+    EXPECT_TRUE(first.empty());
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].get("user_token").asString(), "second");
+}
