@@ -46,7 +46,15 @@ QORKIT_REGISTER_CLASS(ClassRegistry::define<QORVector2D>("qorkit.geom.QORVector2
 
 }  // namespace
 
-std::string QORVector2D::toString() const { return "[" + formatNumber(x) + ", " + formatNumber(y) + "]"; }
+std::string QORVector2D::toString() const {
+    // Appended piece by piece: one long chain of + trips a false -Wrestrict in optimised builds.
+    std::string s = "[";
+    s += formatNumber(x);
+    s += ", ";
+    s += formatNumber(y);
+    s += "]";
+    return s;
+}
 
 Ref<QORVector2D> QORVector2D::get() {
     auto& p = pool();
