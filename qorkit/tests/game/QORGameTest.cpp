@@ -155,7 +155,9 @@ TEST_F(GameTest, FixedStepsFollowTheAccumulatorRule) {
         ASSERT_EQ(carried.size(), c.carried.size());
         for (std::size_t i = 0; i < carried.size(); ++i) EXPECT_NEAR(carried[i], c.carried[i], 1e-9) << c.name;
         for (double dt : w->dts)
-            if (dt != 0) EXPECT_DOUBLE_EQ(dt, 1.0 / 60) << c.name;
+            if (dt != 0) {
+                EXPECT_DOUBLE_EQ(dt, 1.0 / 60) << c.name;
+            }
         game->set_world(nullptr);
     }
 }

@@ -1,5 +1,12 @@
 // The platform adapter over a real headless stage: stage events in, signals out.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -9,6 +16,7 @@
 #include "nme/app/Application.h"
 #include "nme/assets/Assets.h"
 #include "nme/media/Sound.h"
+#include "platform/AppLinkSocket.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/sys/flash/Bitmap.h"
@@ -208,4 +216,36 @@ TEST_F(FlashAPITest, ConversionHelpersReuseOneRectangleAndPoint) {
     auto& p = FlashAPI::getTempFlashPoint(1, 2);
     EXPECT_EQ(&FlashAPI::getTempFlashPoint(3, 4), &p);
     EXPECT_DOUBLE_EQ(p.x, 3);
+}
+
+TEST_F(FlashAPITest, AppLinksFromASecondProcessBecomeTheSignal) {
+    // A private runtime directory, so the socket is this test's own.
+    std::string dir = (std::filesystem::temp_directory_path() / "kq-adapter-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(dir.data()));
+    const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
+    std::string saved = oldRuntime ? oldRuntime : "";
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    start();
+    std::vector<std::string> links;
+    api->onAppLink.connect([&](const std::string& url) { links.push_back(url); });
+
+    const std::string url = "https://kq123.example/open?world=2";
+    pid_t child = fork();
+    if (child == 0) _exit(platform::AppLinkSocket::forwardToRunningInstance(url) ? 0 : 1);
+    int status = 0;
+    for (int i = 0; i < 2000 && waitpid(child, &status, WNOHANG) != child; ++i) {
+        stepper->frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stepper->frame();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(links, std::vector<std::string>{url});
+
+    api.reset();
+    stepper.reset();
+    if (oldRuntime)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::remove_all(dir);
 }

@@ -25,6 +25,8 @@
 #include "nme/net/URLLoader.h"
 #include "nme/net/navigateToURL.h"
 #include "nme/ui/Mouse.h"
+#include "platform/AppLinkSocket.h"
+#include "platform/BrowserWebAuthSession.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/sys/flash/Bitmap.h"
 #include "qorkit/display/rendering/QORRenderList.h"
@@ -82,6 +84,10 @@ void FlashAPI::init() {
         listen(nme::events::FocusEvent::FOCUS_IN, &FlashAPI::flashActivate);
         listen(Event::RESIZE, &FlashAPI::flashResize);
     }
+    // App links arrive over the per-user socket; a waiting web login takes its own callback first.
+    // Another instance already listening keeps the socket (and its links).
+    _appLinks = std::make_unique<platform::AppLinkSocket>();
+    _appLinks->listen([this](const std::string& url) { flashAppLink(url); });
 
     context = make<DisplayListContext>(nme::Lib::current());
     windowSize->set(context->width, context->height);
@@ -154,6 +160,10 @@ void FlashAPI::flashActivate(Event&) { onActivate.emit(); }
 void FlashAPI::flashDeactivate(Event&) { onDeactivate.emit(); }
 void FlashAPI::flashResize(Event&) { resize(); }
 
+
+void FlashAPI::flashAppLink(const std::string& url) {
+    if (!platform::BrowserWebAuthSession::offerUrl(url)) onAppLink.emit(url);
+}
 
 void FlashAPI::flashMouseMove(MouseEvent& e) {
     if (!_inputActive) {

@@ -27,6 +27,9 @@
 namespace nme::display {
 class Stage;
 }
+namespace platform {
+class AppLinkSocket;
+}
 namespace nme::events {
 class Event;
 class KeyboardEvent;
@@ -144,6 +147,7 @@ public:
     void flashActivate(nme::events::Event& e);
     void flashDeactivate(nme::events::Event& e);
     void flashResize(nme::events::Event& e);
+    void flashAppLink(const std::string& url);
     void flashMouseMove(nme::events::MouseEvent& e);
     void flashMouseDown(nme::events::MouseEvent& e);
     void flashMouseUp(nme::events::MouseEvent& e);
@@ -173,6 +177,7 @@ private:
     // The stage the listeners were added to, so that only they are removed from it.
     Weak<nme::display::Stage> _listenedStage;
     std::vector<unsigned> _stageListeners;
+    std::unique_ptr<platform::AppLinkSocket> _appLinks;
 };
 
 }  // namespace qorkit::sys::flash
