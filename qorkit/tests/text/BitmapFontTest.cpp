@@ -1,0 +1,121 @@
+#include "BitmapFontFixture.h"
+
+#include "qorkit/geom/QORRect.h"
+#include "qorkit/sys/flash/Bitmap.h"
+#include "qorkit/sys/flash/Node.h"
+#include "qorkit/text/QORBitmapFont.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace qorkit;
+using namespace qorkit::text;
+using qorkit::sys::flash::Bitmap;
+
+namespace {
+
+class BitmapFont : public ::testing::Test {
+protected:
+    void TearDown() override { assets::QORAssets::_resetForTests(); }
+
+    static Ref<QORBitmapFont> load() { return make<QORBitmapFont>(std::string("fonts/fixture.fnt")); }
+
+    static const QORBitmapFontGlyph& glyph(const QORBitmapFont& f, int code) {
+        return *dynamic_cast<const QORBitmapFontGlyph*>(f.getGlyph(code));
+    }
+};
+
+}  // namespace
+
+TEST_F(BitmapFont, ReadsGlyphsMetricsAndPagesBesideTheDescription) {
+    // Line feeds and carriage-return line ends read alike: the page name keeps no stray quote.
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        fixtures::serveBitmapFont(lineEnd);
+        Ref<QORBitmapFont> f = load();
+        EXPECT_EQ(f->size, 20);
+        EXPECT_EQ(f->lineHeight, 24);
+        EXPECT_EQ(f->decenderLine, 18);
+        const QORBitmapFontGlyph& l = glyph(*f, 'l');
+        EXPECT_EQ(l.x, 14);
+        EXPECT_EQ(l.width, 10);
+        EXPECT_EQ(l.yOffset, 2);
+        EXPECT_EQ(l.xAdvance, 10);
+        EXPECT_EQ(glyph(*f, '.').right, 5);
+        ASSERT_EQ(f->_pages.size(), 1u) << lineEnd;
+        ASSERT_TRUE(f->getBitmapForGlyph(l)) << "page lost with line end " << (lineEnd[0] == '\r' ? "CRLF" : "LF");
+        EXPECT_EQ(f->getBitmapForGlyph(l)->get_width(), 64);
+        EXPECT_EQ(f->getGlyph('x'), nullptr);
+    }
+}
+
+TEST_F(BitmapFont, LineRules) {
+    struct Case {
+        const char* text;
+        int id, yOffset, height, decender;
+        double size;
+        int lineHeight;
+    };
+    // Later glyphs with the same id win; values without digits read 0; "size" without digits is NaN;
+    // a quoted value holding a space is lost; a page id past the limit is ignored.
+    const Case cases[] = {
+        {"char id=7 yoffset=4 height=30\nchar id=8 yoffset=20 height=10\n", 8, 20, 10, 34, 0, 0},
+        {"char id=7 yoffset=1 height=1\nchar id=7 yoffset=2 height=x\ninfo size=12.5\ncommon lineHeight=+9\n", 7, 2, 0, 2,
+         12.5, 9},
+        {"info face=\"Two Words\" size=\ncommon lineHeight=-3 base=1\npage id=999999999 file=\"p.png\"\nchar id=65", 65, 0, 0,
+         0, NAN, -3},
+    };
+    for (const Case& c : cases) {
+        fixtures::serveAssets({{"f/font.fnt", fixtures::bytesOf(c.text)}});
+        Ref<QORBitmapFont> f = make<QORBitmapFont>(std::string("f/font.fnt"));
+        const auto* g = dynamic_cast<const QORBitmapFontGlyph*>(f->getGlyph(c.id));
+        ASSERT_TRUE(g) << c.text;
+        EXPECT_EQ(g->yOffset, c.yOffset) << c.text;
+        EXPECT_EQ(g->height, c.height) << c.text;
+        EXPECT_EQ(f->decenderLine, c.decender) << c.text;
+        if (std::isnan(c.size)) EXPECT_TRUE(std::isnan(f->size)) << c.text;
+        else EXPECT_EQ(f->size, c.size) << c.text;
+        EXPECT_EQ(f->lineHeight, c.lineHeight) << c.text;
+        EXPECT_TRUE(f->_pages.empty());
+    }
+    EXPECT_EQ(QORBitmapFont::convertStringToPropertyMap("info face=\"A B\" a=b=c size=3").size(), 3u);
+    fixtures::serveAssets({});
+    Ref<QORBitmapFont> missing = make<QORBitmapFont>(std::string("f/none.fnt"));
+    EXPECT_EQ(missing->size, 0);
+    EXPECT_TRUE(missing->_glyphMap.empty());
+}
+
+TEST_F(BitmapFont, DrawTextCopiesAtDesignSizeAndScalesOtherwise) {
+    fixtures::serveBitmapFont();
+    Ref<QORBitmapFont> f = load();
+    Bitmap* page = f->getBitmapForGlyph(glyph(*f, 'l'));
+    // "l", line feed, "l": the second bar one line height lower at the starting x.
+    Ref<Bitmap> one = make<Bitmap>(40, 60, true, 0);
+    f->drawText(*one, "l\nl", 20, 5, 3);
+    for (int dy : {0, 24}) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 10; ++x)
+                ASSERT_EQ(one->getPixel32(5 + x, 3 + 2 + dy + y), page->getPixel32(14 + x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(one->getPixel32(5 + 10 + 3, 3 + 2 + 5), 0u);
+    // At twice the size each glyph covers a rectangle twice as large.
+    Ref<Bitmap> two = make<Bitmap>(60, 80, true, 0);
+    f->drawText(*two, "l.", 40, 0, 0);
+    EXPECT_EQ(two->getPixel32(2 * 3 + 1, 2 * 2 + 1) >> 24, 0xFFu);
+    EXPECT_EQ(two->getPixel32(2 * 5 + 5, 2 * 2 + 20), 0u);
+    EXPECT_EQ(two->getPixel32(2 * 3 + 1, 2 * 18 + 1), 0u);
+    EXPECT_EQ(two->getPixel32(20 + 2 * 1 + 3, 2 * 14 + 3) >> 24, 0xFFu);  // the dot after an advance of 2 × 10
+}
+
+TEST_F(BitmapFont, MeshHasOneQuadPerDrawnGlyph) {
+    fixtures::serveBitmapFont();
+    Ref<QORBitmapFont> f = load();
+    Ref<sys::flash::Node> node = make<sys::flash::Node>();
+    f->drawTextMesh(*node, "lo\nx.", 40, 10, 0);
+    geom::QORRect r;
+    node->getGeomBounds(r);
+    EXPECT_EQ(r.x, 10);                      // the bar's left edge at the pen
+    EXPECT_EQ(r.y, 2 * 2);                   // the bar's top, below the line top by its offset
+    EXPECT_EQ(r.x + r.width, 10 + 20 + 24);  // the ring after an advance of 2 × 10
+    EXPECT_EQ(r.y + r.height, 48 + 2 * 18);  // the dot on the second line; "x" draws nothing
+}
