@@ -3,6 +3,7 @@
 // glyph into a display node.
 #pragma once
 
+#include "qorkit/sys/flash/Bitmap.h"
 #include "qorkit/text/IFont.h"
 #include "qorkit/text/QORBitmapFontGlyph.h"
 
@@ -18,9 +19,8 @@ namespace qorkit::geom {
 class QORRect;
 }
 namespace qorkit::sys::flash {
-class Bitmap;
 class Node;
-}  // namespace qorkit::sys::flash
+}
 
 namespace qorkit::text {
 
