@@ -355,6 +355,21 @@ TEST_F(GameTest, AWorldOfObjectsRunsAndDrawsEndToEnd) {
     EXPECT_EQ(input::QORInput::keys()->get(32), 2);
     EXPECT_GE(nme::Lib::current()->get_numChildren(), nodesBefore);
     EXPECT_GT(nme::Lib::current()->get_numChildren(), 0);
+
+    // The drawn node follows its object: a move shows in the next frame's display list.
+    auto placements = [] {
+        std::vector<double> xs;
+        for (const auto& child : nme::Lib::current()->_childList()) xs.push_back(child->get_transform().get_matrix().tx);
+        return xs;
+    };
+    std::vector<double> before = placements();
+    shown->setPosition(110, 50);
+    stepper->frame();
+    std::vector<double> after = placements();
+    ASSERT_EQ(before.size(), after.size());
+    int movedByTen = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) movedByTen += std::abs(after[i] - before[i] - 10) < 1e-9;
+    EXPECT_EQ(movedByTen, 1);
 }
 
 TEST_F(GameTest, PointerAndTouchFindTheObjectUnderThemThroughTheMainCamera) {
