@@ -32,8 +32,10 @@ void MainThreadQueue::removePump(PumpId id) {
 }
 
 void MainThreadQueue::runFrame() {
+    // The id list is kept between frames (a nested call makes its own), so a steady frame allocates nothing.
     std::vector<PumpId> ids;
-    ids.reserve(_pumps.size());
+    ids.swap(_pumpIds);
+    ids.clear();
     for (const Pump& p : _pumps) ids.push_back(p.id);
     for (PumpId id : ids) {
         auto it = std::find_if(_pumps.begin(), _pumps.end(), [id](const Pump& p) { return p.id == id; });
@@ -41,6 +43,7 @@ void MainThreadQueue::runFrame() {
         auto fn = it->fn;                  // a copy: the pump may remove itself while running
         fn();
     }
+    _pumpIds.swap(ids);
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(_mutex);

@@ -39,6 +39,7 @@ private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _posted;
     std::vector<Pump> _pumps;
+    std::vector<PumpId> _pumpIds;
     PumpId _nextPump = 1;
 };
 
