@@ -5,6 +5,7 @@
 
 #include "TestSound.h"
 #include "nme/media/SoundChannel.h"
+#include "nme/media/SoundMixer.h"
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/audio/QORAudioMixer.h"
 #include "qorkit/audio/QORAudioSource.h"
@@ -53,6 +54,7 @@ TEST_F(AudioTest, LifecycleOfOneSoundThroughTheFacade) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->state, ActiveSound::STATE_PLAYING);
     EXPECT_DOUBLE_EQ(s->duration, 3.0);
+    EXPECT_GE(nme::media::SoundMixer::instance().voiceCount(), 1u);  // a real voice in the device's mix
     EXPECT_FALSE(QORAudio::complete(h));
 
     QORAudio::update(3.0);  // reaches the end: complete, still known
