@@ -192,3 +192,29 @@ TEST_F(ClipLibrary, DisposingOneClipKeepsTheSharedLibrary) {
     EXPECT_EQ(second->_builtFrame, 2);
     EXPECT_TRUE(second->getLayer(2)->content);
 }
+
+TEST(QORClip, SelfContainingAndFanningLibrariesStayBounded) {
+    // Clip 1 shows itself; clips 2 to 9 each show all of 2 to 9.
+    std::string clips = R"({"cid": 1, "frames": [{"id": 0, "updates": [{"depth": 1, "cid": 1}]}]})";
+    std::string updates;
+    for (int c = 2; c <= 9; ++c) updates += std::string(updates.empty() ? "" : ",") + R"({"depth": )" + std::to_string(c) + R"(, "cid": )" + std::to_string(c) + "}";
+    for (int c = 2; c <= 9; ++c)
+        clips += R"(, {"cid": )" + std::to_string(c) + R"(, "frames": [{"id": 0, "updates": [)" + updates + "]}]}";
+    Ref<QORAssetLibraryData> data = make<QORAssetLibraryData>(Dynamic::parseJson(R"({"clips": [)" + clips + "]}"), "x/y.json");
+    Ref<QORAssetLibrary> lib = make<QORAssetLibrary>(data);
+    Ref<QORClip> self = cast<QORClip>(lib->getId(1));
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->_assetInstances->count(1), 0u);
+    EXPECT_FALSE(self->getLayer(0)->content);
+    Ref<QORClip> fan = cast<QORClip>(lib->getId(2));
+    ASSERT_TRUE(fan);
+    // Count every clip made under the top one: bounded by the per-request limit.
+    std::function<int(const QORClip&)> count = [&](const QORClip& c) {
+        int n = 1;
+        for (const auto& [cid, list] : *c._assetInstances)
+            for (const auto& inst : list)
+                if (auto* child = dynamic_cast<QORClip*>(inst.get())) n += count(*child);
+        return n;
+    };
+    EXPECT_LE(count(*fan), QORAssetLibrary::MAX_CLIPS_PER_REQUEST);
+}

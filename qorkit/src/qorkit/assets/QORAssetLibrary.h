@@ -15,7 +15,7 @@ class QORAssetLibrary : public RefCounted, public core::IDisposable {
 public:
     // Limits on making clips inside clips (deeper or further ones are left empty).
     static constexpr int MAX_CLIP_NESTING = 16;
-    static constexpr int MAX_CLIPS_PER_REQUEST = 4096;
+    static constexpr int MAX_CLIPS_PER_REQUEST = 1024;
 
     void init(const Ref<QORAssetLibraryData>& data, display::QORAtlas::LoadTexture loadTexture = nullptr);
     void setData(const Ref<QORAssetLibraryData>& data, display::QORAtlas::LoadTexture loadTexture = nullptr);
