@@ -253,3 +253,16 @@ TEST_F(UIEventsTest, DisposeClearsThePointerSignalsOnly) {
     EXPECT_TRUE(a->onInputWheel.get_hasConnections());
     EXPECT_TRUE(a->onKeyDown.get_hasConnections());
 }
+
+TEST_F(UIEventsTest, KeysArriveOnceAfterTheWorldIsAddedAgain) {
+    auto* field = button("field", 100, 100);
+    int keys = 0;
+    field->onKeyDown.connect([&](QORUIKeyEvent*) { ++keys; });
+    input->mouseMove(100, 100);
+    input->mouseDown(100, 100);
+    settle();
+    world->onAdded.emit();  // as when the world is handed to another game
+    input->keyPress(65, 97);
+    settle();
+    EXPECT_EQ(keys, 1);
+}

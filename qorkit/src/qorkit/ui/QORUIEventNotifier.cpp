@@ -43,6 +43,8 @@ void QORUIEventNotifier::removed() {
 void QORUIEventNotifier::startListening() {
     _hoverFocus = nullptr;
     _active = nullptr;
+    // A world handed from one game to another is added again: keys must still arrive once.
+    stopListening();
     if (!QORInput::keys() || !_signals) return;
     _keySignal = QORInput::keys()->get_onDown().connect([this](int code, int charCode) { handleKeyDown(code, charCode); });
     _signals->push_back(*_keySignal);
