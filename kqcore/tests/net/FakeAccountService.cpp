@@ -158,6 +158,17 @@ std::vector<std::string> FakeAccountService::requestLog() const {
     return _log;
 }
 
+Dynamic FakeAccountService::lastBody(const std::string& path) const {
+    std::lock_guard lock(_mutex);
+    auto it = _bodies.find(path);
+    return it == _bodies.end() ? Dynamic() : copyOf(it->second);
+}
+
+void FakeAccountService::setConfig(const Dynamic& config) {
+    std::lock_guard lock(_mutex);
+    _config = config.toJson();
+}
+
 std::vector<Dynamic> FakeAccountService::analyticsEvents() const {
     std::lock_guard lock(_mutex);
     return _events;
@@ -313,10 +324,8 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
         _events.push_back(body);
         return {200, "{}"};
     }
-    if (req.path == "/api/v2/app/config") {
-        return {200, R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4","store_link":"https://store.example/kq123"},)"
-                     R"("analytics_url":[],"split_test_group":2,"verbose_log_proportion":0})"};
-    }
+    _bodies[req.path] = body;
+    if (req.path == "/api/v2/app/config") return {200, _config};
     if (at(1) == "api" && at(2) == "admin") {
         std::string expected = "Basic " + qorkit::Base64::encode(_adminUser + ":" + _adminPassword);
         if (auth != expected) return unauthorised;
@@ -325,7 +334,9 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
     if (at(1) == "api" && at(2) == "app" && at(3) == "players") {  // the older interface: no authorisation
         auto player = _players.find(at(4));
         if (player == _players.end()) return {404, R"({"errors":[{"detail":"no such player"}]})"};
-        return {200, player->second.toJson()};
+        // The older interface hands out the player's token, making one for a player that has none.
+        if (field(player->second, "player_token").empty()) player->second.set("player_token", _newToken());
+        return {200, Dynamic::object({{"player", player->second}}).toJson()};
     }
     if (at(3) != "app") return {404, "{}"};
     std::string resource = at(4);

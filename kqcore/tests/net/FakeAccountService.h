@@ -40,6 +40,10 @@ public:
     void setFailure(const std::string& path, Failure failure);
     void setAdminCredentials(const std::string& user, const std::string& password);
     std::vector<std::string> requestLog() const;
+    // The body of the latest request to `path` (null when none came).
+    qorkit::Dynamic lastBody(const std::string& path) const;
+    // The answer of the configuration call.
+    void setConfig(const qorkit::Dynamic& config);
     std::vector<qorkit::Dynamic> analyticsEvents() const;
 
 private:
@@ -68,6 +72,10 @@ private:
     std::string _adminUser = "admin", _adminPassword = "admin-password";
     std::vector<std::string> _log;
     std::vector<qorkit::Dynamic> _events;
+    std::map<std::string, qorkit::Dynamic> _bodies;  // by path
+    std::string _config = R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4",)"
+                          R"("store_link":"https://store.example/kq123"},"analytics_url":[],"split_test_group":2,)"
+                          R"("verbose_log_proportion":0})";
 };
 
 }  // namespace kqtest

@@ -1,6 +1,7 @@
 // The account client and the synchronisation flows against a fake account service on 127.0.0.1,
 // through the real libcurl transport and the main-thread pump.
 #include "FakeAccountService.h"
+#include "MainThreadPump.h"
 
 #include "kqcore/net/Analytics.h"
 #include "kqcore/net/WebApi2.h"
@@ -35,19 +36,9 @@ protected:
         kqcore::session::Http::resetForTests();
         qorkit::MainThreadQueue::resetForTests();
     }
-    // Pumps the main thread until `done` holds (or 10 s pass).
     template <class F>
     void pumpUntil(F done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            qorkit::MainThreadQueue::instance().runFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        // A few more frames: a second completion, if any, would show now.
-        for (int i = 0; i < 20; ++i) {
-            qorkit::MainThreadQueue::instance().runFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        kqtest::pumpUntil(done);
     }
     WebUtils::LogFunction logInto(std::vector<std::string>* lines) {
         return [lines](const std::string& line, uint32_t) { lines->push_back(line); };

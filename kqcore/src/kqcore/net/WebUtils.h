@@ -162,6 +162,27 @@ public:
     static bool validateConfig(const Dynamic& config);
     static bool getIdIsPartOfSegment(const std::optional<std::string>& id, double proportion);
 
+    // Anonymous users, users and players marked by the older program, and the use of the service's
+    // configuration. Each flow ends in exactly one callback, on the main thread.
+    using ResultCallback = std::function<void(const Dynamic& result)>;
+    using ErrorCallback = std::function<void(int status, const Dynamic& error)>;
+    static void createAnonUser(const Client& client, const std::string& appId, const std::optional<std::string>& guid,
+                               ResultCallback onSuccess, ErrorCallback onError, LogFunction log);
+    static void logInAnonUser(const Client& client, const std::optional<std::string>& guid, ResultCallback onSuccess,
+                              ErrorCallback onError, LogFunction log, Analytics* analytics);
+    static void tryMigrateLegacyLoggedInUser(const Client& client, const Dynamic& user, const Dynamic& gameIds,
+                                             UserCompletion onComplete, LogFunction log);
+    static void tryMigrateLegacyLoggedInPlayer(const Client& client, const Dynamic& user, const Dynamic& player,
+                                               const Dynamic& gameIds, PlayerCompletion onComplete);
+    static void updateAnalyticsForAppIdAndConfig(Analytics* analytics, const std::optional<std::string>& appId,
+                                                 const Dynamic& config);
+    static std::optional<std::string> getIdentifierForConfig(const std::optional<std::string>& appId,
+                                                             const std::optional<std::string>& token,
+                                                             std::optional<double> forcedTestGroup);
+    // Registers the class by name ("kqcore.net.WebUtils") with its static operations; this also
+    // happens once at start-up wherever the registering file is linked.
+    static bool registerClass();
+
     // The built-in self-test of the merge and update rules; it writes one PASS or FAIL line per
     // check and a summary to the information log. Reached by name ("runTests").
     struct SelfTestResult {

@@ -88,4 +88,14 @@ Ref<RefCounted> ClassRegistry::create(std::string_view name, std::string_view ac
                 " arguments");
 }
 
+Dynamic ClassRegistry::callStatic(std::string_view name, std::string_view method,
+                                  const std::vector<Dynamic>& args) const {
+    const ClassInfo* info = find(name);
+    if (!info) throw Error("Unknown class \"" + std::string(name) + "\"");
+    auto it = info->staticMethods.find(method);
+    if (it == info->staticMethods.end())
+        throw Error("Class \"" + info->name + "\" has no static method \"" + std::string(method) + "\"");
+    return it->second(args);
+}
+
 }  // namespace qorkit

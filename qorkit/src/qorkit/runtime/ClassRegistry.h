@@ -40,6 +40,8 @@ public:
         ArgsFactory argsFactory;
         std::optional<std::string> propertyClass;
         const PropertyTable* properties = nullptr;
+        // Class-level operations reached by name, e.g. a self-test run as "runTests".
+        std::map<std::string, Dynamic::Function, std::less<>> staticMethods;
     };
 
     // Fills in one class's entry; returned by define<T>().
@@ -67,6 +69,9 @@ public:
         Builder& argsFactory(ArgsFactory f) { return _info->argsFactory = std::move(f), *this; }
         Builder& propertyClass(std::string name) { return _info->propertyClass = std::move(name), *this; }
         Builder& properties(const PropertyTable& table) { return _info->properties = &table, *this; }
+        Builder& staticMethod(std::string name, Dynamic::Function f) {
+            return _info->staticMethods[std::move(name)] = std::move(f), *this;
+        }
 
     private:
         ClassInfo* _info;
@@ -103,6 +108,10 @@ public:
         if (!r) throw Error("Class \"" + std::string(name) + "\" does not make a " + std::string(acceptedBase));
         return r;
     }
+
+    // Calls a class-level operation by class and operation name. Throws qorkit::Error for an unknown
+    // class or operation.
+    Dynamic callStatic(std::string_view name, std::string_view method, const std::vector<Dynamic>& args = {}) const;
 
     struct Registered {};
 

@@ -1,0 +1,36 @@
+// The merge self-test started the way the application starts it: through the class registry, by
+// class and operation name, with its lines going to the information log.
+#include "kqcore/Log.h"
+#include "kqcore/net/WebUtils.h"
+
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Nothing else here names the registering file; this keeps the linker from dropping it.
+[[maybe_unused]] const auto keepRegistration = &kqcore::net::WebUtils::registerClass;
+
+}  // namespace
+
+TEST(SelfTestByName, RunTestsThroughTheRegistryPassesEveryCheck) {
+    std::vector<std::string> lines;
+    kqcore::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+    const auto& registry = qorkit::ClassRegistry::instance();
+    ASSERT_NE(registry.find("kqcore.net.WebUtils"), nullptr);
+    registry.callStatic("kqcore.net.WebUtils", "runTests");
+    kqcore::Log::resetForTests();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "ALL TESTS PASSED!");
+    auto starting = [&](const char* prefix) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(starting("PASS: "), 53);
+    EXPECT_EQ(starting("FAIL: "), 0);
+    EXPECT_THROW(registry.callStatic("kqcore.net.WebUtils", "noSuchTest"), qorkit::Error);
+    EXPECT_THROW(registry.callStatic("kqcore.net.NoSuchClass", "runTests"), qorkit::Error);
+}
