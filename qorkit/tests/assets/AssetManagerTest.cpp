@@ -146,3 +146,23 @@ TEST_F(AssetManager, SvgGraphicsAndTags) {
     EXPECT_TRUE(QORAssets::getObject(std::string("img/pic.svg")));
     EXPECT_FALSE(QORAssets::getObject(std::string("img/none.svg")));
 }
+
+TEST_F(AssetManager, ReadsStayInsideTheBundle) {
+    struct Case {
+        const char* path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"a/b.json", true}, {"b.json", true},     {"../b.json", false}, {"a/../b.json", false}, {"/etc/b.json", false},
+        {"./b.json", false}, {"a//b.json", false}, {"a\\b.json", false}, {"", false},           {"a/", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QORAssets::isBundlePath(c.path), c.inside) << c.path;
+        platform.put(c.path, "{}");
+        EXPECT_EQ(QORAssets::exists(c.path), c.inside) << c.path;
+        EXPECT_EQ(QORAssets::getJSON(c.path).isUndefined(), !c.inside) << c.path;
+        EXPECT_EQ(bool(QORAssets::getBytes(c.path)), c.inside) << c.path;
+    }
+    platform.put("../up.png", tinyPng());
+    EXPECT_FALSE(QORAssets::getGraphic(std::string("../up.png")));
+}

@@ -129,8 +129,22 @@ Regex& QORAssets::globRegex(const std::string& glob) {
     return *it->second;
 }
 
+bool QORAssets::isBundlePath(std::string_view path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    for (const std::string& segment : StringUtils::split(path, "/"))
+        if (segment.empty() || segment == "." || segment == "..") return false;
+    return true;
+}
+
+namespace {
+// The platform, only for paths that stay inside the bundle.
+sys::Assets* apiFor(const std::string& path) { return QORAssets::isBundlePath(path) ? assetsState().api : nullptr; }
+}  // namespace
+
 bool QORAssets::exists(const std::string& path) {
-    sys::Assets* api = assetsState().api;
+    sys::Assets* api = apiFor(path);
     return api && api->fileExists(path);
 }
 
@@ -139,12 +153,12 @@ void QORAssets::clearFileListCache() {
 }
 
 std::optional<std::string> QORAssets::getText(const std::string& path) {
-    sys::Assets* api = assetsState().api;
+    sys::Assets* api = apiFor(path);
     return api ? api->getText(path) : std::nullopt;
 }
 
 Ref<nme::utils::ByteArray> QORAssets::getBytes(const std::string& path) {
-    sys::Assets* api = assetsState().api;
+    sys::Assets* api = apiFor(path);
     return api ? api->getBytes(path) : nullptr;
 }
 
@@ -178,8 +192,9 @@ void QORAssets::setAudioFormatOverride(std::optional<std::string> extension) {
 Ref<nme::media::Sound> QORAssets::getSound(const std::optional<std::string>& path, const Tag& tag) {
     if (!path) return nullptr;
     if (Ref<nme::media::Sound> hit = cast<nme::media::Sound>(cached().fetch(*path, tag))) return hit;
-    sys::Assets* api = assetsState().api;
-    Ref<nme::media::Sound> sound = api ? api->getSound(getSoundRealPath(*path)) : nullptr;
+    const std::string realPath = getSoundRealPath(*path);
+    sys::Assets* api = apiFor(realPath);
+    Ref<nme::media::Sound> sound = api ? api->getSound(realPath) : nullptr;
     cached().store(*path, sound, tag);
     return sound;
 }
@@ -218,7 +233,7 @@ Ref<RefCounted> decodeGraphic(const std::string& path) {
     const std::string extension = path.substr(dot + 1, colon == std::string::npos ? std::string::npos : colon - dot - 1);
     const std::string file = colon == std::string::npos ? path : path.substr(0, colon);
     if (extension == "png") {
-        sys::Assets* api = assetsState().api;
+        sys::Assets* api = apiFor(file);
         return api ? api->getBitmap(file) : nullptr;
     }
     if (extension != "svg") return nullptr;

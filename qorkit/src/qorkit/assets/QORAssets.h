@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     static std::string globToRegex(const std::string& glob);
     // The compiled expression of a glob, compiled once and kept.
     static Regex& globRegex(const std::string& glob);
+    // True for a path inside the bundle: relative, "/"-separated, no empty, "." or ".." segment.
+    // Reads of any other path give null without asking the platform.
+    static bool isBundlePath(std::string_view path);
     static bool exists(const std::string& path);
     static void clearFileListCache();
 

@@ -4,7 +4,6 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/NumberFormat.h"
-#include "qorkit/runtime/StringUtils.h"
 
 #include <cmath>
 #include <cstring>
@@ -41,14 +40,6 @@ private:
     std::size_t _pos = 0;
 };
 
-// Entry names are bundle paths: relative, "/"-separated, no "." or ".." segments.
-bool isBundlePath(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
-    for (const std::string& segment : StringUtils::split(name, "/"))
-        if (segment.empty() || segment == "." || segment == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 double QORAssets::bytesToMbs(double bytes) { return std::floor(bytes / 1024 / 1024 * 100 + 0.5) / 100; }
@@ -72,7 +63,7 @@ std::shared_ptr<QORAssets::BytesByPath> QORAssets::getBytesByPathFromPackBytes(c
         const int32_t length = in.readInt32();
         if (length < 0) throw Error("Eof");
         const uint8_t* data = in.take(static_cast<std::size_t>(length));
-        if (!isBundlePath(name)) continue;
+        if (!isBundlePath(name)) continue;  // entry names must stay inside the bundle
         (*bytesByPath)[name] = make<nme::utils::ByteArray>(std::vector<uint8_t>(data, data + length));
     }
     return bytesByPath;
