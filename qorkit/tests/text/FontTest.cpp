@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -270,4 +274,27 @@ TEST(Font, AssetManagerGivesNullForBrokenFonts) {
     EXPECT_FALSE(assets::QORAssets::getFont(std::string("fonts/missing.ttf")));
     EXPECT_FALSE(assets::QORAssets::getFont(std::nullopt));
     assets::QORAssets::_resetForTests();
+}
+
+TEST(Font, ReadsTheBundledOutlineFonts) {
+    const char* bundle = std::getenv("KQ_BUNDLE_DIR");
+    const std::filesystem::path dir = std::filesystem::path(bundle ? bundle : "") / "kqcore/assets/fonts";
+    if (!bundle || !std::filesystem::exists(dir / "ArialRounded.ottf")) GTEST_SKIP() << "no bundle at " << dir;
+    for (const char* name : {"ArialRounded.ottf", "MaianInfantRom.ottf"}) {
+        std::ifstream in(dir / name, std::ios::binary);
+        Ref<Font> f = make<Font>(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+        EXPECT_GT(f->glyphs.size(), 200u) << name;
+        EXPECT_GT(f->lineHeight, f->size * 0.9) << name;
+        // The outline of "H" spans its bounding box from the baseline up.
+        auto* h = dynamic_cast<Glyph*>(f->getGlyph('H'));
+        ASSERT_TRUE(h) << name;
+        const geom::QORRect r = bounds(*h->get_path());
+        EXPECT_EQ(r.y, -h->height) << name;
+        EXPECT_EQ(r.x + r.width, h->right) << name;
+        EXPECT_EQ(r.y + r.height, 0) << name;
+        EXPECT_GT(h->xAdvance, h->right) << name;
+        auto* ring = dynamic_cast<Glyph*>(f->getGlyph('o'));
+        ASSERT_TRUE(ring) << name;
+        EXPECT_EQ(shape(*ring->get_path()).find('M', 1) != std::string::npos, true) << "the hole of o in " << name;
+    }
 }
