@@ -151,7 +151,9 @@ TEST(QORRenderList, OrderSortIterationAndPool) {
     for (QORVisual* x : order(big)) {
         const int z = x->get_worldZIndex();
         EXPECT_GE(z, lastZ);
-        if (z == lastZ) EXPECT_GT(indexOf[x], lastIndex);
+        if (z == lastZ) {
+            EXPECT_GT(indexOf[x], lastIndex);
+        }
         lastZ = z;
         lastIndex = indexOf[x];
     }
@@ -191,7 +193,9 @@ TEST(QORContext, DisplayTransformsByScaleMode) {
         EXPECT_DOUBLE_EQ(ctx.inverseDisplayTransform.tx, c.inverseTx) << c.mode;
         EXPECT_DOUBLE_EQ(ctx.inverseDisplayTransform.ty, c.inverseTy) << c.mode;
         EXPECT_EQ(ctx.calls.size(), c.bars ? 1u : 0u) << c.mode;
-        if (c.bars) EXPECT_EQ(ctx.calls[0], (std::pair<double, double>{0, 375}));
+        if (c.bars) {
+            EXPECT_EQ(ctx.calls[0], (std::pair<double, double>{0, 375}));
+        }
         // Nothing changed: nothing rebuilt; a resize rebuilds.
         ctx.updateDisplayMatrix(*cam);
         EXPECT_EQ(ctx.calls.size(), c.bars ? 1u : 0u);
