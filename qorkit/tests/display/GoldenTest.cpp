@@ -146,3 +146,19 @@ TEST_F(EngineGolden, LetterBoxingByScaleMode) {
         EXPECT_TRUE(kqtest::matchesGolden(*render(*camera, 0xFF808080), golden(name.c_str()))) << mode;
     }
 }
+
+TEST_F(EngineGolden, BitmapsDrawNodesAndBitmaps) {
+    Ref<Bitmap> target = make<Bitmap>(20, 10, true, 0x00000000);
+    Ref<sys::flash::Node> node = make<sys::flash::Node>();
+    node->get_graphics().beginFill(0xFF0000);
+    node->get_graphics().drawRect(0, 0, 10, 10);
+    node->get_graphics().endFill();
+    target->draw(*node);
+    Ref<Bitmap> blue = make<Bitmap>(10, 10, true, 0xFF0000FF);
+    nme::geom::Matrix right(1, 0, 0, 1, 10, 0);
+    geom::QORRect clip(10, 0, 5, 10);
+    target->draw(*blue, &right, nullptr, &clip);
+    EXPECT_EQ(target->getPixel32(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(target->getPixel32(12, 5), 0xFF0000FFu);
+    EXPECT_EQ(target->getPixel32(17, 5) >> 24, 0u);  // outside the clip
+}
