@@ -63,3 +63,25 @@ TEST(QORVisualOnObjects, NamedPropertiesForTweens) {
     EXPECT_EQ(table->get(*v, "scaleFactor"), 3);
     EXPECT_DOUBLE_EQ(v->bounds.width, 30);
 }
+
+TEST(QORVisualOnObjects, CoordinatesAndRotatedHitTests) {
+    Ref<QORObject> a = make<QORObject>(Ref<RefCounted>(make<Bitmap>(20, 10)));
+    a->setPosition(100, 50);
+    Ref<QORObject> b = make<QORObject>(Ref<RefCounted>(make<Bitmap>(10, 10)));
+    b->setPosition(30, 40);
+    QORVisual& va = *a->visual;
+    // a's visual shares its object's transform, anchored at the bitmap's centre (10, 5).
+    Ref<geom::QORVector2D> world = va.convertLocalToWorld(geom::QORVector2D(10, 5));
+    EXPECT_DOUBLE_EQ(world->x, 100);
+    EXPECT_DOUBLE_EQ(world->y, 50);
+    Ref<geom::QORVector2D> local = va.convertWorldToLocal(geom::QORVector2D(100, 50));
+    EXPECT_DOUBLE_EQ(local->x, 10);
+    // In b's space the answer does not depend on b's visual sharing b's transform.
+    Ref<geom::QORVector2D> inB = va.convertLocalToOther(geom::QORVector2D(10, 5), *b);
+    EXPECT_DOUBLE_EQ(inB->x, 70);
+    EXPECT_DOUBLE_EQ(inB->y, 10);
+
+    a->set_rotation(3.14159265358979 / 2);  // the 20 × 10 box now stands upright around (100, 50)
+    EXPECT_TRUE(va.hitTest(geom::QORVector2D(101, 58)));
+    EXPECT_FALSE(va.hitTest(geom::QORVector2D(108, 51)));
+}
