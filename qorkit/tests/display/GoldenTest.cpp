@@ -162,3 +162,17 @@ TEST_F(EngineGolden, BitmapsDrawNodesAndBitmaps) {
     EXPECT_EQ(target->getPixel32(12, 5), 0xFF0000FFu);
     EXPECT_EQ(target->getPixel32(17, 5) >> 24, 0u);  // outside the clip
 }
+
+TEST_F(EngineGolden, StageColourFollowsTheClearColourOnlyWhenItChanges) {
+    EXPECT_EQ(stage().get_color(), 0xFF000000u);  // set black when the context was made
+    Ref<QORCamera> camera = make<QORCamera>(160, 120);
+    context->draw(*list, *camera, 0xFF123456);
+    EXPECT_EQ(stage().get_color(), 0xFF123456u);
+    stage().set_color(0xFFABCDEF);
+    context->draw(*list, *camera, 0xFF123456);
+    EXPECT_EQ(stage().get_color(), 0xFFABCDEFu);
+    context->flush();
+    EXPECT_EQ(stage().get_color(), 0xFF000000u);
+    ASSERT_EQ(root().get_numChildren(), 1);
+    EXPECT_EQ(root().getChildAt(0), context->_clearOverlay.get());
+}
