@@ -1,0 +1,130 @@
+// The bundle as the engine and the framework read it: clip libraries through the engine's library
+// reader (every shown character resolves, every class instantiates), SVG drawings through the
+// engine's SVG reader (no element lost to an unsupported feature), sounds through the framework's
+// decoder with lengths in the range their kind allows, PNG images through the framework's decoder.
+#include "BundleFiles.h"
+
+#include "nme/image/ImageDecoder.h"
+#include "nme/media/Sound.h"
+#include "qorkit/assets/QORAssetLibrary.h"
+#include "qorkit/assets/QORAssetLibraryData.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/display/QORClip.h"
+#include "qorkit/display/SVGData.h"
+#include "qorkit/display/VectorImage.h"
+#include "qorkit/runtime/Error.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <regex>
+
+using namespace qorkit;
+
+namespace {
+
+class BundleRead : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::is_directory(sheet::bundleDir()))
+            << "no bundle at " << sheet::bundleDir() << " (build the 'bundle' target)";
+        assets::QORAssets::_resetForTests();
+        sheet::serveBundle();
+    }
+    void TearDown() override { assets::QORAssets::_resetForTests(); }
+};
+
+// Bundle JSON files that hold a clip library.
+std::vector<std::string> libraryFiles() {
+    std::vector<std::string> out;
+    for (const std::string& path : sheet::bundleFiles(".json")) {
+        Dynamic json = assets::QORAssets::getJSON(path);
+        if (json.isObject() && json.has("library")) out.push_back(path);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(BundleRead, EveryClipLibraryParsesAndEveryClassInstantiates) {
+    const std::vector<std::string> files = libraryFiles();
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        Ref<assets::QORAssetLibraryData> data;
+        try {
+            data = assets::QORAssets::getLibraryData(path);
+        } catch (const Error& e) {
+            ADD_FAILURE() << "library reader refused it: " << e.what();
+            continue;
+        }
+        ASSERT_TRUE(data);
+        EXPECT_FALSE(data->assetsByClass.empty());
+        for (std::size_t i = 0; i < data->atlases.size(); ++i) EXPECT_TRUE(data->atlases[i]) << "atlas " << i;
+        Ref<assets::QORAssetLibrary> library = make<assets::QORAssetLibrary>(data);
+        for (const auto& [className, clip] : data->assetsByClass) {
+            for (const auto& [frame, keyframe] : clip->frames)
+                for (const auto& update : keyframe->updates)
+                    EXPECT_TRUE(update->cid <= 0 || data->getAsset(update->cid))
+                        << className << " frame " << frame << " shows unknown character " << update->cid;
+            EXPECT_TRUE(cast<display::QORClip>(library->getGraphic(className))) << className;
+        }
+        library->dispose();
+    }
+}
+
+TEST_F(BundleRead, EverySoundDecodesWithALengthFitForItsKind) {
+    struct Kind {
+        const char* table;
+        double minMs;
+        double maxMs;
+    };
+    // Effects are short cues; narrations are whole words or sentences; letter sounds are brief.
+    const Kind kinds[] = {{"sfx.tsv", 1, 3000}, {"narration.tsv", 300, 20000}, {"sounds.tsv", 50, 3000}};
+    int checked = 0;
+    for (const Kind& kind : kinds) {
+        for (const std::string& path : sheet::tablePaths(kind.table)) {
+            SCOPED_TRACE(path);
+            auto bytes = sheet::readBytes(sheet::bundleDir() / path);
+            ASSERT_TRUE(bytes) << "missing";
+            Ref<nme::media::Sound> sound = nme::media::Sound::fromBytes(*bytes);
+            ASSERT_TRUE(sound) << "does not decode";
+            EXPECT_GT(sound->get_length(), kind.minMs);
+            EXPECT_LT(sound->get_length(), kind.maxMs);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    // Sounds outside the tables would escape the length check.
+    EXPECT_EQ(std::size_t(checked), sheet::bundleFiles(".ogg").size());
+}
+
+TEST_F(BundleRead, EveryPngDecodes) {
+    const std::vector<std::string> files = sheet::bundleFiles(".png");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) {
+        auto bytes = sheet::readBytes(sheet::bundleDir() / path);
+        ASSERT_TRUE(bytes) << path;
+        auto image = nme::image::ImageDecoder::decode(*bytes);
+        ASSERT_TRUE(image) << path << " does not decode";
+        EXPECT_GT(image->width, 0) << path;
+        EXPECT_GT(image->height, 0) << path;
+    }
+}
+
+TEST_F(BundleRead, EverySvgDrawsEachOfItsShapes) {
+    // The engine's reader drops a shape it cannot read (an arc or quadratic path command, say).
+    const std::regex shape("<(path|circle|rect|ellipse|line|polyline|polygon)[\\s/>]");
+    const std::vector<std::string> files = sheet::bundleFiles(".svg");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) {
+        const std::string text = assets::QORAssets::getText(path).value_or("");
+        const long shapes =
+            long(std::distance(std::sregex_iterator(text.begin(), text.end(), shape), std::sregex_iterator()));
+        std::shared_ptr<tinyxml2::XMLDocument> doc = assets::QORAssets::getXML(path);
+        ASSERT_TRUE(doc) << path << " is not XML";
+        Ref<display::VectorImage> image = make<display::SVGData>(*doc)->getImage();
+        ASSERT_TRUE(image) << path;
+        EXPECT_EQ(long(image->paths.size()), shapes) << path;
+    }
+}
