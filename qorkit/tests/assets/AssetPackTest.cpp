@@ -61,7 +61,7 @@ TEST(AssetPack, FormatErrors) {
     auto logger = [&](const std::string& m) { log.push_back(m); };
     auto untouched = std::make_shared<QORAssets::BytesByPath>();
     EXPECT_FALSE(QORAssets::getBytesByPathFromPackBytes(Pack("QORZ").bytes, untouched, logger));
-    EXPECT_FALSE(QORAssets::getBytesByPathFromPackBytes({'Q', 'O'}, untouched));
+    EXPECT_THROW(QORAssets::getBytesByPathFromPackBytes({'Q', 'O'}, untouched), Error);  // shorter than the magic
     EXPECT_TRUE(untouched->empty());
     EXPECT_EQ(log, (std::vector<std::string>{"Unpacking 0MB asset pack",
                                              "Error: Asset pack doesn't appear to be native packer format"}));

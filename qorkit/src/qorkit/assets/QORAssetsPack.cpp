@@ -50,7 +50,7 @@ std::shared_ptr<QORAssets::BytesByPath> QORAssets::getBytesByPathFromPackBytes(c
     if (!bytesByPath) bytesByPath = std::make_shared<BytesByPath>();
     if (log) log("Unpacking " + formatNumber(bytesToMbs(double(packBytes.size()))) + "MB asset pack");
     LittleEndianReader in(packBytes);
-    const std::string magic = packBytes.size() >= 4 ? std::string(reinterpret_cast<const char*>(in.take(4)), 4) : "";
+    const std::string magic(reinterpret_cast<const char*>(in.take(4)), 4);
     if (magic != "QORP") {
         if (log) log("Error: Asset pack doesn't appear to be native packer format");
         return nullptr;
