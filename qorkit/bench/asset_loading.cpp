@@ -91,6 +91,16 @@ void BM_DefinitionsParse(benchmark::State& state) {
     report(state, paths.size(), bytes);
 }
 
+// The JSON text to dynamic trees alone, without building library data.
+void BM_DefinitionsJsonOnly(benchmark::State& state) {
+    const std::vector<std::string> paths = definitionFiles();
+    std::size_t bytes = 0;
+    const std::vector<std::string> texts = readAll(paths, bytes);
+    for (auto _ : state)
+        for (const std::string& text : texts) benchmark::DoNotOptimize(Dynamic::parseJson(text));
+    report(state, paths.size(), bytes);
+}
+
 void BM_DefinitionsPreload(benchmark::State& state) {
     const std::vector<std::string> paths = definitionFiles();
     for (auto _ : state) {
@@ -129,6 +139,7 @@ void BM_SvgParse(benchmark::State& state) {
 
 BENCHMARK(BM_DefinitionsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefinitionsParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefinitionsJsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefinitionsPreload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgParse)->Unit(benchmark::kMillisecond);

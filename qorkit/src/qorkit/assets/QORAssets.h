@@ -135,8 +135,6 @@ public:
 
     // Drops the whole class state (platform, cache, definitions, override, strings) for tests.
     static void _resetForTests();
-    // Kept for callers of the display layer: drops the cached assets of one tag.
-    static void clearTag(const std::string& tag) { clear(tag, false); }
 };
 
 }  // namespace qorkit::assets
