@@ -1,6 +1,21 @@
 # Helpers that turn a layer folder into a static library and its tests/ folders into test programs.
 # Sources are globbed (CONFIGURE_DEPENDS) so adding a file never means editing a list.
 
+# Our own libraries are linked whole: classes that only data names (created through the class
+# registry) are referenced by nothing else, and a plain static link would drop their registration.
+function(kq_whole_archive OUT)
+  set(items)
+  get_property(interface_libs GLOBAL PROPERTY KQ_INTERFACE_LIBRARIES)
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "::" OR lib MATCHES "^-" OR lib IN_LIST interface_libs)
+      list(APPEND items ${lib})
+    else()
+      list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    endif()
+  endforeach()
+  set(${OUT} ${items} PARENT_SCOPE)
+endfunction()
+
 # kq_library(NAME SRC <dir> [INCLUDE <dir>] [DEPS targets...] [EXCLUDE regex...])
 function(kq_library NAME)
   cmake_parse_arguments(A "" "SRC;INCLUDE" "DEPS;EXCLUDE" ${ARGN})
@@ -11,15 +26,18 @@ function(kq_library NAME)
   foreach(ex IN LISTS A_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()
+  kq_whole_archive(deps ${A_DEPS})
   if(srcs)
     add_library(${NAME} STATIC ${srcs})
     target_include_directories(${NAME} PUBLIC ${A_INCLUDE})
-    target_link_libraries(${NAME} PUBLIC ${A_DEPS})
+    target_link_libraries(${NAME} PUBLIC ${deps})
     target_compile_definitions(${NAME} PRIVATE KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   else()
+    # A layer with no sources yet: nothing to link whole.
+    set_property(GLOBAL APPEND PROPERTY KQ_INTERFACE_LIBRARIES ${NAME})
     add_library(${NAME} INTERFACE)
     target_include_directories(${NAME} INTERFACE ${A_INCLUDE})
-    target_link_libraries(${NAME} INTERFACE ${A_DEPS})
+    target_link_libraries(${NAME} INTERFACE ${deps})
   endif()
 endfunction()
 
@@ -52,6 +70,7 @@ function(kq_tests PREFIX)
     endforeach()
     set(exe ${PREFIX}_${subname}_tests)
     add_executable(${exe} ${tsrcs})
+    kq_whole_archive(libs ${libs})
     target_link_libraries(${exe} PRIVATE ${libs} GTest::gmock GTest::gtest_main)
     target_include_directories(${exe} PRIVATE ${sub} ${CMAKE_SOURCE_DIR}/testing/include)
     target_compile_definitions(${exe} PRIVATE
