@@ -78,6 +78,14 @@ TEST_F(BitmapFont, LineRules) {
         EXPECT_EQ(f->lineHeight, c.lineHeight) << c.text;
         EXPECT_TRUE(f->_pages.empty());
     }
+    // Pages are looked up beside the description, also at the bundle root.
+    fixtures::serveAssets({{"root.fnt", fixtures::bytesOf("page id=1 file=\"page.png\"\n")},
+                           {"page.png", fixtures::bitmapFontPage()}});
+    Ref<QORBitmapFont> rooted = make<QORBitmapFont>(std::string("root.fnt"));
+    ASSERT_EQ(rooted->_pages.size(), 2u);
+    EXPECT_FALSE(rooted->_pages[0]);
+    EXPECT_TRUE(rooted->_pages[1]);
+    EXPECT_EQ(QORBitmapFont::getPageBitmap("page.png", "fonts/"), nullptr);
     EXPECT_EQ(QORBitmapFont::convertStringToPropertyMap("info face=\"A B\" a=b=c size=3").size(), 3u);
     fixtures::serveAssets({});
     Ref<QORBitmapFont> missing = make<QORBitmapFont>(std::string("f/none.fnt"));

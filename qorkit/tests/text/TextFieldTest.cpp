@@ -8,6 +8,7 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/Regex.h"
 #include "qorkit/runtime/ResetHooks.h"
+#include "qorkit/sys/flash/Bitmap.h"
 #include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
@@ -149,6 +150,21 @@ TEST_F(TextField, PlaceholderDimsWhileFocusedAndGivesWayToTyping) {
     EXPECT_FALSE(f->get_focused());
     EXPECT_EQ(f->_cursor->owner, nullptr);
     EXPECT_DOUBLE_EQ(f->textVisual->get_alpha(), 0.6);
+}
+
+TEST_F(TextField, AnIconSitsLeftOfTheTextAtTheFieldHeight) {
+    Ref<QORTextField> f = make<QORTextField>(Ref<text::IFont>(font), 20.0, 200, 30);
+    world->add(f.get());
+    f->set_text(std::string("lo"));
+    Ref<sys::flash::Bitmap> icon = make<sys::flash::Bitmap>(40, 40, true, 0xFF00FF00);
+    f->set_icon(icon);
+    ASSERT_TRUE(f->_icon);
+    EXPECT_EQ(f->get_icon(), icon);
+    EXPECT_EQ(f->_icon->index, QORTextField::ICON_INDEX);
+    EXPECT_EQ(f->_icon->get_height(), 20);
+    EXPECT_EQ(f->_icon->owner, f.get());
+    EXPECT_EQ(f->textVisual->_transform->get_position().x, 30);
+    EXPECT_EQ(f->_cursorXOffset, 30);
 }
 
 TEST_F(TextField, OutsideAWorldFocusDoesNothing) {

@@ -65,7 +65,9 @@ QORBitmapFontGlyph::PropertyMap QORBitmapFont::convertStringToPropertyMap(std::s
 }
 
 Ref<Bitmap> QORBitmapFont::getPageBitmap(const std::string& file, const std::string& folder) {
-    const std::string path = !folder.empty() && folder.back() == '/' ? folder + file : folder + "/" + file;
+    // A description at the bundle root has no folder: its pages are named as they stand rather than
+    // turned into absolute paths, which the asset layer refuses.
+    const std::string path = folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
     return cast<Bitmap>(assets::QORAssets::getGraphic(path));
 }
 
