@@ -146,7 +146,8 @@ TEST_F(Net, FailuresEndInIoErrorAndRedirectsAreFollowed) {
 
 TEST_F(Net, EventsArriveOnlyFromTheMainThreadPump) {
     LocalHttpServer server;
-    server.answer("GET", "/", LocalHttpServer::Answer(200, "hi"));
+    // Held back so the answer cannot arrive within the frame that sends the request.
+    server.answer("GET", "/", LocalHttpServer::Answer(200, "hi").after(std::chrono::milliseconds(100)));
     auto loader = qorkit::make<URLLoader>();
     int events = 0;
     std::thread::id on;
@@ -157,7 +158,7 @@ TEST_F(Net, EventsArriveOnlyFromTheMainThreadPump) {
         qorkit::MainThreadQueue::instance().runFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the answer is there; nobody pumps
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the answer is there; nobody pumps
     int before = events;
     pumpUntil([&] { return events > 0; });
     EXPECT_EQ(before, 0);
