@@ -24,6 +24,12 @@ using qorkit::Dynamic;
 
 namespace {
 
+struct Completion {
+    int calls = 0;
+    Dynamic record;
+    bool ok = false;
+};
+
 class SyncFlowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,18 +56,23 @@ protected:
         pumpUntil([&] { return !result.isNull(); });
         return result;
     }
+    // Runs a user sync to its end; a second completion, if any, would be counted too.
+    Completion syncUser(const Dynamic& local, std::vector<std::string>* lines = nullptr) {
+        Completion done;
+        WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&done](const Dynamic& u, bool ok) {
+            ++done.calls;
+            done.record = u;
+            done.ok = ok;
+        }, nullptr, lines ? logInto(lines) : nullptr, nullptr);
+        pumpUntil([&] { return done.calls > 0; });
+        return done;
+    }
     bool contains(const std::vector<std::string>& lines, const std::string& text) {
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
 
     FakeAccountService service;
     qorkit::Ref<WebApi2> client;
-};
-
-struct Completion {
-    int calls = 0;
-    Dynamic record;
-    bool ok = false;
 };
 
 }  // namespace
@@ -79,14 +90,8 @@ TEST_F(SyncFlowsTest, SignInThenSyncSendsLocalChangesAndContinuesWithTheServiceC
     localPlayer.set("updated_at", "2031-01-01T00:00:00.000Z");
     localPlayer.get("saves").push(WebUtils::createSave("kq2", 4, "{\"gpc\":1}"));
 
-    Completion done;
     std::vector<std::string> lines;
-    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic& u, bool ok) {
-        ++done.calls;
-        done.record = u;
-        done.ok = ok;
-    }, nullptr, logInto(&lines), nullptr);
-    pumpUntil([&] { return done.calls > 0; });
+    Completion done = syncUser(local, &lines);
 
     EXPECT_EQ(done.calls, 1);
     EXPECT_TRUE(done.ok);
@@ -104,14 +109,8 @@ TEST_F(SyncFlowsTest, AnonymousUserKeepsItsRecordWithTheServiceIdsCopiedIn) {
     newPlayer.get("saves").push(WebUtils::createSave("kq1", 1, "{}"));
     WebUtils::addPlayerToUser(local, newPlayer);
 
-    Completion done;
     std::vector<std::string> lines;
-    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic& u, bool ok) {
-        ++done.calls;
-        done.record = u;
-        done.ok = ok;
-    }, nullptr, logInto(&lines), nullptr);
-    pumpUntil([&] { return done.calls > 0; });
+    Completion done = syncUser(local, &lines);
 
     EXPECT_EQ(done.calls, 1);
     EXPECT_TRUE(done.ok);
@@ -126,14 +125,8 @@ TEST_F(SyncFlowsTest, RejectedTokenLeavesTheUserAsItWas) {
     Dynamic local = login("parent@example.org", "pw");
     local.set("user_token", "stale");
     std::string before = local.toJson();
-    Completion done;
     std::vector<std::string> lines;
-    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic& u, bool ok) {
-        ++done.calls;
-        done.ok = ok;
-        done.record = u;
-    }, nullptr, logInto(&lines), nullptr);
-    pumpUntil([&] { return done.calls > 0; });
+    Completion done = syncUser(local, &lines);
     EXPECT_EQ(done.calls, 1);
     EXPECT_FALSE(done.ok);
     EXPECT_TRUE(contains(lines, "[USER] Token invalid, ignoring"));
@@ -211,12 +204,7 @@ TEST_F(SyncFlowsTest, PlayerLoggedInWithItsOwnTokenIsSyncedOnItsOwn) {
     localPlayer.set("current_game_id", "kq2");
     localPlayer.set("current_game_id_changed_at", "2031-01-01T00:00:00.000Z");
 
-    Completion done;
-    WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic&, bool ok) {
-        ++done.calls;
-        done.ok = ok;
-    }, nullptr, nullptr, nullptr);
-    pumpUntil([&] { return done.calls > 0; });
+    Completion done = syncUser(local);
     EXPECT_EQ(done.calls, 1);
     EXPECT_TRUE(done.ok);
     EXPECT_EQ(service.player(player.get("guid").asString()).get("current_game_id").asString(), "kq2");
