@@ -226,4 +226,8 @@ TEST(PathMeasurement, Flattening) {
     ASSERT_GT(adaptive.size(), 6u);
     for (std::size_t i = 2; i < adaptive.size(); i += 2) EXPECT_GT(adaptive[i], adaptive[i - 2]);  // in parameter order
     EXPECT_GT(curve.getPolyLine(0.999).size(), adaptive.size());
+
+    Path extreme;  // a cusp with a huge control point would otherwise split without end
+    extreme.moveTo(5, 5).curveTo(1, 1.888888888888888e18, 2, 2, 3, 3);
+    EXPECT_LE(extreme.getPolyLine().size(), 2u * ((1u << Path::kMaxSubdivisionDepth) + 1));
 }

@@ -110,7 +110,9 @@ public:
     std::vector<double> getPolyLineImpl(double threshold, int n = -1, bool dropClosing = false) const;
     int getCurveSubDivisions(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
                              double t0, double p0x, double p0y, double t1, double p1x, double p1y, double threshold,
-                             std::size_t index, std::vector<double>& out) const;
+                             std::size_t index, std::vector<double>& out, int depth = 0) const;
+    // Subdivision stops this deep (at most 2^16 - 1 points per curve) so extreme curves cannot hang.
+    static constexpr int kMaxSubdivisionDepth = 16;
     static QORRect& expandBoundsToContainCurve(QORRect& rect, double x0, double y0, double x1, double y1, double x2,
                                                double y2, double x3, double y3);
     static void expandBoundsToContainCurvePoint(QORRect& rect, double x0, double y0, double x1, double y1, double x2,

@@ -170,18 +170,21 @@ std::vector<double> Path::getPolyLineImpl(double threshold, int n, bool dropClos
 
 int Path::getCurveSubDivisions(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
                                double t0, double p0x, double p0y, double t1, double p1x, double p1y, double threshold,
-                               std::size_t index, std::vector<double>& out) const {
+                               std::size_t index, std::vector<double>& out, int depth) const {
+    if (depth >= kMaxSubdivisionDepth) return 0;
     const double m = (t0 + t1) / 2;
     const double mx = bezier(x0, x1, x2, x3, m), my = bezier(y0, y1, y2, y3, m);
     const double ux = p0x - mx, uy = p0y - my, vx = p1x - mx, vy = p1y - my;
     const double ul = std::hypot(ux, uy), vl = std::hypot(vx, vy);
     const double dot = (ux / ul) * (vx / vl) + (uy / ul) * (vy / vl);
     if (std::isnan(dot) || dot <= threshold) return 0;
-    const int j = getCurveSubDivisions(x0, y0, x1, y1, x2, y2, x3, y3, t0, p0x, p0y, m, mx, my, threshold, index, out);
+    const int j = getCurveSubDivisions(x0, y0, x1, y1, x2, y2, x3, y3, t0, p0x, p0y, m, mx, my, threshold, index, out,
+                                       depth + 1);
     const std::size_t at = index + 2 * static_cast<std::size_t>(j);
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), {mx, my});
     const int k =
-        getCurveSubDivisions(x0, y0, x1, y1, x2, y2, x3, y3, m, mx, my, t1, p1x, p1y, threshold, at + 2, out);
+        getCurveSubDivisions(x0, y0, x1, y1, x2, y2, x3, y3, m, mx, my, t1, p1x, p1y, threshold, at + 2, out,
+                             depth + 1);
     return j + 1 + k;
 }
 
