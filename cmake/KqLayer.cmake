@@ -73,16 +73,17 @@ function(kq_tests PREFIX)
       endif()
     endforeach()
     set(exe ${PREFIX}_${subname}_tests)
-    add_executable(${exe} ${tsrcs})
+    add_executable(${exe} ${tsrcs} ${CMAKE_SOURCE_DIR}/testing/src/TestEnvironment.cpp)
     kq_whole_archive(libs ${libs})
     target_link_libraries(${exe} PRIVATE ${libs} GTest::gmock GTest::gtest_main)
     target_include_directories(${exe} PRIVATE ${sub} ${CMAKE_SOURCE_DIR}/testing/include)
     target_compile_definitions(${exe} PRIVATE
       KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KQ_BUILD_DIR="${CMAKE_BINARY_DIR}" KQ_TEST_DIR="${sub}")
+    # Listing the tests of a sanitizer build can take a while on a small machine.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;KQ_BUNDLE_DIR=${CMAKE_BINARY_DIR}/bundle")
+      DISCOVERY_TIMEOUT 120
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endforeach()
 endfunction()
 
