@@ -19,7 +19,7 @@ void FakeHttpTransport::release() {
     auto held = std::move(_held);
     _held.clear();
     for (auto& [completion, r] : held)
-        qorkit::MainThreadQueue::instance().post([completion = std::move(completion), r] { completion(r); });
+        qorkit::MainThreadQueue::instance().post([completion = std::move(completion), r = r] { completion(r); });
 }
 
 }  // namespace platform
