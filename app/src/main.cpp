@@ -4,10 +4,15 @@
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
 #include "nme/app/Window.h"
+#include "nme/assets/Assets.h"
 #include "nme/display/Shape.h"
 #include "nme/display/Sprite.h"
 #include "nme/display/Stage.h"
+#include "nme/events/AppLinkEvent.h"
 #include "nme/events/Event.h"
+#include "nme/filesystem/SystemPath.h"
+#include "platform/AppLinkSocket.h"
+#include "platform/BrowserWebAuthSession.h"
 #include "qorkit/runtime/Ref.h"
 
 #include <cmath>
@@ -54,8 +59,18 @@ void buildDemoScene() {
 int main(int argc, char** argv) {
     std::puts("Launching kq123");
     try {
-        nme::app::Application::setOptions(
-            nme::app::LaunchOptions::parse(argc, argv, !nme::app::Window::noDisplay()));
+        auto options = nme::app::LaunchOptions::parse(argc, argv, !nme::app::Window::noDisplay());
+        // A second start with a link hands it to the game already running, and ends.
+        if (!options.openUrl.empty() && platform::AppLinkSocket::forwardToRunningInstance(options.openUrl)) return 0;
+        if (!options.bundle.empty()) nme::assets::Assets::setRoot(options.bundle);
+        if (!options.docs.empty()) nme::filesystem::SystemPath::setDocumentsDirectory(options.docs);
+        nme::app::Application::setOptions(options);
+        platform::AppLinkSocket links;
+        links.listen([](const std::string& url) {
+            if (platform::BrowserWebAuthSession::offerUrl(url)) return;  // a web login's callback
+            nme::events::AppLinkEvent e(nme::events::AppLinkEvent::APP_LINK, url);
+            if (nme::Lib::stage()) nme::Lib::stage()->dispatchEvent(e);
+        });
         nme::Lib::create(buildDemoScene, 1024, 768, 60, 0xFFFFFF, nme::Lib::RESIZABLE | nme::Lib::HARDWARE, "kq123");
         int code = nme::app::Application::run();
         nme::Lib::close();
