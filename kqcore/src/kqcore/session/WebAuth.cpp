@@ -101,13 +101,9 @@ void WebAuth::iosStart(const qorkit::Ref<WebAuth>& instance, const std::string& 
     if (_pending().instance) iosCancel();
     Pending& pending = _pending();
     pending.instance = instance;
-    nme::utils::SystemLog::write("[WebAuthNative] Starting, Scheme: " + scheme + ", Url: " +
-                                 platform::WebAuthSession::redacted(url));
     pending.session = platform::WebAuthSession::create();
     std::weak_ptr<platform::WebAuthSession> started = pending.session;
     pending.session->start(url, scheme, [started](int code, const std::optional<std::string>& data) {
-        nme::utils::SystemLog::write("[WebAuthNative] Result code: " + std::to_string(code) +
-                                     ", data: " + (data ? platform::WebAuthSession::redacted(*data) : "(none)"));
         // The answer of a session that is no longer current belongs to no waiting attempt.
         if (started.lock() != _pending().session) return;
         webAuthIosEnd(code, data);
@@ -116,6 +112,7 @@ void WebAuth::iosStart(const qorkit::Ref<WebAuth>& instance, const std::string& 
 }
 
 void WebAuth::iosCancel() {
+    // The session itself logs its start and its result; the cancel is ours to report.
     nme::utils::SystemLog::write("[WebAuthNative] Cancel");
     Pending& pending = _pending();
     auto session = std::move(pending.session);
