@@ -8,6 +8,7 @@
 #include "qorkit/sys/flash/Node.h"
 
 #include <gtest/gtest.h>
+#include "kqtest/ErrorText.h"
 #include <tinyxml2.h>
 
 using namespace qorkit;
@@ -22,14 +23,7 @@ std::vector<uint8_t> tinyPng() {
     return nme::image::PngCodec::encode(img);
 }
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return "";
-}
+using kqtest::errorOf;
 
 constexpr const char* kSvg = R"X(<svg width="10" height="10"><defs><rect id="dot" x="0" y="0" width="2" height="2" fill="red"/></defs>
   <rect x="0" y="0" width="10" height="10" fill="blue"/><use xlink:href="#dot" x="4"/></svg>)X";

@@ -8,6 +8,7 @@
 #include "qorkit/sys/flash/Node.h"
 
 #include <gtest/gtest.h>
+#include "kqtest/ErrorText.h"
 
 using namespace qorkit;
 using assets::QORAssets;
@@ -24,14 +25,7 @@ std::string library(const char* className, const char* extraShapes = "") {
       "clips": [{"cid": 10, "class_name": ")" + className + R"(", "frames": []}]}})";
 }
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return "";
-}
+using kqtest::errorOf;
 
 using Names = std::vector<std::string>;
 

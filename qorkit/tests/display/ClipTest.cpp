@@ -7,6 +7,7 @@
 #include "qorkit/runtime/Error.h"
 
 #include <gtest/gtest.h>
+#include "kqtest/ErrorText.h"
 
 using namespace qorkit;
 using namespace qorkit::display;
@@ -18,14 +19,7 @@ namespace {
 
 constexpr double kStep = 1.0 / 30.0;
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return "";
-}
+using kqtest::errorOf;
 
 Ref<QORClipData> clip(const char* json) { return make<QORClipData>(Dynamic::parseJson(json)); }
 

@@ -7,6 +7,7 @@
 #include "qorkit/runtime/Error.h"
 
 #include <gtest/gtest.h>
+#include "kqtest/ErrorText.h"
 
 using namespace qorkit;
 using namespace qorkit::display;
@@ -34,14 +35,7 @@ std::vector<int> framesOver(QORSprite& s, int steps, double dt = kStep) {
     return out;
 }
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return "";
-}
+using kqtest::errorOf;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "qorkit/support/QORDynamicData.h"
 
 #include <gtest/gtest.h>
+#include "kqtest/ErrorText.h"
 
 using namespace qorkit;
 using helpers::QORParseUtils;
@@ -12,14 +13,7 @@ namespace {
 
 class Registered : public RefCounted {};
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return "";
-}
+using kqtest::errorOf;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "qorkit/support/QORDynamicData.h"
 
 #include <gtest/gtest.h>
+#include "kqtest/ErrorText.h"
 
 #include <functional>
 
@@ -13,14 +14,7 @@ using qorkit::support::QORDynamicData;
 
 namespace {
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return "";
-}
+using kqtest::errorOf;
 
 const Dynamic kData = Dynamic::parseJson(R"({
   "i": 3, "whole": 3.0, "half": 3.5, "big": 3000000000, "text3": "3", "t": "true", "T": "TRUE", "one": 1,
