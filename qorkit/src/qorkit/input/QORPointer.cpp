@@ -1,6 +1,8 @@
 // Pointer reports from the adapter, per-frame deltas and object hit tests.
 #include "qorkit/input/QORPointer.h"
 
+#include "qorkit/support/Lazy.h"
+
 #include "nme/geom/Matrix.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORObject.h"
@@ -35,13 +37,7 @@ QORPointer::~QORPointer() {
     for (auto& c : _connections) c.dispose();
 }
 
-namespace {
-template <class S>
-S& lazy(std::unique_ptr<S>& p) {
-    if (!p) p = std::make_unique<S>();
-    return *p;
-}
-}  // namespace
+using support::lazy;
 
 core::QORSignal1<QORPointerEvent*>& QORPointer::get_onDown() { return lazy(_onDown); }
 core::QORSignal1<QORPointerEvent*>& QORPointer::get_onMove() { return lazy(_onMove); }

@@ -1,6 +1,8 @@
 // Finger binding, release and look-ups of the touch pool.
 #include "qorkit/input/QORTouch.h"
 
+#include "qorkit/support/Lazy.h"
+
 #include "nme/geom/Matrix.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORObject.h"
@@ -28,13 +30,7 @@ QORTouch::~QORTouch() {
     for (auto& c : _connections) c.dispose();
 }
 
-namespace {
-template <class S>
-S& lazy(std::unique_ptr<S>& p) {
-    if (!p) p = std::make_unique<S>();
-    return *p;
-}
-}  // namespace
+using support::lazy;
 
 core::QORSignal1<QORTouchEvent*>& QORTouch::get_onBegin() { return lazy(_onBegin); }
 core::QORSignal1<QORTouchEvent*>& QORTouch::get_onMove() { return lazy(_onMove); }
