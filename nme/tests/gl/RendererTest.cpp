@@ -1,5 +1,5 @@
 // What the renderer must get right beyond the look: exact colour-transform arithmetic, caches
-// that rebuild only on change, culling, non-finite positions and drawing into a bitmap.
+// that rebuild only on change, batching, culling, non-finite positions and drawing into a bitmap.
 #include "kqtest/HeadlessStage.h"
 
 #include "nme/display/Bitmap.h"
@@ -101,6 +101,27 @@ TEST_F(Renderer, VectorsAreTessellatedOnlyWhenTheirGraphicsChange) {
     shape->get_graphics().drawCircle(100, 40, 10);
     frame();
     EXPECT_EQ(renderer().meshes().builds(), builds + 1);
+}
+
+TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {
+    auto red = make<BitmapData>(4, 4, false, 0xFFFF0000);
+    auto blue = make<BitmapData>(4, 4, false, 0xFF0000FF);
+    auto addRow = [&](const Ref<BitmapData>& a, const Ref<BitmapData>& b, double y) {
+        for (int i = 0; i < 10; ++i) {
+            auto bitmap = make<Bitmap>(i % 2 ? b : a);
+            bitmap->set_x(i * 8);
+            bitmap->set_y(y);
+            root().addChild(bitmap);
+        }
+    };
+    addRow(red, red, 0);
+    frame();
+    EXPECT_EQ(renderer().device().drawCalls(), 1);
+    // Each change of texture ends a batch.
+    addRow(red, blue, 20);
+    auto picture = frame();
+    EXPECT_EQ(renderer().device().drawCalls(), 10);
+    expectNear(pixel(*picture, 10, 22), {0, 0, 255});
 }
 
 TEST_F(Renderer, OffTargetContentIsCulled) {

@@ -23,14 +23,6 @@ void EventDispatcher::removeEventListener(ListenerId id) {
     }
 }
 
-void EventDispatcher::removeEventListeners(const std::string& type) {
-    std::erase_if(_listeners, [&](const auto& e) {
-        if (e->type != type) return false;
-        e->removed = true;
-        return true;
-    });
-}
-
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     return std::any_of(_listeners.begin(), _listeners.end(), [&](const auto& e) { return e->type == type; });
 }

@@ -21,7 +21,6 @@ public:
     ListenerId addEventListener(const std::string& type, Listener listener, bool useCapture = false,
                                 int priority = 0);
     void removeEventListener(ListenerId id);
-    void removeEventListeners(const std::string& type);
     bool hasEventListener(const std::string& type) const;
 
     // Sets the target and delivers to this dispatcher's listeners; display objects override it to

@@ -23,7 +23,6 @@ public:
 
     // Milliseconds; 0 while nothing is loaded.
     double get_length() const { return _lengthMs; }
-    bool isLoaded() const { return static_cast<bool>(_bytes); }
 
     // Starts at `startTime` ms and plays the sound `loops` times (0 and 1 both play it once).
     // Null when nothing is loaded.

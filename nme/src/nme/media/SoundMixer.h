@@ -55,7 +55,6 @@ public:
 
     // Holds the device still (nothing is mixed, positions stand); render() can still be called.
     void setDevicePaused(bool paused);
-    bool hasDevice() const { return _device != 0; }
     std::size_t voiceCount() const;
 
     // Main thread: channels waiting for their completion event.
