@@ -1,6 +1,7 @@
 // The stage as the engine sees it: the framework's event names, their order within a frame,
 // where pointer and key events go, and the shell's display state, cursor and timer.
 #include "kqtest/HeadlessStage.h"
+#include "kqtest/InputInjector.h"
 
 #include "nme/display/Shape.h"
 #include "nme/events/KeyboardEvent.h"
@@ -13,19 +14,8 @@
 #include <vector>
 
 using namespace nme;
-using nme::app::InputEvent;
-using K = InputEvent::Kind;
 
 namespace {
-
-InputEvent input(K kind, double x = 0, double y = 0, int id = 0) {
-    InputEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.id = id;
-    return e;
-}
 
 class StageEvents : public kqtest::HeadlessStage {};
 
@@ -43,16 +33,23 @@ TEST_F(StageEvents, InputThenTheMainThreadQueueThenEnterFrame) {
         });
     }
     qorkit::MainThreadQueue::instance().post([&] { seen.push_back("queue"); });
-    InputEvent key = input(K::KeyDown, 0, 0, 65);
-    InputEvent resize = input(K::Resize);
-    resize.width = 200;
-    resize.height = 100;
-    for (const auto& e : {input(K::FocusIn), input(K::Activate), input(K::MouseMove, 5, 5), input(K::MouseDown, 5, 5),
-                          input(K::TouchBegin, 5, 5), input(K::TouchMove, 6, 5), input(K::TouchEnd, 6, 5),
-                          input(K::MouseUp, 6, 5), input(K::MouseLeave), key, input(K::KeyUp, 0, 0, 65), resize,
-                          input(K::FocusOut), input(K::Deactivate)}) {
-        host().inject(e);
-    }
+    kqtest::InputInjector in(stage(), &host());
+    in.queued();
+    in.focusIn();
+    in.activate();
+    in.mouseMove(5, 5);
+    in.mouseDown(5, 5);
+    in.touchBegin(0, 5, 5);
+    in.touchMove(0, 6, 5);
+    in.touchEnd(0, 6, 5);
+    in.mouseUp(6, 5);
+    in.mouseLeave();
+    in.keyDown(65);
+    in.keyUp(65);
+    in.resize(200, 100);
+    in.focusOut();
+    in.deactivate();
+    EXPECT_TRUE(seen.empty());  // queued input waits for the frame
     step();
     const std::vector<std::string> expected = {"focusIn",  "activate", "mouseMove",  "mouseDown", "touchBegin",
                                                "touchMove", "touchEnd", "mouseUp",   "mouseLeave", "keyDown",
@@ -82,7 +79,7 @@ TEST_F(StageEvents, PointerEventsGoToTheObjectUnderThePointerAndBubbleToTheStage
     });
     stage().addEventListener("mouseDown", [&](events::Event& e) {
         auto& m = static_cast<events::MouseEvent&>(e);
-        EXPECT_DOUBLE_EQ(m.stageX, m.localX == 10 ? 60 : m.stageX);
+        EXPECT_DOUBLE_EQ(m.stageX, e.target == button.get() ? 60 : 150);
         seen.push_back(e.target == button.get() ? "stage via button" : "stage");
     });
     stage().addEventListener("touchBegin", [&](events::Event& e) {
@@ -91,9 +88,10 @@ TEST_F(StageEvents, PointerEventsGoToTheObjectUnderThePointerAndBubbleToTheStage
         EXPECT_FALSE(t.isPrimaryTouchPoint);
         seen.push_back("touch");
     });
-    host().inject(input(K::MouseDown, 60, 35));
-    host().inject(input(K::MouseDown, 150, 110));
-    host().inject(input(K::TouchBegin, 150, 110, 2));
+    kqtest::InputInjector in(stage(), &host());
+    in.queued().mouseDown(60, 35);
+    in.mouseDown(150, 110);
+    in.touchBegin(2, 150, 110);
     step();
     EXPECT_EQ(seen, (std::vector<std::string>{"button", "stage via button", "stage", "touch"}));
     EXPECT_DOUBLE_EQ(stage().get_mouseX(), 150);
@@ -108,10 +106,7 @@ TEST_F(StageEvents, KeysCarryCodeCharacterAndModifiersToTheFocus) {
         auto& k = static_cast<events::KeyboardEvent&>(e);
         seen.insert(seen.end(), {k.keyCode, k.charCode, k.shiftKey, k.ctrlKey, k.altKey});
     });
-    InputEvent key = input(K::KeyDown, 0, 0, 50);
-    key.charCode = '@';
-    key.shift = key.alt = true;
-    host().inject(key);
+    kqtest::InputInjector(stage(), &host()).queued().keyDown(50, '@', true, false, true);
     step();
     EXPECT_EQ(seen, (std::vector<int>{50, '@', 1, 0, 1}));
 }
