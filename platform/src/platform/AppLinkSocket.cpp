@@ -126,9 +126,9 @@ void AppLinkSocket::pump() {
     std::vector<std::string> arrived;
     for (auto& c : _connections) {
         char buf[1024];
-        ssize_t n;
+        ssize_t n = 0;
         bool ended = false;
-        while ((n = read(c.fd, buf, sizeof buf)) > 0) {
+        while (c.buffer.size() <= kMaxUrlLength && (n = read(c.fd, buf, sizeof buf)) > 0) {
             c.buffer.append(buf, static_cast<std::size_t>(n));
             c.idleFrames = 0;
         }
@@ -138,7 +138,8 @@ void AppLinkSocket::pump() {
             std::string url = c.buffer.substr(0, newline);
             if (acceptable(url)) {
                 arrived.push_back(url);
-                (void)!write(c.fd, "ok\n", 3);
+                // The sender may already have hung up: that must not raise SIGPIPE here.
+                (void)!send(c.fd, "ok\n", 3, MSG_NOSIGNAL);
             }
             ended = true;
         }
@@ -160,7 +161,7 @@ bool AppLinkSocket::forwardToRunningInstance(const std::string& url, const std::
     bool ok = sameUser(fd);
     std::string message = url + "\n";
     for (std::size_t at = 0; ok && at < message.size();) {
-        ssize_t n = write(fd, message.data() + at, message.size() - at);
+        ssize_t n = send(fd, message.data() + at, message.size() - at, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
         ok = n > 0;
         if (ok) at += static_cast<std::size_t>(n);

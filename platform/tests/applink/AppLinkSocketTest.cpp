@@ -70,6 +70,23 @@ TEST_F(AppLink, SecondProcessForwardsItsUrlToTheFirst) {
     EXPECT_FALSE(forwardFromChild(std::string(AppLinkSocket::kMaxUrlLength + 1, 'a'), received, 1));
 }
 
+TEST_F(AppLink, SenderThatHangsUpBeforeTheReplyIsStillHeard) {
+    AppLinkSocket socket(path);
+    std::vector<std::string> received;
+    ASSERT_TRUE(socket.listen([&](const std::string& url) { received.push_back(url); }));
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, path.c_str());
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    const char msg[] = "kwq123://open\n";
+    ASSERT_EQ(write(fd, msg, sizeof msg - 1), ssize_t(sizeof msg - 1));
+    close(fd);
+    // Answering a closed peer must not end this process.
+    qorkit::MainThreadQueue::instance().runFrame();
+    EXPECT_EQ(received, std::vector<std::string>{"kwq123://open"});
+}
+
 TEST_F(AppLink, OneListenerPerPathAndStaleSocketsAreReplaced) {
     EXPECT_FALSE(AppLinkSocket::forwardToRunningInstance("https://x.example/", path));  // nobody listens
     {
