@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,27 @@ TEST(QORSignal, ListenerDisposingItselfOrClearingIsSafe) {
     owned->connect([] { FAIL() << "signal was destroyed"; });
     owned->emit();
     EXPECT_EQ(owned, nullptr);
+}
+
+TEST(QORSignal, ThrowingListenerLeavesTheSignalUsable) {
+    QORSignal0 s;
+    Recorder r;
+    QORSignalConnection thrower;
+    thrower = s.connect([&] {
+        thrower.dispose();
+        throw std::runtime_error("listener failed");
+    });
+    s.connect(r.add('B'));
+    EXPECT_THROW(s.emit(), std::runtime_error);
+    // The disposed slot went back to the pool although its call never returned normally.
+    EXPECT_EQ(QORSignalConnection::_poolHead(), thrower._slotId());
+    // A later emission that unlinks during the walk only sees its own frame.
+    QORSignalConnection c;
+    c = s.connect([&] { r.calls += 'C'; c.dispose(); });
+    s.connect(r.add('D'));
+    s.emit();
+    s.emit();
+    EXPECT_EQ(r.calls, "BCDBD");
 }
 
 TEST(QORSignal, SecondDisposeAndStaleHandlesDoNothing) {

@@ -50,21 +50,36 @@ protected:
         EmitFrame frame;
         frame.outer = _frames;
         _frames = &frame;
+        // Pops the frame and ends the running call also when a listener throws, so that no
+        // dangling frame stays on the signal and a disposed slot still returns to the pool.
+        struct Unwind {
+            QORSignalBase* signal;
+            EmitFrame& frame;
+            detail::SignalSlot* calling = nullptr;
+            ~Unwind() {
+                if (calling) endCall(calling);
+                if (!frame.signalGone) signal->_frames = frame.outer;
+            }
+        } unwind{this, frame};
         detail::SignalSlot* s = _head;
         while (s) {
             frame.current = s;
             // A running slot is not recycled, so its listener stays intact while it runs.
             ++s->running;
+            unwind.calling = s;
             (*s->listenerAs<Fn>())(args...);
-            if (--s->running == 0 && s->releasePending) QORSignalConnection::_release(s);
+            unwind.calling = nullptr;
+            endCall(s);
             if (frame.signalGone) return;
             s = frame.current ? frame.current->next : frame.resume;
         }
-        _frames = frame.outer;
     }
 
 private:
     void _append(const QORSignalConnection& c);
+    static void endCall(detail::SignalSlot* s) {
+        if (--s->running == 0 && s->releasePending) QORSignalConnection::_release(s);
+    }
 
     detail::SignalSlot* _head = nullptr;
     detail::SignalSlot* _tail = nullptr;
