@@ -99,6 +99,20 @@ TEST_F(InputTest, SoftKeyboardGoesToBothHandlersOrToTheAdapter) {
     EXPECT_FALSE(api->_keyboardOpenRequested);
 }
 
+TEST_F(InputTest, TheHubOutlivesTheAdapterItWasMadeWith) {
+    start(false);
+    api->cursorHidden = true;
+    EXPECT_TRUE(QORInput::pointer()->get_cursorHidden());
+    api.reset();
+    // The game that owned the adapter is gone but the hub has not been reset yet.
+    QORInput::keys()->requestSoftKeyboard();
+    QORInput::keys()->dismissSoftKeyboard();
+    EXPECT_FALSE(QORInput::pointer()->get_cursorHidden());
+    EXPECT_TRUE(QORInput::pointer()->set_cursorHidden(true));
+    QORInput::pointer()->set_transform(nullptr);
+    QORInput::update();
+}
+
 TEST_F(InputTest, PointerOnAMouseDevice) {
     start(false);
     QORPointer& p = *QORInput::pointer();

@@ -51,15 +51,15 @@ void QORKeyboard::triggerKeypress(int code, int charCode) {
 void QORKeyboard::requestSoftKeyboard() {
     if (softKeyboardCreate && softKeyboardDestroy)
         softKeyboardCreate();
-    else if (_api)
-        _api->requestSoftKeyboard();
+    else if (sys::flash::FlashAPI* api = _api.get())
+        api->requestSoftKeyboard();
 }
 
 void QORKeyboard::dismissSoftKeyboard() {
     if (softKeyboardCreate && softKeyboardDestroy)
         softKeyboardDestroy();
-    else if (_api)
-        _api->dismissSoftKeyboard();
+    else if (sys::flash::FlashAPI* api = _api.get())
+        api->dismissSoftKeyboard();
 }
 
 }  // namespace qorkit::input

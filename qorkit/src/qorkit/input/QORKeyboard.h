@@ -28,7 +28,8 @@ public:
     Func<bool(int)> down;
     Func<void()> softKeyboardCreate;
     Func<void()> softKeyboardDestroy;
-    sys::flash::FlashAPI* _api;
+    // Weak: the game owns the adapter and may go before the input hub is reset.
+    Weak<sys::flash::FlashAPI> _api;
 
     // Key code and character code of every key-down.
     core::QORSignal2<int, int>& get_onDown();

@@ -45,8 +45,14 @@ core::QORSignal1<QORPointerEvent*>& QORPointer::get_onUp() { return lazy(_onUp);
 core::QORSignal0& QORPointer::get_onLeave() { return lazy(_onLeave); }
 core::QORSignal0& QORPointer::get_onEnter() { return lazy(_onEnter); }
 
-bool QORPointer::get_cursorHidden() const { return _api && _api->cursorHidden; }
-bool QORPointer::set_cursorHidden(bool value) { return _api ? _api->set_cursorHidden(value) : value; }
+bool QORPointer::get_cursorHidden() const {
+    sys::flash::FlashAPI* api = _api.get();
+    return api && api->cursorHidden;
+}
+bool QORPointer::set_cursorHidden(bool value) {
+    sys::flash::FlashAPI* api = _api.get();
+    return api ? api->set_cursorHidden(value) : value;
+}
 
 const nme::geom::Matrix* QORPointer::set_transform(const nme::geom::Matrix* m) {
     transform = m;
@@ -55,7 +61,7 @@ const nme::geom::Matrix* QORPointer::set_transform(const nme::geom::Matrix* m) {
 }
 
 void QORPointer::init() {
-    if (_api) _api->getMousePos(_lastPosition);
+    if (sys::flash::FlashAPI* api = _api.get()) api->getMousePos(_lastPosition);
     _report(_lastPosition->x, _lastPosition->y);
     _lastPosition->setFrom(*position);
     delta->set(0, 0);

@@ -36,7 +36,8 @@ public:
     Ref<geom::QORVector2D> _lastPosition;
     double _lastWheel = 0;
     Ref<geom::QORVector2D> _tempVector;
-    sys::flash::FlashAPI* _api;
+    // Weak: the game owns the adapter and may go before the input hub is reset.
+    Weak<sys::flash::FlashAPI> _api;
 
     bool get_down() const { return isDown(0); }
     bool get_justDown() const { return get(0) == 1; }
