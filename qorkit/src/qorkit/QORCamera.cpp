@@ -10,6 +10,13 @@ using geom::QORVector2D;
 
 QORKIT_REGISTER_CLASS(ClassRegistry::define<QORCamera>("qorkit.QORCamera", "qorkit.QOREntity"));
 
+namespace {
+QORVector2D& mapThrough(const nme::geom::Matrix& m, const QORVector2D& p, QORVector2D& out) {
+    const nme::geom::Point q = m.transformPoint({p.x, p.y});
+    return out.set(q.x, q.y);
+}
+}  // namespace
+
 QORCamera*& QORCamera::_main() {
     static QORCamera* main = nullptr;
     return main;
@@ -92,9 +99,7 @@ QORRect& QORCamera::get_worldViewportBounds() {
 }
 
 QORVector2D& QORCamera::worldToViewport(const QORVector2D& p, QORVector2D& out) {
-    const Matrix& m = updateTransforms();
-    double x = p.x, y = p.y;
-    return out.set(m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty);
+    return mapThrough(updateTransforms(), p, out);
 }
 
 Ref<QORVector2D> QORCamera::worldToViewport(const QORVector2D& p) {
@@ -105,9 +110,7 @@ Ref<QORVector2D> QORCamera::worldToViewport(const QORVector2D& p) {
 
 QORVector2D& QORCamera::viewportToWorld(const QORVector2D& p, QORVector2D& out) {
     updateTransforms();
-    const Matrix& m = _inversed;
-    double x = p.x, y = p.y;
-    return out.set(m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty);
+    return mapThrough(_inversed, p, out);
 }
 
 Ref<QORVector2D> QORCamera::viewportToWorld(const QORVector2D& p) {

@@ -24,16 +24,6 @@ namespace {
 
 bool recording(const QORObject& o) { return QORAnimator::capturing() && o.world; }
 
-bool isTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
-
-// Through the inverse of m, or by subtracting the translation when m only translates.
-QORVector2D& inverseMap(const Matrix& m, double x, double y, QORVector2D& out) {
-    if (isTranslation(m)) return out.set(x - m.tx, y - m.ty);
-    Matrix inv(m.a, m.b, m.c, m.d, m.tx, m.ty);
-    inv.invert();
-    return out.set(inv.a * x + inv.c * y + inv.tx, inv.b * x + inv.d * y + inv.ty);
-}
-
 // A subtree whose topmost ancestor has scroll ratio 0 is fixed to the screen.
 QORCamera* screenFixedCamera(QORObject& o) {
     if (!o.world || !o.world->camera) return nullptr;
@@ -189,7 +179,7 @@ Ref<QORRect> QORObject::getBoundsInternal(bool includeChildren, int space) {
 
 bool QORObject::hitTest(const QORVector2D& point, bool pixelTest) {
     QORVector2D& local = _tempVector2D();
-    inverseMap(transform->get_worldTransform(), point.x, point.y, local);
+    transform->worldToLocal(point, local);
     if (_visualShares()) local.sub(*transform->anchor);
     if (!pixelTest && shape) return shape->containsPoint(local);
     for (display::QORVisual* v = visual; v; v = v->nextVisual)
@@ -258,7 +248,7 @@ QORVector2D& QORObject::convertWorldToLocal(const QORVector2D& point, QORVector2
     out.setFrom(point);
     if (throughCamera)
         if (QORCamera* cam = screenFixedCamera(*this)) cam->worldToViewport(out, out);
-    inverseMap(transform->get_worldTransform(), out.x, out.y, out);
+    transform->worldToLocal(out, out);
     if (_visualShares()) out.sub(*transform->anchor);
     return out;
 }
@@ -285,14 +275,12 @@ void QORObject::applyVisuallyConsistantTransformForParent(QORObject& object, QOR
     const QORVector2D& pos = object.transform->get_position();
     QORVector2D w(pos.x, pos.y);
     if (QORObject* p = object.parent) {
-        p->transform->updateTransforms();
-        const Matrix& m = p->transform->_worldTransform;
-        w.set(m.a * pos.x + m.c * pos.y + m.tx, m.b * pos.x + m.d * pos.y + m.ty);
+        p->transform->localToWorld(pos, w);
         if (p->_visualShares()) w.add(*p->transform->anchor);
         if (QORCamera* cam = screenFixedCamera(*p)) cam->viewportToWorld(w, w);
     }
     if (QORCamera* cam = screenFixedCamera(newParent)) cam->worldToViewport(w, w);
-    inverseMap(newParent.transform->get_worldTransform(), w.x, w.y, w);
+    newParent.transform->worldToLocal(w, w);
     if (newParent._visualShares()) w.sub(*newParent.transform->anchor);
     object.transform->_position->setFrom(w);
     object.transform->dirty = true;

@@ -40,17 +40,6 @@ QORKIT_REGISTER_CLASS(ClassRegistry::define<QORVisual>("qorkit.display.QORVisual
                           .factory()
                           .properties(properties()));
 
-bool isUnit(const nme::geom::Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
-
-// Maps a world point into the space of a world matrix W.
-QORVector2D& worldToSpace(const nme::geom::Matrix& w, const QORVector2D& p, QORVector2D& out) {
-    if (isUnit(w)) return out.set(p.x - w.tx, p.y - w.ty);
-    nme::geom::Matrix inv = w;
-    inv.invert();
-    const double x = p.x, y = p.y;
-    return out.set(inv.a * x + inv.c * y + inv.tx, inv.b * x + inv.d * y + inv.ty);
-}
-
 }  // namespace
 
 QORVector2D& QORVisual::_tempVector() {
@@ -263,8 +252,7 @@ void QORVisual::setColorInt24(uint32_t rgb, double a) {
 
 bool QORVisual::hitTest(const QORVector2D& point, bool pixelTest) {
     if (!asset) return false;
-    _transform->updateTransforms();
-    QORVector2D& local = worldToSpace(_transform->get_worldTransform(), point, _tempVector());
+    QORVector2D& local = _transform->worldToLocal(point, _tempVector());
     if (pixelTest) return pixelHitTest(local);
     return local.x >= assetBounds.x && local.x < assetBounds.x + assetBounds.width && local.y >= assetBounds.y &&
            local.y < assetBounds.y + assetBounds.height;
@@ -324,10 +312,7 @@ void QORVisual::updateBounds() {
 }
 
 QORVector2D& QORVisual::convertLocalToWorld(const QORVector2D& p, QORVector2D& out) {
-    _transform->updateTransforms();
-    const nme::geom::Matrix& w = _transform->get_worldTransform();
-    const double x = p.x, y = p.y;
-    return out.set(w.a * x + w.c * y + w.tx, w.b * x + w.d * y + w.ty);
+    return _transform->localToWorld(p, out);
 }
 
 Ref<QORVector2D> QORVisual::convertLocalToWorld(const QORVector2D& p) {
@@ -337,8 +322,7 @@ Ref<QORVector2D> QORVisual::convertLocalToWorld(const QORVector2D& p) {
 }
 
 QORVector2D& QORVisual::convertWorldToLocal(const QORVector2D& p, QORVector2D& out) {
-    _transform->updateTransforms();
-    return worldToSpace(_transform->get_worldTransform(), p, out);
+    return _transform->worldToLocal(p, out);
 }
 
 Ref<QORVector2D> QORVisual::convertWorldToLocal(const QORVector2D& p) {
@@ -349,8 +333,7 @@ Ref<QORVector2D> QORVisual::convertWorldToLocal(const QORVector2D& p) {
 
 QORVector2D& QORVisual::convertLocalToOther(const QORVector2D& p, QORObject& other, QORVector2D& out) {
     convertLocalToWorld(p, out);
-    other.transform->updateTransforms();
-    worldToSpace(other.transform->get_worldTransform(), out, out);
+    other.transform->worldToLocal(out, out);
     if (other.visual && other.visual->shareOwnerTransform) {
         out.x -= other.transform->anchor->x;
         out.y -= other.transform->anchor->y;
