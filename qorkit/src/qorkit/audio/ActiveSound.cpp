@@ -81,10 +81,7 @@ void ActiveSound::pause() {
 }
 
 void ActiveSound::reset() {
-    if (channel) {
-        _volume = SoundChannel::get_volume(channel);
-        SoundChannel::stop(channel);
-    }
+    if (channel) SoundChannel::stop(channel);
     state = STATE_PENDING;
     id = 0;
     elapsed = 0;
