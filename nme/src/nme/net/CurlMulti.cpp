@@ -48,12 +48,17 @@ CurlMulti& CurlMulti::instance() {
     return multi;
 }
 
-// Drops every transfer without a callback; the frame queue's own reset may already have removed the pump.
-void CurlMulti::_reset() {
+// Taken out of the map first: dropping a transfer can drop a loader, whose close() looks the map up again.
+void CurlMulti::_dropTransfers() {
     auto transfers = std::move(_transfers);
     _transfers.clear();
     for (auto& [id, t] : transfers) curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
     transfers.clear();
+}
+
+// Drops every transfer without a callback; the frame queue's own reset may already have removed the pump.
+void CurlMulti::_reset() {
+    _dropTransfers();
     if (_pumpId) qorkit::MainThreadQueue::instance().removePump(_pumpId);
     _pumpId = 0;
     _filter = nullptr;
@@ -65,11 +70,7 @@ CurlMulti::CurlMulti() {
 }
 
 CurlMulti::~CurlMulti() {
-    // Taken out first: dropping a transfer can drop a loader, whose close() looks the map up again.
-    auto transfers = std::move(_transfers);
-    _transfers.clear();
-    for (auto& [id, t] : transfers) curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
-    transfers.clear();
+    _dropTransfers();
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 

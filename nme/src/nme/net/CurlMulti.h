@@ -39,6 +39,7 @@ public:
 private:
     struct Transfer;
     CurlMulti();
+    void _dropTransfers();
     void _reset();
     static int _openSocket(void* self, int purpose, void* address);
 
