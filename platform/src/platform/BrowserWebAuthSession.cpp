@@ -1,12 +1,11 @@
 #include "platform/BrowserWebAuthSession.h"
 
 #include "nme/net/BrowserLauncher.h"
+#include "nme/utils/AsciiCase.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 #include "qorkit/runtime/ResetHooks.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace platform {
@@ -19,11 +18,6 @@ std::vector<std::weak_ptr<BrowserWebAuthSession>>& waiting() {
     return w;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 void log(const std::string& text) { nme::utils::SystemLog::write("[WebAuthNative] " + text); }
 }  // namespace
 
@@ -33,7 +27,7 @@ BrowserWebAuthSession::~BrowserWebAuthSession() {
 
 void BrowserWebAuthSession::start(const std::string& url, const std::string& callbackScheme, Completion completion) {
     log("Starting, Scheme: " + callbackScheme + ", Url: " + WebAuthSession::redacted(url));
-    _scheme = lower(callbackScheme);
+    _scheme = nme::utils::AsciiCase::lower(callbackScheme);
     _completion = std::move(completion);
     _waiting = true;
     auto self = shared_from_this();
@@ -53,7 +47,7 @@ void BrowserWebAuthSession::cancel() {
 bool BrowserWebAuthSession::offerUrl(const std::string& url) {
     auto colon = url.find(':');
     if (colon == std::string::npos) return false;
-    std::string scheme = lower(url.substr(0, colon));
+    std::string scheme = nme::utils::AsciiCase::lower(url.substr(0, colon));
     for (auto& w : waiting()) {
         auto s = w.lock();
         if (s && s->_waiting && s->_scheme == scheme) {

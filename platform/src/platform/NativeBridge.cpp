@@ -1,5 +1,6 @@
 #include "platform/NativeBridge.h"
 
+#include "nme/utils/AsciiCase.h"
 #include "nme/utils/SystemLog.h"
 #include "platform/NativeHttp.h"
 #include "qorkit/runtime/ResetHooks.h"
@@ -153,15 +154,11 @@ void NativeBridge::sendHttpRequest(int id, const std::string& url, const std::op
                                    float timeout) {
     HttpTransport::Request r;
     r.url = url;
-    r.method = method.value_or("GET");
-    std::transform(r.method.begin(), r.method.end(), r.method.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    r.method = nme::utils::AsciiCase::upper(method.value_or("GET"));
     // A repeated header name gets one header with the values joined, in order.
     for (const HttpHeader& h : headers) {
         auto same = std::find_if(r.headers.begin(), r.headers.end(), [&](const auto& e) {
-            return std::equal(e.first.begin(), e.first.end(), h.header.begin(), h.header.end(),
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                          std::tolower(static_cast<unsigned char>(b)); });
+            return nme::utils::AsciiCase::equalIgnoringCase(e.first, h.header);
         });
         if (same != r.headers.end()) same->second += "," + h.value;
         else r.headers.emplace_back(h.header, h.value);

@@ -68,7 +68,7 @@ TEST_F(NativeHttp, RequestsReachTheServerWithJoinedHeaders) {
     server.answer("POST", "/api/v2/app/users/login", LocalHttpServer::Answer(200, "{\"user_token\":\"t\"}", "application/json"));
     NativeBridge::sendHttpRequest(1, server.url("/api/v2/app/users/login?x=1"), std::string("post"),
                                   std::string("{\"email\":\"a@b.c\"}"),
-                                  {{"Content-Type", "application/json"}, {"Accept", "text/plain"}, {"Accept", "application/json"}},
+                                  {{"Content-Type", "application/json"}, {"Accept", "text/plain"}, {"accept", "application/json"}},
                                   0);
     EXPECT_TRUE(done.empty());
     pumpUntil(1);

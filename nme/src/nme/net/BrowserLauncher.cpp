@@ -1,5 +1,6 @@
 #include "nme/net/BrowserLauncher.h"
 
+#include "nme/utils/AsciiCase.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/ResetHooks.h"
 
@@ -7,7 +8,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 #include <thread>
 
 extern char** environ;
@@ -39,8 +39,7 @@ bool BrowserLauncher::isAllowed(const std::string& url) {
     if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) return false;
     auto colon = url.find(':');
     if (colon == std::string::npos) return false;
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string scheme = utils::AsciiCase::lower(url.substr(0, colon));
     return std::any_of(std::begin(kSchemes), std::end(kSchemes), [&](const char* s) { return scheme == s; });
 }
 

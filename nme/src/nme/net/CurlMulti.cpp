@@ -1,12 +1,13 @@
 #include "nme/net/CurlMulti.h"
 
+#include "nme/utils/AsciiCase.h"
+
 #include "qorkit/runtime/MainThreadQueue.h"
 #include "qorkit/runtime/ResetHooks.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace nme::net {
@@ -36,10 +37,6 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
     return size * count;
 }
 
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 }  // namespace
 
 CurlMulti& CurlMulti::instance() {
@@ -118,7 +115,7 @@ CurlMulti::Id CurlMulti::start(const HttpTransfer::Request& request, Done done, 
     curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &CurlMulti::_openSocket);
     curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
 
-    std::string method = upper(request.method.empty() ? "GET" : request.method);
+    std::string method = utils::AsciiCase::upper(request.method.empty() ? "GET" : request.method);
     if (method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     } else {
