@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "qorkit/geom/QORRect.h"
+#include "qorkit/runtime/ClassRegistry.h"
 
+using qorkit::Dynamic;
 using qorkit::geom::QORRect;
 
 namespace {
@@ -89,4 +91,11 @@ TEST(QORRect, TextAndCenter) {
     auto c = QORRect(0, 0, 10, 4).getCenter();
     EXPECT_EQ(c->x, 5);
     EXPECT_EQ(c->y, 2);
+}
+
+TEST(QORRect, MadeByNameFromArgumentsWithMissingOrNonNumbersAsZero) {
+    const auto& r = qorkit::ClassRegistry::instance();
+    auto rect = r.createAs<QORRect>("qorkit.geom.QORRect", "qorkit.geom.QORRect",
+                                    std::vector<Dynamic>{Dynamic(1.5), Dynamic("7"), Dynamic(3)});
+    expectRect(*rect, 1.5, 0, 3, 0);
 }

@@ -8,8 +8,6 @@
 namespace qorkit::geom {
 
 namespace {
-double arg(const std::vector<Dynamic>& a, std::size_t i) { return i < a.size() && a[i].isNumber() ? a[i].asFloat() : 0.0; }
-
 const PropertyTable& properties() {
     static const PropertyTable table = [] {
         PropertyTable t;
@@ -21,7 +19,8 @@ const PropertyTable& properties() {
 
 QORKIT_REGISTER_CLASS(ClassRegistry::define<QORCircle>("qorkit.geom.QORCircle")
                           .argsFactory([](const std::vector<Dynamic>& a) {
-                              return Ref<RefCounted>(new QORCircle(arg(a, 0), arg(a, 1), arg(a, 2)));
+                              constexpr auto n = &ClassRegistry::numberArg;
+                              return Ref<RefCounted>(new QORCircle(n(a, 0), n(a, 1), n(a, 2)));
                           })
                           .properties(properties()));
 }  // namespace

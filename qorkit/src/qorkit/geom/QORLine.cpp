@@ -9,8 +9,6 @@
 namespace qorkit::geom {
 
 namespace {
-double arg(const std::vector<Dynamic>& a, std::size_t i) { return i < a.size() && a[i].isNumber() ? a[i].asFloat() : 0.0; }
-
 const PropertyTable& properties() {
     static const PropertyTable table = [] {
         PropertyTable t;
@@ -23,7 +21,8 @@ const PropertyTable& properties() {
 QORKIT_REGISTER_CLASS(ClassRegistry::define<QORLine>("qorkit.geom.QORLine")
                           .factory()
                           .argsFactory([](const std::vector<Dynamic>& a) {
-                              return Ref<RefCounted>(new QORLine(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)));
+                              constexpr auto n = &ClassRegistry::numberArg;
+                              return Ref<RefCounted>(new QORLine(n(a, 0), n(a, 1), n(a, 2), n(a, 3)));
                           })
                           .properties(properties()));
 }  // namespace

@@ -11,10 +11,6 @@ namespace qorkit::geom {
 
 namespace {
 
-double arg(const std::vector<Dynamic>& args, std::size_t i) {
-    return i < args.size() && args[i].isNumber() ? args[i].asFloat() : 0.0;
-}
-
 const PropertyTable& properties() {
     static const PropertyTable table = [] {
         PropertyTable t;
@@ -27,7 +23,8 @@ const PropertyTable& properties() {
 QORKIT_REGISTER_CLASS(ClassRegistry::define<QORRect>("qorkit.geom.QORRect")
                           .factory()
                           .argsFactory([](const std::vector<Dynamic>& a) {
-                              return Ref<RefCounted>(new QORRect(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)));
+                              constexpr auto n = &ClassRegistry::numberArg;
+                              return Ref<RefCounted>(new QORRect(n(a, 0), n(a, 1), n(a, 2), n(a, 3)));
                           })
                           .properties(properties()));
 

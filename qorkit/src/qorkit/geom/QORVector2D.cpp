@@ -24,10 +24,6 @@ std::vector<Ref<QORVector2D>>& pool() {
     return p;
 }
 
-double arg(const std::vector<Dynamic>& args, std::size_t i) {
-    return i < args.size() && args[i].isNumber() ? args[i].asFloat() : 0.0;
-}
-
 const PropertyTable& properties() {
     static const PropertyTable table = [] {
         PropertyTable t;
@@ -40,7 +36,8 @@ const PropertyTable& properties() {
 QORKIT_REGISTER_CLASS(ClassRegistry::define<QORVector2D>("qorkit.geom.QORVector2D")
                           .factory()
                           .argsFactory([](const std::vector<Dynamic>& a) {
-                              return Ref<RefCounted>(new QORVector2D(arg(a, 0), arg(a, 1)));
+                              constexpr auto n = &ClassRegistry::numberArg;
+                              return Ref<RefCounted>(new QORVector2D(n(a, 0), n(a, 1)));
                           })
                           .properties(properties()));
 

@@ -109,6 +109,11 @@ public:
         return r;
     }
 
+    // Argument i of an args factory as a number; 0 when it is missing or not a number.
+    static double numberArg(const std::vector<Dynamic>& args, std::size_t i) {
+        return i < args.size() && args[i].isNumber() ? args[i].asFloat() : 0.0;
+    }
+
     // Calls a class-level operation by class and operation name. Throws qorkit::Error for an unknown
     // class or operation.
     Dynamic callStatic(std::string_view name, std::string_view method, const std::vector<Dynamic>& args = {}) const;
