@@ -110,61 +110,55 @@ void QORBitmapFont::parseAngelCode(std::string_view text, const std::string& fol
     }
 }
 
+// Walks the text's glyphs that have a page, handing each with its pen position; a newline starts
+// the next line at x.
+template <class Draw>
+void QORBitmapFont::_eachGlyph(std::string_view text, double scale, double x, double y, Draw draw) const {
+    double pen = x;
+    double line = y;
+    for (char32_t c : Utf8::codePoints(text)) {
+        if (c == 10) {
+            line += std::floor(scale * lineHeight + 0.5);
+            pen = x;
+            continue;
+        }
+        auto it = _glyphMap.find(static_cast<int>(c));
+        if (it == _glyphMap.end()) continue;
+        const QORBitmapFontGlyph& g = it->second;
+        if (Bitmap* page = getBitmapForGlyph(g)) draw(g, *page, pen, line);
+        pen += g.xAdvance * scale;
+    }
+}
+
 void QORBitmapFont::drawText(Bitmap& target, std::string_view text, double textSize, int x, int y) {
     const double scale = textSize / size;
     nme::geom::Matrix& matrix = _tempMatrix();
     if (scale != 1) matrix.setTo(scale, 0, 0, scale, 0, 0);
     if (text.empty()) return;
-    double pen = x;
-    double line = y;
-    for (char32_t c : Utf8::codePoints(text)) {
-        if (c == 10) {
-            line += std::floor(scale * lineHeight + 0.5);
-            pen = x;
-            continue;
+    _eachGlyph(text, scale, x, y, [&](const QORBitmapFontGlyph& g, Bitmap& page, double pen, double line) {
+        if (scale == 1) {
+            target.copyPixels(page, g.x, g.y, g.width, g.height, pen + g.xOffset, line + g.yOffset);
+            return;
         }
-        auto it = _glyphMap.find(static_cast<int>(c));
-        if (it == _glyphMap.end()) continue;
-        const QORBitmapFontGlyph& g = it->second;
-        if (Bitmap* page = getBitmapForGlyph(g)) {
-            if (scale == 1) {
-                target.copyPixels(*page, g.x, g.y, g.width, g.height, pen + g.xOffset, line + g.yOffset);
-            } else {
-                geom::QORRect& clip = _tempRect();
-                clip.x = g.xOffset * scale + pen;
-                clip.y = g.yOffset * scale + line;
-                clip.width = std::ceil(scale * g.width);
-                clip.height = std::ceil(scale * g.height);
-                matrix.tx = clip.x - g.x * scale;
-                matrix.ty = clip.y - g.y * scale;
-                target.draw(*page, &matrix, nullptr, &clip);
-            }
-        }
-        pen += g.xAdvance * scale;
-    }
+        geom::QORRect& clip = _tempRect();
+        clip.x = g.xOffset * scale + pen;
+        clip.y = g.yOffset * scale + line;
+        clip.width = std::ceil(scale * g.width);
+        clip.height = std::ceil(scale * g.height);
+        matrix.tx = clip.x - g.x * scale;
+        matrix.ty = clip.y - g.y * scale;
+        target.draw(page, &matrix, nullptr, &clip);
+    });
 }
 
 void QORBitmapFont::drawTextMesh(sys::flash::Node& node, std::string_view text, double textSize, double x, double y) {
     const double scale = textSize / size;
     nme::geom::Matrix matrix(scale, 0, 0, scale, 0, 0);
-    double pen = x;
-    double line = y;
-    for (char32_t c : Utf8::codePoints(text)) {
-        if (c == 10) {
-            line += std::floor(scale * lineHeight + 0.5);
-            pen = x;
-            continue;
-        }
-        auto it = _glyphMap.find(static_cast<int>(c));
-        if (it == _glyphMap.end()) continue;
-        const QORBitmapFontGlyph& g = it->second;
-        if (Bitmap* page = getBitmapForGlyph(g)) {
-            matrix.tx = g.xOffset * scale + pen;
-            matrix.ty = g.yOffset * scale + line;
-            node.addBatchedTexturedQuad(page, g.x, g.y, g.width, g.height, matrix);
-        }
-        pen += g.xAdvance * scale;
-    }
+    _eachGlyph(text, scale, x, y, [&](const QORBitmapFontGlyph& g, Bitmap& page, double pen, double line) {
+        matrix.tx = g.xOffset * scale + pen;
+        matrix.ty = g.yOffset * scale + line;
+        node.addBatchedTexturedQuad(&page, g.x, g.y, g.width, g.height, matrix);
+    });
 }
 
 }  // namespace qorkit::text

@@ -55,6 +55,10 @@ public:
     int decenderLine = 0;
     std::unordered_map<int, QORBitmapFontGlyph> _glyphMap;
     std::vector<Ref<sys::flash::Bitmap>> _pages;
+
+private:
+    template <class Draw>
+    void _eachGlyph(std::string_view text, double scale, double x, double y, Draw draw) const;
 };
 
 }  // namespace qorkit::text
