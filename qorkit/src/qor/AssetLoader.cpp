@@ -35,17 +35,7 @@ void AssetLoader::update() {
     std::size_t finished = 0;
     int pending = 0;
     for (std::size_t i = 0; i < assets.size(); ++i) {
-        if (assets[i].asset) {
-            qorkit::assets::IAsset* a = assetOf(assets[i].asset);
-            const bool failed = a && a->get_error();
-            if (failed && onError) {
-                _loadState = 2;
-                onError(*this, assets[i].path);
-                return;
-            }
-            if (failed || (a && a->get_loaded())) ++finished;
-            else ++pending;
-        } else {
+        if (!assets[i].asset) {
             _currentLoadPath = assets[i].path;
             OnLoaded loaded = [self](const Ref<RefCounted>& asset) {
                 if (Ref<AssetLoader> loader = self.lock()) loader->assetLoaded(asset);
@@ -58,10 +48,17 @@ void AssetLoader::update() {
             Ref<RefCounted> asset = record.loadFunc(record.path, record.bytes, loaded, errored);
             assets[i].asset = asset;
             _currentLoadPath.reset();
-            qorkit::assets::IAsset* a = assetOf(asset);
-            if (a && a->get_loaded()) ++finished;
-            else ++pending;
         }
+        // A load that finished or failed at once is counted here like one that did so earlier.
+        qorkit::assets::IAsset* a = assetOf(assets[i].asset);
+        const bool failed = a && a->get_error();
+        if (failed && onError) {
+            _loadState = 2;
+            onError(*this, assets[i].path);
+            return;
+        }
+        if (failed || (a && a->get_loaded())) ++finished;
+        else ++pending;
         if (pending >= maxSyncLoads) break;
     }
     if (_loadState != 0) return;
@@ -69,8 +66,9 @@ void AssetLoader::update() {
         _loadState = 1;
         if (onComplete) onComplete(*this);
     } else if (int(finished) != loadedCount && onProgress) {
-        onProgress(*this, double(finished) / double(total));
+        // Counted first: the callback may release the last reference to this loader.
         loadedCount = int(finished);
+        onProgress(*this, double(finished) / double(total));
     }
 }
 

@@ -52,7 +52,10 @@ public:
     void update();
     void cancel() { _loadState = 3; }
     void assetLoaded(const Ref<RefCounted>& asset);
-    void assetErrored() { update(); }
+    // A load that fails before its load function returns is counted by the walk that started it.
+    void assetErrored() {
+        if (!_currentLoadPath) update();
+    }
 
     bool get_complete() const { return _loadState == 1; }
     bool get_error() const { return _loadState == 2; }

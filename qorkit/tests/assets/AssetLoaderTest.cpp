@@ -30,6 +30,7 @@ public:
 struct Loads {
     std::vector<Ref<Item>> items;
     bool immediate = false;
+    bool failAtOnce = false;
     AssetLoader::LoadFunc func() {
         return [this](const std::string&, const AssetLoader::Bytes&, AssetLoader::OnLoaded done, AssetLoader::OnError err) {
             Ref<Item> item = make<Item>();
@@ -37,6 +38,7 @@ struct Loads {
             item->onError = err;
             items.push_back(item);
             if (immediate) item->finish();
+            if (failAtOnce) item->fail();
             return Ref<RefCounted>(item);
         };
     }
@@ -123,6 +125,31 @@ TEST(AssetLoader, ImmediateLoadsErrorsAndCancel) {
     empty->onComplete = [&](AssetLoader&) { emptyDone = true; };
     empty->update();
     EXPECT_TRUE(emptyDone);
+}
+
+TEST(AssetLoader, LoadThatFailsBeforeReturningIsCountedOnce) {
+    Loads loads;
+    loads.failAtOnce = true;
+    Ref<AssetLoader> loader = make<AssetLoader>(AssetLoader::LoadFuncs{{"png", loads.func()}});
+    loader->add("a.png");
+    loader->add("b.png");
+    std::vector<std::string> errors;
+    loader->onError = [&](AssetLoader&, const std::string& p) { errors.push_back(p); };
+    loader->start();
+    EXPECT_EQ(errors, (std::vector<std::string>{"a.png"}));
+    EXPECT_EQ(loads.items.size(), 1u);
+    EXPECT_TRUE(loader->get_error());
+
+    Loads quiet;
+    quiet.failAtOnce = true;
+    Ref<AssetLoader> tolerant = make<AssetLoader>(AssetLoader::LoadFuncs{{"png", quiet.func()}});
+    tolerant->add("a.png");
+    tolerant->add("b.png");
+    int completed = 0;
+    tolerant->onComplete = [&](AssetLoader&) { ++completed; };
+    tolerant->start();
+    EXPECT_EQ(quiet.items.size(), 2u);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST(AssetLoader, GlobRulesAndBytes) {
