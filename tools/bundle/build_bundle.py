@@ -35,7 +35,7 @@ VOICE = "en-gb"
 SPEECH_RATE = "140"  # words per minute: slower than the default for young listeners
 
 
-def read_table(path):
+def read_table(path, columns=2):
     rows = []
     if not os.path.exists(path):
         return rows
@@ -45,8 +45,8 @@ def read_table(path):
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
             cols = line.split("\t")
-            if len(cols) < 2:
-                sys.exit(f"{path}:{n}: expected tab-separated columns")
+            if len(cols) < columns:
+                sys.exit(f"{path}:{n}: expected {columns} tab-separated columns")
             rows.append((n, cols))
     return rows
 
@@ -115,7 +115,7 @@ def collect(src, fontgen):
         recipes.append(Recipe([rel], [ttf], "ttf " + rel,
                               lambda out, ttf=ttf, rel=rel: copy_file(ttf, os.path.join(out, rel))))
 
-    for n, cols in read_table(os.path.join(src, "fonts.tsv")):
+    for n, cols in read_table(os.path.join(src, "fonts.tsv"), columns=3):
         rel = checked_bundle_path("fonts.tsv", n, cols[0])
         ttf = os.path.join(DEJAVU_DIR, cols[1])
         size = cols[2]
