@@ -1,6 +1,7 @@
 // Key reports, injected keypresses and soft-keyboard routing.
 #include "qorkit/input/QORKeyboard.h"
 
+#include "qorkit/support/Lazy.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 
 namespace qorkit::input {
@@ -21,15 +22,9 @@ QORKeyboard::~QORKeyboard() {
     _upConnection.dispose();
 }
 
-core::QORSignal2<int, int>& QORKeyboard::get_onDown() {
-    if (!_onDown) _onDown = std::make_unique<core::QORSignal2<int, int>>();
-    return *_onDown;
-}
+core::QORSignal2<int, int>& QORKeyboard::get_onDown() { return support::lazy(_onDown); }
 
-core::QORSignal1<int>& QORKeyboard::get_onUp() {
-    if (!_onUp) _onUp = std::make_unique<core::QORSignal1<int>>();
-    return *_onUp;
-}
+core::QORSignal1<int>& QORKeyboard::get_onUp() { return support::lazy(_onUp); }
 
 void QORKeyboard::keyDown(int code, int charCode, int) {
     set(code, 2);

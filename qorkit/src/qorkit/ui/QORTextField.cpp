@@ -1,9 +1,11 @@
+// Typing, masking, caret, icon and key focus of the text input.
 #include "qorkit/ui/QORTextField.h"
 
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/Regex.h"
 #include "qorkit/runtime/Utf8.h"
+#include "qorkit/support/Lazy.h"
 #include "qorkit/sys/flash/Node.h"
 #include "qorkit/text/IGlyph.h"
 #include "qorkit/text/QORTextUtils.h"
@@ -127,10 +129,7 @@ void QORTextField::layoutIcon(double x, double y) {
     _icon->setPosition(_icon->get_width() / 2 + x, get_lineHeight() / 2 + _textOffset->y + y);
 }
 
-core::QORSignal1<QORTextField*>& QORTextField::get_onFocus() {
-    if (!onFocus) onFocus = std::make_unique<core::QORSignal1<QORTextField*>>();
-    return *onFocus;
-}
+core::QORSignal1<QORTextField*>& QORTextField::get_onFocus() { return support::lazy(onFocus); }
 
 bool QORTextField::get_interactionEnabled() const { return _listener->interactionEnabled; }
 
