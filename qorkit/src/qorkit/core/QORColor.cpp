@@ -1,3 +1,4 @@
+// Packing, unpacking, conversion and blending of 0xAARRGGBB colours.
 #include "qorkit/core/QORColor.h"
 
 #include <algorithm>

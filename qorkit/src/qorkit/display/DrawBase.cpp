@@ -1,3 +1,4 @@
+// Vector shapes drawn with the current line style and fill.
 #include "qorkit/display/DrawBase.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Texture loading and the nodes and sprites made from atlas regions.
 #include "qorkit/display/QORAtlas.h"
 
 #include "qorkit/assets/QORAssets.h"

@@ -1,3 +1,4 @@
+// Reading atlas rectangles, single images and frame sequences from JSON.
 #include "qorkit/display/QORAtlasData.h"
 
 #include "qorkit/helpers/QORParseUtils.h"

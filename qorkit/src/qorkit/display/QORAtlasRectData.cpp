@@ -1,3 +1,4 @@
+// Construction of one atlas region.
 #include "qorkit/display/QORAtlasRectData.h"
 
 #include "qorkit/display/QORAtlasData.h"

@@ -1,3 +1,4 @@
+// Frame stepping, seeking and named ranges shared by sprites and clips.
 #include "qorkit/display/QORBaseAnimatable.h"
 
 #include "qorkit/runtime/IntMath.h"

@@ -1,3 +1,4 @@
+// Playing a clip timeline: keyframe updates, depth layers and frame actions.
 #include "qorkit/display/QORClip.h"
 
 #include "qorkit/assets/QORAssetLibrary.h"

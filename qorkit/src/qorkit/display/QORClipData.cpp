@@ -1,3 +1,4 @@
+// Building a clip timeline from its library description.
 #include "qorkit/display/QORClipData.h"
 
 #include "qorkit/assets/QORAssetLibraryData.h"

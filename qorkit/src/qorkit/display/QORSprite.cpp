@@ -1,3 +1,4 @@
+// Frame changes of an atlas sprite and the redraw of its node.
 #include "qorkit/display/QORSprite.h"
 
 namespace qorkit::display {

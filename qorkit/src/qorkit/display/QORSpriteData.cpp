@@ -1,3 +1,4 @@
+// Frames and labelled ranges of a sprite.
 #include "qorkit/display/QORSpriteData.h"
 
 #include "qorkit/display/QORAtlasData.h"

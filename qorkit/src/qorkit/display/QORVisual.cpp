@@ -1,3 +1,4 @@
+// The visual component: asset, node, transform, bounds, hit tests and render-list membership.
 #include "qorkit/display/QORVisual.h"
 
 #include "qorkit/QORObject.h"

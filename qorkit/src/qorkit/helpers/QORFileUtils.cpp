@@ -1,3 +1,4 @@
+// Directory, file name and extension pieces of asset path text.
 #include "qorkit/helpers/QORFileUtils.h"
 
 namespace qorkit::helpers {

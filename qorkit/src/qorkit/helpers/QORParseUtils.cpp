@@ -1,3 +1,4 @@
+// Field readers over dynamic values and their error texts.
 #include "qorkit/helpers/QORParseUtils.h"
 
 #include "qorkit/geom/QORVector2D.h"

@@ -1,3 +1,4 @@
+// Reads, writes and comparisons on the viewed dynamic object.
 #include "qorkit/support/QORDynamicData.h"
 
 #include "qorkit/runtime/Error.h"

@@ -1,3 +1,4 @@
+// Viewport fitting, display transforms and the draw of one render list.
 #include "qorkit/display/rendering/QORContext.h"
 
 #include "qorkit/QORCamera.h"

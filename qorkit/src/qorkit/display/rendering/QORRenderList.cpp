@@ -1,3 +1,4 @@
+// Adding, removing and z-sorting the pooled nodes of a render list.
 #include "qorkit/display/rendering/QORRenderList.h"
 
 #include "qorkit/display/QORVisual.h"

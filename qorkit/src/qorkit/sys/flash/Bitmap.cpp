@@ -1,3 +1,4 @@
+// Decoding, load state and pixel access of the engine bitmap.
 #include "qorkit/sys/flash/Bitmap.h"
 
 #include "nme/display/Loader.h"

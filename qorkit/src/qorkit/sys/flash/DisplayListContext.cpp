@@ -1,3 +1,4 @@
+// Keeping the framework display list in step with the render lists drawn.
 #include "qorkit/sys/flash/DisplayListContext.h"
 
 #include "nme/app/Lib.h"

@@ -1,3 +1,4 @@
+// Vector drawing primitives issued as framework graphics calls.
 #include "qorkit/sys/flash/Draw.h"
 
 namespace qorkit::sys::flash {

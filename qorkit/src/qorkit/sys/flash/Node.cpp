@@ -1,3 +1,4 @@
+// Drawing, placing and tinting operations of the engine display node.
 #include "qorkit/sys/flash/Node.h"
 
 #include "qorkit/display/VectorImage.h"
