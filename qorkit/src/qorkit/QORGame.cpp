@@ -61,6 +61,8 @@ QORGame::QORGame() = default;
 
 QORGame::~QORGame() {
     for (auto& c : _apiConnections) c.dispose();
+    // The input hub maps pointer positions through this context's matrix; it outlives the context.
+    if (mainContext && QORInput::transform() == &mainContext->inverseDisplayTransform) QORInput::set_transform(nullptr);
 }
 
 double QORGame::_now() const { return Clock::current().timerStamp(); }

@@ -404,3 +404,11 @@ TEST_F(GameTest, PointerAndTouchFindTheObjectUnderThemThroughTheMainCamera) {
     input->mouseMove(stageX(300), stageY(95));
     EXPECT_FALSE(pointer.overObject(target.get(), false));
 }
+
+TEST_F(GameTest, TheInputHubLetsGoOfTheContextOfAGameThatIsGone) {
+    game.reset();
+    EXPECT_EQ(input::QORInput::transform(), nullptr);
+    // Pointer reports after the game went read no matrix of its freed context.
+    input::QORInput::pointer()->mouseMove(10, 20);
+    EXPECT_DOUBLE_EQ(input::QORInput::pointer()->position->x, 10);
+}
