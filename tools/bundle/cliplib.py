@@ -55,16 +55,17 @@ def ellipse_path(w, cx, cy, rx, ry):
 
 
 def svg_path(w, d):
-    tokens = re.findall(r"[MLHVQCZmlhvqcz]|-?\d*\.?\d+(?:[eE][-+]?\d+)?", d)
+    # Every letter is a token, so a command this reader lacks is refused rather than skipped.
+    tokens = re.findall(r"[A-Za-z]|-?\d*\.?\d+(?:[eE][-+]?\d+)?", d)
     i, x, y, sx, sy, op = 0, 0.0, 0.0, 0.0, 0.0, None
 
     def take(n):
         nonlocal i
-        vals = [float(t) for t in tokens[i:i + n]]
-        if len(vals) != n or any(re.fullmatch(r"[A-Za-z]", t) for t in tokens[i:i + n]):
+        args = tokens[i:i + n]
+        if len(args) != n or any(re.fullmatch(r"[A-Za-z]", t) for t in args):
             raise ValueError(f"path data {d!r}: {op} needs {n} numbers")
         i += n
-        return vals
+        return [float(t) for t in args]
 
     while i < len(tokens):
         if re.fullmatch(r"[A-Za-z]", tokens[i]):
@@ -99,7 +100,7 @@ def svg_path(w, d):
             x, y = sx, sy
             op = None
         else:
-            raise ValueError(f"path data {d!r}: unexpected {tokens[i]!r}")
+            raise ValueError(f"path data {d!r}: unexpected {op or tokens[i]!r}")
 
 
 def styled_path(spec):
