@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,10 +19,12 @@ struct Target : RefCounted {
     double x = 0;
     double alpha = 1;
     int writes = 0;
+    std::function<void()> onWrite;
     double get_x() const { return x; }
     void set_x(double v) {
         x = v;
         ++writes;
+        if (onWrite) onWrite();
     }
     static const PropertyTable& properties() {
         static const PropertyTable table = [] {
@@ -178,6 +181,22 @@ TEST_F(TweenTest, CallbackRemovingTheNextTweenDoesNotDerailThePass) {
     EXPECT_DOUBLE_EQ(c->x, 5) << "the pass goes on with the tween after the removed one";
     EXPECT_DOUBLE_EQ(b->alpha, 0.05) << "a tween added by a callback runs in the same pass";
     EXPECT_EQ(running(), 2);
+}
+
+TEST_F(TweenTest, SetterRemovingItsOwnTweenDoesNotDerailThePass) {
+    auto c = make<Target>();
+    PropertyTweenHandle own = linear(*a, "x", 0, 10, 1);
+    linear(*b, "x", 0, 10, 1);
+    linear(*c, "x", 0, 10, 1);
+    a->onWrite = [&] { tween->removeTween(own.get()); };
+    b->onWrite = [&] { tween->removeTweensForObject(b.get()); };
+    tween->update(0.5);
+    EXPECT_DOUBLE_EQ(c->x, 5) << "the pass goes on after tweens removed by their own setters";
+    EXPECT_EQ(running(), 1);
+    tween->update(0.5);
+    EXPECT_EQ(a->writes, 1);
+    EXPECT_EQ(b->writes, 1);
+    EXPECT_DOUBLE_EQ(c->x, 10);
 }
 
 TEST_F(TweenTest, CallbackStartingTheSamePropertyIsNotAffectedByTheFinishedTween) {

@@ -6,6 +6,12 @@
 
 namespace qorkit::tween {
 
+namespace {
+bool isLinked(const QORPropertyTween* t, const QORPropertyTween* first) {
+    return (t->previousTween && t->previousTween->nextTween == t) || first == t;
+}
+}  // namespace
+
 QORTween::~QORTween() { dispose(); }
 
 PropertyTweenHandle QORTween::tweenProperty(RefCounted* object, const std::string& property, double fromValue,
@@ -39,11 +45,17 @@ void QORTween::update(double dt) {
     _Cursor cursor(*this);
     QORPropertyTween* t = _firstTween;
     while (t) {
-        t->update(dt);
+        // A property setter may remove this tween meanwhile: it is held for its update, and the pass
+        // then goes on from the cursor, which the removal kept pointing at a linked tween.
+        Ref<QORPropertyTween> keep(t);
         cursor.forward = t->nextTween;
-        if (t->complete) {
-            _unlink(t);
-            _recycle(t, true);
+        t->update(dt);
+        if (isLinked(t, _firstTween)) {
+            cursor.forward = t->nextTween;
+            if (t->complete) {
+                _unlink(t);
+                _recycle(t, true);
+            }
         }
         t = cursor.forward;
     }
@@ -98,8 +110,7 @@ void QORTween::dispose() {
 bool QORTween::_unlink(QORPropertyTween* t) {
     QORPropertyTween* prev = t->previousTween;
     QORPropertyTween* next = t->nextTween;
-    bool linked = (prev && prev->nextTween == t) || _firstTween == t;
-    if (!linked) return false;
+    if (!isLinked(t, _firstTween)) return false;
     if (prev) prev->nextTween = next;
     else _firstTween = next;
     if (next) next->previousTween = prev;
