@@ -4,6 +4,7 @@
 
 #include "nme/display/Stage.h"
 #include "nme/image/PngCodec.h"
+#include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
         host.stage().addEventListener("mouseDown", [&](nme::events::Event&) { downFrame = host.frameCount() + 1; });
         EXPECT_EQ(host.run(), 0);
         EXPECT_EQ(host.frameCount(), 5);  // the script's quit ends the run before the frame limit
+        EXPECT_THROW(host.saveScreenshot((dir / "missing" / "shot.png").string()), qorkit::Error);
     }
     qorkit::MainThreadQueue::resetForTests();
     EXPECT_EQ(downFrame, 2);
@@ -47,4 +49,6 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
         EXPECT_EQ(image->height, 48);
         EXPECT_EQ(image->rgba[0], 255);  // the white stage
     }
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
 }

@@ -71,12 +71,14 @@ TEST(Loader, CorruptBytesGiveOneErrorEvent) {
 TEST(Loader, KeepsItselfAliveUntilTheResultArrives) {
     BitmapData source(2, 2);
     std::vector<uint8_t> png = nme::image::PngCodec::encode(source.toImage());
+    int complete = 0;
     {
         Ref<Loader> loader(new Loader());
+        loader->get_contentLoaderInfo().addEventListener(Event::COMPLETE, [&](Event&) { ++complete; });
         loader->loadBytes(png);
     }
     for (int i = 0; i < 500 && MainThreadQueue::instance().pending() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     MainThreadQueue::instance().runFrame();  // delivers to the orphaned loader and frees it
-    SUCCEED();
+    EXPECT_EQ(complete, 1);
 }

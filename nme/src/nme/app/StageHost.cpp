@@ -1,10 +1,11 @@
-// The frame loop and what it owns; screenshots are written to a temporary file and renamed.
+// The frame loop and what it owns; screenshots are written atomically.
 #include "nme/app/StageHost.h"
 
 #include "nme/app/Window.h"
 #include "nme/display/BitmapData.h"
 #include "nme/display/Sprite.h"
 #include "nme/display/Stage.h"
+#include "nme/filesystem/File.h"
 #include "nme/gl/DisplayRenderer.h"
 #include "nme/image/Image.h"
 #include "nme/image/PngCodec.h"
@@ -12,8 +13,7 @@
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
-#include <cstdio>
-#include <fstream>
+#include <string_view>
 
 namespace nme::app {
 
@@ -115,17 +115,9 @@ void StageHost::saveScreenshot(const std::string& path) {
     auto bitmap = capture();
     std::vector<std::uint8_t> png = image::PngCodec::encode(bitmap->toImage());
     if (png.empty()) throw qorkit::Error("could not encode screenshot " + path);
-    // Written beside the target and renamed, so a reader never sees half a file.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        if (!out) throw qorkit::Error("could not write screenshot " + path);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    // Atomic, so a reader never sees half a file.
+    if (!filesystem::File::write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
         throw qorkit::Error("could not write screenshot " + path);
-    }
 }
 
 }  // namespace nme::app
