@@ -4,12 +4,12 @@
 #include "nme/display/Loader.h"
 #include "nme/events/IOErrorEvent.h"
 #include "nme/geom/Rectangle.h"
+#include "nme/utils/BackgroundTasks.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
 #include <span>
 #include <stdexcept>
-#include <thread>
 
 namespace qorkit::sys::flash {
 
@@ -62,15 +62,17 @@ Ref<Bitmap> Bitmap::fromBytesAsync(std::vector<uint8_t> bytes, OnComplete onComp
     b->_loadState = 0;
     Bitmap* raw = b.get();
     raw->retain();  // released by the completion, so the bitmap outlives the decode
-    std::thread([raw, bytes = std::move(bytes), onComplete = std::move(onComplete),
-                 onError = std::move(onError)]() mutable {
+    nme::utils::BackgroundTasks::run([raw, bytes = std::move(bytes), onComplete = std::move(onComplete),
+                                      onError = std::move(onError)]() mutable {
         Ref<nme::display::BitmapData> data;
         try {
             data = nme::display::BitmapData::loadFromBytes(std::span<const uint8_t>(bytes));
         } catch (...) {
             data = nullptr;
         }
-        MainThreadQueue::instance().post([raw, data, onComplete = std::move(onComplete),
+        // The bitmap data moves to the main thread: its reference count is not atomic, so this
+        // thread must not touch it once posted.
+        MainThreadQueue::instance().post([raw, data = std::move(data), onComplete = std::move(onComplete),
                                           onError = std::move(onError)] {
             Ref<Bitmap> keep(raw);
             raw->release();
@@ -79,7 +81,7 @@ Ref<Bitmap> Bitmap::fromBytesAsync(std::vector<uint8_t> bytes, OnComplete onComp
             if (data && onComplete) onComplete(*raw);
             if (!data && onError) onError();
         });
-    }).detach();
+    });
     return b;
 }
 
