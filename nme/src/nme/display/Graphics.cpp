@@ -248,6 +248,12 @@ bool Graphics::bounds(geom::Rectangle& out) const {
     return true;
 }
 
+bool Graphics::hitTest(double x, double y, bool shapeFlag) const {
+    if (shapeFlag) return hitTest(x, y);
+    geom::Rectangle r;
+    return bounds(r) && x >= r.x && y >= r.y && x <= r.get_right() && y <= r.get_bottom();
+}
+
 bool Graphics::hitTest(double x, double y) const {
     geom::Point p{x, y};
     for (const GraphicsItem& item : _items) {

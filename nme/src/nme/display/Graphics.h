@@ -50,6 +50,8 @@ public:
     bool bounds(geom::Rectangle& out) const;
     // Whether a local point is inside a fill (even-odd), on a stroke or in a triangle.
     bool hitTest(double x, double y) const;
+    // As above with `shapeFlag`; without it, whether the point lies within bounds(), edges included.
+    bool hitTest(double x, double y, bool shapeFlag) const;
 
 private:
     void _changed() { ++_revision; }

@@ -11,7 +11,9 @@ public:
     Graphics& get_graphics() { return _graphicsData; }
     Graphics* _graphics() override { return &_graphicsData; }
     bool _contentBounds(geom::Rectangle& out) const override { return _graphicsData.bounds(out); }
-    bool _hitTestLocal(double x, double y, bool shapeFlag) const override;
+    bool _hitTestLocal(double x, double y, bool shapeFlag) const override {
+        return _graphicsData.hitTest(x, y, shapeFlag);
+    }
 
 private:
     Graphics _graphicsData;
