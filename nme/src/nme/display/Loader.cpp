@@ -3,9 +3,9 @@
 #include "nme/display/Bitmap.h"
 #include "nme/events/IOErrorEvent.h"
 #include "nme/image/ImageDecoder.h"
+#include "nme/utils/BackgroundTasks.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
-#include <thread>
 #include <vector>
 
 namespace nme::display {
@@ -20,14 +20,14 @@ void Loader::loadBytes(std::span<const uint8_t> bytes) {
     // released by the completion on the main thread.
     retain();
     Loader* self = this;
-    std::thread([self, generation, data = std::vector<uint8_t>(bytes.begin(), bytes.end())] {
+    utils::BackgroundTasks::run([self, generation, data = std::vector<uint8_t>(bytes.begin(), bytes.end())] {
         auto decoded = std::make_shared<std::optional<image::Image>>(image::ImageDecoder::decode(data));
         qorkit::MainThreadQueue::instance().post([self, generation, decoded] {
             qorkit::Ref<Loader> keep(self);
             self->release();
             keep->_deliver(generation, std::move(*decoded));
         });
-    }).detach();
+    });
 }
 
 void Loader::unload() {
