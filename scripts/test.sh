@@ -9,7 +9,8 @@ build=${KQ_TEST_BUILD_DIR:-build/test}
 jobs=${KQ_JOBS:-$(nproc)}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# No display or sound device is needed: every test program selects SDL's offscreen video and dummy
+# audio drivers itself (testing/src/TestEnvironment.cpp).
 
 start=$(date +%s)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKQ_SANITIZE=ON -DKQ_TESTS=ON >/dev/null

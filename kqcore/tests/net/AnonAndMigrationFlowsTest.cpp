@@ -197,9 +197,14 @@ TEST_F(AnonAndMigrationFlowsTest, MigratedPlayersTakeOverTheirTokenAndSaveIdsAnd
     EXPECT_EQ(second.get("saves").size(), 1u);
     EXPECT_EQ(lines, (std::vector<std::string>{std::string(MIGRATE) + "Migrating 2 players",
                                                std::string(MIGRATE) + "All migrations complete"}));
-    // One older player call per marked player, nothing else.
-    EXPECT_EQ(service.requestLog(), (std::vector<std::string>{"GET /api/app/players/" + known.get("guid").asString(),
-                                                              "GET /api/app/players/unknown-to-the-service"}));
+    // One older player call per marked player, nothing else; the two are in flight together, so
+    // they may reach the service in either order.
+    std::vector<std::string> requests = service.requestLog();
+    std::sort(requests.begin(), requests.end());
+    std::vector<std::string> expected{"GET /api/app/players/" + known.get("guid").asString(),
+                                      "GET /api/app/players/unknown-to-the-service"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(requests, expected);
 }
 
 TEST_F(AnonAndMigrationFlowsTest, UserWithoutMarkedPlayersIsDoneWithoutAnyRequest) {
