@@ -198,3 +198,18 @@ TEST_F(WebApi2Test, AnalyticsSessionAndVerboseEvents) {
     EXPECT_EQ(event.get("name").asString(), "renamed");
     EXPECT_EQ(Analytics::getAnalyticsUserTypeForId(6), "other");
 }
+
+TEST_F(WebApi2Test, PlainHttpOnlyForThisMachine) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://accounts.example", true},   {"http://localhost:3000", true},  {"http://127.0.0.1:9", true},
+        {"http://[::1]:3000/", true},          {"http://accounts.example", false}, {"http://127.evil.example", false},
+        {"http://localhost.example:3000", false}, {"http://10.0.0.5:3000", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WebApi2::isAllowedBaseUrl(c.url), c.allowed) << c.url;
+    auto remote = qorkit::make<WebApi2>(Dynamic::object({{"baseURL", "http://accounts.example/"}}));
+    EXPECT_EQ(remote->baseUrl, WebApi2::PRODUCTION_URL);
+    EXPECT_EQ(api->baseUrl, BASE);
+}

@@ -1,10 +1,12 @@
 // The client core: building, sending and completing one request.
 #include "kqcore/net/WebApi2.h"
 
+#include "kqcore/Log.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/net/RecordValue.h"
 
 #include "qorkit/runtime/Error.h"
+#include "qorkit/runtime/Regex.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +30,23 @@ WebApi2::WebApi2(const Dynamic& config)
       urlArgs(RecordValue::get(config, "urlArgs").isObject() ? config.get("urlArgs") : Dynamic()) {
     baseUrl = textField(config, "baseURL").value_or("");
     if (!baseUrl.empty() && baseUrl.back() == '/') baseUrl.pop_back();
+    if (!isAllowedBaseUrl(baseUrl)) {
+        Log::warn("Plain HTTP is only used for a server on this machine; using the production service");
+        baseUrl = PRODUCTION_URL;
+    }
+}
+
+bool WebApi2::isAllowedBaseUrl(const std::string& url) {
+    const std::string plain = "http://";
+    if (url.compare(0, plain.size(), plain) != 0) return true;
+    std::string host = url.substr(plain.size());
+    host = host.substr(0, host.find('/'));
+    if (host.rfind('[', 0) == 0) return host.rfind("[::1]", 0) == 0;  // IPv6 literal
+    host = host.substr(0, host.find(':'));
+    if (host == "localhost") return true;
+    // 127.a.b.c with numbers only: the loopback range.
+    static qorkit::Regex loopback("^127\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}$");
+    return loopback.match(host);
 }
 
 WebApi2::Request WebApi2::request(const std::string& baseUrl, const std::string& path, const Text& token,

@@ -35,8 +35,11 @@ public:
     static constexpr const char* STAGING_URL = "https://staging.accounts.kq123.app";
     static constexpr const char* DEVELOPMENT_URL = "http://localhost:3000";
 
-    // The configuration record: "baseURL", "appId", "token", "platformId", "urlArgs".
+    // The configuration record: "baseURL", "appId", "token", "platformId", "urlArgs". A base address
+    // over plain HTTP is taken only for this machine (a local development server); any other plain
+    // HTTP address is replaced by the production address, so tokens never travel unencrypted.
     explicit WebApi2(const Dynamic& config);
+    static bool isAllowedBaseUrl(const std::string& url);
 
     bool get_loggedIn() const { return token.has_value(); }
     static std::string getPlatformId() { return "ios"; }
