@@ -1,10 +1,7 @@
 // The editable text field in a running world, typed at through the stage's key events.
 #include "BitmapFontFixture.h"
 
-#include "kqtest/GameStepper.h"
-#include "kqtest/InputInjector.h"
-#include "qorkit/QORGame.h"
-#include "qorkit/QORWorld.h"
+#include "kqtest/RunningWorld.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/Regex.h"
 #include "qorkit/runtime/ResetHooks.h"
@@ -23,23 +20,15 @@ using namespace qorkit::ui;
 
 namespace {
 
-class TextField : public ::testing::Test {
+class TextField : public kqtest::RunningWorld {
 protected:
     void SetUp() override {
-        ResetHooks::resetAll();
-        stepper = std::make_unique<kqtest::GameStepper>(800, 600);
-        input = std::make_unique<kqtest::InputInjector>(stepper->stage(), &stepper->host());
+        RunningWorld::SetUp();
         fixtures::serveBitmapFont();
         font = make<text::QORBitmapFont>(std::string("fonts/fixture.fnt"));
-        game = make<QORGame>();
-        world = make<QORWorld>();
-        game->set_world(world);
     }
     void TearDown() override {
-        world->dispose();
-        world.reset();
-        game.reset();
-        stepper.reset();
+        RunningWorld::TearDown();
         assets::QORAssets::_resetForTests();
         ResetHooks::resetAll();
     }
@@ -69,11 +58,7 @@ protected:
     }
     std::string shown(QORTextField& f) { return f.textVisual->text.value_or("<null>"); }
 
-    std::unique_ptr<kqtest::GameStepper> stepper;
-    std::unique_ptr<kqtest::InputInjector> input;
     Ref<text::QORBitmapFont> font;
-    Ref<QORGame> game;
-    Ref<QORWorld> world;
 };
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kqtest/GameStepper.h"
-#include "kqtest/InputInjector.h"
+#include "kqtest/RunningWorld.h"
 #include "qorkit/QORGame.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/QORWorld.h"
@@ -24,25 +23,8 @@ using Log = std::vector<std::string>;
 
 namespace {
 
-class UIEventsTest : public ::testing::Test {
+class UIEventsTest : public kqtest::RunningWorld {
 protected:
-    void SetUp() override {
-        ResetHooks::resetAll();
-        // A stage of the viewport's size: stage points are game points.
-        stepper = std::make_unique<kqtest::GameStepper>(800, 600);
-        input = std::make_unique<kqtest::InputInjector>(stepper->stage(), &stepper->host());
-        game = make<QORGame>();
-        world = make<QORWorld>();
-        game->set_world(world);
-    }
-    void TearDown() override {
-        world->dispose();
-        world.reset();
-        game.reset();
-        stepper.reset();
-        ResetHooks::resetAll();
-    }
-
     // A 40 x 40 pressable square centred on (x, y), logging its events under `name`.
     QORUIEventListener* button(const std::string& name, double x, double y, QORObject* parent = nullptr) {
         auto o = make<QORObject>();
@@ -72,10 +54,6 @@ protected:
     // Reports between frames, then enough frames for the pointer's movement to reach the notifier.
     void settle() { stepper->frames(2); }
 
-    std::unique_ptr<kqtest::GameStepper> stepper;
-    std::unique_ptr<kqtest::InputInjector> input;
-    Ref<QORGame> game;
-    Ref<QORWorld> world;
     Log log;
 };
 
