@@ -35,7 +35,6 @@ function(kq_library NAME)
     add_library(${NAME} STATIC ${srcs})
     target_include_directories(${NAME} PUBLIC ${A_INCLUDE})
     target_link_libraries(${NAME} PUBLIC ${deps})
-    target_compile_definitions(${NAME} PRIVATE KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   else()
     # A layer with no sources yet: nothing to link whole.
     set_property(GLOBAL APPEND PROPERTY KQ_INTERFACE_LIBRARIES ${NAME})

@@ -15,9 +15,11 @@ Sources:
   sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]]  (letter sounds)
   sfx.tsv                 out.ogg <TAB> sox synthesis arguments (after "sox -n -r 22050 -c 1 out.wav")
   libraries/*.json        clip libraries in the compact form that cliplib.py reads
-Lines starting with "#" and blank lines are ignored.
+Lines starting with "#" and blank lines are ignored. Each table may be split by area into files named
+"<table>.<area>.tsv" beside it (for example narration.frontend.tsv); they are read after the main one.
 """
 import argparse
+import glob
 import hashlib
 import json
 import os
@@ -35,19 +37,24 @@ VOICE = "en-gb"
 SPEECH_RATE = "140"  # words per minute: slower than the default for young listeners
 
 
+def table_files(path):
+    """A table may be split by area: "narration.tsv" also takes "narration.<area>.tsv" beside it."""
+    stem, ext = os.path.splitext(path)
+    return ([path] if os.path.exists(path) else []) + sorted(glob.glob(glob.escape(stem) + ".*" + ext))
+
+
 def read_table(path, columns=2):
     rows = []
-    if not os.path.exists(path):
-        return rows
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.lstrip().startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) < columns:
-                sys.exit(f"{path}:{n}: expected {columns} tab-separated columns")
-            rows.append((n, cols))
+    for part in table_files(path):
+        with open(part, encoding="utf-8") as f:
+            for n, line in enumerate(f, 1):
+                line = line.rstrip("\n")
+                if not line.strip() or line.lstrip().startswith("#"):
+                    continue
+                cols = line.split("\t")
+                if len(cols) < columns:
+                    sys.exit(f"{part}:{n}: expected {columns} tab-separated columns")
+                rows.append((n, cols))
     return rows
 
 

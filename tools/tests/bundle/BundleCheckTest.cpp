@@ -1,5 +1,7 @@
 // The bundle check: every path listed in assets-src/required.txt is in the built bundle and reads
 // as what its ending says (fonts with their pages, PNG images, TrueType files, decodable sounds).
+#include "kqtest/AssetSources.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <png.h>
@@ -21,14 +23,6 @@ namespace {
 fs::path bundleDir() {
     const char* env = std::getenv("KQ_BUNDLE_DIR");
     return env ? fs::path(env) : fs::path(KQ_BUILD_DIR) / "bundle";
-}
-
-std::vector<std::string> sourceLines(const std::string& name) {
-    std::ifstream in(fs::path(KQ_SOURCE_DIR) / "assets-src" / name);
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') out.push_back(line);
-    return out;
 }
 
 std::vector<std::string> split(const std::string& s, char sep) {
@@ -96,7 +90,7 @@ std::string checkOne(const fs::path& root, const std::string& path) {
 TEST(BundleCheck, EveryNamedPathExistsAndReads) {
     fs::path root = bundleDir();
     ASSERT_TRUE(fs::is_directory(root)) << "no bundle at " << root << " (build the 'bundle' target)";
-    std::vector<std::string> paths = sourceLines("required.txt");
+    std::vector<std::string> paths = kqtest::assetTableLines("required.txt");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
         std::string problem = checkOne(root, path);
@@ -132,7 +126,7 @@ std::map<std::string, std::set<std::string>> clipsInBundle(const fs::path& root)
 
 TEST(BundleCheck, EveryNamedClipExistsWithItsLabels) {
     auto clips = clipsInBundle(bundleDir());
-    std::vector<std::string> lines = sourceLines("required-symbols.txt");
+    std::vector<std::string> lines = kqtest::assetTableLines("required-symbols.txt");
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
         std::string name = line.substr(0, line.find('\t'));

@@ -2,6 +2,7 @@
 // tables that describe it, and an asset-layer byte reader that serves it.
 #pragma once
 
+#include "kqtest/AssetSources.h"
 #include "qorkit/assets/QORAssets.h"
 
 #include <algorithm>
@@ -43,10 +44,8 @@ inline std::vector<std::string> bundleFiles(const std::string& extension) {
 // The first column of each row of an assets-src table (comment lines skipped); none when the
 // table does not exist.
 inline std::vector<std::string> tablePaths(const std::string& table) {
-    std::ifstream in(std::filesystem::path(KQ_SOURCE_DIR) / "assets-src" / table);
     std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') out.push_back(line.substr(0, line.find('\t')));
+    for (const std::string& line : kqtest::assetTableLines(table)) out.push_back(line.substr(0, line.find('\t')));
     return out;
 }
 
