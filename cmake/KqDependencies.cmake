@@ -8,6 +8,7 @@ function(kq_pkg NAME)
 endfunction()
 
 kq_pkg(sdl2 sdl2)
+kq_pkg(x11 x11)
 kq_pkg(gles glesv2)
 kq_pkg(pcre2 libpcre2-8)
 kq_pkg(zlib zlib)

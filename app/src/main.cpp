@@ -60,10 +60,12 @@ int main(int argc, char** argv) {
     std::puts("Launching kq123");
     try {
         auto options = nme::app::LaunchOptions::parse(argc, argv, !nme::app::Window::noDisplay());
+        if (auto code = options.answerUsage("kq123")) return *code;
         // A second start with a link hands it to the game already running, and ends.
         if (!options.openUrl.empty() && platform::AppLinkSocket::forwardToRunningInstance(options.openUrl)) return 0;
         if (!options.bundle.empty()) nme::assets::Assets::setRoot(options.bundle);
         if (!options.docs.empty()) nme::filesystem::SystemPath::setDocumentsDirectory(options.docs);
+        options.checkPaths(nme::assets::Assets::root());
         nme::app::Application::setOptions(options);
         platform::AppLinkSocket links;
         links.listen([](const std::string& url) {
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
         nme::Lib::close();
         return code;
     } catch (const std::exception& e) {
-        std::printf(" Error %s\n", e.what());
+        std::fprintf(stderr, " Error %s\n", e.what());
         return -1;
     }
 }

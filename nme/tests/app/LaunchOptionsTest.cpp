@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using nme::app::LaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
@@ -19,7 +22,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.bundle, "/b");
     EXPECT_EQ(o.docs, "/d");
     EXPECT_EQ(o.openUrl, "kq123://open?x=1");
-    EXPECT_EQ(o.rest, std::vector<std::string>{"--other"});
+    EXPECT_EQ(o.unknown, "--other");
     EXPECT_EQ(o.screenshotFor(1), "");
     EXPECT_EQ(o.screenshotFor(2), "shot-002.png");
     EXPECT_EQ(o.screenshotFor(4), "shot-004.png");
@@ -50,4 +53,50 @@ TEST(LaunchOptions, RejectsBadArguments) {
     for (const auto& args : bad) {
         EXPECT_THROW(LaunchOptions::parse(args, true), qorkit::Error) << args.back();
     }
+}
+
+TEST(LaunchOptions, HelpAndUnknownOptionsEndTheRunWithTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<int> code;
+        bool onStderr;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, false},
+        {{"-h", "--headless"}, 0, false},
+        {{"--headless", "--bogus"}, 2, true},
+        {{"stray", "--help"}, 2, true},  // an unknown argument wins over --help
+        {{"--headless", "--frames", "3"}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        auto code = LaunchOptions::parse(c.args, true).answerUsage("kq123");
+        std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.code) << c.args.front();
+        if (!c.code) {
+            EXPECT_TRUE(out.empty() && err.empty());
+            continue;
+        }
+        const std::string& usage = c.onStderr ? err : out;
+        EXPECT_TRUE((c.onStderr ? out : err).empty());
+        for (const char* option : {"--headless", "--windowed", "--frames", "--screenshot ", "--screenshots", "--replay",
+                                   "--bundle", "--docs", "--open-url", "--help"})
+            EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(LaunchOptions, PathChecksRefuseAFolderWithoutABundleAndADocsFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(KQ_BUILD_DIR) / "launch-options-paths";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bundle" / "kqcore");
+    fs::create_directories(dir / "empty");
+    std::ofstream(dir / "file") << "x";
+    const auto docs = [](const fs::path& p) { return LaunchOptions::parse({"--docs", p.string()}, true); };
+    EXPECT_NO_THROW(docs(dir / "new-docs").checkPaths((dir / "bundle").string()));
+    EXPECT_NO_THROW(docs(dir / "empty").checkPaths((dir / "bundle").string()));
+    EXPECT_THROW(docs(dir / "file").checkPaths((dir / "bundle").string()), qorkit::Error);
+    EXPECT_THROW(LaunchOptions{}.checkPaths((dir / "empty").string()), qorkit::Error);
+    EXPECT_THROW(LaunchOptions{}.checkPaths((dir / "missing").string()), qorkit::Error);
 }

@@ -3,7 +3,9 @@
 
 #include "qorkit/runtime/Error.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace nme::app {
 
@@ -77,8 +79,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
             o.docs = value();
         } else if (a == "--open-url") {
             o.openUrl = value();
-        } else {
-            o.rest.push_back(a);
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (o.unknown.empty()) {
+            o.unknown = a;
         }
     }
     if (!displayAvailable) o.headless = true;
@@ -91,6 +95,46 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv, bool displayAvailable)
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return parse(args, displayAvailable);
+}
+
+std::string LaunchOptions::usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "  --headless                 run without a window (chosen anyway when there is no display);\n"
+           "                             without --frames the run goes on until it is quit\n"
+           "  --windowed                 stay in a window even when the game asks for full screen\n"
+           "  --frames N                 stop after N frames\n"
+           "  --screenshot FILE          write the last frame as PNG (frame 1 without --frames)\n"
+           "  --screenshots A:B:PATTERN  write frames A to B as PNG; PATTERN holds one %d or %0Nd\n"
+           "  --replay FILE              play timed pointer, touch and key events from a script\n"
+           "  --bundle DIR               the asset bundle (default: $KQ_BUNDLE_DIR, else bundle/ beside\n"
+           "                             the program)\n"
+           "  --docs DIR                 where settings and users are saved (default:\n"
+           "                             $XDG_DATA_HOME/kq123)\n"
+           "  --open-url URL             hand a link to the running game (or start with it)\n"
+           "  -h, --help                 print this text\n"
+           "Keys: F11 or Alt+Enter toggle full screen; Ctrl+Q quits.\n";
+}
+
+std::optional<int> LaunchOptions::answerUsage(const std::string& program) const {
+    if (!unknown.empty()) {
+        std::fprintf(stderr, "%s: unknown option %s\n%s", program.c_str(), unknown.c_str(), usage(program).c_str());
+        return 2;
+    }
+    if (help) {
+        std::fputs(usage(program).c_str(), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void LaunchOptions::checkPaths(const std::string& bundleRoot) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Every bundle has the game core's assets; a folder without them is a wrong --bundle.
+    if (!fs::is_directory(fs::path(bundleRoot) / "kqcore", ec))
+        throw qorkit::Error("no asset bundle in " + bundleRoot + " (build it, or name it with --bundle DIR)");
+    if (!docs.empty() && fs::exists(docs, ec) && !fs::is_directory(docs, ec))
+        throw qorkit::Error("--docs " + docs + " is not a folder");
 }
 
 std::string LaunchOptions::screenshotFor(long frame) const {

@@ -20,11 +20,21 @@ struct LaunchOptions {
     std::string bundle;
     std::string docs;
     std::string openUrl;
-    std::vector<std::string> rest;  // arguments not recognised here, in order
+    bool help = false;              // --help or -h: print the usage and end
+    std::string unknown;            // the first argument not recognised: print the usage and fail
 
-    // Throws qorkit::Error naming the bad argument. Headless is also chosen when no display exists.
+    // Throws qorkit::Error naming a bad value. Headless is also chosen when no display exists.
     static LaunchOptions parse(const std::vector<std::string>& args, bool displayAvailable);
     static LaunchOptions parse(int argc, char** argv, bool displayAvailable);
+
+    // What a run does with --help or an unknown option: the usage on stdout and exit code 0, or the
+    // complaint and the usage on stderr and exit code 2. Nothing for a run that goes ahead.
+    std::optional<int> answerUsage(const std::string& program) const;
+    static std::string usage(const std::string& program);
+
+    // Throws qorkit::Error when the bundle folder (given, or the default one) holds no asset
+    // bundle, or the documents path exists and is not a folder.
+    void checkPaths(const std::string& bundleRoot) const;
 
     // The file a frame (counted from 1) is written to, or empty when none.
     std::string screenshotFor(long frame) const;

@@ -9,10 +9,12 @@
 #include "nme/gl/DisplayRenderer.h"
 #include "nme/image/Image.h"
 #include "nme/image/PngCodec.h"
+#include "nme/ui/Keyboard.h"
 #include "nme/ui/Mouse.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
+#include <csignal>
 #include <string_view>
 
 namespace nme::app {
@@ -30,6 +32,20 @@ Window::Config windowConfig(const StageHost::Settings& s, const LaunchOptions& o
     return c;
 }
 
+// SIGTERM and SIGINT end the run like closing the window: the game is deactivated and the loop
+// ends after the frame, so nothing it saves on deactivation is lost.
+volatile std::sig_atomic_t terminationAsked = 0;
+
+void askTermination(int) { terminationAsked = 1; }
+
+bool isDesktopFullScreenKey(const InputEvent& e) {
+    return e.kind == InputEvent::Kind::KeyDown && (e.id == ui::Keyboard::F11 || (e.alt && e.id == ui::Keyboard::ENTER));
+}
+
+bool isDesktopQuitKey(const InputEvent& e) {
+    return e.kind == InputEvent::Kind::KeyDown && e.ctrl && e.id == ui::Keyboard::Q;
+}
+
 }  // namespace
 
 StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
@@ -44,9 +60,17 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
         _window->setFullScreen(state != display::StageDisplayState::NORMAL);
     };
     ui::Mouse::_setCursorHook([this](bool visible) { _window->setCursorVisible(visible); });
+    terminationAsked = 0;
+    struct sigaction action {};
+    action.sa_handler = askTermination;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &_previousTerm);
+    sigaction(SIGINT, &action, &_previousInt);
 }
 
 StageHost::~StageHost() {
+    sigaction(SIGTERM, &_previousTerm, nullptr);
+    sigaction(SIGINT, &_previousInt, nullptr);
     ui::Mouse::_setCursorHook(nullptr);
     _stage->_onDisplayState = nullptr;
     // The tree may hold textures and meshes: drop it while the GL context still exists.
@@ -56,8 +80,16 @@ StageHost::~StageHost() {
 }
 
 void StageHost::_deliver(const InputEvent& event, bool fromWindow) {
-    if (event.kind == InputEvent::Kind::Quit) {
+    if (_quit) return;
+    if (event.kind == InputEvent::Kind::Quit || isDesktopQuitKey(event)) {
+        // Leaving is a deactivation first, as when the app goes to the background.
+        _stage->_handleInput(InputEvent{InputEvent::Kind::Deactivate});
         _quit = true;
+        return;
+    }
+    if (isDesktopFullScreenKey(event)) {
+        bool full = _stage->get_displayState() != display::StageDisplayState::NORMAL;
+        _stage->set_displayState(full ? display::StageDisplayState::NORMAL : display::StageDisplayState::FULL_SCREEN);
         return;
     }
     // A scripted resize resizes the window too; the stage is drawn at its own size either way.
@@ -75,6 +107,7 @@ bool StageHost::frame() {
     _pending.insert(_pending.end(), _injected.begin(), _injected.end());
     _injected.clear();
     for (const auto& e : _pending) _deliver(e, false);
+    if (terminationAsked) _deliver(InputEvent{InputEvent::Kind::Quit}, false);
 
     qorkit::MainThreadQueue::instance().runFrame();
     _stage->_enterFrame();

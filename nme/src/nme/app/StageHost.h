@@ -1,6 +1,8 @@
 // Everything one running stage needs: the window and GL context, the renderer, the stage with
 // its root sprite, the frame clock, screenshots and input replay. Runs the frame loop in the
 // framework's order: platform input, the main-thread pump, enter-frame, drawing, then pacing.
+// Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM and SIGINT end the run as a
+// deactivation; F11 and Alt+Enter toggle full screen.
 #pragma once
 
 #include "nme/app/FrameClock.h"
@@ -9,6 +11,7 @@
 #include "nme/app/LaunchOptions.h"
 #include "qorkit/runtime/Ref.h"
 
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,6 +84,8 @@ private:
     std::vector<InputEvent> _pending;
     bool _quit = false;
     bool _captureWanted = false;
+    struct sigaction _previousTerm {};
+    struct sigaction _previousInt {};
     qorkit::Ref<display::BitmapData> _captured;
 };
 

@@ -4,6 +4,8 @@
 #include "nme/ui/Keyboard.h"
 #include "qorkit/runtime/Error.h"
 
+#include "nme/app/X11Errors.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -119,6 +121,8 @@ void startUp(bool headless) {
     }
     s.up = true;
     s.headless = headless;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !headless && driver && std::string(driver) == "x11")
+        x11::catchErrors();
     Window::Config anchor;
     anchor.width = anchor.height = 1;
     s.anchor = createWindow(anchor, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -187,6 +191,7 @@ void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(sdl(_window
 void Window::poll(std::vector<InputEvent>& out) {
     using K = InputEvent::Kind;
     SDL_Event ev;
+    if (x11::takeWindowLost()) out.push_back({K::Quit});
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
         case SDL_QUIT:
@@ -209,6 +214,8 @@ void Window::poll(std::vector<InputEvent>& out) {
             case SDL_WINDOWEVENT_HIDDEN:
             case SDL_WINDOWEVENT_MINIMIZED: out.push_back({K::Deactivate}); break;
             case SDL_WINDOWEVENT_LEAVE: out.push_back({K::MouseLeave}); break;
+            // The hidden anchor keeps SDL from sending SDL_QUIT when this window closes.
+            case SDL_WINDOWEVENT_CLOSE: out.push_back({K::Quit}); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 InputEvent e{K::Resize};
                 e.width = width();

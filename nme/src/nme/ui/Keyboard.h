@@ -9,6 +9,9 @@ public:
     static constexpr int SHIFT = 16;
     static constexpr int CONTROL = 17;
     static constexpr int ALTERNATE = 18;
+    static constexpr int ENTER = 13;
+    static constexpr int Q = 81;
+    static constexpr int F11 = 122;
 
     // The key code of a physical key, or 0 for keys without one.
     static int keyCodeForUsage(int usage);

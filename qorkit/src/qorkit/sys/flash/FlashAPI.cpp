@@ -249,6 +249,8 @@ void FlashAPI::updateInput() {
 void FlashAPI::resize() {
     Stage* stage = _stage();
     if (!nme::Lib::current() || !stage) return;
+    // The desktop's full-screen keys change the stage behind the game's back; a resize follows.
+    fullScreen = stage->get_displayState() != nme::display::StageDisplayState::NORMAL;
     int w = stage->get_stageWidth();
     int h = stage->get_stageHeight();
     if ((_allowedOrientations == 2 && w < h) || (_allowedOrientations == 1 && h < w)) std::swap(w, h);

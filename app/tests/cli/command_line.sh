@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The program's answers to its command line: usage, unknown options and bad paths, with their exit
+# codes and streams. Usage: command_line.sh KQ123 BUNDLE
+set -u
+kq=$1 bundle=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+# expect NAME CODE STREAM-THAT-MUST-MATCH PATTERN -- ARGS...
+expect() {
+    local name=$1 code=$2 stream=$3 pattern=$4
+    shift 5
+    "$kq" "$@" >"$tmp/out" 2>"$tmp/err" </dev/null
+    local got=$?
+    if [ "$got" -ne "$code" ]; then
+        echo "FAIL $name: exit $got, wanted $code"; failures=$((failures + 1)); return
+    fi
+    if ! grep -q -e "$pattern" "$tmp/$stream"; then
+        echo "FAIL $name: '$pattern' not on $stream"; cat "$tmp/out" "$tmp/err"; failures=$((failures + 1)); return
+    fi
+    echo "ok $name"
+}
+
+touch "$tmp/a-file"
+mkdir "$tmp/not-a-bundle"
+expect help 0 out "--screenshots" -- --help
+expect short-help 0 out "--open-url" -- -h
+expect unknown-option 2 err "unknown option --bogus" -- --headless --bogus
+expect no-bundle 255 err " Error no asset bundle" -- --headless --frames 1 --bundle "$tmp/not-a-bundle"
+expect docs-is-a-file 255 err " Error --docs" -- --headless --frames 1 --bundle "$bundle" --docs "$tmp/a-file"
+expect bad-value 255 err " Error bad number" -- --headless --frames ten --bundle "$bundle"
+[ "$failures" -eq 0 ]
