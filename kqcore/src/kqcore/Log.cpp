@@ -23,7 +23,7 @@ void Log::_write(const std::string& line) {
     std::fflush(stdout);
 }
 
-void Log::info(const std::string& value) {
+void Log::info(const std::string& value, std::optional<uint32_t>) {
     if (supressLevel <= 0) _write(value);
 }
 

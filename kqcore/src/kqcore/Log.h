@@ -1,8 +1,11 @@
 // The game's log: one line a call on the standard output, with the level prefixes "Warn: " and
-// "Error: ", silenced below `supressLevel`. Tests can capture the lines with setSink.
+// "Error: ", silenced below `supressLevel`. Tests can capture the lines with setSink. The
+// information line takes an ARGB colour, as its callers pass one; a plain text console shows none.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kqcore {
@@ -14,7 +17,7 @@ public:
     // Spelled as the game names it.
     static int supressLevel;
 
-    static void info(const std::string& value);
+    static void info(const std::string& value, std::optional<uint32_t> colour = std::nullopt);
     static void warn(const std::string& value);
     static void error(const std::string& value);
     static void log(const std::string& value, int level = 0);

@@ -96,7 +96,7 @@ void Analytics::log(const std::string& name, const std::optional<std::string>& d
         }
     }
     std::string json = event.toJson();
-    if (logEventsToConsole) Log::info("Analytics: " + json);
+    if (logEventsToConsole) Log::info("Analytics: " + json, 0xff777777u);  // grey
     if (_urlIdx >= 0 && static_cast<std::size_t>(_urlIdx) < urls.size() && urls[_urlIdx])
         dispatchData(*urls[_urlIdx], json, flag);
 }

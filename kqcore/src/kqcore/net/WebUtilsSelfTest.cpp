@@ -504,7 +504,7 @@ WebUtils::SelfTestResult WebUtils::runTestCases(const LogFunction& log) {
 }
 
 void WebUtils::runTests() {
-    runTestCases([](const std::string& line, uint32_t) { Log::info(line); });
+    runTestCases([](const std::string& line, uint32_t colour) { Log::info(line, colour); });
 }
 
 }  // namespace kqcore::net
