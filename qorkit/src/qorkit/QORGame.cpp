@@ -227,6 +227,8 @@ void QORGame::resize(int width, int height) {
 int QORGame::get_frameRate() const { return _api ? _api->frameRate : 0; }
 
 int QORGame::set_frameRate(int fps) {
+    // No rate of zero or less: its reciprocal would make the fixed step infinite (or negative).
+    if (fps <= 0) return get_frameRate();
     if (_api) _api->set_frameRate(fps);
     targetTimestep = 1.0 / fps;
     return fps;

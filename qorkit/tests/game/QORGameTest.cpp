@@ -306,6 +306,11 @@ TEST_F(GameTest, FrameRateSetsTheFixedStep) {
     EXPECT_EQ(game->get_frameRate(), 60);
     EXPECT_DOUBLE_EQ(game->targetTimestep, 1.0 / 60);
     EXPECT_DOUBLE_EQ(stepper->stage().get_frameRate(), 60);
+    for (int bad : {0, -30}) {
+        EXPECT_EQ(game->set_frameRate(bad), 60);
+        EXPECT_DOUBLE_EQ(game->targetTimestep, 1.0 / 60);
+        EXPECT_EQ(game->get_frameRate(), 60);
+    }
     game->setAllowedOrientations(2);
     EXPECT_EQ(game->allowedOrientations, 2);
     EXPECT_TRUE(game->systemBackButtonActivated());
