@@ -1,4 +1,4 @@
-#include "FakePlatform.h"
+#include "kqtest/FakeAssetPlatform.h"
 
 #include "nme/image/Image.h"
 #include "nme/image/PngCodec.h"

@@ -1,4 +1,4 @@
-#include "FakePlatform.h"
+#include "kqtest/FakeAssetPlatform.h"
 
 #include "qorkit/assets/QORAssetLibrary.h"
 #include "qorkit/display/QORAtlas.h"

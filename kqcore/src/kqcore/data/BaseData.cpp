@@ -1,8 +1,38 @@
 #include "kqcore/data/BaseData.h"
 
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/Random.h"
 #include "qorkit/runtime/Utf8.h"
+#include "qorkit/runtime/Uuid.h"
 
 namespace kqcore::data {
+
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<BaseData>(BaseData::kClassName).factory());
+
+void BaseData::init(const qorkit::Dynamic& data) {
+    id.reset();
+    if (!data.isNullOrUndefined()) unarchive(data);
+}
+
+void BaseData::unarchive(const qorkit::Dynamic&) {}
+
+void BaseData::link(DataLibrary&) {}
+
+std::vector<qorkit::Ref<BaseData>> BaseData::getSubData() { return {}; }
+
+qorkit::Ref<qorkit::RefCounted> BaseData::getRepresentativeAsset() { return {}; }
+
+std::string BaseData::className() const { return qorkit::ClassRegistry::instance().nameOf(*this); }
+
+std::string BaseData::toString() const {
+    std::string name = className();
+    if (auto dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
+    return "{" + name + (id ? ":" + *id : std::string()) + "}";
+}
+
+std::string BaseData::generateUID() { return qorkit::Uuid::v4(qorkit::Random::current()); }
+
+int BaseData::randomInt(int max) { return qorkit::Random::current().nextInt(max); }
 
 int32_t BaseData::getHash(const std::optional<std::string>& text) {
     if (!text) return 0;

@@ -42,7 +42,11 @@ bool ClassRegistry::isInstanceOf(std::string_view name, std::string_view baseNam
 }
 
 std::string ClassRegistry::nameOf(const RefCounted& object) const {
-    auto it = _names.find(std::type_index(typeid(object)));
+    return nameOf(std::type_index(typeid(object)));
+}
+
+std::string ClassRegistry::nameOf(std::type_index type) const {
+    auto it = _names.find(type);
     return it == _names.end() ? std::string() : it->second;
 }
 

@@ -92,6 +92,10 @@ public:
     bool isInstanceOf(std::string_view name, std::string_view baseName) const;
     // The registered dotted name of an object's class, "" when its class is not registered.
     std::string nameOf(const RefCounted& object) const;
+    // The registered dotted name of a C++ class, "" when it is not registered.
+    std::string nameOf(std::type_index type) const;
+    template <class T>
+    std::string nameOf() const { return nameOf(std::type_index(typeid(T))); }
     // The nearest property table along the class and its bases, null when none has one.
     const PropertyTable* propertyTable(std::string_view name) const;
 
