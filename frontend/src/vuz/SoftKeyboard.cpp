@@ -1,9 +1,7 @@
 #include "vuz/SoftKeyboard.h"
 
-#include "qorkit/QORWorld.h"
+#include "kqcore/Audio.h"
 #include "qorkit/assets/QORAssets.h"
-#include "qorkit/audio/QORAudioSource.h"
-#include "nme/media/Sound.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
@@ -31,7 +29,6 @@ constexpr uint32_t KEY_COLOUR = 0xFFFFFF;
 constexpr double GLYPH_SIZE = 50;
 constexpr double GAP = 0.25;
 constexpr double LONG_PRESS = 1.0;
-const char* const POP_SOUND = "kqcore/assets/sfx/sfx_pop.mp3";
 
 struct ControlKey {
     const char* name;
@@ -438,7 +435,7 @@ void SoftKeyboard::inputEnded(ui::QORUIEvent* event) {
             } else {
                 size_t at = size_t((_upperCase ? 0 : held->lowerStart) + variant);
                 int charCode = at < held->charCodes.size() ? held->charCodes[at] : 0;
-                if (keySounds) _playPop();
+                if (keySounds) kqcore::Audio::pop();
                 onKeyPress.emit(keyCode, charCode, 0);
                 if (keyCode == 16) {
                     _upperCase = !_upperCase;
@@ -461,10 +458,6 @@ void SoftKeyboard::dismissPopupMenu() {
     remove(_popupMenu.get());
     if (_popupPressedKeyIndex >= 0) _popupKeyVisuals[_popupPressedKeyIndex]->set_alpha(1);
     if (_keyData) _setAllKeysAlpha(1, -1);
-}
-
-void SoftKeyboard::_playPop() {
-    if (world && world->audio) world->audio->play(QORAssets::getSound(POP_SOUND));
 }
 
 

@@ -112,7 +112,6 @@ public:
     void dismissPopupMenu();
 
 private:
-    void _playPop();
     qorkit::Ref<qorkit::RefCounted> _labelMesh(const std::string& text);
     void _setAllKeysAlpha(double alpha, int except);
 };
