@@ -1,0 +1,104 @@
+// The front end's static helpers: the settings file and the two user files (whole-file JSON in the
+// documents directory), the account-service address and client configuration the settings give,
+// input validation and error messages, the style record, panels and screen transitions, and the
+// lookup of a screen's inputs by name.
+//
+// Files: every write is atomic and owner-only (the user files hold tokens, the settings the app id
+// from which the anonymous account's credentials are made); no record's contents are ever logged.
+// A file that is there but cannot be used (too large, not JSON, not an object, fields of the wrong
+// kind) is reported and kept aside as "<name>.bad" so that nothing is thrown away silently; in the
+// settings a known key of the wrong kind is replaced by its default instead.
+#pragma once
+
+#include "qorkit/runtime/Dynamic.h"
+#include "qorkit/runtime/Ref.h"
+
+#include <cstddef>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qorkit {
+class QORObject;
+}
+namespace qorkit::ui {
+class QORUIEvent;
+}
+namespace kqcore::net {
+class Analytics;
+class WebApi2;
+}
+
+namespace vuz {
+
+class VuzUtils {
+public:
+    using Dynamic = qorkit::Dynamic;
+    using Text = std::optional<std::string>;
+    using QORObject = qorkit::QORObject;
+    using QORUIEvent = qorkit::ui::QORUIEvent;
+
+    // Larger local files are refused as damaged.
+    static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    // The parental gate accepts ages from MIN_ADULT_AGE to MIN_ADULT_AGE + ADULT_AGE_SPAN - 1.
+    static constexpr int MIN_ADULT_AGE = 18;
+    static constexpr int ADULT_AGE_SPAN = 82;
+
+    // Settings file.
+    static Dynamic loadSettings(const std::string& path);
+    static bool initSettingsFieldsIfNeeded(const Dynamic& settings);
+    static bool saveSettings(const Dynamic& settings, const std::string& path);
+    static Text readFileText(const std::string& path);
+    static bool writeFileText(const std::string& path, const std::string& text);
+    static void deleteFile(const std::string& path);
+    static std::string getWebApiUrlForSettings(const Dynamic& settings);
+    static bool getAnalyticsIsStagingForSettings(const Dynamic& settings);
+    static Dynamic getApiCfgForSettings(const Dynamic& settings, const Text& productId, const Text& baseUrl);
+
+    // User files.
+    static Dynamic loadUser(const std::string& path);
+    static bool saveUser(const Dynamic& user, const std::string& path);
+    static void setServicesUser(const Dynamic& user, kqcore::net::WebApi2* api, kqcore::net::Analytics* analytics);
+
+    // Validation and messages.
+    static bool validateEmail(const Text& email);
+    static bool validateUserPassword(const Text& password);
+    static bool validateClassCodeStr(const Text& code);
+    static bool validatePlayerPassword(const Text& password);
+    static bool validatePlayerName(const std::string& name);
+    static bool validatePlayerNameUnique(const Text& name, const Dynamic& players);
+    static int validatePlayerNameAcceptable(const std::string& name, const Dynamic& players);
+    static int validatePlayerSignInInfoAcceptable(const std::string& name, const Text& password,
+                                                  const Text& classCode);
+    static bool validateAdultForYearOfBirth(int yearOfBirth, std::time_t now);
+    static Text getMessageForError(int code);
+
+    // Styles and transitions. A transition function gets the object, the delay and the completion.
+    using Completion = std::function<void()>;
+    using TransitionFunc = std::function<void(QORObject* obj, double delay, Completion done)>;
+    static Dynamic createDefaultStyle(std::optional<double> baseFontSize, const Text& logoPath, const Text& cacheTag);
+    static Dynamic resolveStyle(const Dynamic& base, const Dynamic& overrides);
+    static void applyStyle(QORObject* obj, int style, const TransitionFunc& func, bool isIn,
+                           std::function<void(QORObject*)> onComplete = nullptr,
+                           std::optional<double> delay = std::nullopt);
+
+    // Inputs by name.
+    static QORObject* getObjectByNameBottomUp(QORObject* object, const std::string& name);
+    static QORObject* eventGetObj(const QORUIEvent& event, const std::string& name);
+    static bool eventIsButton(const QORUIEvent& event, int id);
+    static Text getEventText(const QORUIEvent& event, const std::string& name);
+    static Text getUIInputText(QORObject* object, const std::string& name);
+
+    static void log(const std::string& message);
+    static Text getAndroidStoreName() { return std::nullopt; }
+
+private:
+    // The parsed object record of a file, or undefined: missing (warned), unreadable, or damaged
+    // (reported and kept aside). `check` rejects a record whose fields are of the wrong kind.
+    static Dynamic _loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check);
+    static void _keepAside(const std::string& path, const std::string& why);
+    static bool _writeRecord(const Dynamic& record, const std::string& path);
+};
+
+}  // namespace vuz

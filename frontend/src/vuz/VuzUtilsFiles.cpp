@@ -1,0 +1,229 @@
+// VuzUtils: the settings file, the user files and the service address they choose.
+#include "vuz/VuzUtils.h"
+
+#include "kqcore/Log.h"
+#include "kqcore/net/Analytics.h"
+#include "kqcore/net/RecordValue.h"
+#include "kqcore/net/WebApi2.h"
+#include "kqcore/net/WebUtils.h"
+#include "nme/filesystem/File.h"
+#include "vuz/FrontEndOptions.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <exception>
+
+namespace vuz {
+
+using kqcore::Log;
+using kqcore::net::RecordValue;
+using qorkit::Dynamic;
+
+namespace {
+
+enum class Want { Text, TextOrNumber, Number, Flag, Object, NumberOrNull };
+
+bool hasKind(const Dynamic& v, Want want) {
+    switch (want) {
+        case Want::Text: return v.isString();
+        case Want::TextOrNumber: return v.isString() || v.isNumber();
+        case Want::Number: return v.isNumber();
+        case Want::Flag: return v.isBool() || v.isNumber();
+        case Want::Object: return v.isObject();
+        case Want::NumberOrNull: return v.isNumber() || v.isNull();
+    }
+    return false;
+}
+
+// The settings keys and the kind each must have; a value of another kind is replaced.
+struct SettingsKey {
+    const char* key;
+    Want want;
+};
+constexpr SettingsKey kSettingsKinds[] = {
+    {"app_id", Want::TextOrNumber},   {"music_volume", Want::Number},
+    {"last_review_request_build_hash", Want::Text},
+    {"session_count", Want::Number},  {"use_staging", Want::Flag},
+    {"class_mode", Want::Flag},       {"class_code", Want::Number},
+    {"use_native_auth", Want::Flag},  {"server_address", Want::Text},
+    {"force_test_group", Want::NumberOrNull}, {"config", Want::Object},
+};
+
+bool isMissing(const Dynamic& record, const char* key) { return record.get(key).isNullOrUndefined(); }
+
+// A user record the front end can work with: lists where lists belong, a text token.
+bool isUsableUser(const Dynamic& user) {
+    for (const char* key : {"players", "groups", "deleted_players"}) {
+        Dynamic v = user.get(key);
+        if (!v.isNullOrUndefined() && !v.isArray()) return false;
+    }
+    Dynamic token = user.get("user_token");
+    if (!token.isNullOrUndefined() && !token.isString()) return false;
+    Dynamic type = user.get("user_type");
+    return type.isNullOrUndefined() || type.isNumber();
+}
+
+// A number's integer part, 0 for anything else (and for numbers outside the integer range).
+int intOf(const Dynamic& v) {
+    auto n = RecordValue::number(v);
+    if (!n || !(*n > -2147483649.0 && *n < 2147483648.0)) return 0;
+    return static_cast<int>(*n);
+}
+
+}  // namespace
+
+std::optional<std::string> VuzUtils::readFileText(const std::string& path) {
+    if (!nme::filesystem::File::exists(path)) {
+        Log::warn("No file at " + path);
+        return std::nullopt;
+    }
+    auto text = nme::filesystem::File::read(path);
+    if (!text) Log::warn("Failed to read from" + path);
+    return text;
+}
+
+bool VuzUtils::writeFileText(const std::string& path, const std::string& text) {
+    if (!nme::filesystem::File::write(path, text, true)) {
+        Log::warn("Failed to write to " + path);
+        return false;
+    }
+    return true;
+}
+
+void VuzUtils::deleteFile(const std::string& path) {
+    if (nme::filesystem::File::exists(path)) nme::filesystem::File::remove(path);
+}
+
+void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
+    std::string aside = path + ".bad";
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside);
+    else
+        Log::warn("Damaged file " + path + " (" + why + ") could not be kept aside; it is ignored");
+}
+
+Dynamic VuzUtils::_loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > MAX_FILE_BYTES) {
+        _keepAside(path, "too large");
+        return Dynamic::undefined();
+    }
+    auto text = readFileText(path);
+    if (!text) return Dynamic::undefined();
+    Dynamic record;
+    try {
+        record = Dynamic::parseJson(*text);
+    } catch (const std::exception&) {
+        // The parser's message may quote the file, which can hold tokens: it is not logged.
+        _keepAside(path, "not JSON");
+        return Dynamic::undefined();
+    }
+    if (!record.isObject()) {
+        _keepAside(path, "not a JSON object");
+        return Dynamic::undefined();
+    }
+    if (check && !check(record)) {
+        _keepAside(path, "fields of the wrong kind");
+        return Dynamic::undefined();
+    }
+    return record;
+}
+
+bool VuzUtils::_writeRecord(const Dynamic& record, const std::string& path) {
+    std::string text;
+    try {
+        text = record.toJson();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return writeFileText(path, text);
+}
+
+Dynamic VuzUtils::loadSettings(const std::string& path) {
+    Dynamic settings = _loadRecord(path, nullptr);
+    if (!settings.isObject()) return Dynamic();
+    for (const SettingsKey& k : kSettingsKinds) {
+        Dynamic v = settings.get(k.key);
+        if (v.isNullOrUndefined() || hasKind(v, k.want)) continue;
+        Log::warn(std::string("Settings value \"") + k.key + "\" of the wrong kind is replaced by its default");
+        settings.remove(k.key);
+    }
+    initSettingsFieldsIfNeeded(settings);
+    return settings;
+}
+
+bool VuzUtils::initSettingsFieldsIfNeeded(const Dynamic& settings) {
+    if (!settings.isObject()) return false;
+    bool added = false;
+    auto fill = [&](const char* key, Dynamic value) {
+        if (!isMissing(settings, key)) return false;
+        settings.set(key, std::move(value));
+        added = true;
+        return true;
+    };
+    fill("app_id", kqcore::net::WebUtils::generateUID());
+    fill("music_volume", 1);
+    fill("last_review_request_build_hash", "");
+    fill("session_count", 0);
+    fill("use_staging", false);
+    if (fill("class_mode", false)) settings.set("class_code", 0);
+    fill("use_native_auth", false);
+    return added;
+}
+
+bool VuzUtils::saveSettings(const Dynamic& settings, const std::string& path) {
+    Log::info("[VUZ] Saving settings...");
+    if (!settings.isObject()) return false;
+    return _writeRecord(settings, path);
+}
+
+std::string VuzUtils::getWebApiUrlForSettings(const Dynamic& settings) {
+    using kqcore::net::WebApi2;
+    if (!settings.isObject()) return WebApi2::PRODUCTION_URL;
+    Dynamic address = settings.get("server_address");
+    if (address.isString() && !address.asString().empty()) return address.asString();
+    if (FrontEndOptions::truthy(settings.get("use_staging"))) return WebApi2::STAGING_URL;
+    return WebApi2::PRODUCTION_URL;
+}
+
+bool VuzUtils::getAnalyticsIsStagingForSettings(const Dynamic& settings) {
+    return getWebApiUrlForSettings(settings) != kqcore::net::WebApi2::PRODUCTION_URL;
+}
+
+Dynamic VuzUtils::getApiCfgForSettings(const Dynamic& settings, const Text& productId, const Text& baseUrl) {
+    std::string platform = kqcore::net::WebApi2::getPlatformId();
+    Dynamic urlArgs = Dynamic::object({{"platform_id", platform}});
+    if (productId) urlArgs.set("product_id", *productId);
+    auto appId = RecordValue::textOf(settings, "app_id");
+    return Dynamic::object({
+        {"baseURL", baseUrl ? *baseUrl : getWebApiUrlForSettings(settings)},
+        {"appId", appId ? Dynamic(*appId) : Dynamic()},
+        {"platformId", platform},
+        {"urlArgs", urlArgs},
+    });
+}
+
+Dynamic VuzUtils::loadUser(const std::string& path) {
+    Dynamic user = _loadRecord(path, isUsableUser);
+    return user.isObject() ? user : Dynamic();
+}
+
+bool VuzUtils::saveUser(const Dynamic& user, const std::string& path) {
+    if (!user.isObject()) return false;
+    return _writeRecord(user, path);
+}
+
+void VuzUtils::setServicesUser(const Dynamic& user, kqcore::net::WebApi2* api, kqcore::net::Analytics* analytics) {
+    bool hasUser = user.isObject();
+    if (analytics && hasUser) {
+        analytics->userGuid = RecordValue::textOf(user, "guid");
+        analytics->userId = intOf(user.get("id"));
+        analytics->accountType = kqcore::net::Analytics::getAnalyticsUserTypeForId(intOf(user.get("user_type")));
+    }
+    if (api) api->token = hasUser ? RecordValue::textOf(user, "user_token") : std::nullopt;
+}
+
+void VuzUtils::log(const std::string& message) { std::printf("[oog] %s\n", message.c_str()); }
+
+}  // namespace vuz

@@ -1,0 +1,200 @@
+#include "TempDir.h"
+
+#include "kqcore/Log.h"
+#include "kqcore/net/Analytics.h"
+#include "kqcore/net/WebApi2.h"
+#include "nme/filesystem/File.h"
+#include "vuz/VuzUtils.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <vector>
+
+using kqcore::Log;
+using kqcore::net::WebApi2;
+using nme::filesystem::File;
+using qorkit::Dynamic;
+using vuz::VuzUtils;
+
+namespace {
+
+class VuzFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override { Log::setSink(nullptr); }
+
+    void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    bool logged(const std::string& part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    vuztest::TempDir dir;
+    std::vector<std::string> lines;
+};
+
+TEST_F(VuzFiles, EmptySettingsGetTheEightDefaultsInOrder) {
+    std::string path = dir.file("settings.json");
+    put(path, "{}");
+    Dynamic s = VuzUtils::loadSettings(path);
+    ASSERT_TRUE(s.isObject());
+    EXPECT_EQ(s.keys(), (std::vector<std::string>{"app_id", "music_volume", "last_review_request_build_hash",
+                                                  "session_count", "use_staging", "class_mode", "class_code",
+                                                  "use_native_auth"}));
+    EXPECT_EQ(s["app_id"].asString().size(), 36u);
+    EXPECT_EQ(s["music_volume"].asInt(), 1);
+    EXPECT_EQ(s["last_review_request_build_hash"].asString(), "");
+    EXPECT_EQ(s["class_code"].asInt(), 0);
+}
+
+TEST_F(VuzFiles, SettingsCompletionKeepsValuesAndFillsNulls) {
+    struct Case {
+        const char* json;
+        const char* key;
+        Dynamic expected;  // undefined: the key stays absent
+    };
+    const Case cases[] = {
+        {R"({"class_mode":true})", "class_code", Dynamic::undefined()},
+        {R"({"music_volume":null})", "music_volume", 1},
+        {R"({"session_count":7})", "session_count", 7},
+        {R"({"app_id":"abc"})", "app_id", "abc"},
+        // A value of the wrong kind is replaced by the default.
+        {R"({"session_count":"many"})", "session_count", 0},
+        {R"({"use_staging":{"x":1}})", "use_staging", false},
+        {R"({"server_address":7})", "server_address", Dynamic::undefined()},
+    };
+    for (const Case& c : cases) {
+        std::string path = dir.file("settings.json");
+        put(path, c.json);
+        Dynamic s = VuzUtils::loadSettings(path);
+        ASSERT_TRUE(s.isObject()) << c.json;
+        if (c.expected.isUndefined()) EXPECT_FALSE(s.has(c.key)) << c.json;
+        else EXPECT_EQ(s[c.key], c.expected) << c.json;
+    }
+}
+
+TEST_F(VuzFiles, DamagedFilesAreKeptAsideAndGiveNoRecord) {
+    const std::string cases[] = {"not json", "[1,2]", "\"text\"", std::string(VuzUtils::MAX_FILE_BYTES + 1, ' ')};
+    for (const std::string& text : cases) {
+        for (const char* name : {"settings.json", "user.json"}) {
+            std::string path = dir.file(name);
+            put(path, text);
+            Dynamic record = std::string(name) == "settings.json" ? VuzUtils::loadSettings(path) : VuzUtils::loadUser(path);
+            EXPECT_TRUE(record.isNull()) << name;
+            EXPECT_FALSE(File::exists(path)) << name;
+            EXPECT_EQ(File::read(path + ".bad").value_or(""), text) << name;
+        }
+    }
+}
+
+TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {
+    for (const char* json : {R"({"players":"x"})", R"({"user_token":5})", R"({"user_type":"2"})", R"({"groups":{}})"}) {
+        std::string path = dir.file("user.json");
+        put(path, json);
+        EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << json;
+        EXPECT_TRUE(File::exists(path + ".bad")) << json;
+    }
+}
+
+TEST_F(VuzFiles, MissingFilesWarnAndGiveNull) {
+    std::string path = dir.file("none.json");
+    EXPECT_TRUE(VuzUtils::loadSettings(path).isNull());
+    EXPECT_TRUE(VuzUtils::loadUser(path).isNull());
+    EXPECT_TRUE(logged("Warn: No file at " + path));
+    EXPECT_FALSE(File::exists(path + ".bad"));
+}
+
+TEST_F(VuzFiles, UserRoundTripsOwnerOnlyAndIsNeverLogged) {
+    std::string path = dir.file("user.json");
+    Dynamic user = Dynamic::object({{"guid", "g"}, {"user_token", "secret-token"}, {"players", Dynamic::array()}});
+    ASSERT_TRUE(VuzUtils::saveUser(user, path));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(File::read(path).value_or(""), user.toJson());
+    EXPECT_EQ(VuzUtils::loadUser(path), user);
+    put(path, R"({"user_token":"secret-token",)");
+    VuzUtils::loadUser(path);
+    for (const auto& l : lines) EXPECT_EQ(l.find("secret-token"), std::string::npos) << l;
+}
+
+TEST_F(VuzFiles, SavingNullTouchesNothing) {
+    std::string path = dir.file("user.json");
+    put(path, "{\"a\":1}");
+    EXPECT_FALSE(VuzUtils::saveUser(Dynamic(), path));
+    EXPECT_FALSE(VuzUtils::saveSettings(Dynamic(), path));
+    EXPECT_TRUE(logged("[VUZ] Saving settings..."));
+    EXPECT_EQ(File::read(path).value_or(""), "{\"a\":1}");
+}
+
+TEST_F(VuzFiles, FailedWriteIsLoggedAndAnsweredFalse) {
+    std::string path = dir.file("missing-dir/settings.json");
+    EXPECT_FALSE(VuzUtils::saveSettings(Dynamic::object(), path));
+    EXPECT_TRUE(logged("Warn: Failed to write to " + path));
+}
+
+TEST_F(VuzFiles, ServerChoiceAndStagingFlag) {
+    struct Case {
+        const char* json;
+        std::string url;
+        bool staging;
+    };
+    const Case cases[] = {
+        {"{}", WebApi2::PRODUCTION_URL, false},
+        {R"({"use_staging":true})", WebApi2::STAGING_URL, true},
+        {R"({"use_staging":1})", WebApi2::STAGING_URL, true},
+        {R"({"server_address":"","use_staging":true})", WebApi2::STAGING_URL, true},
+        {R"({"server_address":"http://127.0.0.1:3000","use_staging":true})", "http://127.0.0.1:3000", true},
+        {R"({"server_address":"https://accounts.kq123.app"})", WebApi2::PRODUCTION_URL, false},
+    };
+    for (const Case& c : cases) {
+        Dynamic s = Dynamic::parseJson(c.json);
+        EXPECT_EQ(VuzUtils::getWebApiUrlForSettings(s), c.url) << c.json;
+        EXPECT_EQ(VuzUtils::getAnalyticsIsStagingForSettings(s), c.staging) << c.json;
+    }
+    EXPECT_EQ(VuzUtils::getWebApiUrlForSettings(Dynamic()), WebApi2::PRODUCTION_URL);
+}
+
+TEST_F(VuzFiles, ClientConfiguration) {
+    Dynamic s = Dynamic::object({{"app_id", 42}});
+    Dynamic plain = VuzUtils::getApiCfgForSettings(s, std::nullopt, std::nullopt);
+    EXPECT_EQ(plain["baseURL"].asString(), WebApi2::PRODUCTION_URL);
+    EXPECT_EQ(plain["appId"].asString(), "42");
+    EXPECT_EQ(plain["platformId"].asString(), "ios");
+    EXPECT_EQ(plain["urlArgs"].keys(), std::vector<std::string>{"platform_id"});
+    Dynamic product = VuzUtils::getApiCfgForSettings(s, std::string("kq123"), std::string("https://x.test"));
+    EXPECT_EQ(product["baseURL"].asString(), "https://x.test");
+    EXPECT_EQ(product["urlArgs"]["product_id"].asString(), "kq123");
+}
+
+TEST_F(VuzFiles, ServicesUser) {
+    auto api = qorkit::make<WebApi2>(Dynamic::object());
+    kqcore::net::Analytics analytics;
+    struct Case {
+        const char* json;
+        int id;
+        const char* type;
+    };
+    const Case cases[] = {
+        {R"({"guid":"g","id":12,"user_type":5,"user_token":"t"})", 12, "not_signed_in"},
+        {R"({"guid":"g"})", 0, "other"},
+        {R"({"user_type":1,"id":"x"})", 0, "teacher"},
+    };
+    for (const Case& c : cases) {
+        Dynamic user = Dynamic::parseJson(c.json);
+        VuzUtils::setServicesUser(user, api.get(), &analytics);
+        EXPECT_EQ(analytics.userId, c.id) << c.json;
+        EXPECT_EQ(analytics.accountType.value_or(""), c.type) << c.json;
+        EXPECT_EQ(api->token, user.has("user_token") ? std::optional<std::string>("t") : std::nullopt);
+    }
+    VuzUtils::setServicesUser(Dynamic(), api.get(), &analytics);
+    EXPECT_FALSE(api->token);
+    EXPECT_EQ(analytics.accountType.value_or(""), "teacher");  // a sign-out keeps the analytics identity
+}
+
+}  // namespace
