@@ -34,3 +34,20 @@ TEST(SelfTestByName, RunTestsThroughTheRegistryPassesEveryCheck) {
     EXPECT_THROW(registry.callStatic("kqcore.net.WebUtils", "noSuchTest"), qorkit::Error);
     EXPECT_THROW(registry.callStatic("kqcore.net.NoSuchClass", "runTests"), qorkit::Error);
 }
+
+TEST(SelfTestByName, FixtureBuildersAreReachedByNameWithTheSameRecords) {
+    using qorkit::Dynamic;
+    using kqcore::net::WebUtils;
+    const auto& registry = qorkit::ClassRegistry::instance();
+    const auto json = [](const Dynamic& d) { return d.toJson(); };
+    EXPECT_EQ(registry.callStatic("kqcore.net.WebUtils", "getTestGuid", {Dynamic(12), Dynamic(7)}).asString(),
+              WebUtils::getTestGuid(12, 7));
+    EXPECT_EQ(json(registry.callStatic("kqcore.net.WebUtils", "createTestUser",
+                                       {Dynamic(2), Dynamic(1), Dynamic(true), Dynamic(42)})),
+              json(WebUtils::createTestUser(2, 1, true, 42)));
+    EXPECT_EQ(json(registry.callStatic("kqcore.net.WebUtils", "createTestPlayer", {Dynamic(false), Dynamic(2), Dynamic(5)})),
+              json(WebUtils::createTestPlayer(false, 2, 5)));
+    EXPECT_EQ(json(registry.callStatic("kqcore.net.WebUtils", "createTestSave",
+                                       {Dynamic(std::string("kq2")), Dynamic(true), Dynamic(9)})),
+              json(WebUtils::createTestSave("kq2", true, 9)));
+}

@@ -48,28 +48,43 @@ void AssetLoader::update() {
             Ref<RefCounted> asset = record.loadFunc(record.path, record.bytes, loaded, errored);
             assets[i].asset = asset;
             _currentLoadPath.reset();
+            // Started in this walk: finished only when already loaded; a load that failed at once
+            // is seen as failed by the next walk.
+            qorkit::assets::IAsset* started = assetOf(assets[i].asset);
+            if (started && started->get_loaded()) ++finished;
+            else ++pending;
+        } else {
+            qorkit::assets::IAsset* a = assetOf(assets[i].asset);
+            const bool failed = a && a->get_error();
+            if (failed && onError) {
+                _loadState = 2;
+                onError(*this, assets[i].path);
+                return;
+            }
+            if (failed || (a && a->get_loaded())) ++finished;
+            else ++pending;
         }
-        // A load that finished or failed at once is counted here like one that did so earlier.
-        qorkit::assets::IAsset* a = assetOf(assets[i].asset);
-        const bool failed = a && a->get_error();
-        if (failed && onError) {
-            _loadState = 2;
-            onError(*this, assets[i].path);
-            return;
-        }
-        if (failed || (a && a->get_loaded())) ++finished;
-        else ++pending;
         if (pending >= maxSyncLoads) break;
     }
     if (_loadState != 0) return;
+    // The callbacks below may release the last other reference to this loader.
+    Ref<AssetLoader> keep(this);
     if (finished == total) {
         _loadState = 1;
         if (onComplete) onComplete(*this);
     } else if (int(finished) != loadedCount && onProgress) {
-        // Counted first: the callback may release the last reference to this loader.
         loadedCount = int(finished);
         onProgress(*this, double(finished) / double(total));
     }
+    if (_walkAgain) {
+        _walkAgain = false;
+        update();
+    }
+}
+
+void AssetLoader::assetErrored() {
+    if (_currentLoadPath) _walkAgain = true;
+    else update();
 }
 
 void AssetLoader::assetLoaded(const Ref<RefCounted>& asset) {

@@ -52,10 +52,9 @@ public:
     void update();
     void cancel() { _loadState = 3; }
     void assetLoaded(const Ref<RefCounted>& asset);
-    // A load that fails before its load function returns is counted by the walk that started it.
-    void assetErrored() {
-        if (!_currentLoadPath) update();
-    }
+    // Runs a walk. A load that fails before its load function returns would restart itself in a
+    // nested walk without end, so that walk is run once the current one has finished instead.
+    void assetErrored();
 
     bool get_complete() const { return _loadState == 1; }
     bool get_error() const { return _loadState == 2; }
@@ -90,6 +89,7 @@ public:
     std::function<void(AssetLoader&, double)> onProgress;
     std::function<void(AssetLoader&, const std::string&)> onError;
     std::optional<std::string> _currentLoadPath;
+    bool _walkAgain = false;
 };
 
 }  // namespace qor

@@ -33,6 +33,7 @@ void QORWorld::init() {
 }
 
 void QORWorld::update(double dt) {
+    if (!objects) return;  // disposed: what it updated is gone
     QOREntity::update(dt);
     tween->update(dt);
     _worldComponents->update(dt);
@@ -57,6 +58,7 @@ void QORWorld::dispose() {
 }
 
 void QORWorld::add(QOREntity* entity) {
+    if (!objects) return;  // disposed worlds take nothing in
     if (auto* o = dynamic_cast<QORObject*>(entity)) {
         addObject(o);
     } else if (auto* c = dynamic_cast<components::QORComponent*>(entity)) {
@@ -66,7 +68,7 @@ void QORWorld::add(QOREntity* entity) {
 }
 
 void QORWorld::addObject(QORObject* object) {
-    if (!object) return;
+    if (!object || !objects) return;
     Ref<QORObject> keep(object);
     if (object->parent) object->parent->remove(object);
     else if (object->world && object->world != this) object->world->remove(object);

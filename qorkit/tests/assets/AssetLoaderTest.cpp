@@ -136,8 +136,9 @@ TEST(AssetLoader, LoadThatFailsBeforeReturningIsCountedOnce) {
     std::vector<std::string> errors;
     loader->onError = [&](AssetLoader&, const std::string& p) { errors.push_back(p); };
     loader->start();
+    // Pending in the walk that started it (so b.png starts too), failed in the walk after it.
     EXPECT_EQ(errors, (std::vector<std::string>{"a.png"}));
-    EXPECT_EQ(loads.items.size(), 1u);
+    EXPECT_EQ(loads.items.size(), 2u);
     EXPECT_TRUE(loader->get_error());
 
     Loads quiet;

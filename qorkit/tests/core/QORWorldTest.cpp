@@ -129,3 +129,17 @@ TEST(QORWorld, DisposeDetachesButKeepsObjects) {
     o->update(1);  // still alive and usable
     EXPECT_EQ(o->timeAlive, 1);
 }
+
+TEST(QORWorld, ADisposedWorldIgnoresUpdatesAndNewMembers) {
+    auto w = make<QORWorld>();
+    w->dispose();
+    auto o = make<CountingObject>();
+    auto c = coretest::component();
+    w->update(1.0 / 60);
+    w->add(o.get());
+    w->addObject(o.get());
+    w->add(c.get());
+    EXPECT_EQ(o->world, nullptr);
+    EXPECT_EQ(c->world, nullptr);
+    EXPECT_EQ(w->get_physics(), nullptr);
+}

@@ -92,7 +92,10 @@ std::string Http::encodeParams(const std::vector<Param>& params) {
 
 void Http::dispatch(const qorkit::Ref<Http>& request, const std::optional<std::string>& method) {
     std::string address = request->url;
-    if (!request->params.empty()) address += (address.find('?') == std::string::npos ? "?" : "&") + encodeParams(request->params);
+    if (!request->params.empty()) {
+        address += address.find('?') == std::string::npos ? '?' : '&';
+        address += encodeParams(request->params);
+    }
     std::string verb = method.value_or("GET");
     std::transform(verb.begin(), verb.end(), verb.begin(), [](unsigned char c) { return std::toupper(c); });
     Registry& r = _registry();

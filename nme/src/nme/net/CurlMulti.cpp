@@ -76,7 +76,8 @@ int CurlMulti::_openSocket(void* self, int purpose, void* address) {
     auto* a = static_cast<curl_sockaddr*>(address);
     if (purpose != CURLSOCKTYPE_IPCXN) return CURL_SOCKET_BAD;
     if (multi->_filter && !multi->_filter(&a->addr, a->addrlen)) return CURL_SOCKET_BAD;
-    return socket(a->family, a->socktype, a->protocol);
+    // Close-on-exec, so a program the game starts (the browser) does not inherit open connections.
+    return socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
 }
 
 CurlMulti::Id CurlMulti::start(const HttpTransfer::Request& request, Done done, Progress progress) {

@@ -49,7 +49,11 @@ protected:
     void emitAs(A&&... args) {
         EmitFrame frame;
         frame.outer = _frames;
+        // The frame is popped again by `unwind` below before it goes out of scope; GCC cannot see that.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
         _frames = &frame;
+#pragma GCC diagnostic pop
         // Pops the frame and ends the running call also when a listener throws, so that no
         // dangling frame stays on the signal and a disposed slot still returns to the pool.
         struct Unwind {

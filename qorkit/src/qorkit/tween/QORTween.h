@@ -44,7 +44,11 @@ private:
     // callbacks) goes next; moved on when that tween is unlinked, so a callback that removes it
     // cannot make a walk continue on a recycled tween.
     struct _Cursor {
+        // Popped again by the destructor; GCC cannot see that a cursor never outlives its scope.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
         explicit _Cursor(QORTween& tween) : outer(tween._cursors), _tween(tween) { tween._cursors = this; }
+#pragma GCC diagnostic pop
         ~_Cursor() { _tween._cursors = outer; }
         _Cursor(const _Cursor&) = delete;
         _Cursor& operator=(const _Cursor&) = delete;
