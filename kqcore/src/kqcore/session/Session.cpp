@@ -11,7 +11,8 @@ using qorkit::Dynamic;
 using qorkit::Ref;
 
 void Session::save(const Ref<Save>& save, bool flag) {
-    if (!save || !save->player || !save->player->guid || save->player->guid->empty()) return;
+    PlayerData* player = save ? save->player.get() : nullptr;
+    if (!player || !player->guid || player->guid->empty()) return;
     if (remote) remote->save(save, flag);
     if (onSave) onSave(save, flag);
     save->saved();

@@ -1,0 +1,129 @@
+// The game core's main object: the engine's main loop object extended with what every edition needs.
+// It runs the start-up (platform ready, analytics, content, asset definitions, then `start`), keeps
+// the registered chapters and the running one, the stack of suspended worlds with its screen
+// changes, launches minigames and relays their events, and adds to each step a debug playback rate,
+// the player's idle time, the chapter's own step and the deferred disposal of worlds.
+// Start-up, update and the chapter registry are in Game.cpp; the world stack and the core's screens
+// in GameWorlds.cpp; minigame launch, the event relay and the critical-error screen in GameAdventures.cpp.
+#pragma once
+
+#include "qorkit/QORGame.h"
+#include "qorkit/core/QORSignal.h"
+#include "qorkit/runtime/Dynamic.h"
+#include "qorkit/runtime/Ref.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qorkit::input {
+class QORTouchEvent;
+}
+namespace kqcore::data {
+class BaseData;
+}
+namespace kqcore::games {
+class AdventureLearningGoals;
+class GameData;
+class GameInstanceProperties;
+}  // namespace kqcore::games
+namespace kqcore::net {
+class Analytics;
+}
+namespace kqcore::session {
+class Save;
+class Session;
+}  // namespace kqcore::session
+
+namespace kqcore {
+
+class Chapter;
+
+class Game : public qorkit::QORGame {
+public:
+    using Records = std::vector<qorkit::Ref<data::BaseData>>;
+
+    Game();
+    ~Game() override;
+    // Sets the game core's fields, then runs the engine's construction (adapter, input, assets).
+    virtual void init(std::string gameId, std::optional<std::string> productId = std::nullopt);
+
+    // The two analytics endpoints, in the order they are tried.
+    static const std::vector<std::string>& ANALYTICS_URLS();
+
+    // Class-level state: the game clock (every simulation step, debug sub-steps included), the
+    // game-wide music volume and the switch of the debug gestures.
+    static double& time();
+    static double& musicVolume();
+    static bool& debugEnabled();
+
+    void apiReady() override;
+    void ready() override;
+    void update(double dt) override;
+    virtual void start();
+    virtual void completedChapter(Chapter* chapter);
+    virtual bool loadSave(const qorkit::Ref<session::Save>& save);
+    virtual void transitionToFrontEnd(bool flag = false);
+
+    void assetsReady();
+    void loadCommonAssets();
+    Records loadData(const std::vector<std::string>& files);
+    void unloadData(const Records& records);
+    void loadAssets(const std::vector<std::string>& paths);
+    void unloadAssets(const std::vector<std::string>& paths);
+    void reportMemory(const std::string& label);
+    void onTouchDown(qorkit::input::QORTouchEvent* event);
+
+    // Chapters.
+    void registerChapters(std::vector<qorkit::Ref<Chapter>> chapters);
+    qorkit::Ref<Chapter> getChapter(const std::optional<std::string>& id) const;
+    // Empties the world stack, unloads the running chapter and starts the given one (null: none).
+    qorkit::Ref<Chapter> loadChapter(const qorkit::Ref<Chapter>& chapter, const qorkit::Ref<session::Save>& save);
+    void completedWorld();
+    const qorkit::Ref<Chapter>& get_chapter() const { return _chapter; }
+
+    // World stack.
+    // Switches the current world out and disposes it (at the end of the step when inside one).
+    void disposeCurrentWorld(bool clearAssetCache = true);
+
+    // Minigames.
+    // Adds each record to the content library unless one with its id is there already.
+    void registerAdventures(const std::vector<qorkit::Ref<games::GameData>>& games);
+    // The registered record of that game name ("game_" + name), or null.
+    static qorkit::Ref<games::GameData> getGameForId(const std::string& name);
+    // The learning goals a minigame of this instance starts with: one target GPC (drawn from the
+    // instance's targets, else the save's current GPC or one up to the chapter's sequence) and the
+    // other GPCs the child has met, in priority order, without the target.
+    qorkit::Ref<games::AdventureLearningGoals> learningGoalsFor(const games::GameInstanceProperties& properties,
+                                                               const session::Save& save, bool canExit) const;
+
+    // Events of worlds, missions and editions: to the running chapter, and to analytics when mode is
+    // 1 (logged) or 2 (logged only when the analytics client is verbose).
+    void handleEvent(const std::string& name, const std::optional<std::string>& value = std::nullopt,
+                     const qorkit::Dynamic& data = qorkit::Dynamic(), int mode = 0);
+    bool get_hasBackgroundWorlds() const { return !_worldStack.empty(); }
+
+    qorkit::Ref<session::Session> session;
+    qorkit::Ref<net::Analytics> analytics;
+    std::string _gameId;
+    std::optional<std::string> _productId;
+    qorkit::Ref<Chapter> _chapter;
+    std::vector<qorkit::Ref<qorkit::QORWorld>> _worldStack;
+    double _inputIdleTime = 0;
+    int _debugPlaybackRate = 1;
+    std::optional<std::vector<qorkit::Ref<Chapter>>> _chapters;
+    std::vector<qorkit::Ref<qorkit::QORWorld>> _worldsToDispose;
+    bool _midUpdate = false;
+    qorkit::Ref<qorkit::QORWorld> _preloader;
+    std::vector<std::string> _preloadGlobs{"**/*"};
+    std::vector<std::string> _preloadExcludeGlobs;
+
+private:
+    void _disposeWorld(const qorkit::Ref<qorkit::QORWorld>& w);
+    void _debugCompleteWorld();
+
+    qorkit::core::QORSignalConnection _touchConnection;
+};
+
+}  // namespace kqcore
