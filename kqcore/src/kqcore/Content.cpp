@@ -1,5 +1,6 @@
 #include "kqcore/Content.h"
 
+#include "kqcore/Audio.h"
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Phonics.h"
 #include "kqcore/phonics/GPCData.h"
@@ -75,6 +76,7 @@ void Content::init() {
     loadJSON(phonicsPaths);
     Phonics::init(data().getAll<phonics::GPCData>(), data().getAll<phonics::WordData>());
     loadJSON(otherPaths);
+    Audio::init();
 }
 
 Content::Records Content::loadJSON(const std::vector<std::string>& paths) {

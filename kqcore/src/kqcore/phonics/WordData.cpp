@@ -22,6 +22,9 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<WordData>("kqcore.phonics.Wo
                                                              "kqcore.phonics.BaseLearningData")
                           .factory());
 
+WordData::WordData() = default;
+WordData::~WordData() = default;
+
 void WordData::unarchive(const Dynamic& data) {
     tokenisedWord = qorkit::UnicodeCase::toLowerCase(*QORParseUtils::extractString(data, "word"));
     word.clear();

@@ -18,6 +18,9 @@ public:
     static constexpr const char* kIdPrefix = "word_";
     static std::string idForWord(const std::string& word) { return kIdPrefix + word; }
 
+    WordData();
+    ~WordData() override;
+
     std::string word;
     std::string formattedWord;
     std::string tokenisedWord;

@@ -13,6 +13,9 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<TrickyData>("kqcore.trickys.
                                                                data::BaseData::kClassName)
                           .factory());
 
+TrickyData::TrickyData() = default;
+TrickyData::~TrickyData() = default;
+
 void TrickyData::unarchive(const qorkit::Dynamic& data) {
     const std::string name = *QORParseUtils::extractString(data, "word");
     id = kIdPrefix + name;

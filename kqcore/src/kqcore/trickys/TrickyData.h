@@ -17,6 +17,9 @@ class TrickyData : public data::BaseData {
 public:
     static constexpr const char* kIdPrefix = "tricky_";
 
+    TrickyData();
+    ~TrickyData() override;
+
     std::string upper;
     std::string lower;
     std::string wings;
