@@ -1,0 +1,230 @@
+#include "GameFixture.h"
+
+#include "kqcore/Narr.h"
+#include "kqcore/data/BaseData.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/QORGame.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/components/QORComponent.h"
+#include "qorkit/QORObject.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORPointer.h"
+
+using namespace kqtest_game;
+using kqcore::Game;
+using kqcore::session::Save;
+using qorkit::Ref;
+
+namespace {
+
+// Counts the engine steps of its world and what they were.
+class StepWorld : public qorkit::QORWorld {
+public:
+    void update(double dt) override {
+        QORWorld::update(dt);
+        steps.push_back(dt);
+        if (onStep) onStep();
+    }
+    std::vector<double> steps;
+    std::function<void()> onStep;
+};
+
+class DisposeWatch : public qorkit::QORWorld {
+public:
+    void dispose() override {
+        if (disposedAt) *disposedAt = stage;
+        QORWorld::dispose();
+    }
+    std::string* disposedAt = nullptr;
+    std::string stage = "before";
+};
+
+}  // namespace
+
+TEST_F(GameTest, StartUpReadiesTheCoreThenLoadsContentThenStarts) {
+    EXPECT_EQ(notes, Notes{"start"});
+    EXPECT_TRUE(game->fixedTimestep);
+    EXPECT_EQ(game->analytics->gameId, "kq1");
+    EXPECT_EQ(game->analytics->platform, "ios");
+    EXPECT_FALSE(game->analytics->datasetId);
+    EXPECT_EQ(Game::ANALYTICS_URLS().size(), 2u);
+    EXPECT_FALSE(kqcore::Narr::language());
+    // The content is up (its fonts are read), sound paths are read through the "ogg" override.
+    EXPECT_TRUE(kqcore::Content::primaryFont());
+    EXPECT_EQ(qorkit::assets::QORAssets::getSoundRealPath("a/b.wav"), "a/b.ogg");
+
+    auto other = qorkit::make<TestGame>();
+    other->init("kq123", std::string("kq2"));
+    EXPECT_EQ(other->analytics->datasetId, "kq2");
+}
+
+TEST_F(GameTest, DebugRateRunsSeveralStepsOrSlowsDown) {
+    auto w = qorkit::make<StepWorld>();
+    game->set_world(w);
+    w->steps.clear();
+    game->set_frameRate(60);
+    struct Case {
+        int rate;
+        std::vector<double> steps;
+    } cases[] = {
+        {3, {0.02, 1.0 / 30, 1.0 / 30}},
+        {1, {0.02}},
+        {0, {1.0 / 120}},
+        {-1, {1.0 / 180}},
+    };
+    for (const Case& c : cases) {
+        w->steps.clear();
+        game->_debugPlaybackRate = c.rate;
+        double before = Game::time();
+        game->update(0.02);
+        ASSERT_EQ(w->steps.size(), c.steps.size()) << c.rate;
+        double sum = 0;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            EXPECT_DOUBLE_EQ(w->steps[i], c.steps[i]) << c.rate;
+            sum += c.steps[i];
+        }
+        EXPECT_NEAR(Game::time() - before, sum, 1e-12) << c.rate;
+    }
+}
+
+TEST_F(GameTest, AWorldLeftDuringTheUpdateIsDisposedAfterTheStep) {
+    std::string disposedAt;
+    auto leaving = qorkit::make<DisposeWatch>();
+    leaving->disposedAt = &disposedAt;
+    auto w = qorkit::make<StepWorld>();
+    game->set_world(w);
+    w->onStep = [&] {
+        game->set_world(leaving);
+        game->disposeCurrentWorld(false);
+        leaving->stage = "during";
+    };
+    game->update(1.0 / 60);
+    EXPECT_EQ(disposedAt, "during");  // after the engine update, at the end of the step
+    EXPECT_TRUE(game->_worldsToDispose.empty());
+    EXPECT_FALSE(game->world);
+}
+
+TEST_F(GameTest, IdleTimeMarksThePlayerAndMovementClearsIt) {
+    auto chapter = qorkit::make<TestChapter>();
+    game->registerChapters({chapter});
+    game->loadChapter(chapter, nullptr);
+    auto w = qorkit::make<StepWorld>();
+    game->set_world(w);
+    for (int i = 0; i < 91; ++i) game->update(1.0);
+    EXPECT_TRUE(chapter->playerIdle);
+    // The first move brings the pointer in; the second one moves it (one step per frame at 60 Hz).
+    game->set_frameRate(60);
+    input->mouseMove(300, 200);
+    stepper->frame();
+    input->mouseMove(320, 200);
+    stepper->frame();
+    EXPECT_FALSE(chapter->playerIdle);
+    EXPECT_EQ(game->_inputIdleTime, 0);
+    game->update(1.0);
+    EXPECT_EQ(game->_inputIdleTime, 1.0);
+}
+
+TEST_F(GameTest, ChaptersAreFoundByIdAndLoadedOneAtATime) {
+    auto first = qorkit::make<TestChapter>("kq1");
+    auto second = qorkit::make<TestChapter>("kq2");
+    auto unnamed = qorkit::make<TestChapter>();
+    unnamed->id.reset();
+    EXPECT_FALSE(game->getChapter(std::string("kq1")));
+    game->registerChapters({first, second, unnamed});
+    EXPECT_EQ(game->getChapter(std::string("kq2")), second);
+    EXPECT_EQ(game->getChapter(std::nullopt), unnamed);
+
+    Ref<Save> save = newSave("kq3");
+    EXPECT_FALSE(game->loadSave(save));  // no chapter of that edition: nothing changes
+    EXPECT_EQ(save->playCount, 0);
+
+    auto suspended = qorkit::make<DisposeWatch>();
+    std::string disposed;
+    suspended->disposedAt = &disposed;
+    game->_worldStack.push_back(suspended);
+    Ref<Save> kq1 = newSave("kq1");
+    EXPECT_TRUE(game->loadSave(kq1));
+    EXPECT_EQ(kq1->playCount, 1);
+    EXPECT_EQ(disposed, "before");  // suspended worlds are disposed, not dropped
+    EXPECT_TRUE(game->_worldStack.empty());
+    EXPECT_EQ(first->notes, (Notes{"load", "intro"}));
+    EXPECT_EQ(first->game, game.get());
+
+    game->loadChapter(second, newSave("kq2"));
+    EXPECT_EQ(first->notes, (Notes{"load", "intro", "unload"}));
+    EXPECT_FALSE(first->game);
+    EXPECT_FALSE(first->save);
+    EXPECT_FALSE(first->gpcSequence);
+    game->loadChapter(nullptr, nullptr);
+    EXPECT_FALSE(game->get_chapter());
+}
+
+TEST_F(GameTest, NewGameClearsNonPartItemsAndKeepsStars) {
+    using kqcore::Content;
+    auto apple = qorkit::make<kqcore::data::BaseData>();
+    apple->id = "apple";
+    Content::data().add(apple);
+    auto chapter = qorkit::make<TestChapter>("kq1");
+    chapter->_initialItems = std::vector<std::string>{"apple", "no_such_item"};
+    game->registerChapters({chapter});
+
+    Ref<Save> fresh = newSave("kq1");
+    fresh->addToInventory(apple, true, 4);
+    fresh->set_stars(9);
+    game->loadSave(fresh);
+    EXPECT_EQ(chapter->notes.back(), "intro");
+    EXPECT_EQ(fresh->getNumberInInventory(apple), 1);
+    EXPECT_EQ(fresh->stars, 9);
+    EXPECT_EQ(fresh->currentGPC, nullptr);  // the chapter's sequence is empty until the app fills it
+
+    Ref<Save> resumed = newSave("kq2");
+    resumed->gameId = "kq1";
+    auto gpc = qorkit::make<kqcore::phonics::GPCData>();
+    gpc->token = "s";
+    resumed->set_currentGPC(gpc);
+    resumed->addToInventory(apple, true, 4);
+    game->loadSave(resumed);
+    EXPECT_EQ(chapter->notes.back(), "resume");
+    EXPECT_EQ(resumed->getNumberInInventory(apple), 4);
+}
+
+TEST_F(GameTest, ChapterCountsPlayTimeAutosavesAndMovesOnOncePerStep) {
+    auto chapter = qorkit::make<TestChapter>("kq1");
+    game->registerChapters({chapter});
+    Ref<Save> save = newSave("kq1");
+    player->guid = "p-1";
+    std::vector<bool> saves;
+    game->session->onSave = [&](const Ref<Save>&, bool flag) { saves.push_back(flag); };
+    game->loadSave(save);
+    double start = save->playTime;
+    chapter->update(10);
+    EXPECT_DOUBLE_EQ(save->playTime, start + 10);
+    chapter->playerIdle = true;
+    stepper->clock.advanceGameTime(121);
+    chapter->update(10);
+    EXPECT_DOUBLE_EQ(save->playTime, start + 10);  // idle: no play time, but the autosave runs
+    EXPECT_EQ(saves, std::vector<bool>{true});
+    chapter->update(1);
+    EXPECT_EQ(saves.size(), 1u);  // not again before another 120 s
+
+    chapter->completedWorld();
+    chapter->completedWorld();
+    chapter->update(0);
+    chapter->update(0);
+    EXPECT_EQ(std::count(chapter->notes.begin(), chapter->notes.end(), "next"), 1);
+}
+
+TEST_F(GameTest, EventsReachTheChapterAndAnalyticsAsTheirModeSays) {
+    auto chapter = qorkit::make<TestChapter>("kq2");
+    game->registerChapters({chapter});
+    game->loadChapter(chapter, nullptr);
+    takeEvents();
+    game->handleEvent("area_started", std::string("village"), qorkit::Dynamic(), 0);
+    game->handleEvent("area_completed", std::string("village"), qorkit::Dynamic(), 1);
+    game->handleEvent("minigame_started", std::string("game_run"), qorkit::Dynamic(), 2);
+    EXPECT_EQ(chapter->notes, (Notes{"load", "area_started:village", "area_completed:village", "minigame_started:game_run"}));
+    EXPECT_EQ(takeEvents(), Notes{"area_completed"});
+    game->analytics->verbose = true;
+    game->handleEvent("minigame_completed", std::string("game_run"), qorkit::Dynamic(), 2);
+    EXPECT_EQ(takeEvents(), Notes{"minigame_completed"});
+}
