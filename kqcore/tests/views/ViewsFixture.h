@@ -28,14 +28,14 @@ protected:
         kqcore::Content::readableFontVector() = qorkit::cast<qorkit::text::Font>(
             qorkit::assets::QORAssets::getFont("kqcore/assets/fonts/MaianInfantRom.ottf"));
         kqcore::Phonics::GPCList gpcs;
-        for (const char* g : {"sh", "i", "p", "c", "a", "t", "s", "o", "n", "h", "e", "m", "th", "igh"}) {
+        for (const char* g : {"sh", "i", "p", "c", "a", "t", "s", "o", "n", "h", "e", "m", "th", "igh", "k", "a_e"}) {
             auto gpc = qorkit::make<kqcore::phonics::GPCData>(
                 qorkit::Dynamic::object({{"grapheme", g}, {"phoneme", g}}));
             gpcs.push_back(gpc);
             records.push_back(gpc);
         }
         kqcore::Phonics::WordList words;
-        for (const char* w : {"ship", "the", "cat", "sat", "sits", "on", "mat", "chimpanzees"}) {
+        for (const char* w : {"ship", "the", "cat", "sat", "sits", "on", "mat", "make", "chimpanzees"}) {
             auto word = qorkit::make<kqcore::phonics::WordData>(qorkit::Dynamic::object({{"word", w}}));
             words.push_back(word);
             records.push_back(word);
