@@ -15,6 +15,7 @@
 #include "kqtest/InputInjector.h"
 #include "nme/app/Application.h"
 #include "nme/assets/Assets.h"
+#include "nme/external/ExternalInterface.h"
 #include "nme/media/Sound.h"
 #include "platform/AppLinkSocket.h"
 #include "qorkit/geom/QORRect.h"
@@ -248,4 +249,32 @@ TEST_F(FlashAPITest, AppLinksFromASecondProcessBecomeTheSignal) {
     else
         unsetenv("XDG_RUNTIME_DIR");
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(FlashAPITest, ExternalInterfaceCallsReachTheHostAndTheHostCallsBack) {
+    using nme::external::ExternalInterface;
+    start();
+    EXPECT_TRUE(api->externalInterfaceAvailable);
+    std::vector<int> answered;
+    ExternalInterface::setHostHandler("track", [&](const std::vector<Dynamic>& args) {
+        answered.push_back(int(args.size()));
+        return Dynamic();
+    });
+    const auto list = [](int n) { return std::vector<Dynamic>(std::size_t(n), Dynamic(1)); };
+    api->externalInterfaceCall("track", std::nullopt);  // the name alone
+    api->externalInterfaceCall("track", list(5));
+    api->externalInterfaceCall("track", list(6));  // more than five: no call at all
+    api->externalInterfaceCall("unanswered", list(1));
+    EXPECT_EQ(answered, (std::vector<int>{0, 5}));
+    ASSERT_EQ(ExternalInterface::calls().size(), 3u);
+    EXPECT_EQ(ExternalInterface::calls()[2].name, "unanswered");
+
+    std::string heard;
+    api->externalInterfaceListen("pause", [&](const std::vector<Dynamic>& args) {
+        heard = args.empty() ? "" : args[0].asString();
+        return Dynamic(true);
+    });
+    EXPECT_TRUE(ExternalInterface::invokeCallback("pause", {Dynamic(std::string("now"))}).asBool());
+    EXPECT_EQ(heard, "now");
+    EXPECT_THROW(ExternalInterface::invokeCallback("resume"), qorkit::Error);
 }

@@ -8,6 +8,7 @@
 
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
+#include "nme/external/ExternalInterface.h"
 #include "nme/assets/Assets.h"
 #include "nme/display/BitmapData.h"
 #include "nme/media/Sound.h"
@@ -63,7 +64,7 @@ Stage* FlashAPI::_stage() const { return nme::Lib::stage(); }
 void FlashAPI::init() {
     Stage* stage = _stage();
     systemLanguage = _languageCode(_systemLanguageSetting());
-    externalInterfaceAvailable = false;
+    externalInterfaceAvailable = nme::external::ExternalInterface::available();
 
     info = Dynamic::object();
     info.set("screenWidth", stage ? stage->get_stageWidth() : 0);
@@ -288,8 +289,16 @@ void FlashAPI::fetchURLBytes(const std::string& url, bool, HTTP::BytesComplete o
 void FlashAPI::openURL(const std::string& url) { nme::net::navigateToURL(nme::net::URLRequest(url)); }
 
 // This platform has no host page to call into: the interface reports itself unavailable.
-void FlashAPI::externalInterfaceCall(const std::string&, const std::optional<std::vector<Dynamic>>&) {}
-void FlashAPI::externalInterfaceListen(const std::string&, Callback) {}
+void FlashAPI::externalInterfaceCall(const std::string& name, const std::optional<std::vector<Dynamic>>& args) {
+    static const std::vector<Dynamic> none;
+    const std::vector<Dynamic>& list = args ? *args : none;
+    if (list.size() > 5) return;  // the host interface takes at most five arguments
+    nme::external::ExternalInterface::call(name, list);
+}
+
+void FlashAPI::externalInterfaceListen(const std::string& name, Callback callback) {
+    nme::external::ExternalInterface::addCallback(name, std::move(callback));
+}
 
 const std::vector<std::string>& FlashAPI::getFileList() {
     if (!files) {
