@@ -14,6 +14,7 @@ Sources:
   narration.tsv           out.ogg <TAB> sentence spoken by espeak-ng
   sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]]  (letter sounds)
   sfx.tsv                 out.ogg <TAB> sox synthesis arguments (after "sox -n -r 22050 -c 1 out.wav")
+  music.tsv               the same for music loops (allowed to be longer than effects)
   libraries/*.json        clip libraries in the compact form that cliplib.py reads
 Lines starting with "#" and blank lines are ignored. Each table may be split by area into files named
 "<table>.<area>.tsv" beside it (for example narration.frontend.tsv); they are read after the main one.
@@ -138,11 +139,12 @@ def collect(src, fontgen):
             recipes.append(Recipe([rel], [], f"speak {VOICE} {SPEECH_RATE} {rel} {words}",
                                   lambda out, rel=rel, words=words: speak(words, os.path.join(out, rel))))
 
-    for n, cols in read_table(os.path.join(src, "sfx.tsv")):
-        rel = checked_bundle_path("sfx.tsv", n, cols[0])
-        args = cols[1].split()
-        recipes.append(Recipe([rel], [], f"sfx {rel} {cols[1]}",
-                              lambda out, rel=rel, args=args: synth(args, os.path.join(out, rel))))
+    for table in ("sfx.tsv", "music.tsv"):
+        for n, cols in read_table(os.path.join(src, table)):
+            rel = checked_bundle_path(table, n, cols[0])
+            args = cols[1].split()
+            recipes.append(Recipe([rel], [], f"sfx {rel} {cols[1]}",
+                                  lambda out, rel=rel, args=args: synth(args, os.path.join(out, rel))))
     lib_root = os.path.join(src, "libraries")
     cliplib_src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cliplib.py")
     if os.path.isdir(lib_root):

@@ -79,8 +79,12 @@ TEST_F(BundleRead, EverySoundDecodesWithALengthFitForItsKind) {
         double minMs;
         double maxMs;
     };
-    // Effects are short cues; narrations are whole words or sentences; letter sounds are brief.
-    const Kind kinds[] = {{"sfx.tsv", 1, 3000}, {"narration.tsv", 300, 20000}, {"sounds.tsv", 50, 3000}};
+    // Effects are short cues; narrations are whole words or sentences; letter sounds are brief;
+    // music loops run longer.
+    const Kind kinds[] = {{"sfx.tsv", 1, 3000},
+                          {"narration.tsv", 300, 20000},
+                          {"sounds.tsv", 50, 3000},
+                          {"music.tsv", 1000, 180000}};
     int checked = 0;
     for (const Kind& kind : kinds) {
         for (const std::string& path : sheet::tablePaths(kind.table)) {
