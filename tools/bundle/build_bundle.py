@@ -12,7 +12,8 @@ Sources:
   fonts.tsv               out.fnt <TAB> ttf file <TAB> pixel size       (AngelCode text font + page PNG)
   ttf.tsv                 out.ottf <TAB> ttf file                       (TrueType copied under a bundle name)
   narration.tsv           out.ogg <TAB> sentence spoken by espeak-ng
-  sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]]  (letter sounds)
+  sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]]  (letter sounds, raised to full loudness:
+                          a lone consonant comes out of espeak-ng far quieter than speech)
   sfx.tsv                 out.ogg <TAB> sox synthesis arguments (after "sox -n -r 22050 -c 1 out.wav")
   music.tsv               the same for music loops (allowed to be longer than effects)
   libraries/*.json        clip libraries in the compact form that cliplib.py reads
@@ -136,8 +137,10 @@ def collect(src, fontgen):
         for n, cols in read_table(os.path.join(src, table)):
             rel = checked_bundle_path(table, n, cols[0])
             words = cols[1]
-            recipes.append(Recipe([rel], [], f"speak {VOICE} {SPEECH_RATE} {rel} {words}",
-                                  lambda out, rel=rel, words=words: speak(words, os.path.join(out, rel))))
+            normalise = mode == "phonemes"
+            recipes.append(Recipe([rel], [], f"speak {VOICE} {SPEECH_RATE} {rel} {words}" + (" normalised" if normalise else ""),
+                                  lambda out, rel=rel, words=words, normalise=normalise: speak(
+                                      words, os.path.join(out, rel), normalise)))
 
     for table in ("sfx.tsv", "music.tsv"):
         for n, cols in read_table(os.path.join(src, table)):
@@ -183,10 +186,14 @@ def rasterise(svg, size_file, dst):
     run(cmd + [svg])
 
 
-def speak(words, dst):
+def speak(words, dst, normalise=False):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "speech.wav")
         run(["espeak-ng", "-v", VOICE, "-s", SPEECH_RATE, "-w", wav, words])
+        if normalise:
+            loud = os.path.join(tmp, "loud.wav")
+            run(["sox", wav, loud, "norm", "-1"])
+            wav = loud
         encode_ogg(wav, dst)
 
 

@@ -1,15 +1,12 @@
 // The bundle check: every path listed in assets-src/required.txt is in the built bundle and reads
 // as what its ending says (fonts with their pages, PNG images, TrueType files, decodable sounds).
+#include "BundleCheckFiles.h"
 #include "kqtest/AssetSources.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <png.h>
-#include <vorbis/vorbisfile.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,13 +14,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace bundlecheck;
 
 namespace {
-
-fs::path bundleDir() {
-    const char* env = std::getenv("KQ_BUNDLE_DIR");
-    return env ? fs::path(env) : fs::path(KQ_BUILD_DIR) / "bundle";
-}
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -31,37 +24,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
     for (std::string part; std::getline(ss, part, sep);)
         if (!part.empty()) out.push_back(part);
     return out;
-}
-
-bool endsWith(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-// The game names sounds with ".wav" or ".mp3"; the bundle carries Ogg Vorbis under the same name.
-std::string bundleName(const std::string& path) {
-    if (endsWith(path, ".wav") || endsWith(path, ".mp3")) return path.substr(0, path.size() - 4) + ".ogg";
-    return path;
-}
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Length in milliseconds, or -1 when the file is not Ogg Vorbis.
-double oggLengthMs(const fs::path& p) {
-    OggVorbis_File vf;
-    if (ov_fopen(p.c_str(), &vf) != 0) return -1;
-    double seconds = ov_time_total(&vf, -1);
-    ov_clear(&vf);
-    return seconds * 1000.0;
-}
-
-bool isPng(const fs::path& p) {
-    std::string bytes = readText(p);
-    return bytes.size() > 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
 }
 
 std::string checkOne(const fs::path& root, const std::string& path) {

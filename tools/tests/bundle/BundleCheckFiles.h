@@ -1,0 +1,52 @@
+// Reads the built bundle for the bundle checks: where it is, file text, and whether a file
+// decodes as the image or sound its name says.
+#pragma once
+
+#include <png.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace bundlecheck {
+
+inline std::filesystem::path bundleDir() {
+    const char* env = std::getenv("KQ_BUNDLE_DIR");
+    return env ? std::filesystem::path(env) : std::filesystem::path(KQ_BUILD_DIR) / "bundle";
+}
+
+inline bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The game names sounds with ".wav" or ".mp3"; the bundle carries Ogg Vorbis under the same name.
+inline std::string bundleName(const std::string& path) {
+    if (endsWith(path, ".wav") || endsWith(path, ".mp3")) return path.substr(0, path.size() - 4) + ".ogg";
+    return path;
+}
+
+inline std::string readText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Length in milliseconds, or -1 when the file is not Ogg Vorbis.
+inline double oggLengthMs(const std::filesystem::path& p) {
+    OggVorbis_File vf;
+    if (ov_fopen(p.c_str(), &vf) != 0) return -1;
+    double seconds = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    return seconds * 1000.0;
+}
+
+inline bool isPng(const std::filesystem::path& p) {
+    std::string bytes = readText(p);
+    return bytes.size() > 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+}  // namespace bundlecheck
