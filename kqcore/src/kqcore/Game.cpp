@@ -206,20 +206,6 @@ void Game::completedWorld() {
     if (_chapter) _chapter->completedWorld();
 }
 
-void Game::_disposeWorld(const Ref<qorkit::QORWorld>& w) {
-    // Never inside the engine update that may still be walking the world's objects.
-    if (_midUpdate) _worldsToDispose.push_back(w);
-    else w->dispose();
-}
-
-void Game::disposeCurrentWorld(bool clearAssetCache) {
-    Ref<qorkit::QORWorld> w = world;
-    set_world(nullptr);
-    if (w) _disposeWorld(w);
-    if (clearAssetCache) QORAssets::clear(std::nullopt, true);
-    memCollect();
-}
-
 void Game::handleEvent(const std::string& name, const std::optional<std::string>& value, const qorkit::Dynamic& data,
                        int mode) {
     if (Ref<Chapter> chapter = _chapter) chapter->handleEvent(name, value, data);

@@ -7,6 +7,7 @@
 // in GameWorlds.cpp; minigame launch, the event relay and the critical-error screen in GameAdventures.cpp.
 #pragma once
 
+#include "kqcore/session/SessionError.h"
 #include "qorkit/QORGame.h"
 #include "qorkit/core/QORSignal.h"
 #include "qorkit/runtime/Dynamic.h"
@@ -84,8 +85,17 @@ public:
     const qorkit::Ref<Chapter>& get_chapter() const { return _chapter; }
 
     // World stack.
+    // Shows the world and keeps the current one suspended below it.
+    void segueToWorld(const qorkit::Ref<qorkit::QORWorld>& next);
+    // Drops the current world and resumes the newest suspended one; nothing with an empty stack.
+    void returnToPreviousWorld();
+    void saveAndReturnToPreviousWorld(const qorkit::Ref<session::Save>& save);
     // Switches the current world out and disposes it (at the end of the step when inside one).
     void disposeCurrentWorld(bool clearAssetCache = true);
+    // A new world of the registered class (made with the arguments), shown in place of the current
+    // one or, with segue, over it; the new current world.
+    qorkit::QORWorld* transitionToWorldClass(const std::string& worldClass, const std::vector<qorkit::Dynamic>& args = {},
+                                            bool segue = false);
 
     // Minigames.
     // Adds each record to the content library unless one with its id is there already.
@@ -97,6 +107,16 @@ public:
     // other GPCs the child has met, in priority order, without the target.
     qorkit::Ref<games::AdventureLearningGoals> learningGoalsFor(const games::GameInstanceProperties& properties,
                                                                const session::Save& save, bool canExit) const;
+    // Starts the instance's minigame with the save and its learning goals; the minigame world, or null
+    // for an incomplete instance or a world class that makes no minigame world.
+    qorkit::Ref<qorkit::QORWorld> transitionToAdventure(const qorkit::Ref<games::GameInstanceProperties>& properties,
+                                                        const qorkit::Ref<session::Save>& save, bool segue = false,
+                                                        bool canExit = false);
+
+    // The critical-error screen: the error's description (and the support address) on a plain world.
+    void presentCriticalGenericError(const std::optional<session::SessionError>& error);
+    void presentCriticalError(const std::string& message);
+    static constexpr const char* SUPPORT_EMAIL = "support@kq123.app";
 
     // Events of worlds, missions and editions: to the running chapter, and to analytics when mode is
     // 1 (logged) or 2 (logged only when the analytics client is verbose).

@@ -1,16 +1,24 @@
-// Game core: the minigame registry, the learning goals a minigame starts with, and the minigame
-// world's debug completion.
+// Game core: the minigame registry, the learning goals a minigame starts with, the minigame launch,
+// the critical-error screen and the minigame world's debug completion.
 #include "kqcore/Game.h"
 
 #include "kqcore/Chapter.h"
 #include "kqcore/Content.h"
 #include "kqcore/Phonics.h"
 #include "kqcore/games/AdventureLearningGoals.h"
+#include "kqcore/games/AdventureProperties.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/GameInstanceProperties.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
+#include "kqcore/session/Session.h"
+#include "kqcore/world/GameWorldBase.h"
+#include "qorkit/QORScript.h"
+#include "qorkit/QORObjectAnim.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/text/QORBitmapFont.h"
+#include "qorkit/text/QORText.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/helpers/QORArrayUtils.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -107,6 +115,40 @@ Ref<games::AdventureLearningGoals> Game::learningGoalsFor(const games::GameInsta
     goals->starCounterVisible = properties.starCounterVisible;
     goals->canExit = canExit;
     return goals;
+}
+
+Ref<qorkit::QORWorld> Game::transitionToAdventure(const Ref<games::GameInstanceProperties>& properties,
+                                                  const Ref<session::Save>& save, bool segue, bool canExit) {
+    if (!properties || !properties->game || properties->game->gameClass.empty() || !save) return {};
+    Ref<games::AdventureLearningGoals> goals = learningGoalsFor(*properties, *save, canExit);
+    std::vector<qorkit::Dynamic> args{qorkit::Dynamic(save), qorkit::Dynamic(goals),
+                                      qorkit::Dynamic(properties->properties)};
+    Ref<qorkit::QORWorld> launched(transitionToWorldClass(properties->game->gameClass, args, segue));
+    return launched && isAdventureWorld(*launched) ? launched : Ref<qorkit::QORWorld>();
+}
+
+void Game::presentCriticalGenericError(const std::optional<session::SessionError>& error) {
+    std::string description = session::Session::getDescriptionForError(error);
+    session->trackEvent(_gameId, "critical_error", description);
+    const std::string gap = "\n\n\n\t\t\t\t";
+    presentCriticalError("Oops! Something has gone wrong with the game. Here are some things to try:" + gap +
+                         "1. Reload this page - it may work if you just try again." + gap +
+                         "2. If that doesn't work, double check that your internet connection is working." + gap +
+                         "3. If everything looks ok with the internet, we may need to give you a hand getting things "
+                         "working. The best thing is to email us at " +
+                         SUPPORT_EMAIL + " and say that you got a '" + description + "' error.");
+}
+
+void Game::presentCriticalError(const std::string& message) {
+    auto text = qorkit::make<qorkit::text::QORText>(message, Content::primaryFont(), 20, 600, 0x000000, 2);
+    text->visual->set_anchor(9);
+    auto screen = qorkit::make<world::GameWorldBase>(Ref<session::Save>());
+    text->setPosition(400, 300);
+    screen->add(text.get());
+    text->set_alpha(0);
+    qorkit::QORObjectAnim(text->animate(1)).alpha(1).end();
+    // The world that was current is neither disposed nor kept.
+    set_world(screen);
 }
 
 void Game::_debugCompleteWorld() {

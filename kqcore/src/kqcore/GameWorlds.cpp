@@ -1,0 +1,70 @@
+// Game core: the stack of suspended worlds and the disposal of worlds that stop being current.
+#include "kqcore/Game.h"
+
+#include "kqcore/Chapter.h"
+#include "kqcore/session/Remote.h"
+#include "kqcore/session/Save.h"
+#include "kqcore/session/Session.h"
+#include "kqcore/world/GameWorldBase.h"
+#include "qorkit/QORScript.h"
+#include "qorkit/QORWorld.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/runtime/ClassRegistry.h"
+
+namespace kqcore {
+
+using qorkit::QORWorld;
+using qorkit::Ref;
+using world::GameWorldBase;
+
+void Game::segueToWorld(const Ref<QORWorld>& next) {
+    if (Ref<QORWorld> current = world) {
+        if (auto* gameWorld = dynamic_cast<GameWorldBase*>(current.get())) gameWorld->suspended();
+        _worldStack.push_back(current);
+    }
+    set_world(next);
+}
+
+void Game::returnToPreviousWorld() {
+    if (_worldStack.empty()) return;
+    // The world below still uses the cached assets.
+    disposeCurrentWorld(false);
+    Ref<QORWorld> previous = _worldStack.back();
+    _worldStack.pop_back();
+    set_world(previous);
+    if (auto* gameWorld = dynamic_cast<GameWorldBase*>(previous.get())) gameWorld->resumed();
+}
+
+void Game::saveAndReturnToPreviousWorld(const Ref<session::Save>& save) {
+    session->save(save);
+    returnToPreviousWorld();
+}
+
+void Game::_disposeWorld(const Ref<QORWorld>& w) {
+    // Never inside the engine update that may still be walking the world's objects.
+    if (_midUpdate) _worldsToDispose.push_back(w);
+    else w->dispose();
+}
+
+void Game::disposeCurrentWorld(bool clearAssetCache) {
+    Ref<QORWorld> w = world;
+    set_world(nullptr);
+    if (w) _disposeWorld(w);
+    if (clearAssetCache) qorkit::assets::QORAssets::clear(std::nullopt, true);
+    memCollect();
+}
+
+QORWorld* Game::transitionToWorldClass(const std::string& worldClass, const std::vector<qorkit::Dynamic>& args,
+                                       bool segue) {
+    if (!segue) disposeCurrentWorld(true);
+    const qorkit::ClassRegistry& classes = qorkit::ClassRegistry::instance();
+    Ref<QORWorld> next;
+    if (classes.isInstanceOf(worldClass, "qorkit.QORWorld"))
+        next = qorkit::cast<QORWorld>(classes.create(worldClass, "qorkit.QORWorld", args));
+    if (segue) segueToWorld(next);
+    else set_world(next);
+    memCollect();
+    return world.get();
+}
+
+}  // namespace kqcore
