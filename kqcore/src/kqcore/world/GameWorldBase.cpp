@@ -2,6 +2,7 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/Game.h"
+#include "kqcore/monster/Monster.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/Tube.h"
 #include "kqcore/world/UIController.h"
@@ -13,6 +14,7 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
+#include "qorkit/physics/QORBody.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/tween/QOREasing.h"
 
@@ -145,6 +147,8 @@ bool GameWorldBase::playCutscene(const Ref<qorkit::QORScript>& script, Callback 
     return true;
 }
 
+void GameWorldBase::cutsceneComplete() { _currentCutscene.reset(); }
+
 void GameWorldBase::dropObject(QORObject* object, double x, double y, bool playSound, Callback onComplete) {
     object->setPosition(x, y - camera->viewportHeight);
     if (object->world != this) add(object);
@@ -155,6 +159,27 @@ void GameWorldBase::dropObject(QORObject* object, double x, double y, bool playS
         if (playSound) Audio::bounce();
         if (done) done();
     });
+}
+
+void GameWorldBase::dropMonster(monster::Monster* monster, Callback onComplete) {
+    qorkit::physics::QORBody* body = monster->body && monster->body->enabled ? monster->body : nullptr;
+    if (body) body->set_enabled(false);
+    monster->set_facing(4);
+    monster->visual->play("falling");
+    Ref<monster::Monster> held(monster);
+    const qorkit::geom::QORVector2D& p = monster->get_position();
+    dropObject(monster, p.x, p.y, true, [held, body, done = std::move(onComplete)] {
+        held->visual->play("standing");
+        if (body && held->body == body) body->set_enabled(true);
+        if (done) done();
+    });
+}
+
+void GameWorldBase::tubeCollect(monster::Monster* monster, Callback onComplete) {
+    if (!_tube) _tube = qorkit::make<Tube>();
+    if (!_tube->world) add(_tube.get());
+    monster->set_drone(true);
+    _tube->fallToAndSuckUp(monster, 0, std::move(onComplete));
 }
 
 void GameWorldBase::setFade(double fromAlpha, double toAlpha, double duration, Callback onComplete) {

@@ -64,6 +64,7 @@ public:
     bool systemBackButtonActivated() override;
     virtual void exitActivated();
     virtual void completed();
+    virtual void tubeCollect(monster::Monster* monster, Callback onComplete = nullptr);
     virtual void suspended() {}
     virtual void resumed() {}
 
@@ -73,8 +74,9 @@ public:
     void playMusic(const std::string& assetName, double volume = 0.3);
     void updateMusicPlaybackState();
     bool playCutscene(const qorkit::Ref<qorkit::QORScript>& script, Callback onComplete = nullptr);
-    void cutsceneComplete() { _currentCutscene.reset(); }
+    void cutsceneComplete();
     void dropObject(qorkit::QORObject* object, double x, double y, bool playSound = true, Callback onComplete = nullptr);
+    void dropMonster(monster::Monster* monster, Callback onComplete = nullptr);
     void fadeIn(Callback onComplete = nullptr) { setFade(1, 0, 0.3, std::move(onComplete)); }
     void fadeOut(Callback onComplete = nullptr) { setFade(0, 1.1, 0.3, std::move(onComplete)); }
     void setFade(double fromAlpha, double toAlpha, double duration, Callback onComplete = nullptr);

@@ -1,0 +1,110 @@
+#include "kqcore/world/MonsterController.h"
+
+#include "kqcore/monster/Monster.h"
+#include "kqcore/world/WorldObject.h"
+#include "qorkit/components/QORMotor.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/physics/QORBody.h"
+
+#include <cmath>
+
+namespace kqcore::world {
+
+using qorkit::geom::QORVector2D;
+
+MonsterController::MonsterController(qorkit::Ref<monster::Monster> m) : monster(std::move(m)) {
+    monster->motor->drag->set(500, 500);
+}
+
+MonsterController::~MonsterController() = default;
+
+bool MonsterController::get_chasingWaypoint() const { return monster->get_chasingWaypoint(); }
+
+void MonsterController::_stop() {
+    monster->motor->_velocity->set(0, 0);
+    if (monster->body) monster->body->setVelocity(0, 0);
+}
+
+void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bool justDown, bool pointerActive,
+                               const OnActivate& onActivate, double pointerSpeed) {
+    if (!_targetObject && !pointerActive) return;
+    if (get_chasingWaypoint()) return;
+    const bool touch = qorkit::input::QORInput::get_isTouch();
+    switch (_controlState) {
+        case IDLE:
+            if (pointerSpeed > MONSTER_WAKE_UP_INPUT_MOVEMENT || (touch && justDown)) _controlState = FOLLOWING;
+            break;
+        case DORMANT:
+            if (monster->hitTest(input) || (touch && pointerActive)) _controlState = FOLLOWING;
+            break;
+        case FOLLOWING: {
+            if (std::isinf(input.x) && input.x > 0) break;
+            WorldObject* t = _targetObject ? _targetObject.get() : tapped;
+            if (!t) {
+                monster->chase(input);
+                break;
+            }
+            const double d = monster->chase(t->get_position());
+            const bool isTarget = t == _targetObject.get();
+            if ((isTarget && pointerSpeed > MONSTER_ABORT_GOAL_INPUT_MOVEMENT) || d > MONSTER_MAX_DISTANCE_TO_TARGET ||
+                (touch && justDown)) {
+                _targetObject.reset();
+            } else if (d <= t->detectionRadius) {
+                if (isTarget) {
+                    qorkit::Ref<WorldObject> keep(t);
+                    activatedObject(monster.get(), t, onActivate);
+                    _controlState = IDLE;
+                }
+                _targetObject.reset();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (!justDown) return;
+    _targetObject.reset();
+    if (!tapped) return;
+    const QORVector2D& a = tapped->get_position();
+    const QORVector2D& b = monster->get_position();
+    const double dx = a.x - b.x, dy = a.y - b.y, r = tapped->detectionRadius;
+    if (tapped->get_directlyActivatable() || dx * dx + dy * dy < r * r) {
+        tapped->activate(monster.get());
+        _stop();
+        if (onActivate) onActivate(monster.get(), tapped);
+    } else {
+        _targetObject = qorkit::Ref<WorldObject>(tapped);
+    }
+}
+
+void MonsterController::wait() {
+    if (_controlState != FOLLOWING) return;
+    _targetObject.reset();
+    _controlState = IDLE;
+    _stop();
+}
+
+void MonsterController::setUserControlled(bool on) {
+    _stop();
+    if (!on) {
+        _controlState = LOCKED;
+        _targetObject.reset();
+    } else if (_controlState == LOCKED) {
+        _controlState = IDLE;
+    }
+}
+
+void MonsterController::walkTo(monster::Monster* who, const QORVector2D& point,
+                               qorkit::Func<void(monster::Monster*)> onArrive) {
+    who->walkTo(point, std::move(onArrive));
+}
+
+void MonsterController::teleportTo(const QORVector2D& point) { monster->setPosition(point.x, point.y); }
+
+void MonsterController::activatedObject(monster::Monster* who, WorldObject* object, const OnActivate& onActivate) {
+    object->activate(who);
+    _stop();
+    if (onActivate) onActivate(who, object);
+}
+
+}  // namespace kqcore::world
