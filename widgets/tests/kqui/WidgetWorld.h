@@ -85,8 +85,10 @@ protected:
         input->mouseMove(x, y);
         settle();
     }
+    // The pointer gets there first, as a finger does, then lifts.
     void release(double x, double y) {
         input->mouseMove(x, y);
+        settle();
         input->mouseUp(x, y);
         settle();
     }
