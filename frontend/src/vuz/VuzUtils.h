@@ -25,6 +25,9 @@ class QORObject;
 namespace qorkit::ui {
 class QORUIEvent;
 }
+namespace kqui {
+class Panel;
+}
 namespace kqcore::net {
 class Analytics;
 class WebApi2;
@@ -79,6 +82,9 @@ public:
     using TransitionFunc = std::function<void(QORObject* obj, double delay, Completion done)>;
     static Dynamic createDefaultStyle(std::optional<double> baseFontSize, const Text& logoPath, const Text& cacheTag);
     static Dynamic resolveStyle(const Dynamic& base, const Dynamic& overrides);
+    static qorkit::Ref<kqui::Panel> createPanel(const Dynamic& style, double width,
+                                                std::optional<double> height = std::nullopt, bool showLogo = false);
+    static void applyFrontEndStyleToPanel(kqui::Panel& panel, const Dynamic& style);
     static void applyStyle(QORObject* obj, int style, const TransitionFunc& func, bool isIn,
                            std::function<void(QORObject*)> onComplete = nullptr,
                            std::optional<double> delay = std::nullopt);
@@ -89,6 +95,9 @@ public:
     static bool eventIsButton(const QORUIEvent& event, int id);
     static Text getEventText(const QORUIEvent& event, const std::string& name);
     static Text getUIInputText(QORObject* object, const std::string& name);
+    static kqui::Panel* getEventPanel(const QORUIEvent& event, bool outermost);
+    static bool getEventBool(const QORUIEvent& event, const std::string& name);
+    static bool getUIInputBool(QORObject* object, const std::string& name);
 
     static void log(const std::string& message);
     static Text getAndroidStoreName() { return std::nullopt; }

@@ -1,0 +1,93 @@
+// FrontEndController: alerts, confirmations, the info panel and the counted loading panel.
+#include "vuz/FrontEndController.h"
+
+#include "kqui/ElementContent.h"
+#include "kqui/Panel.h"
+#include "kqui/RectButton.h"
+#include "qorkit/text/QORText.h"
+#include "qorkit/assets/QORAssets.h"
+#include "vuz/ErrorCode.h"
+#include "vuz/ScreenLoading.h"
+
+namespace vuz {
+
+using qorkit::QORObject;
+using qorkit::Ref;
+
+void FrontEndController::alert(const std::optional<std::string>& text, const std::optional<std::string>& buttonText,
+                               EventHandler onButton, double width, const qorkit::Dynamic& textStyle) {
+    auto panel = VuzUtils::createPanel(style, width);
+    panel->addText(text.value_or(""), textStyle);
+    qorkit::Weak<FrontEndController> self(this);
+    if (buttonText && onButton) {
+        panel->addButton(kqui::ElementContent::fromString(*buttonText), std::move(onButton));
+    } else {
+        panel->addButton(kqui::ElementContent::fromString("Ok"), [self](qorkit::ui::QORUIEvent* e) {
+            if (FrontEndController* c = self.get()) c->dismissModalActivated(e);
+        });
+    }
+    panel->addBackground();
+    auto holder = qorkit::make<QORObject>();
+    holder->addObject(panel.get());
+    auto bounds = panel->getBounds(true, false);
+    panel->setPosition(-bounds->width / 2, -bounds->height / 2);
+    presentModal(holder, TransitionOptions::TRANSITION_POP);
+}
+
+void FrontEndController::confirm(const std::string& text, const std::string& yesText, const std::string& noText,
+                                 std::function<void()> onYes, std::function<void()> onNo, double width) {
+    auto panel = VuzUtils::createPanel(style, width);
+    panel->addText(text);
+    qorkit::Weak<FrontEndController> self(this);
+    auto answer = [self](std::function<void()> then) {
+        return [self, then](qorkit::ui::QORUIEvent*) {
+            if (FrontEndController* c = self.get()) c->dismissModal(nullptr);
+            if (then) then();
+        };
+    };
+    panel->addButton(kqui::ElementContent::fromString(yesText), answer(std::move(onYes)));
+    panel->addButton(kqui::ElementContent::fromString(noText), answer(std::move(onNo)));
+    panel->addBackground();
+    presentModal(panel, TransitionOptions::TRANSITION_FADE);
+}
+
+void FrontEndController::presentInfo(const std::string& text) {
+    auto panel = VuzUtils::createPanel(style, 1120, -1, false);
+    panel->addImage(qorkit::assets::QORAssets::getGraphic(std::string("kqoog/assets/icon_info.png")));
+    panel->addText(text);
+    qorkit::Weak<FrontEndController> self(this);
+    panel->addButton(kqui::ElementContent::fromString("Ok"), [self](qorkit::ui::QORUIEvent* e) {
+        if (FrontEndController* c = self.get()) c->dismissModalActivated(e);
+    });
+    panel->addBackground();
+    presentModal(panel, TransitionOptions::TRANSITION_FADE);
+}
+
+void FrontEndController::presentLoading(const std::optional<std::string>& text, ModalEntry::Callback onPresent) {
+    if (_loadingCount++ > 0) return;
+    presentModal(ScreenLoading::_new(style, text, _loadingImg), 1, std::move(onPresent));
+}
+
+void FrontEndController::dismissLoading() {
+    if (_loadingCount > 0) --_loadingCount;
+    if (_loadingCount > 0) return;
+    if (QORObject* panel = getModalWithName(ScreenLoading::ID)) dismissModal(panel);
+}
+
+void FrontEndController::presentErrorAndDismissLoading(const std::optional<std::string>& message) {
+    alert(message);
+    dismissLoading();
+}
+
+bool FrontEndController::presentErrorIfNeededAndDismissLoading(int errorCode) {
+    if (errorCode == 0) {
+        dismissLoading();
+        return false;
+    }
+    // A code without a message of its own still tells the user that something failed.
+    auto message = VuzUtils::getMessageForError(errorCode);
+    presentErrorAndDismissLoading(message ? message : VuzUtils::getMessageForError(ErrorCode::GENERAL));
+    return true;
+}
+
+}  // namespace vuz
