@@ -1,47 +1,18 @@
 // Loading the built bundle's clip-library definition files and SVG images, split into reading the
 // bytes and parsing them, so the share of each is visible. Run from the build directory after the
 // `bundle` target (or set KQ_BUNDLE_DIR).
-#include "nme/assets/Assets.h"
-#include "nme/media/Sound.h"
-#include "nme/utils/ByteArray.h"
+#include "kqtest/BundleAssets.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/SVGData.h"
-#include "qorkit/sys/Assets.h"
-#include "qorkit/sys/flash/Bitmap.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
-
-#include <cstdlib>
 
 using namespace qorkit;
 
 namespace {
 
-// The framework's asset table as the platform interface (no bitmaps or sounds are needed here).
-class BundleAssets : public sys::Assets {
-public:
-    const std::vector<std::string>& getFileList() override { return nme::assets::Assets::list(); }
-    bool fileExists(const std::string& path) override { return nme::assets::Assets::exists(path); }
-    void clearFileListCache() override { nme::assets::Assets::clearCache(); }
-    Ref<nme::utils::ByteArray> getBytes(const std::string& path) override { return nme::assets::Assets::getBytes(path); }
-    Ref<sys::flash::Bitmap> getBitmap(const std::string&) override { return nullptr; }
-    std::optional<std::string> getText(const std::string& path) override { return nme::assets::Assets::getText(path); }
-    Ref<nme::media::Sound> getSound(const std::string&) override { return nullptr; }
-    void loadAssets(const std::vector<std::string>&, Progress, Complete, const Dynamic&) override {}
-};
-
-BundleAssets& bundle() {
-    static BundleAssets platform;
-    static const bool ready = [] {
-        const char* dir = std::getenv("KQ_BUNDLE_DIR");
-        nme::assets::Assets::setRoot(dir ? dir : KQ_BUILD_DIR "/bundle");
-        assets::QORAssets::init(&platform);
-        return true;
-    }();
-    (void)ready;
-    return platform;
-}
+void bundle() { kqtest::BundleAssets::installed(); }
 
 std::vector<std::string> definitionFiles() {
     bundle();

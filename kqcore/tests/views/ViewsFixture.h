@@ -35,7 +35,7 @@ protected:
             records.push_back(gpc);
         }
         kqcore::Phonics::WordList words;
-        for (const char* w : {"ship", "the", "cat", "sat", "sits", "on", "mat", "make", "chimpanzees"}) {
+        for (const char* w : {"ship", "the", "cat", "sat", "sits", "on", "mat", "make", "said", "there", "something", "different", "chimpanzees"}) {
             auto word = qorkit::make<kqcore::phonics::WordData>(qorkit::Dynamic::object({{"word", w}}));
             words.push_back(word);
             records.push_back(word);
