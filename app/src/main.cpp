@@ -1,63 +1,26 @@
-// Process entry of kq123: reads the launch options (headless, frame count, screenshots, input
-// replay, bundle and documents directories, a URL to open), makes the 1024 x 768 stage at 60 fps
-// on white and runs it. Until the game exists the stage shows a small moving demo scene.
+// Process entry of kq123: logs the launch, reads the launch options (headless, frame count,
+// screenshots, input replay, bundle and documents directories, a URL to open), runs the
+// application main (stage, then the App) and the event loop inside a catch-all: an error that
+// escapes is printed as " Error <text>" and the entry returns -1.
+#include "kqapp/App.h"
+#include "kqapp/ApplicationMain.h"
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
 #include "nme/app/Window.h"
 #include "nme/assets/Assets.h"
-#include "nme/display/Shape.h"
-#include "nme/display/Sprite.h"
 #include "nme/display/Stage.h"
 #include "nme/events/AppLinkEvent.h"
-#include "nme/events/Event.h"
 #include "nme/filesystem/SystemPath.h"
+#include "nme/utils/SystemLog.h"
 #include "platform/AppLinkSocket.h"
 #include "platform/BrowserWebAuthSession.h"
-#include "qorkit/runtime/Ref.h"
 
-#include <cmath>
 #include <cstdio>
 #include <exception>
-
-namespace {
-
-void buildDemoScene() {
-    nme::display::Sprite& root = *nme::Lib::current();
-    auto panel = qorkit::make<nme::display::Shape>();
-    auto& g = panel->get_graphics();
-    g.beginFill(0x3366CC);
-    g.drawRoundRect(112, 84, 800, 600, 60);
-    g.endFill();
-    g.lineStyle(8, 0xFFCC00);
-    g.moveTo(212, 584);
-    g.curveTo(512, 184, 812, 584);
-    root.addChild(panel);
-
-    auto spinner = qorkit::make<nme::display::Sprite>();
-    auto& s = spinner->get_graphics();
-    s.beginFill(0xFF6633);
-    s.drawRect(-60, -60, 120, 120);
-    s.endFill();
-    s.beginFill(0xFFFFFF, 0.8);
-    s.drawCircle(0, 0, 30);
-    s.endFill();
-    spinner->set_x(512);
-    spinner->set_y(384);
-    root.addChild(spinner);
-
-    nme::display::Sprite* target = spinner.get();
-    int frame = 0;
-    nme::Lib::stage()->addEventListener(nme::events::Event::ENTER_FRAME, [target, frame](nme::events::Event&) mutable {
-        ++frame;
-        target->set_rotation(frame * 2.0);
-        target->set_alpha(0.6 + 0.4 * std::cos(frame * 0.05));
-    });
-}
-
-}  // namespace
+#include <string>
 
 int main(int argc, char** argv) {
-    std::puts("Launching kq123");
+    nme::utils::SystemLog::write(std::string("Launching ") + kqapp::ApplicationMain::IDENTIFIER);
     try {
         auto options = nme::app::LaunchOptions::parse(argc, argv, !nme::app::Window::noDisplay());
         if (auto code = options.answerUsage("kq123")) return *code;
@@ -73,8 +36,9 @@ int main(int argc, char** argv) {
             nme::events::AppLinkEvent e(nme::events::AppLinkEvent::APP_LINK, url);
             if (nme::Lib::stage()) nme::Lib::stage()->dispatchEvent(e);
         });
-        nme::Lib::create(buildDemoScene, 1024, 768, 60, 0xFFFFFF, nme::Lib::RESIZABLE | nme::Lib::HARDWARE, "kq123");
+        kqapp::ApplicationMain::main();
         int code = nme::app::Application::run();
+        kqapp::App::instance().reset();
         nme::Lib::close();
         return code;
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "kqcore/session/Session.h"
 #include "qorkit/QORGame.h"
 #include "qorkit/QORWorld.h"
+#include "qorkit/runtime/ClassRegistry.h"
 
 namespace kqcore {
 
@@ -19,6 +20,8 @@ namespace {
 // Seconds of game time between two automatic saves.
 constexpr double kAutosaveInterval = 120;
 }  // namespace
+
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<Chapter>("kqcore.Chapter").factory());
 
 Chapter::Chapter() = default;
 Chapter::~Chapter() = default;

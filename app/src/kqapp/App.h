@@ -1,0 +1,152 @@
+// The application's one main object: the game core plus the settings record and the account user
+// kept in the documents folder (settings.json, user.json, local_user.json), the account-service
+// client, the push of every game save to the service (one at a time, the newest pending one next),
+// the five chapters, the per-edition GPC sequences, the hand-over to and from the front end (it is
+// the front end's delegate) and the one-time migration of the older app's data files.
+// App.cpp: start-up, local files and save pushes; AppFrontEnd.cpp: the front end and game loading;
+// AppSequences.cpp: GPC sequences and progress; AppLegacy.cpp: the older data files.
+#pragma once
+
+#include "kqcore/Game.h"
+#include "qorkit/runtime/Dynamic.h"
+#include "qorkit/runtime/Ref.h"
+#include "vuz/VuzDelegate.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kqcore::games {
+class GameData;
+}
+namespace kqcore::net {
+class WebApi2;
+}
+namespace kqcore::phonics {
+class GPCData;
+}
+namespace kqcore::session {
+class PlayerData;
+}
+
+namespace kqapp {
+
+class App : public kqcore::Game, public vuz::VuzDelegate {
+public:
+    using Dynamic = qorkit::Dynamic;
+    using SaveRef = qorkit::Ref<kqcore::session::Save>;
+    using GPCList = std::vector<qorkit::Ref<kqcore::phonics::GPCData>>;
+    using GameList = std::vector<qorkit::Ref<kqcore::games::GameData>>;
+    using TokenMap = std::map<std::string, std::vector<std::string>>;
+    using GPCMap = std::map<std::string, GPCList>;
+    // Makes the front-end world from its options record and the two practice lists.
+    using FrontEndFactory =
+        std::function<qorkit::Ref<qorkit::QORWorld>(const Dynamic& options, const GameList& gpcGames, const GameList& wordGames)>;
+
+    static constexpr const char* APP_ID = "kq123";
+    static constexpr const char* USER_FILE = "user.json";
+    static constexpr const char* STASH_USER_FILE = "local_user.json";
+    static constexpr const char* SETTINGS_FILE = "settings.json";
+    static constexpr const char* GAME_NAME = "Wisp Reading Quest";
+    static const std::vector<std::string>& GAME_IDS();
+    // The minigame records offered for letter-sound and for word practice (those whose world class
+    // is registered).
+    static GameList GPC_GAMES();
+    static GameList WORD_GAMES();
+    // The registered dotted names of the five chapters, in registration order.
+    static const std::vector<std::string>& CHAPTER_CLASSES();
+
+    // Makes the process's application object (kept as instance()).
+    static qorkit::Ref<App> main();
+    static qorkit::Ref<App>& instance();
+
+    App();
+    ~App() override;
+    void init() override;
+
+    void ready() override;
+    void activate() override;
+    void deactivate() override;
+    void update(double dt) override;
+    void start() override;
+    void completedChapter(kqcore::Chapter* chapter) override;
+    bool loadSave(const SaveRef& save) override;
+    void transitionToFrontEnd(bool flag = false) override;
+
+    // Local files.
+    std::string getPathForDataFile(const std::string& name) const;
+    void loadLocalData();
+    void setUser(const Dynamic& user);
+    void setPlayer(const Dynamic& player);
+    // The game session's save hook: pushes the save to the account service, one push at a time. The
+    // chapter's periodic save (skip) is not pushed but is kept in the local user file.
+    void saveSession(const SaveRef& save, bool skip);
+    void saveSessionComplete(const Dynamic& user);
+    void startGameSession();
+    void endGameSession();
+    void fadeIn(std::function<void()> onComplete);
+    void fadeOut(std::function<void()> onComplete);
+    void debugStart();
+    static bool getSupportsCustomKeyboard() { return false; }
+
+    // The front end.
+    void transitionToVUZ();
+    void vuzSetUserAndSave(const Dynamic& user) override;
+    void vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic& practiceOptions) override;
+    void vuzSignOut() override;
+    qorkit::Ref<kqcore::monster::MonsterData> vuzGetMonsterForSave(const Dynamic& save) override;
+    void vuzChangeAppId(const std::string& appId) override;
+    void loadCurrentGame(const Dynamic& player);
+    void completed10MinuteAdventure(const SaveRef& save);
+    SaveRef practiceGetSave(qorkit::Ref<kqcore::session::PlayerData> playerData, const std::string& gameId);
+    void transitionToLoadSave(const SaveRef& save, int kind = 2, double x = 0, double y = 0);
+    Dynamic getApiSaveForSave(const kqcore::session::Save& save) const;
+    // 1: a is further on, 2: b is, 0: not comparable or equal.
+    int vuzSaveIsMoreAdvancedThanOther(const Dynamic& a, const Dynamic& b) const;
+    double getProgressForSave(const kqcore::session::Save& save) const;
+
+    // GPC sequences.
+    static GPCMap generateGPCByGameMap(const TokenMap& tokenMap);
+    static GPCList getPriortyGPCsForPlayerData(kqcore::session::PlayerData* playerData, const GPCMap& sequencesByGameId);
+
+    // The older app's data files.
+    void tryLoadLegacyData();
+    static Dynamic loadSettingsFromLegacyPath(const std::string& path);
+    static std::optional<std::vector<qorkit::Ref<kqcore::session::PlayerData>>> loadPlayersFromLegacyFile(
+        const std::string& path);
+    static Dynamic createVUZUserForLegacyPlayerDataArray(const std::vector<qorkit::Ref<kqcore::session::PlayerData>>& players);
+    static Dynamic loadUserFromLegacyPath(const std::string& path);
+
+    Dynamic _curUser;
+    Dynamic _curPlayer;
+    bool _saveInProgress = false;
+    SaveRef _pendingSaveData;
+    bool _splashPlayed = false;
+    double _deactivatedAt = 0;
+    qorkit::Ref<kqcore::net::WebApi2> _webApi;
+    Dynamic _settings;
+    TokenMap _gpcTokenSequencesByGameId;
+    GPCMap _gpcSequencesByGameId;
+    std::string _settingsPath;
+    std::string _userPath;
+    std::string _stashUserPath;
+
+    // Makes the front-end world; set by the process entry before the App exists (tests give their own).
+    static FrontEndFactory& frontEndFactory();
+
+private:
+    // Keeps the player whose save is being played alive (its saves point back to it).
+    void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
+    // The edition has no chapter yet: back to the front end, with a message.
+    void _editionMissing(const SaveRef& save);
+    void _releaseFrontEndOptions();
+
+    qorkit::Ref<kqcore::session::PlayerData> _playedPlayer;
+    // The options record of the front end on screen; it refers back to the App as its delegate.
+    Dynamic _vuzOptions;
+    std::optional<std::string> _frontEndMessage;
+};
+
+}  // namespace kqapp

@@ -1,0 +1,294 @@
+// Application object: opening the front end, the front end's delegate calls, loading a player's
+// game, moving a player on to the next edition, and the account-service form of a save.
+#include "kqapp/App.h"
+
+#include "kqcore/BuildInfo.h"
+#include "kqcore/Chapter.h"
+#include "kqcore/Log.h"
+#include "kqcore/TransitionUtils.h"
+#include "kqcore/games/GameData.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/net/Analytics.h"
+#include "kqcore/net/WebApi2.h"
+#include "kqcore/net/WebUtils.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqcore/session/PlayerData.h"
+#include "kqcore/session/Save.h"
+#include "qorkit/QORWorld.h"
+#include "vuz/FrontEndOptions.h"
+#include "vuz/VuzUtils.h"
+
+#include <algorithm>
+
+namespace kqapp {
+
+using kqcore::Log;
+using kqcore::net::WebUtils;
+using kqcore::session::PlayerData;
+using kqcore::session::Save;
+using qorkit::Ref;
+using vuz::VuzUtils;
+
+namespace {
+std::optional<std::string> textOf(const qorkit::Dynamic& v) {
+    return v.isString() ? std::optional<std::string>(v.asString()) : std::nullopt;
+}
+// The editions' display names, for the message shown when one cannot be played yet.
+std::string editionName(const std::string& gameId) {
+    if (gameId == "kq1") return "Pebble Path";
+    if (gameId == "kq2") return "Lantern Lane";
+    if (gameId == "kq3") return "Summit Quest";
+    return gameId;
+}
+}  // namespace
+
+void App::transitionToFrontEnd(bool) {
+    analytics->gameId = APP_ID;
+    if (_chapter) analytics->log("session_end");
+    loadChapter(nullptr, nullptr);
+    transitionToVUZ();
+}
+
+void App::transitionToVUZ() {
+    set_frameRate(60);
+    setPlayer(Dynamic());
+    analytics->datasetId = std::string("vuz");
+    _releaseFrontEndOptions();
+    Ref<App> self(this);
+    Dynamic gameIds = Dynamic::array();
+    for (const std::string& id : GAME_IDS()) gameIds.push(id);
+    Dynamic options = Dynamic::object({
+        {"gameIds", gameIds},
+        {"settings", _settings},
+        {"customCompareFunc",
+         Dynamic([this](const Dynamic::Array& args) {
+             return Dynamic(vuzSaveIsMoreAdvancedThanOther(args.size() > 0 ? args[0] : Dynamic(),
+                                                           args.size() > 1 ? args[1] : Dynamic()));
+         })},
+        {"gameName", GAME_NAME},
+        {"classMode", true},
+        {"api", Dynamic(_webApi)},
+        {"settingsPath", _settingsPath},
+        {"supportsChangeStage", true},
+        {"showSplash", !_splashPlayed},
+        {"user", _curUser},
+        {"exampleMusicPath", "app/assets/vuz/music_loop.mp3"},
+        {"delegate", Dynamic(self)},
+        {"productId", APP_ID},
+        {"supportsLegacySaveMigration", true},
+        {"analytics", Dynamic(analytics)},
+        {"localUserStashPath", _stashUserPath},
+        {"logoPath", "app/assets/vuz/logo.png"},
+        {"version", kqcore::BuildInfo::get_version()},
+        {"practiceMode", true},
+    });
+    if (_frontEndMessage) {
+        // Back from an edition that cannot be played yet: the player list, with the reason.
+        options.set("startScreenHint", "players");
+        options.set("alertMessage", *_frontEndMessage);
+        _frontEndMessage.reset();
+    }
+    _vuzOptions = options;
+    Ref<qorkit::QORWorld> frontEnd = frontEndFactory() ? frontEndFactory()(options, GPC_GAMES(), WORD_GAMES()) : nullptr;
+    _splashPlayed = true;
+    set_world(frontEnd);
+}
+
+void App::_releaseFrontEndOptions() {
+    // The options refer back to the App: let go of that link once the front end goes.
+    if (_vuzOptions.isObject()) _vuzOptions.remove("delegate");
+    _vuzOptions = Dynamic();
+}
+
+void App::vuzSetUserAndSave(const Dynamic& user) {
+    setUser(user);
+    if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return;
+    if (_curUser.isObject()) VuzUtils::saveUser(_curUser, _userPath);
+    else VuzUtils::deleteFile(_userPath);
+}
+
+void App::vuzSignOut() {
+    setPlayer(Dynamic());
+    vuzSetUserAndSave(Dynamic());
+}
+
+Ref<kqcore::monster::MonsterData> App::vuzGetMonsterForSave(const Dynamic& save) {
+    return qorkit::make<kqcore::monster::MonsterData>(textOf(save.get("monster_appearance")), nullptr);
+}
+
+void App::vuzChangeAppId(const std::string&) {}
+
+void App::vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic& practiceOptions) {
+    analytics->datasetId = std::string(APP_ID);
+    set_frameRate(60);
+    setPlayer(player);
+    if (practiceOptions.isObject()) {
+        // Practice starts once the activity game and the single-minigame chapter are in this build.
+        Log::info("[APP] Practice is not available in this build");
+        return;
+    }
+    if (player.get("current_game_id").isNullOrUndefined()) {
+        WebUtils::setPlayerCurrentGameId(player, "kq1");
+        if (_webApi && player.get("guid").isString()) {
+            Dynamic body = Dynamic::object(
+                {{"player", Dynamic::object({{"current_game_id", player.get("current_game_id")}})}});
+            _webApi->playerUpdateUpdate(player.get("guid").asString(), body, nullptr, nullptr);
+        }
+        setPlayer(player);
+        vuzSetUserAndSave(user);
+    }
+    loadCurrentGame(player);
+}
+
+void App::loadCurrentGame(const Dynamic& player) {
+    Ref<PlayerData> playerData = qorkit::make<PlayerData>(player);
+    _holdPlayer(playerData);
+    transitionToLoadSave(playerData->get_currentSave());
+}
+
+void App::completed10MinuteAdventure(const SaveRef&) { analytics->log("ten_minute_adventure_completed"); }
+
+App::SaveRef App::practiceGetSave(Ref<PlayerData> playerData, const std::string& gameId) {
+    Ref<kqcore::monster::MonsterData> monster;
+    if (playerData && playerData->currentGameId) monster = playerData->get_currentSave()->monster->copy();
+    if (!playerData) playerData = qorkit::make<PlayerData>(Dynamic::object({{"guid", ""}, {"name", "Practice"}}));
+    _holdPlayer(playerData);
+    SaveRef save = playerData->getSaveForGameId(gameId);
+    if (monster) save->set_monster(monster);
+    save->set_stars(0);
+    return save;
+}
+
+void App::transitionToLoadSave(const SaveRef& save, int kind, double x, double y) {
+    if (!save) return;
+    analytics->gameId = save->gameId.value_or("");
+    Ref<App> self(this);
+    auto load = [self, save](qorkit::QORObject*) { self->loadSave(save); };
+    if (!world) {
+        loadSave(save);
+        return;
+    }
+    if (auto completion = kqcore::TransitionUtils::transition(kind, 1, *world, x, y, load)) completion();
+}
+
+bool App::loadSave(const SaveRef& save) {
+    analytics->log("session_start");
+    if (Game::loadSave(save)) return true;
+    if (save && save->gameId &&
+        std::find(GAME_IDS().begin(), GAME_IDS().end(), *save->gameId) != GAME_IDS().end())
+        _editionMissing(save);
+    return false;
+}
+
+void App::_editionMissing(const SaveRef& save) {
+    std::string gameId = save->gameId.value_or("");
+    Log::info("[APP] No chapter for " + gameId + " in this build");
+    _frontEndMessage = editionName(gameId) + " is not ready yet. Please choose another game.";
+    transitionToVUZ();
+}
+
+void App::completedChapter(kqcore::Chapter* chapter) {
+    if (!chapter) return;
+    SaveRef save = chapter->save;
+    saveSession(save, false);
+    const std::vector<std::string>& ids = GAME_IDS();
+    // Chapters are known by their id, which for the editions is their game id.
+    auto at = chapter->id ? std::find(ids.begin(), ids.end(), *chapter->id) : ids.end();
+    if (at == ids.end()) {
+        bool activity = chapter->id == std::string("practice_adventure");
+        transitionToFrontEnd(false);
+        if (activity) analytics->log("ten_minute_adventure_completed");
+        return;
+    }
+    if (at + 1 == ids.end() || !save) return;
+    std::string next = *(at + 1);
+    Ref<PlayerData> playerData = save->player.lock();
+    if (!playerData) return;
+    SaveRef nextSave = playerData->getSaveForGameId(next);
+    if (!nextSave->currentGPC && nextSave->completionCount == 0) {
+        // A never-played edition starts with the monster and the things of the one before it.
+        nextSave->set_monster(save->monster->copy());
+        nextSave->monsterNeedsCustomising = false;
+        for (const auto& record : save->getInventoryContents()) {
+            int n = save->getNumberInInventory(record);
+            if (n > 0) nextSave->addToInventory(record, n != 1, n);
+        }
+        if (*at == "kq2") nextSave->set_stars(save->stars);
+    }
+    playerData->set_currentGameId(nextSave->gameId);
+    WebUtils::setPlayerCurrentGameId(_curPlayer, Dynamic(next));
+    Dynamic apiSave = getApiSaveForSave(*nextSave);
+    Log::info("[CHAPTER] Moving to " + next);
+    WebUtils::addSaveToPlayer(_curPlayer, apiSave);
+    vuzSetUserAndSave(_curUser);
+    Ref<App> self(this);
+    auto loadNext = [self, nextSave] {
+        if (Ref<kqcore::Chapter> c = self->getChapter(nextSave->gameId)) {
+            Log::info("[CHAPTER] Loading chapter " + nextSave->gameId.value_or(""));
+            self->loadChapter(c, nextSave);
+        }
+    };
+    std::optional<std::string> token = WebUtils::getTokenForUserOrPlayer(_curUser, _curPlayer);
+    if (!token || !_webApi || !_curPlayer.get("guid").isString()) {
+        loadNext();
+        return;
+    }
+    Dynamic body = Dynamic::object({{"player", Dynamic::object({{"current_game_id", playerData->currentGameId.value_or("")},
+                                                                 {"saves", Dynamic::array({apiSave})}})}});
+    std::string guid = _curPlayer.get("guid").asString();
+    kqcore::net::WebApi2::apiPlayerUpdateUpdate(
+        _webApi->baseUrl, token, guid, body, Dynamic(),
+        [self, guid, next, loadNext](const Dynamic& response) {
+            if (self->_curPlayer.isObject() && self->_curUser.isObject()) {
+                Dynamic player = WebUtils::getPlayerFromUserWithGuid(self->_curUser, guid);
+                Dynamic stored = player.isObject() ? WebUtils::getSaveWithGameId(player.get("saves"), next) : Dynamic();
+                if (stored.isObject()) {
+                    stored.set("id", response.get("data").get("id"));
+                    self->vuzSetUserAndSave(self->_curUser);
+                }
+            }
+            Log::info("[CHAPTER] Successfully updated remote");
+            loadNext();
+        },
+        [loadNext](int, const Dynamic&) {
+            Log::info("[CHAPTER] Failed to update remote");
+            loadNext();
+        },
+        _webApi->analytics.get());
+}
+
+qorkit::Dynamic App::getApiSaveForSave(const Save& save) const {
+    Dynamic record = save.archive();
+    record.set("updated_at", WebUtils::getNowTZ());
+    record.set("data_type_version", 1);
+    record.set("progress", 0);
+    record.set("raw_data", "{}");
+    return record;
+}
+
+int App::vuzSaveIsMoreAdvancedThanOther(const Dynamic& a, const Dynamic& b) const {
+    SaveRef sa = qorkit::make<Save>(), sb = qorkit::make<Save>();
+    sa->unarchive(a);
+    sb->unarchive(b);
+    if (!sa->gameId || !sb->gameId || *sa->gameId != *sb->gameId) return 0;
+    double pa = getProgressForSave(*sa), pb = getProgressForSave(*sb);
+    if (pa != pb) return pa > pb ? 1 : 2;
+    std::size_t ia = sa->getInventoryContents().size(), ib = sb->getInventoryContents().size();
+    if (ia != ib) return ia > ib ? 1 : 2;
+    if (sa->playTime == sb->playTime) return 0;
+    return sa->playTime > sb->playTime ? 1 : 2;
+}
+
+double App::getProgressForSave(const Save& save) const {
+    if (save.completionCount > 0) return 1;
+    Ref<kqcore::Chapter> chapter = save.gameId ? getChapter(save.gameId) : Ref<kqcore::Chapter>();
+    if (!chapter) return 0;
+    auto tokens = _gpcTokenSequencesByGameId.find(*chapter->id);
+    if (tokens == _gpcTokenSequencesByGameId.end() || !save.currentGPC) return 0;
+    const std::vector<std::string>& list = tokens->second;
+    auto at = std::find(list.begin(), list.end(), save.currentGPC->token);
+    if (at == list.end()) return 0;
+    return static_cast<double>(at - list.begin()) / static_cast<double>(list.size());
+}
+
+}  // namespace kqapp

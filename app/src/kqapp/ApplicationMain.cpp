@@ -1,0 +1,46 @@
+#include "kqapp/ApplicationMain.h"
+
+#include "kqapp/App.h"
+#include "kqcore/BuildInfo.h"
+#include "nme/app/Application.h"
+#include "nme/app/Lib.h"
+#include "nme/display/Stage.h"
+
+namespace kqapp {
+
+qorkit::Dynamic& ApplicationMain::engines() {
+    static qorkit::Dynamic list = qorkit::Dynamic::array();
+    return list;
+}
+std::optional<double>& ApplicationMain::winWidth() {
+    static std::optional<double> value;
+    return value;
+}
+std::optional<double>& ApplicationMain::winHeight() {
+    static std::optional<double> value;
+    return value;
+}
+uint32_t& ApplicationMain::winBackground() {
+    static uint32_t value = BACKGROUND;
+    return value;
+}
+std::function<void()>& ApplicationMain::onLoaded() {
+    static std::function<void()> value;
+    return value;
+}
+
+void ApplicationMain::main() {
+    nme::app::Application::setPackage(COMPANY, PACKAGE_FILE, IDENTIFIER, VERSION);
+    kqcore::BuildInfo::setPackage(VERSION, IDENTIFIER);
+    nme::app::Application::setFixedOrientation(nme::app::Application::OrientationLandscapeAny);
+    nme::Lib::create(&ApplicationMain::onStageReady, 0, 0, FRAME_RATE, BACKGROUND, WINDOW_FLAGS, TITLE);
+}
+
+void ApplicationMain::onStageReady() {
+    nme::display::Stage* stage = nme::Lib::stage();
+    stage->set_align(nme::display::StageAlign::TOP_LEFT);
+    stage->set_scaleMode(nme::display::StageScaleMode::NO_SCALE);
+    App::main();
+}
+
+}  // namespace kqapp
