@@ -68,7 +68,9 @@ void Monster::faceRelativePoint(double dx, double dy) {
     const double theta = std::atan2(dx, dy);
     double s = (theta + PI) / (2 * PI * 0.125) + 0.5;
     if (s >= 8) s -= 8;
-    set_facing(static_cast<int>(std::floor(s)));
+    // An offset on a border takes the higher facing even when rounding put it a hair short.
+    const int f = static_cast<int>(std::floor(s + 1e-9));
+    set_facing(f >= 8 ? f - 8 : f);
 }
 
 void Monster::facePoint(double x, double y) { faceRelativePoint(x - get_position().x, y - get_position().y); }
@@ -138,8 +140,8 @@ world::WorldObject* Monster::set_carrying(world::WorldObject* object) {
     if (Ref<world::WorldObject> previous = carrying) {
         if (previous->parent == this) {
             QORVector2D at;
+            // The object's own conversions already count the anchor of a visual sharing its transform.
             convertLocalToWorld(previous->get_position(), at);
-            if (_visualShares()) at.add(*transform->anchor);
             remove(previous.get());
             previous->setPosition(at.x, at.y);
             if (world) world->add(previous.get());
@@ -150,7 +152,6 @@ world::WorldObject* Monster::set_carrying(world::WorldObject* object) {
     if (next && next->pickedUp(this)) {
         QORVector2D local;
         convertWorldToLocal(next->get_position(), local);
-        if (_visualShares()) local.sub(*transform->anchor);
         if (next->world) next->world->remove(next.get());
         next->setPosition(local.x, local.y);
         addObject(next.get());
@@ -175,6 +176,8 @@ void Monster::addSimpleBody() {
     Ref<qorkit::physics::QORBody> b = qorkit::physics::QORBody::fromShape(nullptr);
     b->addCircle(20, 0, -20);
     b->set_fixedRotation(true);
+    // A drone's body stays off like the rest of its movement.
+    b->set_enabled(motor->enabled);
     add(b.get());
 }
 

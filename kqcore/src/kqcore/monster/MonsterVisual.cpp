@@ -44,6 +44,10 @@ const std::map<std::string, std::vector<std::string>>& MonsterVisual::CONTAINER_
     return names;
 }
 
+MonsterVisual::MonsterVisual() = default;
+
+MonsterVisual::~MonsterVisual() = default;
+
 void MonsterVisual::init(const Ref<MonsterData>& data, int facing) {
     QORBaseAnimatable::init();
     _facing = facing;

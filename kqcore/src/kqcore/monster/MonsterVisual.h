@@ -25,6 +25,8 @@ class MonsterVisual : public qorkit::display::QORBaseAnimatable {
 public:
     using Loader = std::function<qorkit::Ref<qorkit::RefCounted>(const std::string& name, const std::string& tag)>;
 
+    MonsterVisual();
+    ~MonsterVisual() override;
     void init(const qorkit::Ref<MonsterData>& data, int facing);
 
     int _facing = 0;
