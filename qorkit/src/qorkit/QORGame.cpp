@@ -204,7 +204,8 @@ void QORGame::deactivate() {
 }
 
 void QORGame::activate() {
-    // Only a pause that backgrounding made is lifted; an activation without one leaves pause alone.
+    // Only a pause that backgrounding made is lifted, so a focus loss and a deactivation together
+    // cannot leave the game paused for good, and a pause the game made itself stays.
     if (_deactivated && !_wasPausedWhenDeactivated && paused) {
         QORAudio::mixer().play();
         _lastTimestamp = _now();

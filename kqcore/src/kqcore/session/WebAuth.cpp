@@ -65,7 +65,8 @@ void WebAuth::_finish(int code, const std::optional<std::string>& url) {
 }
 
 void WebAuth::handleResponse(int code, const std::optional<std::string>& url) {
-    // Only the attempt that is waiting takes an answer, and only once.
+    // Only the attempt that is waiting takes an answer, only once, and only from our callback scheme
+    // or the service's own pages: any other address could hand the game a forged login.
     qorkit::Ref<WebAuth> keep(this);
     if (_pending().instance.get() != this) return;
     std::string scheme = _cfg.get("protocol").toString() + ":";
@@ -97,7 +98,8 @@ Dynamic WebAuth::createSignUpCfg(const std::optional<std::string>& productId, in
 }
 
 void WebAuth::iosStart(const qorkit::Ref<WebAuth>& instance, const std::string& url, const std::string& scheme) {
-    // A new attempt replaces the waiting one, whose sheet is closed so its answer cannot arrive here.
+    // A new attempt replaces the waiting one, whose sheet is closed so its answer cannot arrive here:
+    // two open sheets would answer one attempt twice.
     if (_pending().instance) iosCancel();
     Pending& pending = _pending();
     pending.instance = instance;

@@ -16,7 +16,8 @@ namespace qorkit::components {
 
 class QORScriptMachine : public QORComponent {
 public:
-    // Instructions one run may perform in one update before it yields until the next.
+    // Instructions one run may perform in one update before it yields until the next, so that a
+    // Repeat(-1) without a wait cannot hang the game.
     static constexpr int kInstructionsPerUpdate = 10000;
 
     Ref<QORScriptMachineState> _firstState;
