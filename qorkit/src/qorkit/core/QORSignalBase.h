@@ -5,10 +5,13 @@
 #pragma once
 
 #include "qorkit/core/QORSignalConnection.h"
+#include "qorkit/runtime/Ref.h"
 
 namespace qorkit::core {
 
-class QORSignalBase {
+// Reference counted only so that a signal can be made by name (see QORSignalClasses.cpp); signals
+// held as members are used as plain values.
+class QORSignalBase : public RefCounted {
 public:
     QORSignalBase() = default;
     QORSignalBase(const QORSignalBase&) = delete;

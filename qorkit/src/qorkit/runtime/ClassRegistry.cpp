@@ -102,4 +102,15 @@ Dynamic ClassRegistry::callStatic(std::string_view name, std::string_view method
     return it->second(args);
 }
 
+Dynamic ClassRegistry::call(RefCounted& object, std::string_view method, const std::vector<Dynamic>& args) const {
+    const std::string name = nameOf(object);
+    if (name.empty()) throw Error("The object's class is not registered");
+    std::size_t steps = 0;
+    for (const ClassInfo* info = find(name); info && steps <= _classes.size(); ++steps) {
+        if (auto it = info->methods.find(method); it != info->methods.end()) return it->second(object, args);
+        info = info->baseName.empty() ? nullptr : find(info->baseName);
+    }
+    throw Error("Class \"" + name + "\" has no method \"" + std::string(method) + "\"");
+}
+
 }  // namespace qorkit

@@ -31,6 +31,8 @@ public:
     using Factory = std::function<Ref<RefCounted>()>;
     using DynamicFactory = std::function<Ref<RefCounted>(const Dynamic&)>;
     using ArgsFactory = std::function<Ref<RefCounted>(const std::vector<Dynamic>&)>;
+    // An operation of an instance reached by name, with dynamic arguments.
+    using Method = std::function<Dynamic(RefCounted& self, const std::vector<Dynamic>& args)>;
 
     struct ClassInfo {
         std::string name;
@@ -42,6 +44,7 @@ public:
         const PropertyTable* properties = nullptr;
         // Class-level operations reached by name, e.g. a self-test run as "runTests".
         std::map<std::string, Dynamic::Function, std::less<>> staticMethods;
+        std::map<std::string, Method, std::less<>> methods;
     };
 
     // Fills in one class's entry; returned by define<T>().
@@ -71,6 +74,14 @@ public:
         Builder& properties(const PropertyTable& table) { return _info->properties = &table, *this; }
         Builder& staticMethod(std::string name, Dynamic::Function f) {
             return _info->staticMethods[std::move(name)] = std::move(f), *this;
+        }
+        // The method receives the object as a T.
+        template <class F>
+        Builder& method(std::string name, F f) {
+            _info->methods[std::move(name)] = [f = std::move(f)](RefCounted& self, const std::vector<Dynamic>& args) {
+                return Dynamic(f(static_cast<T&>(self), args));
+            };
+            return *this;
         }
 
     private:
@@ -121,6 +132,9 @@ public:
     // Calls a class-level operation by class and operation name. Throws qorkit::Error for an unknown
     // class or operation.
     Dynamic callStatic(std::string_view name, std::string_view method, const std::vector<Dynamic>& args = {}) const;
+    // Calls an instance operation by name, found on the object's registered class or its bases.
+    // Throws qorkit::Error for an object of no registered class or an unknown operation.
+    Dynamic call(RefCounted& object, std::string_view method, const std::vector<Dynamic>& args = {}) const;
 
     struct Registered {};
 
