@@ -1,7 +1,7 @@
 // The bundle check for the phonics data set, read straight from the bundle's JSON files: every word
 // splits into known GPCs the way the game splits it, every demo word and tricky word resolves,
-// every GPC, word and tricky record the code names exists, and every record's picture and sound is in
-// the bundle, decodes, and is its own.
+// every GPC, word and tricky record the code names exists, every GPC has enough words for the word
+// games, and every record's picture and sound is in the bundle, decodes, and is its own.
 #include "BundleCheckFiles.h"
 #include "kqtest/AssetSources.h"
 
@@ -26,6 +26,11 @@ namespace {
 const char* const kImageDir = "kqcore/assets/phonics/words/images/";
 const char* const kAudioDir = "kqcore/assets/phonics/words/audio/";
 const char* const kPhonemePrefix = "kqcore/assets/phonics/phonemes/phoneme-vostel-";
+
+// "q" is taught in the first edition's sequence beside "qu", and the splitter always takes "qu"
+// when it can, so no real word splits into "q".
+const std::set<std::string> kGpcsWithoutWords = {"q"};
+const size_t kWordsPerGpc = 8;
 
 struct Gpc {
     std::string token, grapheme, phoneme, demoWord;
@@ -286,7 +291,8 @@ TEST_F(PhonicsDataCheck, EveryReferenceResolves) {
         if (!g.demoWord.empty()) {
             EXPECT_TRUE(data->word(g.demoWord)) << "GPC " << g.token << ": no demo word " << g.demoWord;
         }
-        for (const std::string& a : g.avoid) EXPECT_TRUE(tokens.count(a)) << "GPC " << g.token << " avoids unknown " << a;
+        for (const std::string& a : g.avoid)
+            EXPECT_TRUE(tokens.count(a)) << "GPC " << g.token << " avoids unknown " << a;
     }
     for (const std::string& t : data->trickyWords) {
         const Word* w = data->word(t);
@@ -307,7 +313,23 @@ TEST_F(PhonicsDataCheck, EveryRecordTheCodeNamesExists) {
     for (const std::string& word : kqtest::assetTableLines("required-words.txt"))
         EXPECT_TRUE(data->word(word)) << "no word record for " << word;
     for (const std::string& word : kqtest::assetTableLines("required-trickys.txt"))
-        EXPECT_TRUE(std::count(data->trickyWords.begin(), data->trickyWords.end(), word)) << "no tricky record for " << word;
+        EXPECT_TRUE(std::count(data->trickyWords.begin(), data->trickyWords.end(), word))
+            << "no tricky record for " << word;
+}
+
+TEST_F(PhonicsDataCheck, EveryGpcHasEnoughWordsForTheWordGames) {
+    const std::set<std::string> tokens = data->tokens();
+    std::map<std::string, size_t> count;
+    for (const Word& w : data->words) {
+        if (w.tricky()) continue;
+        std::vector<std::string> gpcs = splitWord(w.tokenised, tokens, data->longestToken());
+        if (gpcs.size() < 2 || gpcs.size() > 5) continue;
+        for (const std::string& t : std::set<std::string>(gpcs.begin(), gpcs.end())) ++count[t];
+    }
+    for (const Gpc& g : data->gpcs) {
+        if (kGpcsWithoutWords.count(g.token)) continue;
+        EXPECT_GE(count[g.token], kWordsPerGpc) << "GPC " << g.token << " has too few words of 2 to 5 GPCs";
+    }
 }
 
 TEST_F(PhonicsDataCheck, EveryPictureAndSoundIsThereDecodesAndIsItsOwn) {
