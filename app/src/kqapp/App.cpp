@@ -1,6 +1,8 @@
 // Application object: construction, start-up, local files, activation and the save push queue.
 #include "kqapp/App.h"
 
+#include "kqapp/DelegateLink.h"
+
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/Log.h"
@@ -93,7 +95,9 @@ App::FrontEndFactory& App::frontEndFactory() {
 
 App::App() = default;
 
-App::~App() { _releaseFrontEndOptions(); }
+App::~App() {
+    if (_delegateLink) _delegateLink->app = nullptr;
+}
 
 void App::init() {
     _gpcTokenSequencesByGameId = {

@@ -33,6 +33,8 @@ class PlayerData;
 
 namespace kqapp {
 
+class DelegateLink;
+
 class App : public kqcore::Game, public vuz::VuzDelegate {
 public:
     using Dynamic = qorkit::Dynamic;
@@ -141,11 +143,10 @@ private:
     void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
     // The edition has no chapter yet: back to the front end, with a message.
     void _editionMissing(const SaveRef& save);
-    void _releaseFrontEndOptions();
 
     qorkit::Ref<kqcore::session::PlayerData> _playedPlayer;
-    // The options record of the front end on screen; it refers back to the App as its delegate.
-    Dynamic _vuzOptions;
+    // What the front end's options hold as their delegate.
+    qorkit::Ref<DelegateLink> _delegateLink;
     std::optional<std::string> _frontEndMessage;
 };
 

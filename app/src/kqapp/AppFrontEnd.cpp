@@ -2,6 +2,8 @@
 // game, moving a player on to the next edition, and the account-service form of a save.
 #include "kqapp/App.h"
 
+#include "kqapp/DelegateLink.h"
+
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/Log.h"
@@ -53,17 +55,17 @@ void App::transitionToVUZ() {
     set_frameRate(60);
     setPlayer(Dynamic());
     analytics->datasetId = std::string("vuz");
-    _releaseFrontEndOptions();
-    Ref<App> self(this);
+    if (!_delegateLink) _delegateLink = qorkit::make<DelegateLink>(this);
     Dynamic gameIds = Dynamic::array();
     for (const std::string& id : GAME_IDS()) gameIds.push(id);
     Dynamic options = Dynamic::object({
         {"gameIds", gameIds},
         {"settings", _settings},
         {"customCompareFunc",
-         Dynamic([this](const Dynamic::Array& args) {
-             return Dynamic(vuzSaveIsMoreAdvancedThanOther(args.size() > 0 ? args[0] : Dynamic(),
-                                                           args.size() > 1 ? args[1] : Dynamic()));
+         Dynamic([link = _delegateLink](const Dynamic::Array& args) {
+             if (!link->app) return Dynamic(0);
+             return Dynamic(link->app->vuzSaveIsMoreAdvancedThanOther(args.size() > 0 ? args[0] : Dynamic(),
+                                                                      args.size() > 1 ? args[1] : Dynamic()));
          })},
         {"gameName", GAME_NAME},
         {"classMode", true},
@@ -73,7 +75,7 @@ void App::transitionToVUZ() {
         {"showSplash", !_splashPlayed},
         {"user", _curUser},
         {"exampleMusicPath", "app/assets/vuz/music_loop.mp3"},
-        {"delegate", Dynamic(self)},
+        {"delegate", Dynamic(_delegateLink)},
         {"productId", APP_ID},
         {"supportsLegacySaveMigration", true},
         {"analytics", Dynamic(analytics)},
@@ -88,16 +90,9 @@ void App::transitionToVUZ() {
         options.set("alertMessage", *_frontEndMessage);
         _frontEndMessage.reset();
     }
-    _vuzOptions = options;
     Ref<qorkit::QORWorld> frontEnd = frontEndFactory() ? frontEndFactory()(options, GPC_GAMES(), WORD_GAMES()) : nullptr;
     _splashPlayed = true;
     set_world(frontEnd);
-}
-
-void App::_releaseFrontEndOptions() {
-    // The options refer back to the App: let go of that link once the front end goes.
-    if (_vuzOptions.isObject()) _vuzOptions.remove("delegate");
-    _vuzOptions = Dynamic();
 }
 
 void App::vuzSetUserAndSave(const Dynamic& user) {

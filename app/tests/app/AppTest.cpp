@@ -1,0 +1,187 @@
+#include "AppFixture.h"
+
+#include "kqcore/data/BaseData.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/monster/MonsterPartData.h"
+#include "qorkit/QORGame.h"
+
+using namespace kqapp_test;
+using kqapp::App;
+using kqcore::session::PlayerData;
+using kqcore::session::Save;
+
+TEST_F(AppTest, FreshStartWritesSettingsOpensTheFrontEndAndKnowsTheSequences) {
+    startApp();
+    EXPECT_TRUE(exists("settings.json"));
+    EXPECT_EQ(readJson("settings.json").get("app_id").asString().size(), 36u);
+    EXPECT_FALSE(exists("user.json"));
+    EXPECT_EQ(app->_userPath, (docs / "user.json").string());
+    EXPECT_EQ(app->get_frameRate(), 60);
+    ASSERT_EQ(frontEnds.size(), 1u);
+    const Dynamic& options = frontEnds[0];
+    EXPECT_TRUE(options.get("showSplash").asBool());
+    EXPECT_EQ(options.get("gameName").asString(), "Wisp Reading Quest");
+    EXPECT_EQ(options.get("productId").asString(), "kq123");
+    EXPECT_EQ(options.get("gameIds").toJson(), R"(["kq1","kq2","kq3"])");
+    EXPECT_EQ(options.get("customCompareFunc").call({Dynamic::object({{"game_id", "kq1"}}),
+                                                     Dynamic::object({{"game_id", "kq2"}})})
+                  .asInt(),
+              0);  // saves of two editions never compare
+    EXPECT_EQ(app->analytics->datasetId, "vuz");
+    EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq1").size(), 31u);
+    EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq2").size(), 20u);
+    EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq3").size(), 47u);
+    EXPECT_EQ(app->_gpcSequencesByGameId.at("kq1").size(), 31u);  // every kq1 token is in the content
+    app->transitionToFrontEnd();
+    EXPECT_FALSE(frontEnds.back().get("showSplash").asBool());
+}
+
+TEST_F(AppTest, SequencesDropUnknownTokensAndGiveThePracticeGPCs) {
+    startApp();
+    App::GPCMap map = App::generateGPCByGameMap({{"a", {"s", "no-such-gpc", "t"}}, {"b", {"nothing"}}});
+    ASSERT_EQ(map.count("a"), 1u);
+    EXPECT_EQ(map.count("b"), 0u);
+    ASSERT_EQ(map["a"].size(), 2u);
+    EXPECT_EQ(map["a"][1]->token, "t");
+
+    auto tokens = [](const App::GPCList& list) {
+        std::vector<std::string> out;
+        for (const auto& g : list) out.push_back(g->token);
+        return out;
+    };
+    EXPECT_EQ(tokens(App::getPriortyGPCsForPlayerData(nullptr, app->_gpcSequencesByGameId)),
+              (std::vector<std::string>{"s", "a", "t", "p"}));
+    auto player = qorkit::make<PlayerData>(Dynamic::object({{"current_game_id", "kq1"}}));
+    player->get_currentSave()->set_currentGPC(kqcore::Phonics::getGPC(std::string("p")));
+    EXPECT_EQ(tokens(App::getPriortyGPCsForPlayerData(player.get(), app->_gpcSequencesByGameId)),
+              (std::vector<std::string>{"p", "t", "a", "s"}));
+}
+
+TEST_F(AppTest, ProgressRunsThroughTheEditionsSequence) {
+    startApp();
+    auto chapter = qorkit::make<RecordingChapter>("kq1");
+    app->registerChapters({chapter});
+    auto save = qorkit::make<Save>(nullptr, std::string("kq1"));
+    EXPECT_EQ(app->getProgressForSave(*save), 0);
+    save->set_currentGPC(kqcore::Phonics::getGPC(std::string("a")));
+    EXPECT_DOUBLE_EQ(app->getProgressForSave(*save), 1.0 / 31);
+    save->completionCount = 1;
+    EXPECT_EQ(app->getProgressForSave(*save), 1);
+    save->gameId = "kq3";  // no chapter: only a completion counts
+    EXPECT_EQ(app->getProgressForSave(*save), 1);
+    save->completionCount = 0;
+    EXPECT_EQ(app->getProgressForSave(*save), 0);
+
+    Dynamic further = app->getApiSaveForSave(*save);
+    EXPECT_EQ(further.get("progress").asInt(), 0);
+    EXPECT_EQ(further.get("data_type_version").asInt(), 1);
+    EXPECT_EQ(further.get("raw_data").asString(), "{}");
+    Dynamic a = Dynamic::object({{"game_id", "kq1"}, {"current_gpc", "t"}});
+    Dynamic b = Dynamic::object({{"game_id", "kq1"}, {"current_gpc", "s"}, {"app_play_time", 900}});
+    EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(a, b), 1);
+    EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(b, a), 2);
+    EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(a, a), 0);
+}
+
+TEST_F(AppTest, SavePushesRunOneAtATimeWithTheNewestPendingNext) {
+    startApp();
+    Dynamic user = userWithPlayer();
+    app->setUser(user);
+    app->setPlayer(user.get("players").get(0));
+    auto player = qorkit::make<PlayerData>(user.get("players").get(0));
+    Ref<Save> save = player->getSaveForGameId(std::string("kq1"));
+
+    // The periodic save is not pushed, but lands in the user file.
+    save->playCount = 1;
+    app->saveSession(save, true);
+    EXPECT_FALSE(app->_saveInProgress);
+    EXPECT_EQ(readJson("user.json").get("players").get(0).get("saves").get(0).get("app_play_count").asInt(), 1);
+
+    app->saveSession(save, false);
+    EXPECT_TRUE(app->_saveInProgress);
+    for (int count : {2, 3, 4}) {
+        save->playCount = count;
+        app->saveSession(save, false);
+    }
+    ASSERT_TRUE(app->_pendingSaveData);
+    EXPECT_EQ(app->_pendingSaveData->playCount, 4);  // a copy of the last one only
+    EXPECT_NE(app->_pendingSaveData, save);
+    // The refused push completes, then the pending copy goes, once.
+    for (int i = 0; i < 600 && (app->_saveInProgress || app->_pendingSaveData); ++i) stepper->frame();
+    EXPECT_FALSE(app->_saveInProgress);
+    EXPECT_EQ(logged("[SAVE] No ID, so creating"), 2);
+    EXPECT_EQ(readJson("user.json").get("players").get(0).get("saves").get(0).get("app_play_count").asInt(), 4);
+}
+
+TEST_F(AppTest, LongBackgroundingReturnsToTheFrontEnd) {
+    startApp();
+    struct Case {
+        double away;
+        std::size_t frontEnds;
+    } cases[] = {{300, 1}, {300.001, 2}};
+    for (const Case& c : cases) {
+        frontEnds.clear();
+        frontEnds.push_back(Dynamic());
+        app->deactivate();
+        stepper->clock.stamp += c.away;
+        app->activate();
+        EXPECT_EQ(frontEnds.size(), c.frontEnds) << c.away;
+    }
+}
+
+TEST_F(AppTest, APlayerWithoutAnEditionStartsTheFirstAndAMissingChapterReturnsWithAMessage) {
+    startApp();
+    Dynamic user = userWithPlayer(false);
+    Dynamic player = user.get("players").get(0);
+    app->vuzLoadGame(player, user, Dynamic());
+    EXPECT_EQ(player.get("current_game_id").asString(), "kq1");
+    EXPECT_EQ(readJson("user.json").get("players").get(0).get("current_game_id").asString(), "kq1");
+    // The fade over the front end ends; no chapter for kq1 is in this test's registry.
+    for (int i = 0; i < 90; ++i) stepper->frame();
+    ASSERT_EQ(frontEnds.size(), 2u);
+    EXPECT_EQ(frontEnds.back().get("alertMessage").asString(), "Pebble Path is not ready yet. Please choose another game.");
+    EXPECT_EQ(frontEnds.back().get("startScreenHint").asString(), "players");
+
+    auto chapter = qorkit::make<RecordingChapter>("kq1");
+    app->registerChapters({chapter});
+    app->vuzLoadGame(player, user, Dynamic());
+    for (int i = 0; i < 90; ++i) stepper->frame();
+    EXPECT_EQ(app->get_chapter(), chapter);
+    EXPECT_EQ(chapter->notes, std::vector<std::string>{"intro"});
+    EXPECT_EQ(chapter->save->playCount, 1);
+}
+
+TEST_F(AppTest, FinishingAnEditionMovesThePlayerOnWithTheMonsterAndItems) {
+    startApp();
+    // A monster part: a new game keeps those (other items go).
+    auto apple = qorkit::make<kqcore::monster::MonsterPartData>();
+    apple->id = "apple";
+    apple->part = "arm";
+    kqcore::Content::data().add(apple);
+    auto kq1 = qorkit::make<RecordingChapter>("kq1");
+    auto kq2 = qorkit::make<RecordingChapter>("kq2");
+    app->registerChapters({kq1, kq2});
+    Dynamic user = userWithPlayer();
+    user.remove("user_token");  // no token: the next chapter loads at once
+    app->setUser(user);
+    app->setPlayer(user.get("players").get(0));
+    auto player = qorkit::make<PlayerData>(user.get("players").get(0));
+    Ref<Save> save = player->getSaveForGameId(std::string("kq1"));
+    save->addToInventory(apple, true, 3);
+    save->set_stars(6);
+    save->set_currentGPC(kqcore::Phonics::getGPC(std::string("zz")));
+    app->loadChapter(kq1, save);
+    kq1->completedChapter();
+    Ref<Save> next = player->getSaveForGameId(std::string("kq2"), false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(app->get_chapter(), kq2);
+    EXPECT_EQ(next->getNumberInInventory(apple), 3);
+    EXPECT_EQ(next->stars, 0);  // stars are carried only from the second edition on
+    EXPECT_EQ(next->monster->archive(), save->monster->archive());
+    EXPECT_FALSE(next->monsterNeedsCustomising);
+    EXPECT_EQ(player->currentGameId, "kq2");
+    EXPECT_EQ(save->completionCount, 1);
+    Dynamic stored = readJson("user.json").get("players").get(0);
+    EXPECT_EQ(stored.get("current_game_id").asString(), "kq2");
+    EXPECT_EQ(logged("[CHAPTER] Moving to kq2"), 1);
+}
