@@ -11,6 +11,7 @@
 #include "kqtest/RunningWorld.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/assets/QORAssets.h"
+#include "qorkit/runtime/Random.h"
 
 #include <functional>
 
@@ -24,6 +25,9 @@ protected:
         kqcore::Content::resetForTests();
         kqcore::Content::registerDataTypes();
         kqcore::Content::loadJSON({"kqcore/data/other/monster_parts.json"});
+        qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json", "kqcore/assets/objects/chest.json",
+                                                       "kqworld/assets/beast/hungrybeast.json"});
+        qorkit::Random::setCurrent(&random);  // the same monster every run
         save = qorkit::make<kqcore::session::Save>(nullptr, std::string("kq1"));
         explorer = makeWorld();
         game->set_world(explorer);
@@ -33,6 +37,7 @@ protected:
         explorer.reset();
         save.reset();
         kqcore::Content::resetForTests();
+        qorkit::Random::setCurrent(nullptr);
         RunningWorld::TearDown();
     }
     virtual qorkit::Ref<World> makeWorld() { return qorkit::make<World>(save); }
@@ -69,6 +74,7 @@ protected:
         return o;
     }
 
+    qorkit::MersenneRandom random{7};
     qorkit::Ref<kqcore::session::Save> save;
     qorkit::Ref<World> explorer;
 };
