@@ -156,6 +156,9 @@ def layer_updates(layer, depth, cid_of, frame_count):
                 t = (f - prev_frame) / (key["frame"] - prev_frame)
                 mid = dict(prev_state)
                 for k in NUMERIC:
+                    # A value neither key sets stays unset, so a plain "scale" is not masked by scale_x/y.
+                    if k not in prev_state and k not in new_state:
+                        continue
                     a = prev_state.get(k, 1 if k.startswith("scale") or k == "alpha" else 0)
                     b = new_state.get(k, a)
                     mid[k] = a + (b - a) * t

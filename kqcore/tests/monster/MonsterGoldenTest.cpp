@@ -75,6 +75,7 @@ TEST(MonsterGolden, EightFacingsWithEverySlotDressed) {
                 ASSERT_TRUE(v->_rig) << facing;
                 auto holder = make<QORObject>(Ref<RefCounted>(v));
                 holder->visual->set_anchor(6);  // feet on the position, as the game stands it
+                holder->setScale(3.5);          // the size the customisation screens show it at
                 holder->setPosition(85 + 152.0 * facing, 300 + 320.0 * double(row));
                 world->add(holder.get());
                 shown.push_back(holder);

@@ -26,6 +26,8 @@ namespace {
 
 const char* kMonsterLibrary = "kqcore/assets/monster/monster.json";
 const char* kPartRecords = "kqcore/data/other/monster_parts.json";
+// The rig stands about 70 points tall, its size in the game; the sheet shows it enlarged.
+constexpr double kRigEnlargement = 1 / 0.27;
 
 // Rig containers and markers per part slot; the second of a pair shows a mirrored copy.
 struct SlotLayers {
@@ -291,7 +293,7 @@ TEST_F(TestSheet, FontsImagesEffectsAndTheDressedRigDrawAsTheGolden) {
         Ref<QORClip> rig = dressedRig(facing);
         ASSERT_TRUE(rig) << kFacings[std::size_t(facing)].clip;
         EXPECT_EQ(emptyContainers(*rig), std::vector<std::string>()) << kFacings[std::size_t(facing)].clip;
-        showRig(rig, x, 590, 0.7);
+        showRig(rig, x, 590, 0.7 * kRigEnlargement);
         x += 132;
     }
 
@@ -311,7 +313,7 @@ TEST_F(FacingShots, EachDrawnFacingOfTheRigIsWrittenAsAPicture) {
         context->flush();
         Ref<QORClip> rig = dressedRig(facing);
         ASSERT_TRUE(rig);
-        showRig(rig, 150, 290, 1);
+        showRig(rig, 150, 290, kRigEnlargement);
         Ref<nme::display::BitmapData> shot = render(0xFFF7F1E3);
         nme::image::Image image = shot->toImage();
         // The body fills a good part of the picture in the parts' green.
