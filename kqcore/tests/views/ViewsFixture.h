@@ -23,6 +23,8 @@ class ViewsTest : public kqtest::RunningWorld {
 protected:
     void SetUp() override {
         kqtest::RunningWorld::SetUp();
+        // As the game core sets it: the bundle holds ".ogg" for the ".wav"/".mp3" names.
+        qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
         kqcore::Content::readableFont() =
             qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
         kqcore::Content::readableFontVector() = qorkit::cast<qorkit::text::Font>(

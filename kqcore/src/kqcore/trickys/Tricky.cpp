@@ -51,6 +51,8 @@ double Tricky::textSizeFor(const std::string& text) {
     return 44 - 3.5 * static_cast<double>(qorkit::Utf8::length(text));
 }
 
+void Tricky::init(const Ref<TrickyData>& data) { init(data, nullptr); }
+
 void Tricky::init(const Ref<TrickyData>& data, const Ref<QORAssetLibrary>& givenLibrary) {
     open = false;
     WorldObject::init(Ref<qorkit::RefCounted>());

@@ -31,8 +31,9 @@ public:
     Tricky();
     ~Tricky() override;
 
-    // Without a library, the one of the record's family is loaded.
-    void init(const qorkit::Ref<TrickyData>& data, const qorkit::Ref<qorkit::assets::QORAssetLibrary>& library = nullptr);
+    // Without a library (or with none), the one of the record's family is loaded.
+    void init(const qorkit::Ref<TrickyData>& data, const qorkit::Ref<qorkit::assets::QORAssetLibrary>& library);
+    void init(const qorkit::Ref<TrickyData>& data);
 
     qorkit::Ref<phonics::WordData> word;
     bool open = false;
