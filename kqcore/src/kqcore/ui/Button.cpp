@@ -14,6 +14,10 @@ namespace kqcore::ui {
 using qorkit::Ref;
 using qorkit::ui::QORUIEvent;
 
+Button::Button() = default;
+
+Button::~Button() = default;
+
 void Button::init() {
     Ref<qorkit::ui::QORUIEventListener> listener = qorkit::make<qorkit::ui::QORUIEventListener>();
     _listener = listener.get();

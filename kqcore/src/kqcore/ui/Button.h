@@ -23,6 +23,8 @@ public:
     using Signal = qorkit::core::QORSignal1<qorkit::ui::QORUIEvent*>;
     using Draw = qorkit::sys::flash::Draw;
 
+    Button();
+    ~Button() override;
     using qorkit::QORObject::init;
     void init() override;
 
