@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace qorkit {
+class QORObject;
+}
 namespace qorkit::input {
 class QORTouchEvent;
 }
@@ -29,6 +32,9 @@ class AdventureLearningGoals;
 class GameData;
 class GameInstanceProperties;
 }  // namespace kqcore::games
+namespace kqcore::monster {
+class MonsterData;
+}
 namespace kqcore::net {
 class Analytics;
 }
@@ -90,6 +96,10 @@ public:
     // Drops the current world and resumes the newest suspended one; nothing with an empty stack.
     void returnToPreviousWorld();
     void saveAndReturnToPreviousWorld(const qorkit::Ref<session::Save>& save);
+    // The congratulations overlay for the monster over the current world; it goes after 4 seconds and
+    // then calls onComplete.
+    qorkit::Ref<qorkit::QORObject> presentCongratulations(const qorkit::Ref<monster::MonsterData>& monster,
+                                                          std::function<void()> onComplete);
     // Switches the current world out and disposes it (at the end of the step when inside one).
     void disposeCurrentWorld(bool clearAssetCache = true);
     // A new world of the registered class (made with the arguments), shown in place of the current

@@ -5,7 +5,12 @@
 #include "kqcore/session/Remote.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/session/Session.h"
+#include "kqcore/monster/MonsterVisual.h"
+#include "kqcore/ui/Congratulations.h"
+#include "kqcore/ui/Rainbow.h"
+#include "kqcore/monster/MonsterData.h"
 #include "kqcore/world/GameWorldBase.h"
+#include "kqcore/world/map/MapWorld.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
@@ -40,6 +45,16 @@ void Game::saveAndReturnToPreviousWorld(const Ref<session::Save>& save) {
     returnToPreviousWorld();
 }
 
+Ref<qorkit::QORObject> Game::presentCongratulations(const Ref<monster::MonsterData>& monster,
+                                                    std::function<void()> onComplete) {
+    auto overlay = qorkit::make<ui::Congratulations>(monster);
+    overlay->set_scrollRatio(0);
+    overlay->set_zIndex(10000);
+    overlay->addTimeout(4, std::move(onComplete));
+    if (world) world->add(overlay.get());
+    return overlay;
+}
+
 void Game::_disposeWorld(const Ref<QORWorld>& w) {
     // Never inside the engine update that may still be walking the world's objects.
     if (_midUpdate) _worldsToDispose.push_back(w);
@@ -63,6 +78,7 @@ QORWorld* Game::transitionToWorldClass(const std::string& worldClass, const std:
         next = qorkit::cast<QORWorld>(classes.create(worldClass, "qorkit.QORWorld", args));
     if (segue) segueToWorld(next);
     else set_world(next);
+    if (auto* map = dynamic_cast<world::map::MapWorld*>(next.get()); map && _chapter) map->areaId = _chapter->areaId;
     memCollect();
     return world.get();
 }

@@ -72,3 +72,15 @@ TEST_F(TransitionTest, OtherTypesHandBackTheirCompletionUncalled) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(overlay->state, 2);
 }
+
+TEST_F(TransitionTest, CongratulationsGoAfterFourSecondsThenCallBack) {
+    int done = 0;
+    auto overlay = game->presentCongratulations(newSave("kq1")->monster, [&] { ++done; });
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->world, world.get());
+    EXPECT_EQ(overlay->transform->zIndex, 10000);
+    seconds(3.9);
+    EXPECT_EQ(done, 0);
+    seconds(1.5);
+    EXPECT_EQ(done, 1);
+}
