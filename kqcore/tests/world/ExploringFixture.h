@@ -12,6 +12,7 @@
 #include "qorkit/QORCamera.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/Random.h"
+#include "qorkit/text/QORBitmapFont.h"
 
 #include <functional>
 
@@ -27,6 +28,8 @@ protected:
         kqcore::Content::loadJSON({"kqcore/data/other/monster_parts.json"});
         qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json", "kqcore/assets/objects/chest.json",
                                                        "kqworld/assets/beast/hungrybeast.json"});
+        kqcore::Content::primaryFont() =
+            qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
         qorkit::Random::setCurrent(&random);  // the same monster every run
         save = qorkit::make<kqcore::session::Save>(nullptr, std::string("kq1"));
         explorer = makeWorld();

@@ -1,4 +1,5 @@
 #include "ExploringFixture.h"
+#include "kqcore/world/UIController.h"
 #include "kqcore/world/WorldObjectData.h"
 #include "kqcore/world/Zone.h"
 #include "kqcore/world/ZoneManager.h"
@@ -80,6 +81,10 @@ TEST_F(MapWorldTest, TheExitEndsTheWorldWhenTheMonsterComesNear) {
 }
 
 TEST_F(MapWorldTest, GoldenOfTheTestMapWithTheHud) {
+    explorer->addExitButton();
+    explorer->ui->addStarCounter(7);
+    explorer->ui->addProgressBar();
+    explorer->ui->set_progress(0.6);
     stepper->frames(2);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "test_map.png"));

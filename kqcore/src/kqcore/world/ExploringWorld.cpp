@@ -35,6 +35,8 @@ void ExploringWorld::init(const Ref<session::Save>& save) {
     m->setPosition(400, 300);
     monsterController = qorkit::make<MonsterController>(m);
     add(m.get());
+    // Opening the inventory from it waits for the game core's inventory world.
+    ui->addCustomiseButton();
 }
 
 monster::Monster* ExploringWorld::get_monster() const { return monsterController->monster.get(); }

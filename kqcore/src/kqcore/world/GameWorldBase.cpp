@@ -58,6 +58,8 @@ void GameWorldBase::update(double dt) {
             remove(_cursor.get());
         }
     }
+    if (_pendingExit && ui->backButton) ui->pressBackButton();
+    _pendingExit = false;
 }
 
 void GameWorldBase::dispose() {
@@ -74,7 +76,14 @@ void GameWorldBase::ready() {
 
 bool GameWorldBase::systemBackButtonActivated() {
     if (onSystemBackButtonActivated) return onSystemBackButtonActivated();
-    return QORWorld::systemBackButtonActivated();
+    if (!ui->backButton) return QORWorld::systemBackButtonActivated();
+    // Exit on the next frame, through the same path as a tap on the back button.
+    _pendingExit = true;
+    return false;
+}
+
+void GameWorldBase::addExitButton() {
+    ui->addBackButton([this](qorkit::ui::QORUIEvent*) { exitActivated(); });
 }
 
 void GameWorldBase::exitActivated() { exit(); }

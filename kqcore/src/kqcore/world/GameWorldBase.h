@@ -48,6 +48,7 @@ public:
     int _musicHandle = 0;
     double _musicVolume = 0;
     qorkit::Ref<qorkit::QORObject> _fadeOverlay;
+    bool _pendingExit = false;
 
     GameWorldBase();
     ~GameWorldBase() override;
@@ -69,6 +70,7 @@ public:
     virtual void resumed() {}
 
     void setViewportToFitScreen(double height = 600);
+    void addExitButton();
     void createCursor();
     void exit();
     void playMusic(const std::string& assetName, double volume = 0.3);

@@ -1,5 +1,12 @@
 #include "kqcore/world/UIController.h"
 
+#include "kqcore/ui/ProgressBar.h"
+#include "kqcore/ui/RoundButton.h"
+#include "kqcore/ui/StarCounter.h"
+#include "qorkit/sys/flash/Draw.h"
+#include "qorkit/text/QORText.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/ui/QORUIEvent.h"
 #include "qorkit/ui/QORUIEventListener.h"
 
 namespace kqcore::world {
@@ -48,9 +55,76 @@ void UIController::setSize(double width, double height) {
 void UIController::layout() {
     for (std::size_t i = 0; i < _topLeftButtons.size(); ++i)
         _topLeftButtons[i]->setPositionAtAnchor(10 + 90.0 * static_cast<double>(i), 10, 0, 0);
+    if (_starCounter) _starCounter->setPositionAtAnchor(_width - 10, 10, 1, 0);
+    if (_progressBar) {
+        if (_topLeftButtons.empty()) {
+            _progressBar->setPositionAtAnchor(10, 50, 0, 0.5);
+        } else {
+            const qorkit::geom::QORVector2D& last = _topLeftButtons.back()->get_position();
+            _progressBar->setPositionAtAnchor(last.x + 22.5, last.y, 0, 0.5);
+        }
+    }
+}
+
+double UIController::set_progress(double value) {
+    if (_progressBar) _progressBar->set_progress(value);
+    return value;
+}
+
+Ref<ui::RoundButton> UIController::_roundButton(const char* icon, OnActivate onActivate) {
+    Ref<ui::RoundButton> button =
+        qorkit::make<ui::RoundButton>(40.0, 1, qorkit::assets::QORAssets::getGraphic(std::string(icon)));
+    if (onActivate) button->get_onActivate().connect(std::move(onActivate));
+    addTopLeftButton(button.get());
+    return button;
+}
+
+void UIController::addBackButton(OnActivate onActivate) {
+    backButton = _roundButton("kqcore/assets/ui/images/icon-back.svg", std::move(onActivate));
+}
+
+void UIController::addMapButton(OnActivate onActivate) {
+    _roundButton("kqcore/assets/ui/images/icon-map.svg", std::move(onActivate));
+}
+
+void UIController::addCustomiseButton(OnActivate onActivate) {
+    _roundButton("kqcore/assets/ui/images/icon-monster.svg", std::move(onActivate));
+}
+
+void UIController::pressBackButton() {
+    if (!backButton) return;
+    Ref<qorkit::ui::QORUIEvent> event = qorkit::make<qorkit::ui::QORUIEvent>();
+    event->target = backButton.get();
+    backButton->get_onActivate().emit(event.get());
+}
+
+void UIController::addStarCounter(int count) {
+    _starCounter = qorkit::make<ui::StarCounter>();
+    _starCounter->set_stars(count);
+    addObject(_starCounter.get());
+    layout();
+}
+
+void UIController::setStarCount(int count) {
+    if (_starCounter) _starCounter->set_stars(count);
+}
+
+void UIController::showStarCounter(bool visible, bool animated) {
+    if (_starCounter && !animated) _starCounter->set_alpha(visible ? 1 : 0);
+}
+
+void UIController::addProgressBar() {
+    if (_progressBar) return;
+    _progressBar = qorkit::make<ui::ProgressBar>(PROGRESS_BAR_WIDTH, PROGRESS_BAR_HEIGHT);
+    _progressBar->set_zIndex(-1);
+    addObject(_progressBar.get());
+    if (_topLeftButtons.empty())
+        _progressBar->set_icon(qorkit::assets::QORAssets::getGraphic(std::string(PATH_ICON_PROGRESS_BAR)));
+    layout();
 }
 
 void UIController::addTopLeftButton(QORObject* button) {
+    if (_progressBar && _progressBar->icon) _progressBar->set_icon(nullptr);
     addObject(button);
     _topLeftButtons.emplace_back(button);
     layout();

@@ -4,11 +4,18 @@
 #pragma once
 
 #include "qorkit/QORObject.h"
+#include "qorkit/runtime/Func.h"
 
 #include <vector>
 
 namespace qorkit::ui {
+class QORUIEvent;
 class QORUIEventListener;
+}
+namespace kqcore::ui {
+class ProgressBar;
+class RoundButton;
+class StarCounter;
 }
 
 namespace kqcore::world {
@@ -22,10 +29,13 @@ public:
     static constexpr int PROGRESS_BAR_HEIGHT = 35;
     static constexpr int PROGRESS_BAR_WIDTH = 90;
 
+    qorkit::Ref<ui::RoundButton> backButton;
     double _height = 0;
     qorkit::ui::QORUIEventListener* _listener = nullptr;  // held by the component chain
     qorkit::Ref<qorkit::QORObject> _modal;
     qorkit::Ref<qorkit::QORObject> _notificationContainer;
+    qorkit::Ref<ui::ProgressBar> _progressBar;
+    qorkit::Ref<ui::StarCounter> _starCounter;
     std::vector<qorkit::Ref<qorkit::QORObject>> _topLeftButtons;
     double _width = 0;
 
@@ -38,15 +48,28 @@ public:
     qorkit::QORObject* get_modal() const { return _modal.get(); }
     qorkit::QORObject* set_modal(qorkit::QORObject* modal);
 
+    using OnActivate = qorkit::Func<void(qorkit::ui::QORUIEvent*)>;
+
+    double set_progress(double value);
     void setSize(double width, double height);
     void layout();
     void addTopLeftButton(qorkit::QORObject* button);
+    void addBackButton(OnActivate onActivate = nullptr);
+    void addMapButton(OnActivate onActivate = nullptr);
+    void addCustomiseButton(OnActivate onActivate = nullptr);
+    // Emits the back button's activate signal, as a press does.
+    void pressBackButton();
+    void addStarCounter(int count = 0);
+    void setStarCount(int count);
+    void showStarCounter(bool visible, bool animated = false);
+    void addProgressBar();
     // True while a modal is shown or any part of the HUD lies under the screen point.
     bool hasFocus(const qorkit::geom::QORVector2D& point);
 
     void update(double dt) override;
 
 private:
+    qorkit::Ref<ui::RoundButton> _roundButton(const char* icon, OnActivate onActivate);
     bool _hitsChild(qorkit::QORObject& parent, const qorkit::geom::QORVector2D& point);
 };
 
