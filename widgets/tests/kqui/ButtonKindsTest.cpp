@@ -1,6 +1,8 @@
 // Sizes and drawings of the rectangular and round buttons.
 #include "WidgetWorld.h"
 
+#include "kqcore/monster/MonsterPartData.h"
+#include "kqui/PartBubble.h"
 #include "kqui/RectButton.h"
 #include "kqui/RoundButton.h"
 #include "qorkit/display/QORVisual.h"
@@ -150,4 +152,15 @@ TEST_F(ButtonKinds, RoundButtonIconFitsItsDiagonalAndStatesSwapTheBackground) {
     EXPECT_EQ(kqtest::shapesOf(b->visual->asset.get()).at(0).color, 0xFFFF00u);
     b->set_state(0);
     EXPECT_EQ(b->visual->asset, first);
+}
+
+TEST_F(ButtonKinds, PartBubbleWithoutAPictureShowsTheNoPartPicture) {
+    auto record = make<kqcore::monster::MonsterPartData>(Dynamic::parseJson(R"({"id":"p","part":"face","assets":"x"})"));
+    Ref<kqui::PartBubble> b = make<kqui::PartBubble>(50.0, record);
+    EXPECT_EQ(b->data, record);
+    EXPECT_EQ(b->get_icon(), assets::QORAssets::getGraphic(std::string(kqui::PartBubble::PART_NONE), "customisation"));
+    EXPECT_TRUE(b->get_icon());
+    auto shapes = kqtest::shapesOf(b->visual->asset.get());
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].color, 0x4B88A7u);
 }
