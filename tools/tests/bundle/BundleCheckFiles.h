@@ -1,13 +1,16 @@
-// Reads the built bundle for the bundle checks: where it is, file text, and whether a file
-// decodes as the image or sound its name says.
+// Reads the built bundle for the bundle checks: where it is, file text, whether a file decodes as
+// the image or sound its name says, and the clips its libraries hold.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -47,6 +50,23 @@ inline double oggLengthMs(const std::filesystem::path& p) {
 inline bool isPng(const std::filesystem::path& p) {
     std::string bytes = readText(p);
     return bytes.size() > 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+// Clip class name -> its labels, over every clip library in the bundle.
+inline std::map<std::string, std::set<std::string>> clipsInBundle(const std::filesystem::path& root) {
+    std::map<std::string, std::set<std::string>> clips;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        nlohmann::json doc = nlohmann::json::parse(readText(entry.path()), nullptr, false);
+        if (!doc.is_object() || !doc.contains("library")) continue;
+        for (const auto& clip : doc["library"].value("clips", nlohmann::json::array())) {
+            if (!clip.contains("class_name")) continue;
+            auto& labels = clips[clip["class_name"].get<std::string>()];
+            for (const auto& frame : clip.value("frames", nlohmann::json::array()))
+                if (frame.contains("label")) labels.insert(frame["label"].get<std::string>());
+        }
+    }
+    return clips;
 }
 
 }  // namespace bundlecheck

@@ -68,22 +68,12 @@ TEST(BundleCheck, BundleHoldsNoStrayBuildFiles) {
     }
 }
 
-// Clip class name -> its labels, over every clip library in the bundle.
-std::map<std::string, std::set<std::string>> clipsInBundle(const fs::path& root) {
-    std::map<std::string, std::set<std::string>> clips;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+TEST(BundleCheck, EveryJsonFileParses) {
+    for (const auto& entry : fs::recursive_directory_iterator(bundleDir())) {
         if (entry.path().extension() != ".json") continue;
-        nlohmann::json doc = nlohmann::json::parse(readText(entry.path()), nullptr, false);
-        EXPECT_FALSE(doc.is_discarded()) << entry.path() << " is not JSON";
-        if (!doc.is_object() || !doc.contains("library")) continue;
-        for (const auto& clip : doc["library"].value("clips", nlohmann::json::array())) {
-            if (!clip.contains("class_name")) continue;
-            auto& labels = clips[clip["class_name"].get<std::string>()];
-            for (const auto& frame : clip.value("frames", nlohmann::json::array()))
-                if (frame.contains("label")) labels.insert(frame["label"].get<std::string>());
-        }
+        EXPECT_FALSE(nlohmann::json::parse(readText(entry.path()), nullptr, false).is_discarded())
+            << entry.path() << " is not JSON";
     }
-    return clips;
 }
 
 TEST(BundleCheck, EveryNamedClipExistsWithItsLabels) {

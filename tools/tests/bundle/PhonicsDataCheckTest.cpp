@@ -1,7 +1,8 @@
 // The bundle check for the phonics data set, read straight from the bundle's JSON files: every word
-// splits into known GPCs the way the game splits it, every demo word and tricky word resolves,
-// every GPC, word and tricky record the code names exists, every GPC has enough words for the word
-// games, and every record's picture and sound is in the bundle, decodes, and is its own.
+// splits into known GPCs the way the game splits it, every demo word and tricky word resolves, every
+// GPC, word and tricky record the code names exists, every tricky part is a drawing of its rig's
+// library, every GPC has enough words for the word games, and every record's picture and sound is in
+// the bundle, decodes, and is its own.
 #include "BundleCheckFiles.h"
 #include "kqtest/AssetSources.h"
 
@@ -35,6 +36,12 @@ const size_t kWordsPerGpc = 8;
 struct Gpc {
     std::string token, grapheme, phoneme, demoWord;
     std::vector<std::string> avoid;
+};
+
+struct Tricky {
+    std::string word;
+    bool sighty = false;
+    std::map<std::string, std::string> parts;  // record key -> drawing name
 };
 
 struct Word {
@@ -164,6 +171,7 @@ struct PhonicsData {
     std::vector<Gpc> gpcs;
     std::vector<Word> words;
     std::vector<std::string> trickyWords;
+    std::vector<Tricky> trickys;
     std::vector<std::string> problems;  // records that do not read
 
     static PhonicsData load() {
@@ -202,8 +210,16 @@ struct PhonicsData {
             w.word = withoutDigits(w.tokenised);
             words.push_back(w);
         }
-        for (const char* key : {"trickys", "sightwords"})
-            for (const json& rec : recordsOf(doc, key)) trickyWords.push_back(str(rec, "word", true));
+        for (const char* key : {"trickys", "sightwords"}) {
+            for (const json& rec : recordsOf(doc, key)) {
+                Tricky t{str(rec, "word", true), rec.value("sighty", false), {}};
+                for (const char* part : {"upper", "lower", "wings"}) t.parts[part] = str(rec, part, true);
+                for (const char* part : {"eyes", "mouth", "hat", "under"})
+                    if (rec.contains(part)) t.parts[part] = str(rec, part, true);
+                trickyWords.push_back(t.word);
+                trickys.push_back(t);
+            }
+        }
     }
 
     std::set<std::string> tokens() const {
@@ -303,6 +319,19 @@ TEST_F(PhonicsDataCheck, EveryReferenceResolves) {
         if (!w.tricky()) continue;
         EXPECT_TRUE(std::count(data->trickyWords.begin(), data->trickyWords.end(), w.word))
             << "tricky word '" << w.word << "' has no tricky record";
+    }
+}
+
+// A part the rig's library lacks is skipped without a word when the character is built.
+TEST_F(PhonicsDataCheck, EveryTrickyPartIsADrawingOfItsLibrary) {
+    const auto clips = clipsInBundle(bundleDir());
+    for (const Tricky& t : data->trickys) {
+        const std::string family = t.sighty ? "kqcore.sightwords." : "kqcore.trickys.";
+        EXPECT_TRUE(clips.count(family + (t.sighty ? "SightWord" : "Tricky"))) << "no rig for " << t.word;
+        for (const auto& [key, name] : t.parts) {
+            EXPECT_TRUE(name.starts_with(family) && clips.count(name))
+                << "tricky " << t.word << ": " << key << " " << name << " is no drawing of " << family << "*";
+        }
     }
 }
 
