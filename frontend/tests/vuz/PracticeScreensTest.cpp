@@ -1,0 +1,150 @@
+// The practice screens that hold choices: collecting letter-sounds in the six slots, the single
+// form, and the minigame icons with the ids they report.
+#include "ScreenFixture.h"
+
+#include "kqcore/Phonics.h"
+#include "kqcore/games/GameData.h"
+#include "kqcore/phonics/BubbleView.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqui/GridScroller.h"
+#include "kqui/RectButton.h"
+#include "kqui/RoundButton.h"
+#include "qorkit/text/IFont.h"
+#include "vuz/ScreenPracticeGPCSelect.h"
+#include "vuz/ScreenPracticeMinigameSelect.h"
+
+#include <gtest/gtest.h>
+
+using namespace qorkit;
+using kqcore::phonics::BubbleView;
+using kqcore::phonics::GPCData;
+using vuz::ScreenPracticeGPCSelect;
+
+namespace {
+
+class PracticeScreens : public screentest::ScreenFixture {
+protected:
+    void build(bool single) {
+        gpcs = kqcore::Phonics::gpcs();
+        ASSERT_GE(gpcs.size(), 8u);
+        panel = ScreenPracticeGPCSelect::_new(style, gpcs, single, [this](const ScreenPracticeGPCSelect::GPCs& g) {
+            chosen.push_back(g);
+        });
+        world->add(panel.get());
+        scroller = panel->getChildByType<kqui::GridScroller>(true);
+        ASSERT_TRUE(scroller);
+        for (const auto& c : *panel->children)
+            if (c->getChildByType<BubbleView>() && !dynamic_cast<kqui::GridScroller*>(c.get())) slotRow = c.get();
+        play = panel->getChildByType<kqui::RectButton>(true);
+    }
+    void pick(size_t i) { scroller->onActivateObject(int(i), scroller->getChildByType<BubbleView>(true) ? bubble(i) : nullptr); }
+    BubbleView* bubble(size_t i) {
+        std::vector<BubbleView*> all;
+        collect(*scroller, all);
+        for (BubbleView* b : all)
+            if (b->data == gpcs[i]) return b;
+        return nullptr;
+    }
+    static void collect(QORObject& o, std::vector<BubbleView*>& out) {
+        for (const auto& c : *o.children) {
+            if (auto* b = dynamic_cast<BubbleView*>(c.get())) out.push_back(b);
+            collect(*c, out);
+        }
+    }
+    BubbleView* slot(int i) { return dynamic_cast<BubbleView*>(slotRow->getChildByIndex(i)); }
+    void releaseSlot(int i) {
+        auto e = make<ui::QORUIEvent>();
+        e->target = slot(i);
+        slot(i)->getComponent<ui::QORUIEventListener>()->onInputUp.emit(e.get());
+    }
+    std::vector<std::string> slotTokens() {
+        std::vector<std::string> out;
+        for (int i = 0; i < ScreenPracticeGPCSelect::MAX_SELECTED_GPCS; ++i) {
+            auto g = cast<GPCData>(slot(i)->data);
+            out.push_back(g ? g->token : "");
+        }
+        return out;
+    }
+    std::string tok(size_t i) const { return gpcs[i]->token; }
+
+    ScreenPracticeGPCSelect::GPCs gpcs;
+    Ref<kqui::Panel> panel;
+    kqui::GridScroller* scroller = nullptr;
+    QORObject* slotRow = nullptr;
+    kqui::RectButton* play = nullptr;
+    std::vector<ScreenPracticeGPCSelect::GPCs> chosen;
+};
+
+TEST_F(PracticeScreens, SixSlotsFillAndEmptyInOrder) {
+    build(false);
+    ASSERT_TRUE(slotRow);
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(play->get_enabled());
+    for (size_t i = 0; i < 6; ++i) pick(i);
+    EXPECT_EQ(slotTokens(), (std::vector<std::string>{tok(0), tok(1), tok(2), tok(3), tok(4), tok(5)}));
+    EXPECT_TRUE(play->get_enabled());
+    // A seventh press changes nothing, even on a chosen bubble.
+    pick(6);
+    pick(2);
+    EXPECT_EQ(slotTokens()[2], tok(2));
+    EXPECT_EQ(bubble(6)->get_alpha(), 1);
+    // Releasing a filled slot frees a place; the later choices move up.
+    releaseSlot(1);
+    EXPECT_EQ(slotTokens(), (std::vector<std::string>{tok(0), tok(2), tok(3), tok(4), tok(5), ""}));
+    EXPECT_EQ(bubble(1)->get_alpha(), 1);
+    // Pressing a chosen bubble removes it too.
+    pick(3);
+    EXPECT_EQ(slotTokens(), (std::vector<std::string>{tok(0), tok(2), tok(4), tok(5), "", ""}));
+    play->activate();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].size(), 4u);
+    for (size_t i : {0, 2, 4, 5}) pick(i);
+    EXPECT_FALSE(play->get_enabled());
+    EXPECT_DOUBLE_EQ(play->get_alpha(), 0.5);
+    play->activate();
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(PracticeScreens, TheSingleFormReportsTheFirstPress) {
+    build(true);
+    EXPECT_EQ(play, nullptr);
+    EXPECT_EQ(slotRow, nullptr);
+    pick(4);
+    ASSERT_EQ(chosen.size(), 1u);
+    ASSERT_EQ(chosen[0].size(), 1u);
+    EXPECT_EQ(chosen[0][0], gpcs[4]);
+}
+
+TEST_F(PracticeScreens, MinigameIconsStandInRowsOfSixAndReportTheirGame) {
+    vuz::ScreenPracticeMinigameSelect::Games gpcGames, wordGames;
+    for (const char* n : {"sheep", "duck", "run", "happyrun", "build", "submarine", "dashlava", "dash", "race",
+                          "toyship"})
+        gpcGames.push_back(make<kqcore::games::GameData>(n, "x", std::nullopt,
+                                                         std::string("kqgames/assets/") + n + "/icon.png"));
+    for (const char* n : {"climb", "space", "balloon", "superjump", "villagerchase", "harpoon"})
+        wordGames.push_back(make<kqcore::games::GameData>(n, "x", std::nullopt,
+                                                          std::string("kqgames/assets/") + n + "/icon.png"));
+    std::vector<std::string> got;
+    auto panel = vuz::ScreenPracticeMinigameSelect::_new(style, gpcGames, wordGames,
+                                                         [&](const Ref<kqcore::games::GameData>& g) { got.push_back(*g->id); });
+    world->add(panel.get());
+    shoot("minigame_select", *panel);
+    std::vector<kqui::RoundButton*> buttons;
+    std::function<void(QORObject&)> walk = [&](QORObject& o) {
+        for (const auto& c : *o.children) {
+            if (auto* b = dynamic_cast<kqui::RoundButton*>(c.get())) buttons.push_back(b);
+            else walk(*c);
+        }
+    };
+    walk(*panel);
+    ASSERT_EQ(buttons.size(), 16u);
+    EXPECT_EQ(buttons[10]->index, 10);
+    EXPECT_DOUBLE_EQ(buttons[6]->get_position().y, 140);
+    EXPECT_DOUBLE_EQ(buttons[6]->get_position().x, 70);
+    EXPECT_DOUBLE_EQ(buttons[10]->get_position().y, 0);
+    buttons[10]->activate();
+    buttons[7]->activate();
+    EXPECT_EQ(got, (std::vector<std::string>{"game_climb", "game_dash"}));
+}
+
+}  // namespace
