@@ -4,6 +4,11 @@
 #include "ScreenFixture.h"
 
 #include "vuz/ScreenAbout.h"
+#include "vuz/ScreenChooseUserType.h"
+#include "vuz/ScreenJoin.h"
+#include "vuz/ScreenLanding.h"
+#include "vuz/ScreenLandingSchoolsFree.h"
+#include "vuz/ScreenUpdatePrompt.h"
 #include "vuz/ScreenAddExistingPlayer.h"
 #include "vuz/ScreenAdultCheck.h"
 #include "vuz/ScreenChangePlayerName.h"
@@ -68,6 +73,15 @@ Dynamic promoItems() {
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
+        {"landing", [](auto& s, auto& l) { return ScreenLanding::_new(s, l); }, 990, {10, 11, 12}},
+        {"landing_hidden", [](auto& s, auto& l) { return ScreenLanding::_new(s, l, true); }, 990, {10, 11}},
+        {"landing_schools_free", [](auto& s, auto& l) { return ScreenLandingSchoolsFree::_new(s, l); }, 1120,
+         {10, 11, 12, 13}},
+        {"join", [](auto& s, auto& l) { return ScreenJoin::_new(s, l); }, 1120, {10}},
+        {"choose_user_type", [](auto& s, auto& l) { return ScreenChooseUserType::_new(s, l); }, 1120,
+         {30, 31, 32, 33, 34}},
+        {"update_prompt", [](auto& s, auto& l) { return ScreenUpdatePrompt::_new(s, false, l); }, 990, {1, 2}},
+        {"update_prompt_forced", [](auto& s, auto& l) { return ScreenUpdatePrompt::_new(s, true, l); }, 990, {1}},
         {"login", [](auto& s, auto& l) { return ScreenLogin::_new(s, false, 0, l); }, 990, {40, 41, 42}},
         {"login_class_mode", [](auto& s, auto& l) { return ScreenLogin::_new(s, true, 1234, l); }, 990, {41}},
         {"sign_up", [](auto& s, auto& l) { return ScreenSignUp::_new(s, l); }, 990, {50, 51, 52}},

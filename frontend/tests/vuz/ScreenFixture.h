@@ -69,7 +69,7 @@ protected:
         panel.setScale(s);
         panel.setPosition((800 - w * s) / 2, (600 - h * s) / 2);
         if (!panel.world) world->add(&panel);
-        stepper->frames(40);
+        stepper->frames(15);
         auto frame = stepper->host().captureFrame();
         ASSERT_TRUE(frame);
         EXPECT_TRUE(kqtest::writeFile(sheetDir() / (name + ".png"), nme::image::PngCodec::encode(frame->toImage())));
