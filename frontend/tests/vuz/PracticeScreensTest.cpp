@@ -10,7 +10,12 @@
 #include "kqui/RectButton.h"
 #include "kqui/RoundButton.h"
 #include "qorkit/text/IFont.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/monster/MonsterPartData.h"
+#include "kqui/CustomiseMonster.h"
+#include "vuz/ScreenCreateMonster.h"
 #include "vuz/ScreenPracticeGPCSelect.h"
+#include "vuz/VuzUtils.h"
 #include "vuz/ScreenPracticeMinigameSelect.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +150,22 @@ TEST_F(PracticeScreens, MinigameIconsStandInRowsOfSixAndReportTheirGame) {
     buttons[10]->activate();
     buttons[7]->activate();
     EXPECT_EQ(got, (std::vector<std::string>{"game_climb", "game_dash"}));
+}
+
+TEST_F(PracticeScreens, ConfirmingTheMonsterReportsThePanelOnce) {
+    auto monster = make<kqcore::monster::MonsterData>();
+    auto parts = kqcore::Content::data().getAll<kqcore::monster::MonsterPartData>().value_or(
+        std::vector<Ref<kqcore::monster::MonsterPartData>>{});
+    std::vector<std::pair<QORObject*, int>> events;
+    auto panel = vuz::ScreenCreateMonster::_new(style, [&](ui::QORUIEvent* e) { events.push_back({e->target, e->index}); },
+                                                monster, parts);
+    shoot("create_monster", *panel);
+    auto* view = dynamic_cast<kqui::CustomiseMonster*>(
+        vuz::VuzUtils::getObjectByNameBottomUp(panel.get(), vuz::ScreenCreateMonster::CUSTOMISE_MONSTER_UI_NAME));
+    ASSERT_TRUE(view);
+    view->onConfirm(view->monsterData);
+    view->onConfirm(view->monsterData);
+    EXPECT_EQ(events, (std::vector<std::pair<QORObject*, int>>{{panel.get(), 1}, {panel.get(), 1}}));
 }
 
 }  // namespace
