@@ -5,6 +5,8 @@
 #include "kqcore/Phonics.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
+#include "kqcore/world/WorldObjectData.h"
+#include "kqcore/world/objects/Star.h"
 
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/Clock.h"
@@ -76,6 +78,7 @@ void Content::init() {
     loadJSON(phonicsPaths);
     Phonics::init(data().getAll<phonics::GPCData>(), data().getAll<phonics::WordData>());
     loadJSON(otherPaths);
+    data().add(world::objects::Star::objectData());
     Audio::init();
 }
 

@@ -190,6 +190,7 @@ TEST_F(PhonicsTest, InitReadsPhonicsBeforeOther) {
     EXPECT_EQ(Phonics::getWord("cat"), Content::get<WordData>("word_cat"));
     EXPECT_EQ(Content::loadTimesByFile()->size(), 3u);
     EXPECT_TRUE(Content::primaryFont());
+    EXPECT_TRUE(Content::get("star"));
 
     // A tricky file among the phonics files fails: the words are not indexed yet.
     qorkit::ResetHooks::resetAll();

@@ -40,7 +40,8 @@ TEST_F(TrickyTest, TextSizeShrinksWithTheWord) {
     struct Case {
         const char* word;
         double size;
-    } cases[] = {{"said", 30}, {"there", 26.5}, {"something", 12.5}, {"different", 20}, {"a", 40.5}};
+    } cases[] = {{"said", 30}, {"there", 26.5}, {"something", 12.5}, {"different", 20}, {"a", 40.5},
+                 {"crocodile", 12.5}, {"caterpillar", 10}, {"hippopotamuses", 10}, {"", 44}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Tricky::textSizeFor(c.word), c.size) << c.word;
 }
 

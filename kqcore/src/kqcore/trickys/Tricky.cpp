@@ -17,6 +17,7 @@
 #include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/text/QORTextUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -48,7 +49,8 @@ Ref<QORAssetLibrary> Tricky::loadSightWordAssetLibrary() { return QORAssets::get
 
 double Tricky::textSizeFor(const std::string& text) {
     if (text == "different") return 20;
-    return 44 - 3.5 * static_cast<double>(qorkit::Utf8::length(text));
+    // The shrinking rule reaches zero at 13 characters; long words keep a readable size instead.
+    return std::max(MIN_TEXT_SIZE, 44 - 3.5 * static_cast<double>(qorkit::Utf8::length(text)));
 }
 
 void Tricky::init(const Ref<TrickyData>& data) { init(data, nullptr); }

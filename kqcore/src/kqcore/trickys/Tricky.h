@@ -27,6 +27,7 @@ class Tricky : public world::WorldObject {
 public:
     static constexpr const char* TRICKY_LIBRARY = "kqcore.trickys.Tricky";
     static constexpr const char* SIGHT_WORD_LIBRARY = "kqcore.sightwords.SightWord";
+    static constexpr double MIN_TEXT_SIZE = 10;
 
     Tricky();
     ~Tricky() override;
@@ -44,7 +45,7 @@ public:
 
     static qorkit::Ref<qorkit::assets::QORAssetLibrary> loadTrickysAssetLibrary();
     static qorkit::Ref<qorkit::assets::QORAssetLibrary> loadSightWordAssetLibrary();
-    // 20 for "different"; otherwise 44 - 3.5 per character.
+    // 20 for "different"; otherwise 44 - 3.5 per character, never below MIN_TEXT_SIZE.
     static double textSizeFor(const std::string& word);
 
     void setPart(const std::string& containerName, const qorkit::Ref<qorkit::RefCounted>& asset, int layerIndex = 0);
