@@ -158,6 +158,13 @@ bool GameWorldBase::playCutscene(const Ref<qorkit::QORScript>& script, Callback 
 
 void GameWorldBase::cutsceneComplete() { _currentCutscene.reset(); }
 
+void GameWorldBase::presentCongratulations(Callback onComplete) {
+    if (!_kqGame || !_save) return;
+    _kqGame->presentCongratulations(_save->monster, [done = std::move(onComplete)] {
+        if (done) done();
+    });
+}
+
 void GameWorldBase::dropObject(QORObject* object, double x, double y, bool playSound, Callback onComplete) {
     object->setPosition(x, y - camera->viewportHeight);
     if (object->world != this) add(object);

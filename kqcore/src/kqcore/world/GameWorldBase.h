@@ -77,6 +77,8 @@ public:
     void updateMusicPlaybackState();
     bool playCutscene(const qorkit::Ref<qorkit::QORScript>& script, Callback onComplete = nullptr);
     void cutsceneComplete();
+    // Needs a save: the overlay shows the save's monster.
+    void presentCongratulations(Callback onComplete);
     void dropObject(qorkit::QORObject* object, double x, double y, bool playSound = true, Callback onComplete = nullptr);
     void dropMonster(monster::Monster* monster, Callback onComplete = nullptr);
     void fadeIn(Callback onComplete = nullptr) { setFade(1, 0, 0.3, std::move(onComplete)); }

@@ -1,0 +1,73 @@
+#include "kqcore/world/missions/MissionWorld.h"
+
+#include "kqcore/Game.h"
+#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/monster/Monster.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/objects/Food.h"
+#include "kqcore/objects/TreasureChest.h"
+#include "kqcore/session/Save.h"
+#include "kqcore/world/CameraController.h"
+#include "kqcore/world/UIController.h"
+#include "kqcore/world/WorldObjectData.h"
+#include "kqcore/world/missions/Mission.h"
+#include "kqcore/world/objects/Star.h"
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/Random.h"
+
+namespace kqcore::world::missions {
+
+using qorkit::Ref;
+
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<MissionWorld>("kqcore.world.missions.MissionWorld", "qorkit.QORWorld"));
+
+void MissionWorld::init(const Ref<session::Save>& save) {
+    MapWorld::init(save);
+    ui->addStarCounter();
+}
+
+void MissionWorld::ready() {
+    MapWorld::ready();
+    playMusic(MUSIC);
+}
+
+void MissionWorld::update(double dt) {
+    MapWorld::update(dt);
+    if (_save) ui->setStarCount(_save->stars);
+}
+
+void MissionWorld::missionActivated(Mission* mission) {
+    cameraController->setPosition(mission->get_position(), 1);
+    if (_kqGame && mission->type) _kqGame->handleEvent("activity_started", mission->type, qorkit::Dynamic(), 2);
+}
+
+void MissionWorld::missionCompleted(Mission* mission) {
+    if (_kqGame && mission->type) _kqGame->handleEvent("activity_completed", mission->type, qorkit::Dynamic(), 2);
+    cameraController->setTarget(get_monster(), 0.5);
+    cameraController->setZoom(1, 0.5);
+    if (mission->givesTreasure) spawnTreasure(*mission->getTreasureDropLocation(), mission->bonusTreasure);
+}
+
+kqcore::objects::TreasureChest* MissionWorld::spawnTreasure(const qorkit::geom::QORVector2D& point,
+                                                    const std::optional<std::vector<Ref<kqcore::data::BaseData>>>& rewards) {
+    Ref<kqcore::objects::TreasureChest> chest = qorkit::make<kqcore::objects::TreasureChest>();
+    const double r = qorkit::Random::current().next();
+    const bool big = r < 0.1;
+    const int total = big ? 15 : 6;
+    const int s = static_cast<int>(total * 0.5);
+    const int stars = static_cast<int>(s + qorkit::Random::current().next() * ((total - 1) - s));
+    for (int i = 0; i < stars; ++i) chest->addToContents(world::objects::Star::objectData());
+    for (int i = stars; i < total; ++i)
+        chest->addToContents(big ? kqcore::objects::Food::getRandomTreatData() : kqcore::objects::Food::getRandomFruitData());
+    if (rewards)
+        for (const Ref<kqcore::data::BaseData>& reward : *rewards)
+            if (auto type = qorkit::cast<WorldObjectData>(reward)) chest->addToContents(type, false);
+    dropObject(chest.get(), point.x, point.y, true, [this] { cameraController->shake(0.02, 0.3); });
+    return chest.get();
+}
+
+void MissionWorld::transitionToAdventure(const Ref<games::GameInstanceProperties>& instance) {
+    if (_kqGame) _kqGame->transitionToAdventure(instance, _save, true);
+}
+
+}  // namespace kqcore::world::missions

@@ -1,0 +1,45 @@
+// The map world that hosts missions: every mission in it reports here. It plays the island music,
+// shows the star counter, moves the camera to an activated mission and back, turns activations and
+// completions into the events "activity_started" and "activity_completed", keeps completed tricky
+// words in the inventory when asked, drops treasure chests and hands over to minigames.
+#pragma once
+
+#include "kqcore/world/map/MapWorld.h"
+#include "kqcore/world/missions/IMissionDelegate.h"
+
+#include <vector>
+
+namespace kqcore::data {
+class BaseData;
+}
+namespace kqcore::objects {
+class TreasureChest;
+}
+
+namespace kqcore::world::missions {
+
+class MissionWorld : public map::MapWorld, public IMissionDelegate {
+public:
+    static constexpr const char* MUSIC = "kqworld/assets/world/island-music.mp3";
+
+    bool isAdvancedPlayer = false;
+    bool isSandbox = false;
+    bool _addTrickiesToInventory = false;
+
+    void init(const qorkit::Ref<session::Save>& save) override;
+    void ready() override;
+    void update(double dt) override;
+
+    const std::optional<std::string>& get_areaId() const override { return areaId; }
+    bool get_isAdvancedPlayer() const override { return isAdvancedPlayer; }
+    bool get_isSandbox() const override { return isSandbox; }
+    const qorkit::geom::QORVector2D& get_worldInputPosition() const override { return *worldInputPosition; }
+    void missionActivated(Mission* mission) override;
+    void missionStarted(Mission*) override {}
+    void missionCompleted(Mission* mission) override;
+    void transitionToAdventure(const qorkit::Ref<games::GameInstanceProperties>& instance) override;
+    virtual kqcore::objects::TreasureChest* spawnTreasure(const qorkit::geom::QORVector2D& point,
+                                                  const std::optional<std::vector<qorkit::Ref<kqcore::data::BaseData>>>& rewards);
+};
+
+}  // namespace kqcore::world::missions

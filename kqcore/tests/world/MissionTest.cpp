@@ -1,0 +1,130 @@
+#include "ExploringFixture.h"
+#include "kqcore/objects/TreasureChest.h"
+#include "kqcore/world/WorldObjectData.h"
+#include "kqcore/world/map/MapData.h"
+#include "kqcore/world/missions/Mission.h"
+#include "kqcore/world/missions/MissionWorld.h"
+#include "kqcore/world/objects/Star.h"
+
+#include <vector>
+
+using kqcore::world::missions::Mission;
+using kqcore::world::missions::MissionWorld;
+using qorkit::Ref;
+using qorkit::geom::QORVector2D;
+
+namespace {
+
+// A mission whose activity is won by a call, with the order of its reports.
+class TestMission : public Mission {
+public:
+    std::vector<std::string>* log = nullptr;
+    void start() override {
+        Mission::start();
+        log->push_back("started");
+    }
+    void win(qorkit::QORObject*) override { endCeremony(); }
+};
+
+class RecordingWorld : public MissionWorld {
+public:
+    std::vector<std::string> log;
+    void missionActivated(Mission* m) override {
+        log.push_back("activated");
+        MissionWorld::missionActivated(m);
+    }
+    void missionCompleted(Mission* m) override {
+        log.push_back("completed");
+        MissionWorld::missionCompleted(m);
+    }
+};
+
+struct Missions : world_test::ExploringFixture<RecordingWorld> {
+    Ref<RecordingWorld> makeWorld() override {
+        kqcore::Content::data().add(kqcore::world::objects::Star::objectData());
+        kqcore::Content::loadJSON({"kqworld/data/test_map.json"});
+        Ref<RecordingWorld> w = qorkit::make<RecordingWorld>(save);
+        // The engine's bodies do not move their owners, so a monster walks only in collision mode.
+        w->useQORCollision = true;
+        w->setData(kqcore::Content::get<kqcore::world::map::MapData>("map_test"), "kqworld/assets/maps/test");
+        return w;
+    }
+    Ref<TestMission> mission(double x, double y) {
+        Ref<TestMission> m = qorkit::make<TestMission>();
+        m->log = &explorer->log;
+        m->type = "test_mission";
+        m->setPosition(x, y);
+        explorer->add(m.get());
+        return m;
+    }
+    int chests() {
+        int n = 0;
+        for (const auto& o : *explorer->objects) n += dynamic_cast<kqcore::objects::TreasureChest*>(o.get()) != nullptr;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(Missions, EnteringItsZoneStartsItAndWinningRewards) {
+    Ref<TestMission> m = mission(350, 900);  // in the meadow zone
+    ASSERT_NE(m->_zone, nullptr);
+    EXPECT_EQ(m->_delegate, explorer.get());
+    monster().setPosition(300, 800);
+    stepper->frame();
+    EXPECT_EQ(m->_missionState, Mission::ACTIVATED);
+    EXPECT_TRUE(m->get_monsterLocked());
+    stepper->frame();  // a second zone report does not activate it again
+    EXPECT_EQ(explorer->log, std::vector<std::string>{"activated"});
+    EXPECT_NE(framesUntil([&] { return m->_missionState == Mission::STARTED; }), -1);
+    EXPECT_TRUE(m->_monsterInPosition);
+    EXPECT_NEAR(monster().get_position().x, 350, 31);
+
+    int completions = 0;
+    m->onComplete = [&](Mission*) { completions += explorer->log.back() == "completed"; };
+    m->win(nullptr);
+    EXPECT_FALSE(m->get_monsterLocked());
+    EXPECT_NE(framesUntil([&] { return m->get_complete(); }, 120), -1);
+    EXPECT_EQ(completions, 1);  // after the world's report
+    EXPECT_EQ(explorer->log, (std::vector<std::string>{"activated", "started", "completed"}));
+    EXPECT_EQ(chests(), 1);
+    m->start();  // a complete mission stays complete
+    EXPECT_TRUE(m->get_complete());
+    stepper->frames(30);  // the chest lands
+    kqcore::objects::TreasureChest* chest = nullptr;
+    for (const auto& o : *explorer->objects)
+        if (auto* c = dynamic_cast<kqcore::objects::TreasureChest*>(o.get())) chest = c;
+    ASSERT_NE(chest, nullptr);
+    EXPECT_LE(std::fabs(chest->get_position().x - 350), 75);
+    const std::size_t before = explorer->_worldObjects->length;
+    chest->activate(&monster());  // a chest shown closed opens and scatters its 6 or 15 items
+    chest->activate(&monster());
+    EXPECT_GE(explorer->_worldObjects->length - before, 6u);
+}
+
+TEST_F(Missions, SlotsOnTheHalfRing) {
+    Ref<TestMission> m = mission(1000, 500);
+    Ref<qorkit::QORObject> o = qorkit::make<qorkit::QORObject>();
+    struct Case { int slots, index; bool relative; double x, y; };
+    for (Case c : {Case{3, 0, true, 1220, 500}, Case{3, 1, true, 1000, 720}, Case{3, 2, true, 780, 500},
+                   Case{1, 0, false, -220, 0}, Case{1, 0, true, 1220, 500}}) {
+        m->positionObjectInSlotWithIndex(o.get(), c.slots, c.index, c.relative);
+        EXPECT_NEAR(o->get_position().x, c.x, 1e-9) << c.slots << " " << c.index;
+        EXPECT_NEAR(o->get_position().y, c.y, 1e-9) << c.slots << " " << c.index;
+    }
+}
+
+TEST_F(Missions, WithoutAStartPositionItWaitsForItsOwnStart) {
+    Ref<TestMission> m = mission(1200, 800);
+    m->_monsterStartPosition.reset();
+    m->givesTreasure = false;
+    m->activate(&monster());
+    stepper->frames(20);
+    EXPECT_EQ(m->_missionState, Mission::ACTIVATED);
+    m->start();
+    m->completed();
+    EXPECT_EQ(chests(), 0);
+    auto drop = m->getTreasureDropLocation();
+    EXPECT_LE(std::fabs(drop->x - 1200), 75);
+    EXPECT_LE(std::fabs(drop->y - 800), 75);
+}
