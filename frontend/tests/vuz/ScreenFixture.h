@@ -64,10 +64,14 @@ protected:
     // Shows the panel alone, scaled to fit the 800 x 600 stage and centred, and writes the frame to
     // <build>/contact-sheet/<name>.png.
     void shoot(const std::string& name, kqui::Panel& panel) {
-        double w = panel.get_width(), h = std::max(panel.get_height(), 1.0);
-        double s = std::min(760 / w, 560 / h);
+        // The panel's own area, grown by what stands outside it (a logo over its top edge).
+        qorkit::geom::QORRect area(0, 0, panel.get_width(), std::max(panel.get_height(), 1.0));
+        qorkit::geom::QORRect drawn;
+        panel.getBoundsLocal(drawn, true);
+        if (drawn.width > 0) area.union_(drawn);
+        double s = std::min(760 / area.width, 560 / area.height);
         panel.setScale(s);
-        panel.setPosition((800 - w * s) / 2, (600 - h * s) / 2);
+        panel.setPosition((800 - area.width * s) / 2 - area.x * s, (600 - area.height * s) / 2 - area.y * s);
         if (!panel.world) world->add(&panel);
         stepper->frames(15);
         auto frame = stepper->host().captureFrame();
