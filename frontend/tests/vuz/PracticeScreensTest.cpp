@@ -14,7 +14,9 @@
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqui/CustomiseMonster.h"
 #include "vuz/ScreenCreateMonster.h"
+#include "kqui/PagedScroller.h"
 #include "vuz/ScreenPracticeGPCSelect.h"
+#include "vuz/ScreenPracticeGPCSetSelect.h"
 #include "vuz/VuzUtils.h"
 #include "vuz/ScreenPracticeMinigameSelect.h"
 
@@ -166,6 +168,43 @@ TEST_F(PracticeScreens, ConfirmingTheMonsterReportsThePanelOnce) {
     view->onConfirm(view->monsterData);
     view->onConfirm(view->monsterData);
     EXPECT_EQ(events, (std::vector<std::pair<QORObject*, int>>{{panel.get(), 1}, {panel.get(), 1}}));
+}
+
+TEST_F(PracticeScreens, LetterSoundSetsNeedEveryTokenAndLieInTwoColumns) {
+    using Sets = vuz::ScreenPracticeGPCSetSelect;
+    auto all = kqcore::Phonics::gpcs();
+    auto pages = Sets::resolveAvailableGPCGroups(all, Sets::POTENTIAL_GPC_GROUPS());
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 8u);
+    EXPECT_EQ(pages[1].size(), 7u);
+    EXPECT_EQ(pages[1][1].size(), 3u);
+
+    Sets::GPCs withoutTh2;
+    for (const auto& g : all)
+        if (g->token != "th2") withoutTh2.push_back(g);
+    auto fewer = Sets::resolveAvailableGPCGroups(withoutTh2, Sets::POTENTIAL_GPC_GROUPS());
+    ASSERT_EQ(fewer.size(), 2u);
+    EXPECT_EQ(fewer[1].size(), 6u);
+    EXPECT_EQ(fewer[1][1][0]->token, "ai");
+    // A page whose every group lost a token is left out.
+    EXPECT_EQ(Sets::resolveAvailableGPCGroups(withoutTh2, {{{"th2"}}, {{"s", "a"}}}).size(), 1u);
+
+    std::vector<Sets::GPCs> got;
+    auto panel = Sets::_new(style, pages, [&](const Sets::GPCs& g) { got.push_back(g); });
+    shoot("gpc_set_select", *panel);
+    auto* scroller = panel->getChildByType<kqui::PagedScroller>(true);
+    ASSERT_TRUE(scroller);
+    scroller->setPageIndex(1);
+    QORObject* page = scroller->_pages[1].get();
+    auto* last = dynamic_cast<kqui::RectButton*>(page->getChildByIndex(6));
+    ASSERT_TRUE(last);
+    geom::QORRect b;
+    last->getBounds(b, false);
+    EXPECT_NEAR(b.x + b.width / 2, 472.5, 1e-6);
+    EXPECT_NEAR(b.y, 390, 1e-6);
+    last->activate();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0][0]->token, "air");
 }
 
 }  // namespace
