@@ -78,7 +78,12 @@ void Chapter::startNewGame(const Ref<Save>& s) {
     if (_initialItems)
         for (const std::string& itemId : *_initialItems) s->addToInventory(Content::get(itemId));
     s->set_stars(stars);
-    transitionToIntro();
+    if (!standalone) {
+        transitionToIntro();
+    } else {
+        Ref<Chapter> self(this);
+        game->transitionToMonsterCreation(s, [self] { self->transitionToIntro(); }, !items.empty());
+    }
 }
 
 void Chapter::update(double dt) {

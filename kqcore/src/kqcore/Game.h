@@ -96,6 +96,11 @@ public:
     // Drops the current world and resumes the newest suspended one; nothing with an empty stack.
     void returnToPreviousWorld();
     void saveAndReturnToPreviousWorld(const qorkit::Ref<session::Save>& save);
+    // Monster creation (editing when the save already has items) on a plain world, then onComplete.
+    void transitionToMonsterCreation(const qorkit::Ref<session::Save>& save, std::function<void()> onComplete,
+                                     bool editing);
+    // The star shop over the current world; leaving it saves and returns.
+    void segueToShop(const qorkit::Ref<session::Save>& save);
     // The congratulations overlay for the monster over the current world; it goes after 4 seconds and
     // then calls onComplete.
     qorkit::Ref<qorkit::QORObject> presentCongratulations(const qorkit::Ref<monster::MonsterData>& monster,

@@ -6,12 +6,17 @@
 #include "kqcore/session/Save.h"
 #include "kqcore/session/Session.h"
 #include "kqcore/monster/MonsterVisual.h"
+#include "kqcore/Content.h"
+#include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/ui/Congratulations.h"
+#include "kqcore/ui/CustomisationNewMonster.h"
+#include "kqcore/ui/Shop.h"
 #include "kqcore/ui/Rainbow.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/world/GameWorldBase.h"
 #include "kqcore/world/map/MapWorld.h"
 #include "qorkit/QORScript.h"
+#include "qorkit/QORCamera.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -43,6 +48,35 @@ void Game::returnToPreviousWorld() {
 void Game::saveAndReturnToPreviousWorld(const Ref<session::Save>& save) {
     session->save(save);
     returnToPreviousWorld();
+}
+
+namespace {
+std::vector<Ref<monster::MonsterPartData>> everyMonsterPart() {
+    return Content::getAll<monster::MonsterPartData>().value_or(std::vector<Ref<monster::MonsterPartData>>());
+}
+}  // namespace
+
+void Game::transitionToMonsterCreation(const Ref<session::Save>& save, std::function<void()> onComplete, bool editing) {
+    auto host = qorkit::make<GameWorldBase>(Ref<session::Save>());
+    set_world(host);
+    auto creator = qorkit::make<ui::CustomisationNewMonster>(save->monster, everyMonsterPart(), editing, 800, 600);
+    creator->setPosition(400, 300);
+    creator->onMonsterCreated = [onComplete](const Ref<monster::MonsterData>&) {
+        if (onComplete) onComplete();
+    };
+    world->add(creator.get());
+}
+
+void Game::segueToShop(const Ref<session::Save>& save) {
+    auto host = qorkit::make<GameWorldBase>(Ref<session::Save>());
+    host->setViewportToFitScreen();
+    auto shop = qorkit::make<ui::Shop>(save, everyMonsterPart(), host->camera->viewportWidth, host->camera->viewportHeight);
+    shop->onExit = [this, save] {
+        session->save(save);
+        returnToPreviousWorld();
+    };
+    host->add(shop.get());
+    segueToWorld(host);
 }
 
 Ref<qorkit::QORObject> Game::presentCongratulations(const Ref<monster::MonsterData>& monster,

@@ -3,6 +3,8 @@
 #include "kqcore/games/AdventureLearningGoals.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/monster/MonsterPartData.h"
+#include "kqcore/ui/CustomisationNewMonster.h"
 #include "kqcore/world/GameWorldBase.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -186,4 +188,38 @@ TEST_F(AdventureLaunchTest, CriticalErrorScreenNamesTheError) {
     EXPECT_EQ(text.rfind("Oops! Something has gone wrong with the game.", 0), 0u);
     EXPECT_NE(text.find("\n\n\n\t\t\t\t2. If that doesn't work"), std::string::npos);
     EXPECT_NE(text.find(" and say that you got a 'Timeout' error."), std::string::npos);
+}
+
+TEST_F(AdventureLaunchTest, AStandaloneNewGameCreatesTheMonsterFirstAndTheShopReturns) {
+    auto part = qorkit::make<kqcore::monster::MonsterPartData>();
+    part->id = "arm_1";
+    part->part = "arm";
+    kqcore::Content::data().add(part);
+    for (bool withItems : {false, true}) {
+        auto standalone = qorkit::make<TestChapter>("kq2");
+        standalone->standalone = true;
+        game->registerChapters({standalone});
+        Ref<kqcore::session::Save> s = newSave(withItems ? "kq2" : "kq3");
+        s->gameId = "kq2";
+        if (withItems) s->addToInventory(part);
+        game->loadSave(s);
+        auto* creator = [&]() -> kqcore::ui::CustomisationNewMonster* {
+            kqcore::ui::CustomisationNewMonster* found = nullptr;
+            game->world->objects->each([&](qorkit::QORObject* o) {
+                if (auto* c = dynamic_cast<kqcore::ui::CustomisationNewMonster*>(o)) found = c;
+            });
+            return found;
+        }();
+        ASSERT_TRUE(creator) << withItems;
+        EXPECT_EQ(creator->_editingExisting, withItems);
+        EXPECT_TRUE(standalone->notes.empty() || standalone->notes.back() != "intro");
+        creator->onMonsterCreated(s->monster);
+        EXPECT_EQ(standalone->notes.back(), "intro");
+    }
+    Ref<qorkit::QORWorld> below = game->world;
+    game->segueToShop(save);
+    EXPECT_NE(game->world, below);
+    EXPECT_TRUE(game->get_hasBackgroundWorlds());
+    game->returnToPreviousWorld();
+    EXPECT_EQ(game->world, below);
 }
