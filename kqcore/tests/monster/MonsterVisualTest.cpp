@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using kqcore::Content;
 using kqcore::monster::MonsterData;
 using kqcore::monster::MonsterPartData;
@@ -132,6 +134,27 @@ TEST_F(MonsterRig, MissingArtworkEmptiesTheSlot) {
     Ref<MonsterVisual> v = make<MonsterVisual>(dressed({none, lost}), 4);
     EXPECT_FALSE(shown(*v, "ContainerFace"));
     EXPECT_FALSE(shown(*v, "ContainerLegL"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every bundled part record draws from every direction: its symbols are in the monster library.
+TEST_F(MonsterRig, EveryBundledPartHasArtworkForEveryDirection) {
+    Content::registerDataTypes();
+    Content::loadJSON({"kqcore/data/other/monster_parts.json"});
+    const auto parts = *Content::getAll<MonsterPartData>();
+    std::set<std::string> slots;
+    for (const Ref<MonsterPartData>& p : parts) {
+        slots.insert(*p->part);
+        EXPECT_TRUE(MonsterVisual::CONTAINER_NAMES().count(*p->part)) << *p->id;
+        for (const char* d : {"north", "northwest", "west", "southwest", "south", "southeast", "east", "northeast"})
+            EXPECT_TRUE(qorkit::cast<qorkit::sys::flash::Node>(p->getClipForDirection(d))) << *p->id << " " << d;
+    }
+    EXPECT_EQ(slots.size(), MonsterVisual::CONTAINER_NAMES().size());
+    for (const std::string& slot : slots)
+        EXPECT_GE(MonsterPartData::MONSTER_PARTS_BY_PART()[slot].size(), 3u) << slot;
 }
 
 }  // namespace

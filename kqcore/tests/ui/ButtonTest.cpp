@@ -1,6 +1,7 @@
 #include "kqcore/ui/Button.h"
 #include "kqcore/ui/RectButton.h"
 #include "kqcore/ui/RoundButton.h"
+#include "kqcore/ui/UIUtils.h"
 #include "kqtest/RunningWorld.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/input/QORInput.h"
@@ -162,6 +163,32 @@ TEST_F(Buttons, IconFitsItsDiagonalInsideTheDisc) {
     b->set_iconScaled(false);
     EXPECT_DOUBLE_EQ(b->iconVisual->get_scaleFactor(), 1);
     EXPECT_EQ(b->get_icon().get(), icon.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Buttons, ButtonifyReusesTheListenerAndGroupsSwitchInput) {
+    Ref<qorkit::QORObject> o = make<qorkit::QORObject>(Ref<qorkit::RefCounted>(make<qorkit::sys::flash::Draw>()));
+    int presses = 0;
+    auto* first = kqcore::ui::UIUtils::buttonify(*o, [&presses](QORUIEvent*) { ++presses; });
+    auto* second = kqcore::ui::UIUtils::buttonify(*o, [&presses](QORUIEvent*) { presses += 10; });
+    EXPECT_EQ(first, second);
+    world->add(o.get());
+    first->onInputDown.emit(nullptr);
+    EXPECT_EQ(presses, 11);
+    EXPECT_LT(o->get_scale().x, 1);
+
+    Ref<RoundButton> a = make<RoundButton>(40.0, 1), b = make<RoundButton>(40.0, 1);
+    Ref<qorkit::QORObject> plain = make<qorkit::QORObject>();
+    kqcore::ui::UIUtils::setGroupInteractionEnabled({a.get(), plain.get(), b.get()}, false, true);
+    EXPECT_FALSE(a->get_interactionEnabled());
+    EXPECT_DOUBLE_EQ(a->visual->get_alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(a->get_alpha(), 1);  // the button itself (and its icon) keep their opacity
+    kqcore::ui::UIUtils::setGroupInteractionEnabled({a.get()}, true);
+    EXPECT_TRUE(a->get_interactionEnabled());
+    EXPECT_DOUBLE_EQ(a->visual->get_alpha(), 0.5);
 }
 
 }  // namespace
