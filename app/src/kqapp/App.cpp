@@ -2,6 +2,7 @@
 #include "kqapp/App.h"
 
 #include "kqapp/DelegateLink.h"
+#include "kqapp/SingleGameChapter.h"
 
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Chapter.h"
@@ -74,7 +75,7 @@ App::GameList App::WORD_GAMES() { return gameRecords(kWordGames); }
 
 const std::vector<std::string>& App::CHAPTER_CLASSES() {
     static const std::vector<std::string> names{"kq1.KQ1Chapter", "kq2.KQ2Chapter", "kq3.KQ3Chapter",
-                                                "kqcore.vuvevidov.VuvevidovChapter", "vuz.SingleGameChapter"};
+                                                "kqcore.vuvevidov.VuvevidovChapter"};
     return names;
 }
 
@@ -143,6 +144,7 @@ void App::start() {
         if (!classes.isInstanceOf(name, "kqcore.Chapter")) continue;
         chapters.push_back(qorkit::cast<kqcore::Chapter>(classes.create(name, "kqcore.Chapter")));
     }
+    chapters.push_back(qorkit::make<SingleGameChapter>());
     registerChapters(chapters);
     _gpcSequencesByGameId = generateGPCByGameMap(_gpcTokenSequencesByGameId);
     transitionToFrontEnd();

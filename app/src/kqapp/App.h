@@ -57,7 +57,8 @@ public:
     // is registered).
     static GameList GPC_GAMES();
     static GameList WORD_GAMES();
-    // The registered dotted names of the five chapters, in registration order.
+    // The registered dotted names of the editions' and the activity game's chapters, in registration
+    // order (the single-minigame chapter follows them).
     static const std::vector<std::string>& CHAPTER_CLASSES();
 
     // Makes the process's application object (kept as instance()).
@@ -102,6 +103,8 @@ public:
     void vuzChangeAppId(const std::string& appId) override;
     void loadCurrentGame(const Dynamic& player);
     void completed10MinuteAdventure(const SaveRef& save);
+    void loadPracticeMinigame(const Dynamic& player, const std::optional<GPCList>& gpcs,
+                              const qorkit::Ref<kqcore::games::GameData>& game);
     SaveRef practiceGetSave(qorkit::Ref<kqcore::session::PlayerData> playerData, const std::string& gameId);
     void transitionToLoadSave(const SaveRef& save, int kind = 2, double x = 0, double y = 0);
     Dynamic getApiSaveForSave(const kqcore::session::Save& save) const;

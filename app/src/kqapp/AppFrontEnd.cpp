@@ -3,6 +3,8 @@
 #include "kqapp/App.h"
 
 #include "kqapp/DelegateLink.h"
+#include "kqapp/SingleGameChapter.h"
+#include "kqcore/games/GameInstanceProperties.h"
 
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Chapter.h"
@@ -118,8 +120,21 @@ void App::vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic&
     set_frameRate(60);
     setPlayer(player);
     if (practiceOptions.isObject()) {
-        // Practice starts once the activity game and the single-minigame chapter are in this build.
-        Log::info("[APP] Practice is not available in this build");
+        Dynamic type = practiceOptions.get("practice_type");
+        int kind = type.isNumber() ? type.asInt() : 0;
+        std::optional<GPCList> gpcs;
+        Dynamic list = practiceOptions.get("gpcs");
+        if (list.isArray()) {
+            gpcs.emplace();
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (auto g = list.get(i).asRef<kqcore::phonics::GPCData>()) gpcs->push_back(g);
+        }
+        if (kind == 2) {
+            loadPracticeMinigame(player, gpcs, practiceOptions.get("game").asRef<kqcore::games::GameData>());
+        } else if (kind == 1) {
+            // The ten-minute adventure starts once the activity game is part of this build.
+            Log::info("[APP] The ten-minute adventure is not available in this build");
+        }
         return;
     }
     if (player.get("current_game_id").isNullOrUndefined()) {
@@ -142,6 +157,19 @@ void App::loadCurrentGame(const Dynamic& player) {
 }
 
 void App::completed10MinuteAdventure(const SaveRef&) { analytics->log("ten_minute_adventure_completed"); }
+
+void App::loadPracticeMinigame(const Dynamic& player, const std::optional<GPCList>& gpcs,
+                               const Ref<kqcore::games::GameData>& game) {
+    if (!game || !gpcs) return;
+    auto properties = qorkit::make<kqcore::games::GameInstanceProperties>();
+    properties->game = game;
+    properties->targetGPCs = *gpcs;
+    SaveRef save = practiceGetSave(player.isObject() ? qorkit::make<PlayerData>(player) : Ref<PlayerData>(),
+                                   SingleGameChapter::CHAPTER_ID);
+    if (auto chapter = qorkit::cast<SingleGameChapter>(getChapter(std::string(SingleGameChapter::CHAPTER_ID))))
+        chapter->set_gameProperties(properties);
+    transitionToLoadSave(save);
+}
 
 App::SaveRef App::practiceGetSave(Ref<PlayerData> playerData, const std::string& gameId) {
     Ref<kqcore::monster::MonsterData> monster;

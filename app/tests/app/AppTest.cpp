@@ -1,6 +1,9 @@
 #include "AppFixture.h"
 
+#include "kqapp/SingleGameChapter.h"
 #include "kqcore/data/BaseData.h"
+#include "kqcore/games/GameData.h"
+#include "kqcore/games/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "qorkit/QORGame.h"
@@ -184,4 +187,28 @@ TEST_F(AppTest, FinishingAnEditionMovesThePlayerOnWithTheMonsterAndItems) {
     Dynamic stored = readJson("user.json").get("players").get(0);
     EXPECT_EQ(stored.get("current_game_id").asString(), "kq2");
     EXPECT_EQ(logged("[CHAPTER] Moving to kq2"), 1);
+}
+
+TEST_F(AppTest, PracticeOptionsStartOneMinigameOrNothing) {
+    startApp();
+    auto run = qorkit::make<kqcore::games::GameData>("run", "kqtest.NoSuchWorld", std::nullopt, std::nullopt);
+    Dynamic user = userWithPlayer();
+    Dynamic player = user.get("players").get(0);
+    for (int type : {0, 3}) {
+        app->vuzLoadGame(player, user, Dynamic::object({{"practice_type", type}, {"game", Dynamic(run)}}));
+        for (int i = 0; i < 90; ++i) stepper->frame();
+        EXPECT_FALSE(app->get_chapter()) << type;
+    }
+    Dynamic gpcs = Dynamic::array({Dynamic(kqcore::Phonics::getGPC(std::string("s")))});
+    app->vuzLoadGame(player, user, Dynamic::object({{"practice_type", 2}, {"gpcs", gpcs}}));  // no game
+    for (int i = 0; i < 90; ++i) stepper->frame();
+    EXPECT_FALSE(app->get_chapter());
+    app->vuzLoadGame(player, user, Dynamic::object({{"practice_type", 2}, {"gpcs", gpcs}, {"game", Dynamic(run)}}));
+    for (int i = 0; i < 90; ++i) stepper->frame();
+    auto chapter = qorkit::cast<kqapp::SingleGameChapter>(app->get_chapter());
+    ASSERT_TRUE(chapter);
+    ASSERT_TRUE(chapter->get_gameProperties());
+    EXPECT_EQ(chapter->get_gameProperties()->game, run);
+    EXPECT_EQ(chapter->save->gameId, "practice_single_game");
+    EXPECT_EQ(chapter->save->stars, 0);
 }
