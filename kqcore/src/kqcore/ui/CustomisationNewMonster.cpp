@@ -2,6 +2,7 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/CoreConsts.h"
+#include "kqcore/Effects.h"
 #include "kqcore/Narr.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
@@ -11,9 +12,11 @@
 #include "kqcore/ui/UIConsts.h"
 
 #include "qorkit/QORAnimator.h"
+#include "qorkit/QORCamera.h"
 #include "qorkit/QORGame.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/QORScriptAnim.h"
+#include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/display/QORVisual.h"
@@ -187,6 +190,10 @@ void CustomisationNewMonster::cancel(QORUIEvent*) {
 void CustomisationNewMonster::playMonsterCompleted(QORObject& monster, QORObject& panel,
                                                    std::function<void()> onComplete) {
     _stopNarration();
+    if (world && world->camera)
+        Effects::launchFireworks(*world, world->camera->viewportWidth * 0.5, world->camera->viewportHeight * 0.5, 10,
+                                 6.28318530718, 0.25, 1, monster.get_zIndex());
+    // In front of the fireworks.
     monster.set_zIndex(monster.get_zIndex() + 1);
     Ref<qorkit::QORScript> script = qorkit::make<qorkit::QORScript>();
     QORObject* m = &monster;
