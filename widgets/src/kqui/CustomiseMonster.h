@@ -3,12 +3,13 @@
 // buttons. The part in the middle of the arc is worn at once and written into a copy of the
 // appearance record; the tick confirms (with the intro/outro option the first press asks again
 // with a cross beside it) and hands the edited record to onConfirm. It can play an introduction
-// (CustomiseMonsterSequences.cpp, with the per-frame step).
+// and a completion sequence (CustomiseMonsterSequences.cpp, with the per-frame step).
 #pragma once
 
 #include "kqui/SignalLinks.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/runtime/Dynamic.h"
+#include "qorkit/runtime/Func.h"
 
 #include <functional>
 #include <limits>
@@ -137,6 +138,9 @@ public:
     // Sequences and the per-frame step (CustomiseMonsterSequences.cpp).
     void playIntro(qorkit::QORObject& target, bool isNewMonster);
     void setMonsterCloseUpMode(bool closeUp, bool animate);
+    // Fireworks, the UI fading out and the monster's victory with the well-done narration.
+    void playMonsterCompleted(qorkit::QORObject& monsterObject, qorkit::QORObject& uiObject,
+                              qorkit::Func<void()> onComplete = nullptr);
     void confirmActivated(qorkit::ui::QORUIEvent* event);
     void cancelActivate(qorkit::ui::QORUIEvent* event);
     void setCrossButtonVisible(bool visible);

@@ -1,8 +1,9 @@
-// The monster-making view's introduction, close-up, idle motion and per-frame step, with the
+// The monster-making view's introduction, close-up, completion, idle motion and per-frame step, with the
 // spinner's pointer handling (it reads the global pointer: drags, taps and snaps).
 #include "kqui/CustomiseMonster.h"
 
 #include "kqcore/Audio.h"
+#include "kqcore/Effects.h"
 #include "kqcore/Narr.h"
 #include "kqcore/monster/MonsterVisual.h"
 #include "qorkit/display/QORClip.h"
@@ -10,6 +11,8 @@
 #include "kqui/RoundButton.h"
 #include "nme/media/Sound.h"
 #include "qorkit/QORAnimator.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/QORWorld.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/QORScriptAnim.h"
 #include "qorkit/display/QORVisual.h"
@@ -60,6 +63,24 @@ void CustomiseMonster::setMonsterCloseUpMode(bool closeUp, bool animate) {
     _monster->set_rotation(0);
     _customisePartsUI->set_alpha(closeUp ? 0 : 1);
     if (animate) qorkit::QORAnimator::end();
+}
+
+void CustomiseMonster::playMonsterCompleted(QORObject& monsterObject, QORObject& uiObject, qorkit::Func<void()> onComplete) {
+    playNarration(nullptr);
+    if (world && world->camera)
+        kqcore::Effects::launchFireworks(*world, world->camera->viewportWidth * 0.5, world->camera->viewportHeight * 0.5,
+                                         10, 6.28318530718, 1, 0.25, monsterObject.get_zIndex());
+    _monster->set_zIndex(_monster->get_zIndex() + 1);
+    auto script = make<qorkit::QORScript>();
+    script->targetObject(Ref<qorkit::RefCounted>(&uiObject))
+        .animate(0.3)
+        .alpha(0)
+        .end()
+        .targetObject(Ref<qorkit::RefCounted>(&monsterObject))
+        .playAnim("victory")
+        .playSound(kqcore::Narr::getPath(NARR_WELL_DONE), 1)
+        .wait(0);
+    run(script, std::move(onComplete));
 }
 
 void CustomiseMonster::objectBob(QORObject& object, double phase) {

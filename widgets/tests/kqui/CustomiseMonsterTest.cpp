@@ -11,6 +11,7 @@
 #include "nme/media/Sound.h"
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/display/QORClip.h"
+#include "qorkit/QORGroup.h"
 #include "qorkit/display/QORVisual.h"
 
 #include <gtest/gtest.h>
@@ -226,4 +227,23 @@ TEST_F(CustomiseMonsterTest, NarrationReplacesTheOnePlaying) {
     EXPECT_FALSE(audio::QORAudio::playing(first));
     v->playNarration(nullptr);
     EXPECT_EQ(v->getAudioHandle(), 0);
+}
+
+TEST_F(CustomiseMonsterTest, CompletionCelebratesAndFadesTheChoices) {
+    assets::QORAssets::preloadDefinitions({"kqcore/assets/objects/fireworks.json"});
+    Ref<CustomiseMonster> v = view();
+    stepper->frames(40);
+    v->categoryEnter(CustomiseMonster::CORE_PARTS_INFO()[0]);
+    bool done = false;
+    const int z = v->_monster->get_zIndex();
+    v->playMonsterCompleted(*v->_monster, *v->_customisePartsUI, [&] { done = true; });
+    EXPECT_EQ(v->getAudioHandle(), 0);  // the narration stops
+    EXPECT_EQ(v->_monster->get_zIndex(), z + 1);
+    stepper->frames(30);
+    EXPECT_EQ(v->_customisePartsUI->get_alpha(), 0);
+    EXPECT_EQ(v->_monster->visual->get_currentAnimation(), "victory");
+    EXPECT_GT(world->objects->get_length(), 1);  // fireworks beside the view
+    EXPECT_FALSE(done);  // the run ends with the well-done narration
+    stepper->frames(60 * 5);
+    EXPECT_TRUE(done);
 }
