@@ -1,0 +1,67 @@
+#include "ExploringFixture.h"
+#include "kqcore/games/GameData.h"
+#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/world/TubeEntrance.h"
+#include "qorkit/display/QORVisual.h"
+
+using kqcore::games::GameInstanceProperties;
+using kqcore::world::TubeEntrance;
+using qorkit::Ref;
+
+namespace {
+
+struct Entrances : world_test::ExploringFixture<> {
+    Ref<TubeEntrance> entrance(double x, double y) {
+        Ref<TubeEntrance> e = qorkit::make<TubeEntrance>();
+        e->setPosition(x, y);
+        explorer->add(e.get());
+        return e;
+    }
+    static Ref<GameInstanceProperties> destination(bool withGame) {
+        Ref<GameInstanceProperties> p = qorkit::make<GameInstanceProperties>();
+        if (withGame)
+            p->game = qorkit::make<kqcore::games::GameData>(std::string("race"), std::string("kqtest.Race"), std::nullopt,
+                                                            std::optional<std::string>("kqcore/assets/objects/star.png"));
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(Entrances, ADestinationWithAGameMakesItAutoActivating) {
+    Ref<TubeEntrance> e = entrance(600, 300);
+    EXPECT_DOUBLE_EQ(e->detectionRadius, 60);
+    e->set_destination(destination(false));
+    EXPECT_FALSE(e->destination);
+    EXPECT_FALSE(e->get_autoActivate());
+    EXPECT_FALSE(e->icon->visual->asset);
+    e->set_destination(destination(true));
+    EXPECT_TRUE(e->get_autoActivate());
+    EXPECT_TRUE(e->icon->visual->asset);
+}
+
+TEST_F(Entrances, TheMonsterWalksInAndLeavesByTube) {
+    Ref<TubeEntrance> e = entrance(450, 300);
+    Ref<GameInstanceProperties> where = destination(true);
+    e->set_destination(where);
+    Ref<GameInstanceProperties> entered;
+    e->onEnterGame = [&](const Ref<GameInstanceProperties>& d) { entered = d; };
+    ASSERT_NE(framesUntil([&] { return static_cast<bool>(entered); }, 300), -1);  // within 60 points it activates by itself
+    EXPECT_EQ(entered, where);
+    EXPECT_FALSE(explorer->monsterController->get_userControlled());
+    EXPECT_TRUE(monster().get_drone());
+}
+
+TEST_F(Entrances, AttentionAndAccessibility) {
+    Ref<TubeEntrance> e = entrance(100, 100);
+    e->setAccessible(false);
+    EXPECT_TRUE(e->busy);
+    e->getAttention(true);
+    stepper->frames(70);
+    EXPECT_FALSE(e->pulsing);  // a busy entrance ignores it
+    e->setAccessible();
+    EXPECT_FALSE(e->busy);
+    e->getAttention();
+    stepper->frames(70);
+    EXPECT_TRUE(e->pulsing);
+}
