@@ -1,0 +1,150 @@
+// VuzWorld: the current user, its synchronisation with the account service, forced sign-out and
+// the stash of a local user.
+#include "vuz/VuzWorld.h"
+
+#include "kqcore/Log.h"
+#include "kqcore/net/RecordValue.h"
+#include "kqcore/net/WebApi2.h"
+#include "kqcore/net/WebUtils.h"
+#include "vuz/FrontEndOptions.h"
+#include "vuz/VuzDelegate.h"
+#include "vuz/VuzUtils.h"
+
+namespace vuz {
+
+using kqcore::net::RecordValue;
+using kqcore::net::WebUtils;
+using qorkit::Dynamic;
+
+namespace {
+
+bool isAnonType(const Dynamic& user) { return RecordValue::number(user.get("user_type")) == 5.0; }
+
+// The application's save comparison as the account client wants it.
+WebUtils::SaveComparator comparator(const Dynamic& func) {
+    if (!func.isFunction()) return nullptr;
+    return [func](const Dynamic& a, const Dynamic& b) {
+        Dynamic r = func.call({a, b});
+        return r.isNumber() ? r.asInt() : 0;
+    };
+}
+
+}  // namespace
+
+void VuzWorld::setCurrentUser(const Dynamic& user) {
+    Dynamic u = user.isObject() ? user : Dynamic();
+    if (u.isObject()) {
+        auto id = RecordValue::textOf(u, "id");
+        kqcore::Log::info("[VUZ] Current user is now " + u.get("guid").toString() + " (ID " + id.value_or("-1") + ")");
+    } else {
+        kqcore::Log::info("[VUZ] Current user is now null");
+    }
+    curUser = u;
+    if (u.isObject()) {
+        Dynamic players = WebUtils::getAllPlayersFromUser(u);
+        for (std::size_t i = 0; i < players.size(); ++i) WebUtils::removeRedundantSavesFromPlayer(players[i], _gameIds);
+    }
+    if (delegate) delegate->vuzSetUserAndSave(u);
+}
+
+void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
+    if (_syncInProgress) {
+        if (callback) callback(user);
+        return;
+    }
+    if (!user.isObject()) {
+        if (callback) callback(Dynamic());
+        return;
+    }
+    if (FrontEndOptions::truthy(_settings.get("class_mode"))) {
+        if (callback) callback(user);
+        return;
+    }
+    if (!_api) {
+        // Without an account client there is nothing to merge with: the record goes on as it is.
+        setCurrentUser(user);
+        if (callback) callback(user);
+        return;
+    }
+    qorkit::Weak<VuzWorld> self(this);
+    auto done = [self, callback](const Dynamic& result) {
+        VuzWorld* w = self.get();
+        if (!w) return;
+        w->_ui->dismissLoading();
+        w->_syncInProgress = false;
+        w->setCurrentUser(result);
+        if (callback) callback(result);
+    };
+    _ui->presentLoading();
+    _syncInProgress = true;
+    auto log = _serviceLog();
+    bool playersLoggedIn = isAnonType(user) && WebUtils::userHasPlayersLoggedIn(user);
+
+    if (_supportsLegacySaveMigration && WebUtils::getObjectIsLegacyLoggedIn(user)) {
+        WebUtils::tryMigrateLegacyLoggedInUser(_api, user, _gameIds, [done](const Dynamic& migrated, bool) { done(migrated); },
+                                               log);
+        return;
+    }
+    if (isAnonType(user) && !RecordValue::isSet(user, "user_token") && !playersLoggedIn) {
+        if (WebUtils::getObjectIsLegacyAnon(user)) {
+            WebUtils::logInAnonUser(
+                _api, RecordValue::textOf(user, "guid"),
+                [done, user](const Dynamic& response) {
+                    user.set("id", response.get("id"));
+                    user.set("user_token", response.get("user_token"));
+                    user.set("guid", response.get("guid"));
+                    Dynamic players = user.get("players");
+                    for (std::size_t i = 0; i < players.size(); ++i) players[i].set("main_guardian_guid", user.get("guid"));
+                    WebUtils::setObjectIsLegacyAnon(user, false);
+                    done(user);
+                },
+                [done, user](int, const Dynamic&) { done(user); }, log, _analytics.get());
+        } else {
+            WebUtils::createAnonUser(
+                _api, _api->appId.value_or(""), RecordValue::textOf(user, "guid"),
+                [done, user](const Dynamic& response) {
+                    user.set("guid", response.get("guid"));
+                    user.set("id", response.get("id"));
+                    user.set("user_token", response.get("user_token"));
+                    done(user);
+                },
+                [self, done, user](int status, const Dynamic&) {
+                    // The service refuses this app id: the next attempt uses a new one.
+                    if (status == 422)
+                        if (VuzWorld* w = self.get()) w->changeAppId(WebUtils::generateUID());
+                    done(user);
+                },
+                log);
+        }
+        return;
+    }
+    // The merge answers every outcome, a failed request included, with the record to go on with.
+    WebUtils::syncUser(
+        _api, user, _gameIds, comparator(_customCompareFunc), 0, [done](const Dynamic& merged, bool) { done(merged); },
+        [self, done, user] {
+            VuzWorld* w = self.get();
+            if (!w) return;
+            if (isAnonType(user)) {
+                done(user);
+                return;
+            }
+            // The synchronisation is over: a later one must not be answered as if it still ran.
+            w->_syncInProgress = false;
+            w->signOutAndReturnToLanding();
+        },
+        log, _analytics.get());
+}
+
+void VuzWorld::signOutAndReturnToLanding() {
+    setCurrentUser(Dynamic());
+    if (delegate) delegate->vuzSignOut();
+    _ui->clearStack();
+    transitionToCreateUserLanding(std::nullopt);
+    _ui->presentErrorAndDismissLoading(std::string("You have been logged out. Please log in or sign up"));
+}
+
+void VuzWorld::stashUserIfAppropriate(const Dynamic& user, const Text& path) {
+    if (user.isObject() && !WebUtils::userOrAnyPlayerIsLoggedIn(user) && path) VuzUtils::saveUser(user, *path);
+}
+
+}  // namespace vuz

@@ -1,0 +1,135 @@
+// A front-end world on a headless stage with a recording delegate, an account client pointed at
+// the fake account service and a settings record in a scratch directory.
+#pragma once
+
+#include "FakeAccountService.h"
+#include "MainThreadPump.h"
+#include "kqcore/BuildInfo.h"
+#include "kqcore/Log.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/net/Analytics.h"
+#include "kqcore/net/WebApi2.h"
+#include "kqcore/session/Http.h"
+#include "kqtest/GameStepper.h"
+#include "platform/NativeBridge.h"
+#include "platform/NativeHttp.h"
+#include "qorkit/QORGame.h"
+#include "qorkit/runtime/MainThreadQueue.h"
+#include "qorkit/runtime/ResetHooks.h"
+#include "vuz/FrontEndOptions.h"
+#include "vuz/VuzDelegate.h"
+#include "vuz/VuzUtils.h"
+#include "vuz/VuzWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vuztest {
+
+// A device app id of the real shape: its first part is all the log may show.
+inline constexpr const char* kAppId = "3f0c2a9e-5b1d-4c6e-9a7f-2d8e1b4c6a30";
+
+class RecordingDelegate : public qorkit::RefCounted, public vuz::VuzDelegate {
+public:
+    void vuzSetUserAndSave(const qorkit::Dynamic& user) override { saved.push_back(user); }
+    void vuzLoadGame(const qorkit::Dynamic& player, const qorkit::Dynamic& user, const qorkit::Dynamic& options) override {
+        loads.push_back({player, user, options});
+    }
+    void vuzSignOut() override { ++signOuts; }
+    qorkit::Ref<kqcore::monster::MonsterData> vuzGetMonsterForSave(const qorkit::Dynamic&) override { return nullptr; }
+    void vuzChangeAppId(const std::string& id) override { appIds.push_back(id); }
+
+    struct Load {
+        qorkit::Dynamic player, user, options;
+    };
+    std::vector<qorkit::Dynamic> saved;
+    std::vector<Load> loads;
+    int signOuts = 0;
+    std::vector<std::string> appIds;
+};
+
+class WorldFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qorkit::ResetHooks::resetAll();
+        kqcore::session::Http::resetForTests();
+        platform::NativeBridge::resetForTests();
+        platform::NativeHttp::setTransport(nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vuzworldXXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        stepper = std::make_unique<kqtest::GameStepper>(1500, 1125);
+        game = qorkit::make<qorkit::QORGame>();
+        delegate = qorkit::make<RecordingDelegate>();
+        analytics = qorkit::make<kqcore::net::Analytics>();
+        api = qorkit::make<kqcore::net::WebApi2>(
+            qorkit::Dynamic::object({{"baseURL", service.baseUrl()}, {"appId", kAppId}, {"platformId", "ios"}}));
+        settings = qorkit::Dynamic::object({{"app_id", kAppId}});
+        vuz::VuzUtils::initSettingsFieldsIfNeeded(settings);
+        kqcore::Log::setSink([this](const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override {
+        if (world) world->dispose();
+        world.reset();
+        game.reset();
+        stepper.reset();
+        kqcore::Log::setSink(nullptr);
+        kqcore::session::Http::resetForTests();
+        qorkit::MainThreadQueue::resetForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+        qorkit::ResetHooks::resetAll();
+    }
+
+    qorkit::Dynamic options(const qorkit::Dynamic& user = qorkit::Dynamic()) {
+        using O = vuz::FrontEndOptions;
+        return qorkit::Dynamic::object({
+            {O::API, qorkit::Dynamic(api)},
+            {O::ANALYTICS, qorkit::Dynamic(analytics)},
+            {O::VERSION, "5.3.4"},
+            {O::GAME_IDS, qorkit::Dynamic::array({"kq1", "kq2", "kq3"})},
+            {O::PRODUCT_ID, "kq123"},
+            {O::DELEGATE, qorkit::Dynamic(delegate)},
+            {O::SETTINGS, settings},
+            {O::SETTINGS_PATH, dir + "/settings.json"},
+            {O::LOCAL_USER_STASH_PATH, dir + "/local_user.json"},
+            {O::USER, user},
+            {O::LOGO_PATH, "app/assets/vuz/logo.png"},
+        });
+    }
+    // Builds the world and lets the first synchronisation and the first screen happen.
+    void start(const qorkit::Dynamic& user = qorkit::Dynamic()) {
+        world = qorkit::make<vuz::VuzWorld>(options(user));
+        game->set_world(world);
+        settle();
+    }
+    void settle() {
+        kqtest::pumpUntil([this] { return !world || !world->syncInProgress(); });
+        stepper->frames(60);
+    }
+    bool logged(const std::string& part) const {
+        for (const auto& l : log)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::string topId() const {
+        return world && world->ui()->get_screen() ? world->ui()->get_screen()->id : std::string();
+    }
+
+    kqtest::FakeAccountService service;
+    std::string dir;
+    std::unique_ptr<kqtest::GameStepper> stepper;
+    qorkit::Ref<qorkit::QORGame> game;
+    qorkit::Ref<RecordingDelegate> delegate;
+    qorkit::Ref<kqcore::net::Analytics> analytics;
+    qorkit::Ref<kqcore::net::WebApi2> api;
+    qorkit::Dynamic settings;
+    qorkit::Ref<vuz::VuzWorld> world;
+    std::vector<std::string> log;
+};
+
+}  // namespace vuztest

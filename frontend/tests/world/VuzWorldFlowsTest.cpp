@@ -1,0 +1,163 @@
+#include "VuzWorldFixture.h"
+
+#include "kqcore/net/WebUtils.h"
+#include "kqcore/session/WebAuth.h"
+#include "kqui/Checkbox.h"
+#include "qorkit/text/QORText.h"
+#include "qorkit/ui/QORTextField.h"
+#include "qorkit/ui/QORUIEvent.h"
+#include "kqui/Panel.h"
+#include "vuz/ScreenDeveloper.h"
+#include "vuz/ScreenEditPlayer.h"
+#include "vuz/ScreenLogin.h"
+
+using kqcore::net::WebUtils;
+using qorkit::Dynamic;
+using qorkit::QORObject;
+using vuztest::WorldFixture;
+
+namespace {
+
+class Flows : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        vuz::VuzWorld::launchShown() = true;
+    }
+    Dynamic localUserWithPlayer(const std::string& name) {
+        Dynamic user = WebUtils::createUser();
+        user.set("user_type", 5);
+        WebUtils::addPlayerToUser(user, WebUtils::createPlayer(name, user.get("guid")));
+        return user;
+    }
+    std::string alertText() {
+        auto* modal = world->ui()->currentModal();
+        if (!modal) return "";
+        std::string out;
+        std::function<void(QORObject*)> walk = [&](QORObject* o) {
+            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o))
+                if (auto text = t->get_text()) out += *text;
+            for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
+        };
+        walk(modal->obj.get());
+        return out;
+    }
+    int requests(const std::string& part) const {
+        int n = 0;
+        for (const auto& r : service.requestLog()) n += r.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(Flows, HomeLoginStashesThePurelyLocalUser) {
+    service.addUser("ann@example.com", "secret12");
+    Dynamic local = localUserWithPlayer("Zoe");
+    settings.set("class_mode", true);  // keeps the start from synchronising the local user
+    start(local);
+    settings.set("class_mode", false);
+    world->handleUserLogin(std::string("ann@example.com"), std::string("secret12"), false);
+    settle();
+    EXPECT_EQ(vuz::VuzUtils::loadUser(dir + "/local_user.json").get("guid"), local.get("guid"));
+    EXPECT_TRUE(WebUtils::userIsLoggedIn(world->curUser));
+    EXPECT_FALSE(world->ui()->get_loading());
+}
+
+TEST_F(Flows, LoginErrorsAreShownAndReleaseTheOverlay) {
+    service.addUser("ann@example.com", "secret12");
+    start();
+    struct Case {
+        std::string email, password, message;
+    };
+    const Case cases[] = {
+        {"not-an-address", "x", "Please enter a valid email address."},
+        {"ann@example.com", "wrong", "Unrecognised email or password."},
+    };
+    for (const Case& c : cases) {
+        world->handleUserLogin(c.email, c.password, false);
+        settle();
+        EXPECT_NE(alertText().find(c.message), std::string::npos) << c.email;
+        EXPECT_FALSE(world->ui()->get_loading());
+        world->ui()->dismissModal();
+        settle();
+    }
+}
+
+TEST_F(Flows, AccountDeletionSendsOneRequestAndForgetsTheAccountAtOnce) {
+    Dynamic remote = service.addUser("ann@example.com", "secret12");
+    Dynamic user;
+    api->userLogin(std::string("ann@example.com"), std::string("secret12"), [&](const Dynamic& u) { user = u; }, nullptr);
+    kqtest::pumpUntil([&] { return user.isObject(); });
+    auto token = api->token;
+    start();
+    world->setCurrentUser(user);
+    api->token = token;
+    world->handleDeleteUser("secret12");
+    world->handleDeleteUser("secret12");  // a second tap while the first runs
+    EXPECT_TRUE(world->ui()->get_loading());
+    settle();
+    EXPECT_EQ(requests("DELETE /api/v2/app/users"), 1);
+
+    EXPECT_TRUE(world->curUser.isNull());
+    EXPECT_EQ(delegate->signOuts, 1);
+    EXPECT_EQ(topId(), "delete_user_confirm");
+    EXPECT_FALSE(world->ui()->get_loading());
+}
+
+TEST_F(Flows, ClassModeOffKeepsALocalUsersPlayers) {
+    Dynamic local = localUserWithPlayer("Zoe");
+    settings.set("class_mode", true);
+    start(local);
+    world->curUser = local;
+    auto screen = qorkit::make<QORObject>();
+    auto box = qorkit::make<kqui::Checkbox>(40.0, Dynamic());
+    box->name = "class_mode";
+    box->selected = false;
+    screen->addObject(box.get());
+    world->handleClassModeFinalise(box.get());
+    EXPECT_TRUE(world->curUser.isNull());
+    EXPECT_EQ(delegate->signOuts, 1);
+    EXPECT_EQ(vuz::VuzUtils::loadUser(dir + "/local_user.json").get("guid"), local.get("guid"));
+    EXPECT_FALSE(vuz::VuzUtils::loadSettings(dir + "/settings.json").get("class_mode").asBool());
+}
+
+TEST_F(Flows, DeveloperServerAddressIsNeverPlainHttpBeyondThisMachine) {
+    start();
+    struct Case {
+        std::string typed;
+        Dynamic stored;  // null: the override stays unset
+    };
+    const Case cases[] = {
+        {"dev.example.com:3000", "https://dev.example.com:3000"},
+        {"http://dev.example.com", Dynamic()},
+        {"ftp://dev.example.com", Dynamic()},
+        {"http://127.0.0.1:3000", "http://127.0.0.1:3000"},
+    };
+    for (const Case& c : cases) {
+        settings.set("server_address", Dynamic());
+        api->baseUrl = kqcore::net::WebApi2::PRODUCTION_URL;
+        auto screen = vuz::ScreenDeveloper::_new(world->get_style(), nullptr, settings);
+        auto* field = dynamic_cast<qorkit::ui::QORTextField*>(
+            vuz::VuzUtils::getObjectByNameBottomUp(screen->getChildByName(vuz::ScreenDeveloper::TXT_SERVER_ADDRESS, true),
+                                                   vuz::ScreenDeveloper::TXT_SERVER_ADDRESS));
+        ASSERT_TRUE(field);
+        field->set_text(c.typed);
+        vuz::ScreenEntry entry;
+        entry.obj = screen;
+        EXPECT_TRUE(world->handleDeveloperDismissed(entry, true));
+        EXPECT_EQ(settings.get("server_address"), c.stored) << c.typed;
+        if (c.stored.isNull()) EXPECT_EQ(api->baseUrl, kqcore::net::WebApi2::PRODUCTION_URL) << c.typed;
+        else EXPECT_EQ(api->baseUrl, c.stored.asString()) << c.typed;
+    }
+}
+
+TEST_F(Flows, WebLoginAnswerWithoutIntentReleasesTheOverlay) {
+    start();
+    world->startWebAuth(kqcore::session::WebAuth::createLoginCfg(std::string("kq123")));
+    EXPECT_TRUE(world->ui()->get_loading());
+    world->handleWebAuthResponse(Dynamic::object({{"user_token", "t"}}));
+    settle();
+    EXPECT_FALSE(world->ui()->get_loading());
+    EXPECT_FALSE(world->webAuthRunning());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "VuzWorldFixture.h"
+
+#include "kqcore/net/WebUtils.h"
+#include "platform/NativeBridge.h"
+#include "qorkit/ui/QORUIEvent.h"
+#include "vuz/ScreenLaunch.h"
+
+using kqcore::net::WebUtils;
+using qorkit::Dynamic;
+using vuz::ScreenEntry;
+using vuztest::WorldFixture;
+
+namespace {
+
+class Session : public WorldFixture {
+protected:
+    std::vector<std::string> stackIds() const {
+        std::vector<std::string> out;
+        for (const auto& e : world->ui()->stack()) out.push_back(e->id);
+        return out;
+    }
+    Dynamic userWithPlayer() {
+        Dynamic user = WebUtils::createUser();
+        user.set("user_type", 5);
+        WebUtils::addPlayerToUser(user, WebUtils::createPlayer("Zoe", user.get("guid")));
+        return user;
+    }
+};
+
+TEST_F(Session, FreshStartShowsATransientLaunchThenTheLanding) {
+    start();
+    EXPECT_EQ(settings.get("session_count").asInt(), 1);
+    EXPECT_EQ(vuz::VuzUtils::loadSettings(dir + "/settings.json").get("session_count").asInt(), 1);
+    EXPECT_EQ(topId(), "launch");
+    EXPECT_EQ(world->ui()->get_screen()->opts, ScreenEntry::SCREEN_OPT_TRANSIENT);
+    EXPECT_TRUE(world->ui()->get_screen()->screenComponents.empty());
+    EXPECT_TRUE(vuz::VuzWorld::launchShown());
+    stepper->frames(180);  // without a user the play button fires by itself
+    EXPECT_EQ(topId(), "landing");
+    EXPECT_EQ(stackIds(), std::vector<std::string>{"landing"});
+}
+
+TEST_F(Session, LaterEntriesGoStraightToThePlayerListWithTheLaunchBelow) {
+    vuz::VuzWorld::launchShown() = true;
+    start(userWithPlayer());
+    EXPECT_EQ(topId(), "player_list");
+    EXPECT_EQ(stackIds(), (std::vector<std::string>{"launch", "player_list"}));
+    EXPECT_FALSE(world->systemBackButtonActivated());
+    settle();
+    EXPECT_EQ(topId(), "launch");
+}
+
+TEST_F(Session, ClassModeStartsWithTheLoginAndNoLaunch) {
+    settings.set("class_mode", true);
+    settings.set("class_code", 1234);
+    start();
+    EXPECT_EQ(topId(), "login");
+    EXPECT_FALSE(vuz::VuzWorld::launchShown());
+}
+
+TEST_F(Session, ReviewIsAskedOncePerBuildFromTheFourthSession) {
+    settings.set("session_count", 3);
+    vuz::VuzWorld::launchShown() = false;
+    start(userWithPlayer());
+    stepper->frames(240);  // the launch screen comes in
+    EXPECT_EQ(platform::NativeBridge::storeReviewRequests(), 1);
+    EXPECT_EQ(settings.get("last_review_request_build_hash").asString(), std::string(kqcore::BuildInfo::gitHash));
+    world->tryReviewRequest();
+    EXPECT_EQ(platform::NativeBridge::storeReviewRequests(), 1);
+}
+
+TEST_F(Session, SignOutClearsTheUserAndReturnsToTheLanding) {
+    vuz::VuzWorld::launchShown() = true;
+    start(userWithPlayer());
+    world->handleSignOut(nullptr);
+    settle();
+    EXPECT_TRUE(world->curUser.isNull());
+    EXPECT_EQ(delegate->signOuts, 1);
+    EXPECT_EQ(topId(), "landing");
+}
+
+}  // namespace
