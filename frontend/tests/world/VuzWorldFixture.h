@@ -62,7 +62,7 @@ protected:
         platform::NativeHttp::setTransport(nullptr);
         std::string pattern = (std::filesystem::temp_directory_path() / "vuzworldXXXXXX").string();
         dir = ::mkdtemp(pattern.data());
-        stepper = std::make_unique<kqtest::GameStepper>(1500, 1125);
+        stepper = std::make_unique<kqtest::GameStepper>(400, 300);  // small frames: the world lays out in points
         game = qorkit::make<qorkit::QORGame>();
         delegate = qorkit::make<RecordingDelegate>();
         analytics = qorkit::make<kqcore::net::Analytics>();
