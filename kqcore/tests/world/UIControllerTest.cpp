@@ -1,4 +1,8 @@
+#include "kqcore/Content.h"
+#include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/session/Save.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/text/QORBitmapFont.h"
 #include "kqcore/ui/ProgressBar.h"
 #include "kqcore/ui/RoundButton.h"
 #include "kqcore/world/GameWorldBase.h"
@@ -83,4 +87,20 @@ TEST_F(Hud, TheSystemBackButtonPressesTheHudBackButtonOnTheNextFrame) {
     EXPECT_EQ(presses, 1);
     base->onSystemBackButtonActivated = [] { return true; };
     EXPECT_TRUE(base->systemBackButtonActivated());
+}
+
+TEST_F(Hud, TheNotificationSlidesUpFromBelowTheScreen) {
+    kqcore::Content::readableFont() =
+        qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
+    ui->addNotification(qorkit::assets::QORAssets::getGraphic(std::string("kqcore/assets/objects/star.png")));
+    EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);  // hidden: fully below
+    ui->showNotification(std::string("Feed the beast!"));
+    EXPECT_EQ(ui->_notificationCapsuleView->get_text(), "Feed the beast!");
+    stepper->frames(31);
+    EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 - 140);
+    EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().x, 400);
+    ui->hideNotification();
+    stepper->frames(31);
+    EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);
+    kqcore::Content::readableFont().reset();
 }

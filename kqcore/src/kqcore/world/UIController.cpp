@@ -1,6 +1,13 @@
 #include "kqcore/world/UIController.h"
 
+#include "kqcore/phonics/BaseLearningData.h"
+#include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/ui/ProgressBar.h"
+#include "qorkit/QORAnimator.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/text/IFont.h"
+#include "qorkit/text/QORTextVisual.h"
+#include "qorkit/tween/QOREasing.h"
 #include "kqcore/ui/RoundButton.h"
 #include "kqcore/ui/StarCounter.h"
 #include "qorkit/sys/flash/Draw.h"
@@ -121,6 +128,50 @@ void UIController::addProgressBar() {
     if (_topLeftButtons.empty())
         _progressBar->set_icon(qorkit::assets::QORAssets::getGraphic(std::string(PATH_ICON_PROGRESS_BAR)));
     layout();
+}
+
+void UIController::addNotification(const Ref<qorkit::RefCounted>& senderImage) {
+    _notificationCapsuleView =
+        qorkit::make<phonics::CapsuleView>(Ref<phonics::BaseLearningData>(), phonics::BaseView::CONTENT_TEXT,
+                                           double(NOTIFICATION_WIDTH), NOTIFICATION_HEIGHT);
+    double textWidth = NOTIFICATION_WIDTH;
+    if (senderImage) {
+        Ref<qorkit::sys::flash::Draw> disc = qorkit::make<qorkit::sys::flash::Draw>(0xffffffu, 5.0, 0xff5ea6c8u);
+        disc->circle(0, 0, NOTIFICATION_SENDER_RADIUS);
+        Ref<QORObject> sender = qorkit::make<QORObject>(Ref<qorkit::RefCounted>(disc));
+        sender->setPosition(-325, 0);
+        sender->addVisual(senderImage)->setSize(105, 10000, true);
+        _notificationCapsuleView->addObject(sender.get());
+        textWidth = 650;
+    }
+    if (qorkit::text::QORTextVisual* text = _notificationCapsuleView->get_textVisual()) {
+        text->set_textWidth(static_cast<int>(textWidth));
+        text->set_textAlign(2);
+    }
+    _notificationCapsuleView->setContentOffset((NOTIFICATION_WIDTH - textWidth) / 2, 0);
+    _notificationContainer->addObject(_notificationCapsuleView.get());
+    setNotificationVisible(false, false);
+    addObject(_notificationContainer.get());
+}
+
+void UIController::setNotification(const std::optional<std::string>& text) {
+    if (_notificationCapsuleView) _notificationCapsuleView->set_text(text);
+}
+
+void UIController::showNotification(const std::optional<std::string>& text) {
+    setNotificationVisible(true);
+    if (text) setNotification(text);
+}
+
+void UIController::hideNotification() { setNotificationVisible(false); }
+
+void UIController::setNotificationVisible(bool visible, bool animated) {
+    if (!_notificationCapsuleView) return;
+    if (animated) qorkit::QORAnimator::start(0.5, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
+    const double h = _notificationCapsuleView->backgroundVisual ? _notificationCapsuleView->backgroundVisual->get_height()
+                                                                : NOTIFICATION_HEIGHT;
+    _notificationContainer->setPosition(_width / 2, visible ? _height - h : _height + h);
+    if (animated) qorkit::QORAnimator::end();
 }
 
 void UIController::addTopLeftButton(QORObject* button) {

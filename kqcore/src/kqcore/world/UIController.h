@@ -6,11 +6,16 @@
 #include "qorkit/QORObject.h"
 #include "qorkit/runtime/Func.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace qorkit::ui {
 class QORUIEvent;
 class QORUIEventListener;
+}
+namespace kqcore::phonics {
+class CapsuleView;
 }
 namespace kqcore::ui {
 class ProgressBar;
@@ -33,6 +38,7 @@ public:
     double _height = 0;
     qorkit::ui::QORUIEventListener* _listener = nullptr;  // held by the component chain
     qorkit::Ref<qorkit::QORObject> _modal;
+    qorkit::Ref<phonics::CapsuleView> _notificationCapsuleView;
     qorkit::Ref<qorkit::QORObject> _notificationContainer;
     qorkit::Ref<ui::ProgressBar> _progressBar;
     qorkit::Ref<ui::StarCounter> _starCounter;
@@ -63,6 +69,12 @@ public:
     void setStarCount(int count);
     void showStarCounter(bool visible, bool animated = false);
     void addProgressBar();
+    // The notification panel in its capsule form, with an optional round sender picture; hidden.
+    void addNotification(const qorkit::Ref<qorkit::RefCounted>& senderImage = nullptr);
+    void setNotification(const std::optional<std::string>& text);
+    void showNotification(const std::optional<std::string>& text = std::nullopt);
+    void hideNotification();
+    void setNotificationVisible(bool visible, bool animated = true);
     // True while a modal is shown or any part of the HUD lies under the screen point.
     bool hasFocus(const qorkit::geom::QORVector2D& point);
 

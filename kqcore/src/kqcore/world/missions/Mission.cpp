@@ -4,6 +4,7 @@
 #include "kqcore/world/IMonsterControlDelegate.h"
 #include "kqcore/world/INotificationControlDelegate.h"
 #include "kqcore/world/MonsterController.h"
+#include "kqcore/world/UIController.h"
 #include "kqcore/world/WorldObjectData.h"
 #include "kqcore/world/Zone.h"
 #include "kqcore/world/missions/IMissionDelegate.h"
@@ -115,6 +116,7 @@ void Mission::endCeremony() {
     qorkit::audio::QORAudio::play(
         qorkit::assets::QORAssets::getSound(std::string("kq3/assets/audio/sfx/sfx_fanfare.wav"), std::string("level_cache")),
         1);
+    if (auto* hud = dynamic_cast<INotificationControlDelegate*>(_delegate)) hud->get_ui()->hideNotification();
     Ref<qorkit::QORScript> ceremony = qorkit::make<qorkit::QORScript>();
     ceremony->wait(END_CEREMONY_DURATION).exec([self = Ref<Mission>(this)] { self->completed(); });
     run(ceremony);
