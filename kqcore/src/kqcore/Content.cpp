@@ -5,6 +5,7 @@
 #include "kqcore/Phonics.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
+#include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/WorldObjectData.h"
 #include "kqcore/world/objects/Star.h"
 
@@ -79,6 +80,7 @@ void Content::init() {
     Phonics::init(data().getAll<phonics::GPCData>(), data().getAll<phonics::WordData>());
     loadJSON(otherPaths);
     data().add(world::objects::Star::objectData());
+    data().add(world::TubeEntrance::objectData());
     Audio::init();
 }
 

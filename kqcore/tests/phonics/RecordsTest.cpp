@@ -191,6 +191,7 @@ TEST_F(PhonicsTest, InitReadsPhonicsBeforeOther) {
     EXPECT_EQ(Content::loadTimesByFile()->size(), 3u);
     EXPECT_TRUE(Content::primaryFont());
     EXPECT_TRUE(Content::get("star"));
+    EXPECT_TRUE(Content::get("obj_tube_entrance"));
 
     // A tricky file among the phonics files fails: the words are not indexed yet.
     qorkit::ResetHooks::resetAll();
