@@ -1,96 +1,11 @@
-#include "kqcore/Chapter.h"
-#include "kqcore/Content.h"
-#include "kqcore/Game.h"
-#include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/AdventureProperties.h"
-#include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/phonics/GPCData.h"
-#include "kqcore/phonics/SentenceData.h"
-#include "kqcore/phonics/WordData.h"
-#include "kqcore/session/PlayerData.h"
-#include "kqcore/session/Save.h"
+#include "GamesFixture.h"
+
 #include "kqcore/ui/TrickyHunt.h"
-#include "kqcore/world/UIController.h"
-#include "kqtest/RunningWorld.h"
 #include "qorkit/QORGroup.h"
-#include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/PropertyTable.h"
-#include "qorkit/text/QORBitmapFont.h"
 
-#include <string>
-#include <vector>
-
-using kqcore::games::AdventureLearningGoals;
-using kqcore::games::AdventureWorldBase;
-using qorkit::Dynamic;
-using qorkit::make;
-using qorkit::Ref;
-using GPC = Ref<kqcore::phonics::GPCData>;
-
-namespace {
-
-class EventChapter : public kqcore::Chapter {
-public:
-    void handleEvent(const std::string& name, const std::optional<std::string>& id, const Dynamic& data) override {
-        std::string tokens;
-        for (const Dynamic& t : data.get("gpcs").asArray()) tokens += (tokens.empty() ? "" : ",") + t.asString();
-        events.push_back(name + ":" + id.value_or("null") + ":" + tokens);
-    }
-    std::vector<std::string> events;
-};
-
-class AdventureWorld : public kqtest::RunningWorld {
-protected:
-    void SetUp() override {
-        RunningWorld::SetUp();
-        qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
-        kqcore::Content::primaryFont() =
-            make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
-        kqcore::Content::readableFont() =
-            make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
-        for (const char* t : {"s", "a", "t", "p"}) gpcs.push_back(make<kqcore::phonics::GPCData>(
-                                                      Dynamic::object({{"grapheme", t}, {"phoneme", t}})));
-        kqcore::Phonics::init(gpcs, std::nullopt);
-        // The game core runs the stage in place of the plain engine game.
-        core = make<kqcore::Game>(std::string("kq1"));
-        game = core;
-        game->set_world(world);
-        chapter = make<EventChapter>();
-        core->_chapter = chapter;
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
-        goals = make<AdventureLearningGoals>();
-        goals->id = "game_space";
-        goals->targetGPCs = std::vector<GPC>{gpcs[0]};
-        goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[0], gpcs[2]};
-    }
-    void TearDown() override {
-        if (adventure) {
-            adventure->_kqGame = nullptr;
-            adventure->dispose();
-        }
-        adventure.reset();
-        core->_chapter = nullptr;
-        kqcore::Phonics::reset();
-        qorkit::assets::QORAssets::setAudioFormatOverride(std::nullopt);
-        RunningWorld::TearDown();
-    }
-    void start() {
-        adventure = make<AdventureWorldBase>(save, goals, nullptr);
-        game->set_world(adventure);
-        stepper->frame();
-    }
-
-    std::vector<GPC> gpcs;
-    Ref<kqcore::Game> core;
-    Ref<EventChapter> chapter;
-    Ref<kqcore::session::Save> save;
-    Ref<AdventureLearningGoals> goals;
-    Ref<AdventureWorldBase> adventure;
-};
-
-}  // namespace
+using namespace games_test;
 
 TEST_F(AdventureWorld, GoalsBecomeTheWorldsSetsAndHud) {
     goals->starCounterVisible = false;

@@ -1,0 +1,106 @@
+// A game core running a minigame world on a headless stage with the bundle's fonts, a few GPCs
+// built in code, a player's save and learning goals, and a chapter that records the events it gets.
+#pragma once
+
+#include "kqcore/Chapter.h"
+#include "kqcore/Content.h"
+#include "kqcore/Game.h"
+#include "kqcore/Phonics.h"
+#include "kqcore/games/AdventureLearningGoals.h"
+#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/games/AdventureWorldBase.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqcore/phonics/SentenceData.h"
+#include "kqcore/phonics/WordData.h"
+#include "kqtest/GameStepper.h"
+#include "kqcore/session/PlayerData.h"
+#include "kqcore/session/Save.h"
+#include "kqcore/world/UIController.h"
+#include "kqtest/RunningWorld.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/text/QORBitmapFont.h"
+
+#include <string>
+#include <vector>
+
+namespace games_test {
+
+using kqcore::games::AdventureLearningGoals;
+using kqcore::games::AdventureWorldBase;
+using qorkit::Dynamic;
+using qorkit::make;
+using qorkit::Ref;
+using GPC = Ref<kqcore::phonics::GPCData>;
+
+class EventChapter : public kqcore::Chapter {
+public:
+    void handleEvent(const std::string& name, const std::optional<std::string>& id, const Dynamic& data) override {
+        std::string tokens;
+        for (const Dynamic& t : data.get("gpcs").asArray()) tokens += (tokens.empty() ? "" : ",") + t.asString();
+        events.push_back(name + ":" + id.value_or("null") + ":" + tokens);
+    }
+    std::vector<std::string> events;
+};
+
+class AdventureWorld : public kqtest::RunningWorld {
+protected:
+    void SetUp() override {
+        RunningWorld::SetUp();
+        qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
+        kqcore::Content::primaryFont() =
+            make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
+        kqcore::Content::readableFont() =
+            make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
+        for (const char* t : {"s", "a", "t", "p", "i", "n"})
+            gpcs.push_back(make<kqcore::phonics::GPCData>(Dynamic::object({{"grapheme", t}, {"phoneme", t}})));
+        for (const char* w : {"at", "it", "in", "an", "sat", "pin", "tap", "tin", "spin"})
+            words.push_back(make<kqcore::phonics::WordData>(Dynamic::object({{"word", w}})));
+        // The game core runs the stage in place of the plain engine game.
+        core = make<kqcore::Game>(std::string("kq1"));
+        game = core;
+        game->set_world(world);
+        // After the game core, which loads the bundle's own phonics data.
+        kqcore::Phonics::reset();
+        kqcore::Phonics::init(gpcs, words);
+        chapter = make<EventChapter>();
+        core->_chapter = chapter;
+        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+        goals = make<AdventureLearningGoals>();
+        goals->id = "game_space";
+        goals->targetGPCs = std::vector<GPC>{gpcs[0]};
+        goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[0], gpcs[2]};
+    }
+    void TearDown() override {
+        if (adventure) {
+            adventure->_kqGame = nullptr;
+            adventure->dispose();
+        }
+        adventure.reset();
+        core->_chapter = nullptr;
+        kqcore::Phonics::reset();
+        qorkit::assets::QORAssets::setAudioFormatOverride(std::nullopt);
+        RunningWorld::TearDown();
+    }
+    template <class W = AdventureWorldBase>
+    Ref<W> start() {
+        Ref<W> made = make<W>(save, goals, nullptr);
+        adventure = made;
+        game->set_world(adventure);
+        stepper->frame();
+        return made;
+    }
+    static Ref<kqcore::phonics::WordData> word(const std::string& w) { return kqcore::Phonics::getWord(w); }
+    // Runs the world for that long at 1/60 s a frame.
+    void run(double seconds) { stepper->frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+    std::vector<GPC> gpcs;
+    std::vector<Ref<kqcore::phonics::WordData>> words;
+    Ref<kqcore::Game> core;
+    Ref<EventChapter> chapter;
+    Ref<kqcore::session::Save> save;
+    Ref<AdventureLearningGoals> goals;
+    Ref<AdventureWorldBase> adventure;
+};
+
+
+}  // namespace games_test
