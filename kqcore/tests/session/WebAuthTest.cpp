@@ -59,6 +59,8 @@ TEST_F(WebAuthTest, ParsingReturnedAddresses) {
         {0, "kwq123://done?user_token=T&intent=logged_in_user&junk&a=b=c", R"({"user_token":"T","intent":"logged_in_user"})"},
         {0, "kwq123://done?player_token=", R"({"player_token":""})"},
         {0, "kwq123://done?intent=x", R"({"error":1})"},
+        {0, "kwq123://done?user_token=T\r\nX-Evil:1", R"({"error":1})"},
+        {0, "kwq123://done?user_token=T&player_token=P\x01", R"({"error":1})"},
         {0, "kwq123://done", R"({"error":1})"},
         {0, std::nullopt, R"({"error":1})"},
         {1, std::nullopt, R"({"error":2})"},

@@ -3,6 +3,7 @@
 #include "nme/utils/AsciiCase.h"
 #include "nme/utils/SystemLog.h"
 #include "platform/NativeHttp.h"
+#include "qorkit/runtime/MainThreadQueue.h"
 #include "qorkit/runtime/ResetHooks.h"
 
 #include <sys/utsname.h>
@@ -149,6 +150,17 @@ void NativeBridge::setTablet(bool tablet) { state().tablet = tablet; }
 
 void NativeBridge::setHttpResponseHandler(HttpResponseHandler handler) { state().handler = std::move(handler); }
 
+namespace {
+// A header holding CR, LF or another control character could add headers of the sender's choosing
+// on the wire; tab is the one control character a header value may hold.
+bool isSafeHeaderText(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char ch) {
+        auto c = static_cast<unsigned char>(ch);
+        return (c < 0x20 && c != '\t') || c == 0x7f;
+    });
+}
+}  // namespace
+
 void NativeBridge::sendHttpRequest(int id, const std::string& url, const std::optional<std::string>& method,
                                    const std::optional<std::string>& body, const std::vector<HttpHeader>& headers,
                                    float timeout) {
@@ -157,6 +169,11 @@ void NativeBridge::sendHttpRequest(int id, const std::string& url, const std::op
     r.method = nme::utils::AsciiCase::upper(method.value_or("GET"));
     // A repeated header name gets one header with the values joined, in order.
     for (const HttpHeader& h : headers) {
+        if (h.header.empty() || !isSafeHeaderText(h.header) || !isSafeHeaderText(h.value)) {
+            log("HTTP request refused: a header holds a control character");
+            qorkit::MainThreadQueue::instance().post([id] { completeHttpRequest(id, 0, std::nullopt, 4); });
+            return;
+        }
         auto same = std::find_if(r.headers.begin(), r.headers.end(), [&](const auto& e) {
             return nme::utils::AsciiCase::equalIgnoringCase(e.first, h.header);
         });

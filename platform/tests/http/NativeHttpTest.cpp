@@ -145,3 +145,32 @@ TEST_F(NativeHttp, FakeTransportAnswersOnALaterFrame) {
     qorkit::MainThreadQueue::instance().runFrame();  // no handler: the completion is dropped
     EXPECT_EQ(done.count(9), 0u);
 }
+
+TEST_F(NativeHttp, HeadersHoldingControlCharactersAreRefused) {
+    auto fake = std::make_shared<platform::FakeHttpTransport>();
+    platform::NativeHttp::setTransport(fake);
+    fake->answer("https://api.example/ok", {200, std::string("ok"), 0});
+    struct Case { const char* name; NativeBridge::HttpHeader header; bool sent; };
+    Case cases[] = {
+        {"plain value", {"Authorization", "Bearer abc"}, true},
+        {"tab in value", {"X-A", "a\tb"}, true},
+        {"CR LF in value", {"Authorization", "Bearer t\r\nX-Evil: 1"}, false},
+        {"LF alone", {"Authorization", "Bearer t\nX-Evil: 1"}, false},
+        {"NUL in value", {"Authorization", std::string("t\0u", 3)}, false},
+        {"DEL in value", {"X-A", "a\x7f"}, false},
+        {"CR in name", {"X\rA", "1"}, false},
+    };
+    int id = 0;
+    for (auto& c : cases) NativeBridge::sendHttpRequest(++id, "https://api.example/ok", std::nullopt, std::nullopt, {c.header}, 0);
+    EXPECT_TRUE(done.empty());
+    qorkit::MainThreadQueue::instance().runFrame();
+    id = 0;
+    std::size_t sent = 0;
+    for (auto& c : cases) {
+        const Completion& got = done[++id];
+        EXPECT_EQ(got.errorKind, c.sent ? 0 : 4) << c.name;
+        EXPECT_EQ(got.status, c.sent ? 200 : 0) << c.name;
+        sent += c.sent;
+    }
+    EXPECT_EQ(fake->requests().size(), sent);
+}

@@ -25,6 +25,13 @@ std::optional<double> RecordValue::number(const Dynamic& value) {
     return value.asFloat();
 }
 
+bool RecordValue::holdsControlCharacter(const Dynamic& value) {
+    if (!value.isString()) return false;
+    for (unsigned char c : value.asString())
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
 bool RecordValue::valuesEqual(const Dynamic& a, const Dynamic& b) {
     if (a.isNullOrUndefined() || b.isNullOrUndefined()) return a.isNullOrUndefined() && b.isNullOrUndefined();
     if (a.isNumber() && b.isNumber()) return a.asFloat() == b.asFloat();

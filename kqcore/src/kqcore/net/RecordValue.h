@@ -31,6 +31,9 @@ public:
         return text(value) == other;
     }
 
+    // True when the value is a text holding a control character (tab included) or DEL.
+    static bool holdsControlCharacter(const Dynamic& value);
+
     // The comparison of two key values with each other.
     static bool valuesEqual(const Dynamic& a, const Dynamic& b);
 

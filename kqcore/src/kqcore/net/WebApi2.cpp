@@ -20,6 +20,20 @@ namespace {
 
 WebApi2::Text textField(const Dynamic& config, const char* key) { return RecordValue::textOf(config, key); }
 
+// Tokens from an answer go into later request headers, where CR or LF would add headers of the
+// service's choosing; an answer carrying such a token is refused whole.
+bool tokensAreSafe(const Dynamic& result) {
+    auto unsafe = [](const Dynamic& record, const char* key) {
+        return RecordValue::holdsControlCharacter(RecordValue::get(record, key));
+    };
+    if (unsafe(result, "user_token") || unsafe(result, "player_token")) return false;
+    Dynamic players = RecordValue::list(result, "players");
+    if (players.isArray())
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (unsafe(players.get(i), "player_token")) return false;
+    return true;
+}
+
 
 }  // namespace
 
@@ -104,6 +118,10 @@ void WebApi2::tryCompleteRequest(const std::string& path, int status, const Text
         // so that whoever waits on it always hears back.
         if (result.isNullOrUndefined()) {
             if (onError) onError(600, Dynamic("Empty JSON answer"));
+            return;
+        }
+        if (!tokensAreSafe(result)) {
+            if (onError) onError(600, Dynamic("Token in the answer holds a control character"));
             return;
         }
         if (onSuccess) onSuccess(result);

@@ -2,6 +2,7 @@
 
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Log.h"
+#include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 
 #include "nme/utils/SystemLog.h"
@@ -54,6 +55,9 @@ Dynamic WebAuth::parseResponseUrl(int code, const std::optional<std::string>& ur
         std::vector<std::string> kv = qorkit::StringUtils::split(part, "=");
         if (kv.size() == 2) result.set(kv[0], kv[1]);
     }
+    // The tokens go into later request headers, where a control character could add headers.
+    for (const char* key : {"player_token", "user_token"})
+        if (net::RecordValue::holdsControlCharacter(net::RecordValue::get(result, key))) return Dynamic::object({{"error", 1}});
     if (result.has("player_token") || result.has("user_token")) return result;
     return Dynamic::object({{"error", 1}});
 }
