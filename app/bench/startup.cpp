@@ -6,6 +6,7 @@
 #include "kqcore/Content.h"
 #include "kqcore/Phonics.h"
 #include "kqtest/GameStepper.h"
+#include "nme/assets/Assets.h"
 #include "qorkit/QORGame.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ResetHooks.h"
@@ -77,6 +78,7 @@ BENCHMARK(BM_ProcessStartToFirstFrontEndFrame)->Arg(0)->Arg(20000)->Unit(benchma
 
 void BM_PreloadReadAndDecode(benchmark::State& state) {
     qorkit::ResetHooks::resetAll();
+    nme::assets::Assets::setRoot(std::string(KQ_BUILD_DIR) + "/bundle");
     kqtest::GameStepper stepper(800, 600);
     auto game = qorkit::make<qorkit::QORGame>();
     qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));

@@ -103,7 +103,9 @@ const std::vector<std::string>& Assets::list() {
              it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
             std::string id = it->path().lexically_relative(rootPath).generic_string();
-            if (resolve(id)) ids.push_back(id);
+            // The walk follows no directory links, so only a file that is a link itself may lead out
+            // of the root; resolving every file would make start-up grow with the bundle's size.
+            if (it->is_symlink(ec) ? resolve(id).has_value() : wellFormed(id)) ids.push_back(id);
         }
     }
     std::sort(ids.begin(), ids.end());
