@@ -1,10 +1,15 @@
 #include "kqapp/ApplicationMain.h"
 
 #include "kqapp/App.h"
+#include "kqapp/FrontEndBackground.h"
 #include "kqcore/BuildInfo.h"
+#include "kqcore/games/GameData.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqcore/monster/MonsterData.h"
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
 #include "nme/display/Stage.h"
+#include "vuz/KQ123VuzWorld.h"
 
 namespace kqapp {
 
@@ -40,6 +45,14 @@ void ApplicationMain::onStageReady() {
     nme::display::Stage* stage = nme::Lib::stage();
     stage->set_align(nme::display::StageAlign::TOP_LEFT);
     stage->set_scaleMode(nme::display::StageScaleMode::NO_SCALE);
+    App::frontEndFactory() = [](const qorkit::Dynamic& options, const App::GameList& gpcGames,
+                                const App::GameList& wordGames) {
+        options.set("background", qorkit::Dynamic(qorkit::make<FrontEndBackground>(1024, 768, "normal", true)));
+        auto frontEnd = qorkit::make<vuz::KQ123VuzWorld>(options);
+        frontEnd->practiceGPCGames = gpcGames;
+        frontEnd->practiceWordGames = wordGames;
+        return qorkit::Ref<qorkit::QORWorld>(frontEnd);
+    };
     App::main();
 }
 
