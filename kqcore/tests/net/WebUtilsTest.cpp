@@ -153,6 +153,16 @@ TEST_F(WebUtilsTest, RemovingAPlayerRecordsADeletionOnlyWhenItWasThere) {
     EXPECT_EQ(user.get("players").size(), 0u);
 }
 
+TEST_F(WebUtilsTest, CopyingPlayersToARemoteValueThatIsNoRecordChangesNothing) {
+    Dynamic local = parse(R"({"players":[{"name":"a","saves":[{"id":1}]},{"id":3,"name":"b"}],"deleted_players":[{"id":3}]})");
+    for (const char* remoteJson : {"42", "\"text\"", "[]", "[{\"id\":3}]", "null", "true"}) {
+        Dynamic remote = parse(remoteJson);
+        Dynamic result;
+        EXPECT_NO_THROW(result = WebUtils::syncSafeCopyLocalPlayersToRemoteUser(local, remote)) << remoteJson;
+        EXPECT_EQ(result.toJson(), std::string(remoteJson)) << remoteJson;
+    }
+}
+
 TEST_F(WebUtilsTest, UniqueNames) {
     Dynamic user = parse(R"({"players":[{"name":"dave"}]})");
     EXPECT_EQ(WebUtils::getUniquePlayerNameIfNeeded("DAVE", user).asString(), "DAVE-1");

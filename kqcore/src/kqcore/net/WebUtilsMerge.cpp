@@ -197,7 +197,8 @@ Dynamic WebUtils::copyAllSavesSafelyToPlayer(const Dynamic& source, const Dynami
 Dynamic WebUtils::syncSafeCopyLocalPlayersToRemoteUser(const Dynamic& local, const Dynamic& remote, const Dynamic&,
                                                        const LogFunction& log) {
     Dynamic localPlayers = V::list(local, "players");
-    if (localPlayers.isUndefined()) return remote;
+    // A remote value that is no user record cannot take players; it is handed back unchanged.
+    if (localPlayers.isUndefined() || !remote.isObject()) return remote;
     std::string route = nameText(V::get(local, "guid")) + " -> Remote: " + nameText(V::get(remote, "guid"));
     if (log) log("[USER] Copy player states. Local: " + route, DEFAULT_LOG_COL);
     for (std::size_t i = 0; i < localPlayers.size(); ++i) {
