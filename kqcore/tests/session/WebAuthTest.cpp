@@ -1,5 +1,7 @@
 #include "kqcore/session/WebAuth.h"
 
+#include "kqcore/Log.h"
+
 #include "platform/FakeWebAuthSession.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
@@ -48,6 +50,24 @@ TEST_F(WebAuthTest, AccountPageAddressFromTheConfiguration) {
     Dynamic signUp = WebAuth::createSignUpCfg("kq123", 2, std::nullopt);
     EXPECT_EQ(signUp.get("user_type").asInt(), 2);
     EXPECT_FALSE(signUp.has("user_guid"));
+}
+
+TEST_F(WebAuthTest, StartLogsTheAddressWithoutItsValues) {
+    std::vector<std::string> lines;
+    kqcore::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+    FakeWebAuthSession::scriptStayOpen();
+    std::vector<Dynamic> answers;
+    qorkit::make<WebAuth>(WebAuth::createSignUpCfg("kq123", 2, std::string("GUID-SECRET")), "https://accounts.example",
+                          [&](const Dynamic& r) { answers.push_back(r); });
+    kqcore::Log::setSink(nullptr);
+    ASSERT_EQ(FakeWebAuthSession::started().size(), 1u);
+    EXPECT_NE(FakeWebAuthSession::started()[0].url.find("user_guid=GUID-SECRET"), std::string::npos);
+    bool logged = false;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("GUID-SECRET"), std::string::npos) << line;
+        logged |= line.find("[WebAuth] Loading url: https://accounts.example/account?intent=***&") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(WebAuthTest, ParsingReturnedAddresses) {

@@ -29,7 +29,8 @@ void WebAuth::init(Dynamic cfg, std::string url, Handler handler) {
 
 bool WebAuth::start() {
     std::string address = buildRequestUrl(_cfg);
-    Log::info("[WebAuth] Loading url: " + address);
+    // The address carries the user's guid: the log shows the keys only, as for the callback.
+    Log::info("[WebAuth] Loading url: " + platform::WebAuthSession::redacted(address));
     iosStart(qorkit::Ref<WebAuth>(this), address, _cfg.get("protocol").toString());
     return true;
 }
