@@ -121,6 +121,12 @@ void AppLinkSocket::pump() {
             close(c);
             continue;
         }
+        // Each idle connection holds a descriptor until it times out: the oldest makes room, so a
+        // flood of silent ones cannot exhaust them and a new sender is still heard.
+        if (_connections.size() >= kMaxConnections) {
+            close(_connections.front().fd);
+            _connections.erase(_connections.begin());
+        }
         _connections.push_back({c, {}});
     }
     std::vector<std::string> arrived;

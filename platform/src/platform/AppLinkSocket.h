@@ -14,6 +14,8 @@ class AppLinkSocket {
 public:
     using Handler = std::function<void(const std::string& url)>;
     static constexpr std::size_t kMaxUrlLength = 8192;
+    // Connections held open at once; a new one past this closes the oldest.
+    static constexpr std::size_t kMaxConnections = 8;
 
     // Empty when no safe per-user directory can be found or made.
     static std::string defaultPath();

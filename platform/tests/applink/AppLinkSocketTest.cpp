@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -85,6 +86,32 @@ TEST_F(AppLink, SenderThatHangsUpBeforeTheReplyIsStillHeard) {
     // Answering a closed peer must not end this process.
     qorkit::MainThreadQueue::instance().runFrame();
     EXPECT_EQ(received, std::vector<std::string>{"kwq123://open"});
+}
+
+TEST_F(AppLink, IdleConnectionsPastTheCapCloseTheOldest) {
+    AppLinkSocket socket(path);
+    std::vector<std::string> received;
+    ASSERT_TRUE(socket.listen([&](const std::string& url) { received.push_back(url); }));
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, path.c_str());
+    // Accepted a few at a time, as the listen backlog holds only so many.
+    std::vector<int> idle;
+    const std::size_t extra = 4;
+    while (idle.size() < AppLinkSocket::kMaxConnections + extra) {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        idle.push_back(fd);
+        if (idle.size() % 4 == 0) qorkit::MainThreadQueue::instance().runFrame();
+    }
+    qorkit::MainThreadQueue::instance().runFrame();
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        pollfd p{idle[i], POLLIN, 0};
+        bool closedByServer = poll(&p, 1, 0) == 1 && (p.revents & (POLLIN | POLLHUP));
+        EXPECT_EQ(closedByServer, i < extra) << "connection " << i;
+    }
+    EXPECT_TRUE(forwardFromChild("kwq123://open", received, 1));
+    for (int fd : idle) close(fd);
 }
 
 TEST_F(AppLink, OneListenerPerPathAndStaleSocketsAreReplaced) {
