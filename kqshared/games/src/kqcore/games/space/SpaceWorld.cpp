@@ -1,6 +1,7 @@
 #include "kqcore/games/space/SpaceWorld.h"
 
 #include "kqcore/Audio.h"
+#include "kqcore/Effects.h"
 #include "kqcore/Game.h"
 #include "kqcore/Narr.h"
 #include "kqcore/games/GameData.h"
@@ -299,6 +300,7 @@ void SpaceWorld::pick(QORObject* rock) {
         _beamTarget = nullptr;
         Audio::hit();
         if (_shuttle->visual) _shuttle->visual->play("wrong");
+        for (const Ref<QORObject>& r : set) Effects::magicFlashOnObject(*r, false);
         restartWord();
         return;
     }
