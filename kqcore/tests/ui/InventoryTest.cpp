@@ -10,7 +10,7 @@
 #include "kqcore/ui/Inventory.h"
 #include "kqcore/ui/ObjectGridScroller.h"
 #include "kqcore/ui/RoundButton.h"
-#include "kqtest/RunningWorld.h"
+#include "MonsterContentWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORClip.h"
 #include "qorkit/display/QORVisual.h"
@@ -28,27 +28,12 @@ using qorkit::Ref;
 
 namespace {
 
-class InventoryScreen : public kqtest::RunningWorld {
+class InventoryScreen : public MonsterContentWorld {
 protected:
     void SetUp() override {
-        RunningWorld::SetUp();
-        Content::resetForTests();
-        Content::primaryFont() = make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
-        qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
-        kqcore::Audio::init();
-        qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json"});
-        Content::registerDataTypes();
-        Content::loadJSON({"kqcore/data/other/monster_parts.json"});
-        save = make<Save>();
-        save->monster = make<MonsterData>(std::string("mp_arm_green,mp_face_green,mp_bodyupper_green,mp_bodylower_green,"
-                                                      "mp_leg_green,mp_topsides_green"));
+        MonsterContentWorld::SetUp();
         save->addToInventory(Content::get<MonsterPartData>("mp_arm_purple"));
         save->addToInventory(Content::get<MonsterPartData>("mp_hat_crown_yellow"));
-    }
-    void TearDown() override {
-        save = nullptr;
-        Content::resetForTests();
-        RunningWorld::TearDown();
     }
     Ref<Inventory> open() {
         Ref<Inventory> inv = make<Inventory>(save, qorkit::Dynamic::array(), std::vector<Ref<kqcore::phonics::GPCData>>{},
@@ -57,7 +42,6 @@ protected:
         world->add(inv.get());
         return inv;
     }
-    Ref<Save> save;
 };
 
 TEST_F(InventoryScreen, PartButtonsPutPartsOnAndTakeThemOff) {

@@ -9,7 +9,7 @@
 #include "kqcore/ui/Shop.h"
 #include "kqcore/ui/StarCounter.h"
 #include "kqtest/GoldenImage.h"
-#include "kqtest/RunningWorld.h"
+#include "MonsterContentWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORClip.h"
 #include "qorkit/display/QORVisual.h"
@@ -30,32 +30,13 @@ using qorkit::Ref;
 
 namespace {
 
-class StarShop : public kqtest::RunningWorld {
+class StarShop : public MonsterContentWorld {
 protected:
-    void SetUp() override {
-        RunningWorld::SetUp();
-        Content::resetForTests();
-        Content::primaryFont() = make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
-        qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
-        kqcore::Audio::init();
-        qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json"});
-        Content::registerDataTypes();
-        Content::loadJSON({"kqcore/data/other/monster_parts.json"});
-        save = make<Save>();
-        save->monster = make<MonsterData>(std::string("mp_arm_green,mp_face_green,mp_bodyupper_green,mp_bodylower_green,"
-                                                      "mp_leg_green,mp_topsides_green"));
-    }
-    void TearDown() override {
-        save = nullptr;
-        Content::resetForTests();
-        RunningWorld::TearDown();
-    }
     Ref<MonsterPartData> part(const std::string& id, const std::string& slot, int cost) {
         return make<MonsterPartData>(qorkit::Dynamic::parseJson(R"({"id":")" + id + R"(","part":")" + slot +
                                                                 R"(","cost":)" + std::to_string(cost) +
                                                                 R"(,"assets":"arm_purple"})"));
     }
-    Ref<Save> save;
 };
 
 TEST_F(StarShop, ListsUnheldPartsCheapestFirst) {
