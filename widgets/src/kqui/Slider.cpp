@@ -1,6 +1,8 @@
 // Value, stepping and dragging of the slider.
 #include "kqui/Slider.h"
 
+#include "kqcore/ui/SliderTrack.h"
+
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -8,7 +10,6 @@
 #include "qorkit/ui/QORUIEvent.h"
 #include "qorkit/ui/QORUIEventListener.h"
 
-#include <cmath>
 
 namespace kqui {
 
@@ -75,12 +76,9 @@ double Slider::set_stepBy(double v) {
 }
 
 double Slider::set_value(double v) {
-    if (v < min) v = min;
-    else if (v > max) v = max;
-    if (stepBy > 0) v = stepBy * std::floor(v / stepBy + 0.5);
+    v = kqcore::ui::SliderTrack::snap(v, min, max, stepBy);
     // A range or a track of no length has one place for the handle: its start.
-    const double range = max - min;
-    const double along = range != 0 && _slideWidth > 0 ? (v - min) / range * _slideWidth : 0;
+    const double along = kqcore::ui::SliderTrack::offsetFor(v, min, max, _slideWidth).value_or(0);
     _ball->setPosition(along + _ballRadius, _ball->get_position().y);
     if (v != value) {
         value = v;

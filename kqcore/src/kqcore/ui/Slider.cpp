@@ -1,6 +1,7 @@
 #include "kqcore/ui/Slider.h"
 
 #include "kqcore/Log.h"
+#include "kqcore/ui/SliderTrack.h"
 #include "kqcore/ui/UIConsts.h"
 
 #include "qorkit/display/QORVisual.h"
@@ -10,7 +11,6 @@
 #include "qorkit/ui/QORUIEvent.h"
 #include "qorkit/ui/QORUIEventListener.h"
 
-#include <cmath>
 
 namespace kqcore::ui {
 
@@ -40,15 +40,11 @@ void Slider::init(double width, double radius) {
 }
 
 double Slider::set_value(double x) {
-    if (x < min) x = min;
-    else if (x > max) x = max;
-    if (stepBy > 0) x = stepBy * std::floor(x / stepBy + 0.5);
+    x = SliderTrack::snap(x, min, max, stepBy);
     // An empty range or a track no longer than the ball leaves the ball at the left end.
-    const double range = max - min;
-    double along = 0;
-    if (range != 0 && _slideWidth > 0) along = (x - min) / range * _slideWidth;
-    else Log::warn("Slider with an empty range or no room to slide keeps its ball at the start");
-    _ball->setPosition(_ballRadius + along, _ball->get_position().y);
+    std::optional<double> along = SliderTrack::offsetFor(x, min, max, _slideWidth);
+    if (!along) Log::warn("Slider with an empty range or no room to slide keeps its ball at the start");
+    _ball->setPosition(_ballRadius + along.value_or(0), _ball->get_position().y);
     if (x != value) onChange.emit(this);
     value = x;
     return value;
