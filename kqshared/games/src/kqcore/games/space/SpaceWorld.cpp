@@ -5,6 +5,7 @@
 #include "kqcore/Game.h"
 #include "kqcore/Narr.h"
 #include "kqcore/games/GameData.h"
+#include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/phonics/BaseView.h"
@@ -44,9 +45,6 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<SpaceWorld>(SpaceWorld::kCla
                           }));
 
 double random() { return qorkit::Random::current().next(); }
-
-// A fraction of the remaining distance taken per 1/60 s, as the fraction for a step of dt.
-double stepFraction(double perFrame, double dt) { return 1 - std::pow(1 - perFrame, dt * 60); }
 
 }  // namespace
 
@@ -224,7 +222,7 @@ void SpaceWorld::steerShuttle(double dt) {
     }
     // The steering and damping are per 1/60 s; a longer step takes them as often as it spans.
     const double frames = dt * 60;
-    if (target) _shuttleVelY = (*target - at.y) * stepFraction(0.2, dt) / (frames > 0 ? frames : 1);
+    if (target) _shuttleVelY = (*target - at.y) * utils::StepScale::fraction(0.2, dt) / (frames > 0 ? frames : 1);
     else _shuttleVelY *= std::pow(0.3, frames);
     _shuttle->setPosition(at.x, at.y + _shuttleVelY * frames);
     if (_speed > DEFAULT_SPEED && _shuttle->visual) _shuttle->visual->setPosition(10 * random() - 5, 10 * random() - 5);
