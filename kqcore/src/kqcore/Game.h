@@ -34,7 +34,8 @@ class GameInstanceProperties;
 }  // namespace kqcore::games
 namespace kqcore::monster {
 class MonsterData;
-}
+class MonsterPartData;
+}  // namespace kqcore::monster
 namespace kqcore::net {
 class Analytics;
 }
@@ -101,6 +102,11 @@ public:
                                      bool editing);
     // The star shop over the current world; leaving it saves and returns.
     void segueToShop(const qorkit::Ref<session::Save>& save);
+    // The player's inventory over the current world; leaving it saves and returns, its home button
+    // leaves for the front end.
+    void segueToPlayerInventory(const qorkit::Ref<session::Save>& save);
+    void inventoryGPCMenuOpened();
+    void inventoryItemEquipped(const qorkit::Ref<monster::MonsterPartData>& item);
     // The congratulations overlay for the monster over the current world; it goes after 4 seconds and
     // then calls onComplete.
     qorkit::Ref<qorkit::QORObject> presentCongratulations(const qorkit::Ref<monster::MonsterData>& monster,

@@ -10,6 +10,9 @@
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/ui/Congratulations.h"
 #include "kqcore/ui/CustomisationNewMonster.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqcore/ui/Inventory.h"
+#include "kqcore/net/Analytics.h"
 #include "kqcore/ui/Shop.h"
 #include "kqcore/ui/Rainbow.h"
 #include "kqcore/monster/MonsterData.h"
@@ -77,6 +80,40 @@ void Game::segueToShop(const Ref<session::Save>& save) {
     };
     host->add(shop.get());
     segueToWorld(host);
+}
+
+void Game::segueToPlayerInventory(const Ref<session::Save>& save) {
+    if (analytics) analytics->log("inventory_open", _chapter ? _chapter->areaId : std::nullopt, qorkit::Dynamic(), true, true);
+    auto host = qorkit::make<GameWorldBase>(Ref<session::Save>());
+    host->setViewportToFitScreen();
+    const qorkit::Dynamic goals = _chapter ? _chapter->educationalGoals : qorkit::Dynamic();
+    const Chapter::GPCList sequence = _chapter && _chapter->gpcSequence ? *_chapter->gpcSequence : Chapter::GPCList();
+    auto inventory = qorkit::make<ui::Inventory>(save, goals, sequence, everyMonsterPart(), host->camera->viewportWidth,
+                                                 host->camera->viewportHeight);
+    inventory->onExit = [this, save] {
+        session->save(save);
+        returnToPreviousWorld();
+    };
+    inventory->onGPCMenuOpened = [this] { inventoryGPCMenuOpened(); };
+    inventory->onInventoryItemEquipped = [this](const Ref<monster::MonsterPartData>& part) { inventoryItemEquipped(part); };
+    inventory->addHomeButton();
+    inventory->onHome = [this] { transitionToFrontEnd(); };
+    host->add(inventory.get());
+    // The world holds the inventory, so the hook must not.
+    qorkit::Weak<ui::Inventory> screen(inventory);
+    host->onSystemBackButtonActivated = [screen] {
+        ui::Inventory* inv = screen.get();
+        return inv ? inv->systemBackButtonActivated() : true;
+    };
+    segueToWorld(host);
+}
+
+void Game::inventoryGPCMenuOpened() {
+    if (analytics) analytics->log("gpc_menu_open", std::nullopt, qorkit::Dynamic(), true, true);
+}
+
+void Game::inventoryItemEquipped(const Ref<monster::MonsterPartData>& item) {
+    if (analytics && item) analytics->log("monster_dressup", item->id, qorkit::Dynamic(), true, true);
 }
 
 Ref<qorkit::QORObject> Game::presentCongratulations(const Ref<monster::MonsterData>& monster,

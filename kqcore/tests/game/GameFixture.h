@@ -34,6 +34,9 @@ public:
         Game::start();
         if (notes) notes->push_back("start");
     }
+    void transitionToFrontEnd(bool) override {
+        if (notes) notes->push_back("front end");
+    }
     Notes* notes = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "ExploringFixture.h"
 #include "kqcore/Audio.h"
+#include "kqcore/Log.h"
+#include "kqcore/monster/MonsterData.h"
 #include "kqcore/Phonics.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
@@ -12,6 +14,8 @@
 #include "kqcore/world/missions/Trickys.h"
 #include "kqcore/world/WorldObjectData.h"
 #include "kqcore/world/objects/Star.h"
+
+#include <algorithm>
 
 using kqcore::world::missions::Mission;
 using kqcore::world::missions::MissionWorld;
@@ -108,4 +112,50 @@ TEST_F(TrickysMission, WithoutATrickyItCompletesAtOnce) {
     // A second activation does nothing.
     m->activate(&monster());
     EXPECT_TRUE(m->get_complete());
+}
+
+TEST_F(TrickysMission, WithoutATrickyTheArrivingMonsterIsLeftFree) {
+    Ref<Trickys> m = qorkit::make<Trickys>();
+    m->setPosition(350, 900);
+    explorer->add(m.get());
+    monster().setPosition(300, 800);
+    ASSERT_NE(framesUntil([&] { return m->get_complete(); }, 60), -1);
+    // The walk to the start position still ends after the completion; it must not lock the monster again.
+    ASSERT_NE(framesUntil([&] { return m->_monsterInPosition; }, 600), -1);
+    stepper->frames(2);
+    EXPECT_TRUE(explorer->monsterController->get_userControlled());
+    EXPECT_EQ(m->_missionState, Mission::COMPLETE);
+}
+
+TEST_F(TrickysMission, StartedBeforeAnySpotExistsItRingsWhereItStands) {
+    std::vector<std::string> warnings;
+    kqcore::Log::setSink([&](const std::string& line) { warnings.push_back(line); });
+    Ref<Trickys> m = qorkit::make<Trickys>();
+    m->set_trickyData(kqcore::Content::get<kqcore::trickys::TrickyData>("tricky_the"));
+    // Placed on its transform, not through setPosition: no spots.
+    m->transform->setPosition(350, 900);
+    explorer->add(m.get());
+    ASSERT_TRUE(m->positions.empty());
+    monster().setPosition(300, 800);
+    ASSERT_NE(framesUntil([&] { return m->_missionState == Mission::STARTED; }), -1);
+    ASSERT_EQ(m->positions.size(), 5u);
+    EXPECT_NEAR(m->positions[0].y, 1100, 1e-9);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("before any spot") != std::string::npos; }));
+    // It plays on: the tricky reaches spot 0 and the monster is handed back.
+    ASSERT_NE(framesUntil([&] { return !m->get_monsterLocked(); }, 900), -1);
+    EXPECT_NEAR(m->tricky->get_position().y, 1100, 1e-6);
+    kqcore::Log::resetForTests();
+}
+
+TEST_F(TrickysMission, TheWorldKeepsEachTrickyWordOnceWhenAsked) {
+    Ref<Trickys> m = mission("the");
+    const Ref<kqcore::phonics::WordData> word = m->trickyData->word;
+    ASSERT_EQ(monster().monsterData->save, save.get());
+    explorer->missionCompleted(m.get());
+    EXPECT_EQ(save->getNumberInInventory(word), 0);  // not asked
+    explorer->_addTrickiesToInventory = true;
+    explorer->missionCompleted(m.get());
+    explorer->missionCompleted(m.get());
+    EXPECT_EQ(save->getNumberInInventory(word), 1);
 }

@@ -1,5 +1,6 @@
 #include "kqcore/Content.h"
 #include "kqcore/phonics/CapsuleView.h"
+#include "kqcore/phonics/SentenceView.h"
 #include "kqcore/session/Save.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/text/QORBitmapFont.h"
@@ -102,5 +103,51 @@ TEST_F(Hud, TheNotificationSlidesUpFromBelowTheScreen) {
     ui->hideNotification();
     stepper->frames(31);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);
+    kqcore::Content::readableFont().reset();
+}
+
+TEST_F(Hud, TheSentenceNotificationSlidesUpEnlargesAndPulses) {
+    kqcore::Content::primaryFont() =
+        qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
+    kqcore::Content::readableFont() =
+        qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
+    ui->addNotification(nullptr, true);
+    ASSERT_TRUE(ui->_notificationSentenceView);
+    EXPECT_FALSE(ui->_notificationCapsuleView);
+    qorkit::QORObject& container = *ui->_notificationContainer;
+    kqcore::phonics::SentenceView& sentence = *ui->_notificationSentenceView;
+    EXPECT_DOUBLE_EQ(container.get_position().y, 600 + sentence.height);  // hidden: fully below
+
+    ui->showNotification(std::string("The cat sat on the mat."));
+    ASSERT_EQ(sentence.wordViews.size(), 6u);
+    EXPECT_EQ(sentence.wordViews[1]->get_text(), "cat");
+    // Centred on the container, which stays where it slides.
+    EXPECT_NEAR(sentence.get_position().x, -sentence.width / 2, 1e-9);
+    EXPECT_NEAR(sentence.get_position().y, -sentence.height / 2, 1e-9);
+    stepper->frames(31);
+    EXPECT_DOUBLE_EQ(container.get_position().y, 600 - sentence.height);
+
+    qorkit::QORObject& disc = *ui->_notificationEnlargedBackground;
+    EXPECT_LT(disc.get_zIndex(), sentence.get_zIndex());  // behind the words
+    ui->enlargeNotification();
+    stepper->frames(61);
+    EXPECT_DOUBLE_EQ(container.get_position().x, 400);
+    EXPECT_DOUBLE_EQ(container.get_position().y, 300);
+    EXPECT_DOUBLE_EQ(disc.get_alpha(), 1);
+    EXPECT_DOUBLE_EQ(disc.get_scale().x, 1);
+    EXPECT_TRUE(ui->_notificationEnlarged);
+
+    ui->pulseInSequence(0.1);
+    stepper->frames(2);
+    EXPECT_TRUE(sentence.wordViews[0]->animating);
+    EXPECT_FALSE(sentence.wordViews[1]->animating);
+    ui->shrinkNotification();  // sliding back cancels the pulse
+    stepper->frames(31);
+    for (std::size_t k = 0; k < sentence.wordViews.size(); ++k) EXPECT_FALSE(sentence.wordViews[k]->animating) << k << " scale " << sentence.wordViews[k]->get_scale().x;
+    EXPECT_DOUBLE_EQ(container.get_position().y, 600 - sentence.height);
+    EXPECT_DOUBLE_EQ(disc.get_alpha(), 0);
+    EXPECT_NEAR(disc.get_scale().x, 0.1, 1e-9);
+    EXPECT_FALSE(ui->_notificationEnlarged);
+    kqcore::Content::primaryFont().reset();
     kqcore::Content::readableFont().reset();
 }

@@ -35,8 +35,7 @@ void ExploringWorld::init(const Ref<session::Save>& save) {
     m->setPosition(400, 300);
     monsterController = qorkit::make<MonsterController>(m);
     add(m.get());
-    // Opening the inventory from it waits for the game core's inventory world.
-    ui->addCustomiseButton();
+    ui->addCustomiseButton([this](qorkit::ui::QORUIEvent* event) { customiseButtonActivated(event); });
 }
 
 monster::Monster* ExploringWorld::get_monster() const { return monsterController->monster.get(); }
@@ -67,6 +66,10 @@ void ExploringWorld::addWorldObject(WorldObject* object) { _worldObjects->add(ob
 void ExploringWorld::checkCollisions(qorkit::physics::QORCollisionDetection*) {}
 
 void ExploringWorld::activatedObject(monster::Monster*, WorldObject*) {}
+
+void ExploringWorld::customiseButtonActivated(qorkit::ui::QORUIEvent*) {
+    if (_kqGame) _kqGame->segueToPlayerInventory(_save);
+}
 
 void ExploringWorld::tubeCollect(monster::Monster* m, Callback onComplete) {
     GameWorldBase::tubeCollect(m, std::move(onComplete));

@@ -18,6 +18,9 @@
 namespace qorkit::physics {
 class QORCollisionDetection;
 }
+namespace qorkit::ui {
+class QORUIEvent;
+}
 
 namespace kqcore::world {
 
@@ -58,6 +61,8 @@ public:
     virtual void addWorldObject(WorldObject* object);
     virtual void checkCollisions(qorkit::physics::QORCollisionDetection* collision);
     virtual void activatedObject(monster::Monster* monster, WorldObject* object);
+    // The HUD's customise button: the game core's inventory world over this one.
+    void customiseButtonActivated(qorkit::ui::QORUIEvent* event);
 
     WorldObject* spawnObject(const qorkit::Ref<WorldObjectData>& data, double x, double y);
     void enteredRadiusOfObject(monster::Monster* monster, WorldObject* object);

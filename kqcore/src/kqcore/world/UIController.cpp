@@ -2,6 +2,8 @@
 
 #include "kqcore/phonics/BaseLearningData.h"
 #include "kqcore/phonics/CapsuleView.h"
+#include "kqcore/phonics/SentenceData.h"
+#include "kqcore/phonics/SentenceView.h"
 #include "kqcore/ui/ProgressBar.h"
 #include "qorkit/QORAnimator.h"
 #include "qorkit/display/QORVisual.h"
@@ -130,7 +132,23 @@ void UIController::addProgressBar() {
     layout();
 }
 
-void UIController::addNotification(const Ref<qorkit::RefCounted>& senderImage) {
+void UIController::addNotification(const Ref<qorkit::RefCounted>& senderImage, bool useSentence) {
+    if (useSentence) {
+        _notificationSentenceView = qorkit::make<phonics::SentenceView>(
+            qorkit::make<phonics::SentenceData>(qorkit::Dynamic(std::string("test"))), double(NOTIFICATION_WIDTH));
+        _notificationContainer->addObject(_notificationSentenceView.get());
+        Ref<qorkit::sys::flash::Draw> disc = qorkit::make<qorkit::sys::flash::Draw>(0x4b88a7u);
+        disc->circle(0, 0, 250);
+        _notificationEnlargedBackground = qorkit::make<QORObject>(Ref<qorkit::RefCounted>(disc));
+        // Behind the words it frames.
+        _notificationEnlargedBackground->set_zIndex(-1);
+        _notificationEnlargedBackground->set_alpha(0);
+        _notificationEnlargedBackground->setScale(0.1, 0.1);
+        _notificationContainer->addObject(_notificationEnlargedBackground.get());
+        setNotificationVisible(false, false);
+        addObject(_notificationContainer.get());
+        return;
+    }
     _notificationCapsuleView =
         qorkit::make<phonics::CapsuleView>(Ref<phonics::BaseLearningData>(), phonics::BaseView::CONTENT_TEXT,
                                            double(NOTIFICATION_WIDTH), NOTIFICATION_HEIGHT);
@@ -155,6 +173,14 @@ void UIController::addNotification(const Ref<qorkit::RefCounted>& senderImage) {
 }
 
 void UIController::setNotification(const std::optional<std::string>& text) {
+    if (_notificationSentenceView) {
+        if (!text) return;
+        const double w = _notificationSentenceView->build(qorkit::make<phonics::SentenceData>(qorkit::Dynamic(*text)),
+                                                          NOTIFICATION_WIDTH, 2, static_cast<int32_t>(0xff5ea6c8u),
+                                                          0xffffff);
+        _notificationSentenceView->setPosition(-w / 2, -_notificationSentenceView->height / 2);
+        return;
+    }
     if (_notificationCapsuleView) _notificationCapsuleView->set_text(text);
 }
 
@@ -166,12 +192,46 @@ void UIController::showNotification(const std::optional<std::string>& text) {
 void UIController::hideNotification() { setNotificationVisible(false); }
 
 void UIController::setNotificationVisible(bool visible, bool animated) {
-    if (!_notificationCapsuleView) return;
+    if (!_notificationCapsuleView && !_notificationSentenceView) return;
+    // Outside the block: reset inside it, the words' scales would become tweens that replace a
+    // running pulse's, whose end then never comes and the word could not pulse again.
+    if (_notificationSentenceView) _notificationSentenceView->cancelPulse();
     if (animated) qorkit::QORAnimator::start(0.5, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
-    const double h = _notificationCapsuleView->backgroundVisual ? _notificationCapsuleView->backgroundVisual->get_height()
-                                                                : NOTIFICATION_HEIGHT;
+    double h = NOTIFICATION_HEIGHT;
+    if (_notificationSentenceView) h = _notificationSentenceView->height;
+    else if (_notificationCapsuleView->backgroundVisual) h = _notificationCapsuleView->backgroundVisual->get_height();
     _notificationContainer->setPosition(_width / 2, visible ? _height - h : _height + h);
     if (animated) qorkit::QORAnimator::end();
+}
+
+void UIController::enlargeNotification() {
+    if (_notificationEnlarged) return;
+    qorkit::QORAnimator::start(1, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
+    _notificationContainer->setPosition(_width / 2, _height / 2);
+    _notificationContainer->setScale(1, 1);
+    qorkit::QORAnimator::end();
+    if (_notificationEnlargedBackground) {
+        qorkit::QORAnimator::start(0.5, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
+        _notificationEnlargedBackground->set_alpha(1);
+        _notificationEnlargedBackground->setScale(1, 1);
+        qorkit::QORAnimator::end();
+    }
+    _notificationEnlarged = true;
+}
+
+void UIController::shrinkNotification() {
+    if (_notificationEnlargedBackground) {
+        qorkit::QORAnimator::start(0.5, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
+        _notificationEnlargedBackground->set_alpha(0);
+        _notificationEnlargedBackground->setScale(0.1, 0.1);
+        qorkit::QORAnimator::end();
+    }
+    setNotificationVisible(true, true);
+    _notificationEnlarged = false;
+}
+
+void UIController::pulseInSequence(double delay) {
+    if (_notificationSentenceView) _notificationSentenceView->pulseInSequence(delay);
 }
 
 void UIController::addTopLeftButton(QORObject* button) {

@@ -1,6 +1,8 @@
 // The HUD of every game world: an object fixed to the screen (scroll ratio 0, depth 10000) sized to
 // the viewport, holding the top-left round buttons, a star counter, a progress bar, a notification
-// panel sliding up from the bottom, one modal slot, and a switch for input to the whole HUD.
+// panel sliding up from the bottom (a text capsule with an optional sender picture, or a sentence of
+// word capsules that can be enlarged into the middle of the screen), one modal slot, and a switch
+// for input to the whole HUD.
 #pragma once
 
 #include "qorkit/QORObject.h"
@@ -16,7 +18,8 @@ class QORUIEventListener;
 }
 namespace kqcore::phonics {
 class CapsuleView;
-}
+class SentenceView;
+}  // namespace kqcore::phonics
 namespace kqcore::ui {
 class ProgressBar;
 class RoundButton;
@@ -40,6 +43,9 @@ public:
     qorkit::Ref<qorkit::QORObject> _modal;
     qorkit::Ref<phonics::CapsuleView> _notificationCapsuleView;
     qorkit::Ref<qorkit::QORObject> _notificationContainer;
+    bool _notificationEnlarged = false;
+    qorkit::Ref<qorkit::QORObject> _notificationEnlargedBackground;
+    qorkit::Ref<phonics::SentenceView> _notificationSentenceView;
     qorkit::Ref<ui::ProgressBar> _progressBar;
     qorkit::Ref<ui::StarCounter> _starCounter;
     std::vector<qorkit::Ref<qorkit::QORObject>> _topLeftButtons;
@@ -69,12 +75,18 @@ public:
     void setStarCount(int count);
     void showStarCounter(bool visible, bool animated = false);
     void addProgressBar();
-    // The notification panel in its capsule form, with an optional round sender picture; hidden.
-    void addNotification(const qorkit::Ref<qorkit::RefCounted>& senderImage = nullptr);
+    // The notification panel, hidden: a capsule with an optional round sender picture or, with
+    // useSentence, a sentence of word capsules (the sender picture is then not shown).
+    void addNotification(const qorkit::Ref<qorkit::RefCounted>& senderImage = nullptr, bool useSentence = false);
     void setNotification(const std::optional<std::string>& text);
     void showNotification(const std::optional<std::string>& text = std::nullopt);
     void hideNotification();
     void setNotificationVisible(bool visible, bool animated = true);
+    // The sentence notification to the middle of the screen over its disc, and back to the bottom.
+    void enlargeNotification();
+    void shrinkNotification();
+    // Sentence form only: the words pulse one after another, `delay` seconds apart.
+    void pulseInSequence(double delay = 0.2);
     // True while a modal is shown or any part of the HUD lies under the screen point.
     bool hasFocus(const qorkit::geom::QORVector2D& point);
 

@@ -11,6 +11,9 @@
 #include "kqcore/world/UIController.h"
 #include "kqcore/world/WorldObjectData.h"
 #include "kqcore/world/missions/Mission.h"
+#include "kqcore/world/missions/Trickys.h"
+#include "kqcore/trickys/TrickyData.h"
+#include "kqcore/phonics/WordData.h"
 #include "kqcore/world/objects/Star.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Random.h"
@@ -45,6 +48,12 @@ void MissionWorld::missionCompleted(Mission* mission) {
     if (_kqGame && mission->type) _kqGame->handleEvent("activity_completed", mission->type, qorkit::Dynamic(), 2);
     cameraController->setTarget(get_monster(), 0.5);
     cameraController->setZoom(1, 0.5);
+    if (_addTrickiesToInventory) {
+        auto* trickyMission = dynamic_cast<Trickys*>(mission);
+        monster::Monster* m = get_monster();
+        if (trickyMission && trickyMission->trickyData && m && m->monsterData && m->monsterData->save)
+            m->monsterData->save->addToInventory(trickyMission->trickyData->word, false);
+    }
     if (mission->givesTreasure) spawnTreasure(*mission->getTreasureDropLocation(), mission->bonusTreasure);
 }
 

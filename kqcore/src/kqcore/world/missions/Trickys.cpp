@@ -1,6 +1,7 @@
 #include "kqcore/world/missions/Trickys.h"
 
 #include "kqcore/Audio.h"
+#include "kqcore/Log.h"
 #include "kqcore/Narr.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/phonics/SentenceData.h"
@@ -52,11 +53,15 @@ void Trickys::init(const Ref<qorkit::RefCounted>& graphic) {
 }
 
 qorkit::QORObject& Trickys::setPosition(double x, double y) {
+    _addSpotsAround(x, y);
+    return Mission::setPosition(x, y);
+}
+
+void Trickys::_addSpotsAround(double x, double y) {
     for (int k = 0; k < 5; ++k) {
         const double angle = k * 1.256637061436;
         positions.emplace_back(x + SPOT_RADIUS * std::sin(angle), y + SPOT_RADIUS * std::cos(angle));
     }
-    return Mission::setPosition(x, y);
 }
 
 void Trickys::setProperties(const qorkit::Dynamic& properties) {
@@ -98,9 +103,19 @@ void Trickys::monsterArrivedAtStartPosition(monster::Monster* m) {
 }
 
 void Trickys::start() {
+    // A mission that completed on activation (no tricky) still sees the monster arrive.
+    if (_missionState == COMPLETE) return;
     Mission::start();
     lockMonster();
-    if (!tricky || positions.empty()) return;
+    if (positions.empty()) {
+        // Placed without setPosition: the tricky hops around wherever the mission stands.
+        Log::warn("Tricky mission started before any spot exists; spots made around the mission");
+        _addSpotsAround(get_position().x, get_position().y);
+    }
+    if (!tricky) {
+        completed();
+        return;
+    }
     qorkit::Weak<Trickys> self(this);
     auto script = qorkit::make<qorkit::QORScript>();
     script->playSound(narration("narr_TrickyTheresATrickyTickleHerThreeTimesAndSheWillJoinYou.wav"))
@@ -135,6 +150,10 @@ void Trickys::update(double dt) {
 }
 
 QORVector2D Trickys::moveTricky() {
+    if (positions.empty() || !tricky) {
+        Log::warn("Tricky mission asked to hop without spots or a tricky");
+        return QORVector2D(get_position().x, get_position().y);
+    }
     _trickyBusy = true;
     const int n = static_cast<int>(positions.size());
     const int step = static_cast<int>(1 + qorkit::Random::current().next() * (n - 2));

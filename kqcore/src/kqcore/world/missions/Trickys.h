@@ -56,6 +56,9 @@ public:
     void presentUI();
     void trickyJoinsMonster();
     void completed() override;
+
+private:
+    void _addSpotsAround(double x, double y);
 };
 
 }  // namespace kqcore::world::missions

@@ -12,8 +12,9 @@
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
+#include "kqcore/world/IntroWorldBase.h"
 #include "kqcore/world/UIController.h"
-#include "nme/display/BitmapData.h"
+#include "qorkit/display/IBitmap.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/QORScript.h"
@@ -70,11 +71,11 @@ void SpaceWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearnin
     });
 
     Ref<qorkit::RefCounted> starsBitmap = QORAssets::getGraphic(std::string(STARS));
-    const auto* bitmap = dynamic_cast<const nme::display::BitmapData*>(starsBitmap.get());
+    const auto* bitmap = dynamic_cast<const qorkit::display::IBitmap*>(starsBitmap.get());
     const double bw = bitmap && bitmap->get_width() > 0 ? bitmap->get_width() : w;
     _starWrapX = -(std::ceil(w / bw) * bw);
     for (int i = 0; i < 2; ++i) {
-        Ref<QORObject> layer = createStarsLayer(starsBitmap, 2 * w, h);
+        Ref<QORObject> layer = world::IntroWorldBase::createStarsLayer(starsBitmap, 2 * w, h);
         layer->set_zIndex(-5);
         _starLayers.push_back(layer);
         add(layer.get());
@@ -392,19 +393,6 @@ Ref<QORObject> SpaceWorld::getStar() {
     star->setPosition(-1000, -1000);
     if (!star->world) add(star.get());
     return star;
-}
-
-Ref<QORObject> SpaceWorld::createStarsLayer(const Ref<qorkit::RefCounted>& bitmap, double width, double height) {
-    auto layer = qorkit::make<QORObject>();
-    const auto* data = dynamic_cast<const nme::display::BitmapData*>(bitmap.get());
-    if (!data || data->get_width() <= 0 || data->get_height() <= 0) return layer;
-    for (double x = 0; x < width; x += data->get_width())
-        for (double y = 0; y < height; y += data->get_height())
-            if (qorkit::display::QORVisual* tile = layer->addVisual(bitmap)) {
-                tile->set_anchor(1);
-                tile->setPosition(x, y);
-            }
-    return layer;
 }
 
 void SpaceWorld::completeGame() {

@@ -83,8 +83,6 @@ public:
     static bool collideCollectable(const qorkit::QORObject& object, const qorkit::geom::QORVector2D& point);
     void collideCollectables(const qorkit::QORObject& collector);
     qorkit::Ref<qorkit::QORObject> getStar();
-    static qorkit::Ref<qorkit::QORObject> createStarsLayer(const qorkit::Ref<qorkit::RefCounted>& bitmap, double width,
-                                                          double height);
 
     // The beam and the shuttle's steering, every update while the game plays.
     void steerShuttle(double dt);
