@@ -4,6 +4,8 @@
 // escapes is printed as " Error <text>" and the entry returns -1.
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
+#include "kqcore/Chapter.h"
+#include "kqcore/session/Save.h"
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
 #include "nme/app/Window.h"
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
         });
         kqapp::ApplicationMain::main();
         int code = nme::app::Application::run();
+        // Worlds let go of their objects when disposed (a running script holds its own object), so
+        // the worlds go before the App: what is still alive after that is a real leak.
+        if (auto& app = kqapp::App::instance()) app->loadChapter(nullptr, nullptr);
         kqapp::App::instance().reset();
         nme::Lib::close();
         return code;

@@ -105,7 +105,9 @@ void ScreenLaunch::animIn(QORObject* obj, double, std::function<void()> onComple
     monster->set_alpha(1);
     monster->setPosition(w / 2, h + 1.1 * mh);
 
-    Ref<ScreenLaunch> screen(s);
+    // The monster's script and the button's tween belong to this screen's own objects: holding the
+    // screen strongly from them would keep it, its button and that button's listener alive for ever.
+    qorkit::Weak<ScreenLaunch> weakScreen(s);
     auto script = qorkit::make<qorkit::QORScript>();
     script->wait(0.49999999999999994).playAnim("appear");
     script->animate(0.3).position(w / 2, h).wait();
@@ -113,16 +115,17 @@ void ScreenLaunch::animIn(QORObject* obj, double, std::function<void()> onComple
     double bh = monster->getBounds(true, false)->height;
     script->animate(0.25).easeLinear().moveBy(0, bh + 50).alpha(0).end();
     if (noUser) {
-        script->exec([screen, onComplete] {
+        script->exec([weakScreen, onComplete] {
+            Ref<ScreenLaunch> screen = weakScreen.lock();  // onComplete may let the screen go
             if (onComplete) onComplete();
-            if (screen->_playBtn) {
+            if (screen && screen->_playBtn) {
                 screen->_playBtn->animateActivate = false;
                 screen->_playBtn->activate();
             }
         });
     } else if (play) {
-        qorkit::QORObjectAnim(play->animate(0.3, 2.4, &qorkit::tween::QOREasing::bounceEaseOut)).scale(1, 1).end([screen, onComplete] {
-            screen->set_state(0);
+        qorkit::QORObjectAnim(play->animate(0.3, 2.4, &qorkit::tween::QOREasing::bounceEaseOut)).scale(1, 1).end([weakScreen, onComplete] {
+            if (ScreenLaunch* screen = weakScreen.get()) screen->set_state(0);
             if (onComplete) onComplete();
         });
     }

@@ -92,7 +92,14 @@ void VuzUtils::applyStyle(QORObject* obj, int style, const TransitionFunc& func,
     qorkit::QORWorld* world = obj->world;
     if (world && world->tween) world->tween->removeTweensForObject(obj, nullptr, true, true);
     if (func) {
-        func(obj, d, done);
+        // A screen's own in or out animation runs on the screen's children, so its completion must
+        // not own the screen: that would be a cycle keeping the screen and its listeners for ever.
+        qorkit::Weak<QORObject> weak(obj);
+        Completion weakDone;
+        if (onComplete) weakDone = [weak, onComplete] {
+            if (Ref<QORObject> alive = weak.lock()) onComplete(alive.get());
+        };
+        func(obj, d, weakDone);
         return;
     }
     if (!world) style = 0;

@@ -1,9 +1,10 @@
-// A whole headless run as `kq123 --headless` makes it: frame limit, a replay script and
-// screenshots of a frame range.
+// A whole headless run as `kq123 --headless` makes it: frame limit, a replay script (with its
+// screenshots), screenshots of a frame range and the clock that follows the frames.
 #include "nme/app/StageHost.h"
 
 #include "nme/display/Stage.h"
 #include "nme/image/PngCodec.h"
+#include "qorkit/runtime/Clock.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
@@ -19,7 +20,8 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
     const fs::path dir = fs::path(KQ_BUILD_DIR) / "headless-run-test";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::ofstream(dir / "input.txt") << "f2 down 10 10\nf3 up 10 10\nf5 quit\n";
+    std::ofstream(dir / "input.txt") << "f2 down 10 10\nf3 up 10 10\nf4 shot " << (dir / "asked.png").string()
+                                     << "\nf5 quit\n";
 
     nme::app::LaunchOptions options = nme::app::LaunchOptions::parse(
         {"--headless", "--frames", "8", "--replay", (dir / "input.txt").string(), "--screenshots",
@@ -28,19 +30,26 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
     nme::app::StageHost::Settings settings;
     settings.width = 64;
     settings.height = 48;
+    settings.frameRate = 30;
     long downFrame = 0;
+    std::vector<double> stamps;
     {
         nme::app::StageHost host(settings, options);
         host.stage().addEventListener("mouseDown", [&](nme::events::Event&) { downFrame = host.frameCount() + 1; });
+        host.stage().addEventListener("enterFrame",
+                                      [&](nme::events::Event&) { stamps.push_back(qorkit::Clock::current().timerStamp()); });
         EXPECT_EQ(host.run(), 0);
         EXPECT_EQ(host.frameCount(), 5);  // the script's quit ends the run before the frame limit
         EXPECT_THROW(host.saveScreenshot((dir / "missing" / "shot.png").string()), qorkit::Error);
     }
     qorkit::MainThreadQueue::resetForTests();
     EXPECT_EQ(downFrame, 2);
+    // The game's clock moves on one frame interval a frame, however long a frame takes to make.
+    ASSERT_EQ(stamps.size(), 5u);
+    for (std::size_t i = 1; i < stamps.size(); ++i) EXPECT_NEAR(stamps[i] - stamps[i - 1], 1.0 / 30, 1e-9);
     EXPECT_FALSE(fs::exists(dir / "frame-02.png"));
     EXPECT_FALSE(fs::exists(dir / "frame-05.png"));
-    for (const char* name : {"frame-03.png", "frame-04.png"}) {
+    for (const char* name : {"frame-03.png", "frame-04.png", "asked.png"}) {
         std::ifstream in(dir / name, std::ios::binary);
         std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         auto image = nme::image::PngCodec::decode(bytes);
@@ -50,5 +59,5 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
         EXPECT_EQ(image->rgba[0], 255);  // the white stage
     }
     // No temporary file is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
 }

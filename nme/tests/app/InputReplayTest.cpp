@@ -13,7 +13,8 @@ namespace {
 
 std::vector<InputEvent> all(InputReplay replay) {
     std::vector<InputEvent> out;
-    replay.takeDue(1000000, 1e9, out);
+    std::vector<std::string> shots;
+    replay.takeDue(1000000, 1e9, out, shots);
     return out;
 }
 
@@ -57,16 +58,19 @@ f3 up 12 22
 }
 
 TEST(InputReplay, DeliversInScriptOrderWhenDue) {
-    auto replay = InputReplay::parse("f2 down 1 1\n0.5 up 1 1\nf3 move 2 2\n");
+    auto replay = InputReplay::parse("f2 down 1 1\nf2 shot a.png\n0.5 up 1 1\nf3 move 2 2\nf4 shot b.png\n");
     std::vector<InputEvent> out;
-    replay.takeDue(1, 0.0, out);
+    std::vector<std::string> shots;
+    replay.takeDue(1, 0.0, out, shots);
     EXPECT_TRUE(out.empty());
-    replay.takeDue(2, 0.1, out);
+    replay.takeDue(2, 0.1, out, shots);
     EXPECT_EQ(out.size(), 2u);  // down: mouse down and touch begin
-    replay.takeDue(3, 0.2, out);
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png"});
+    replay.takeDue(3, 0.2, out, shots);
     EXPECT_EQ(out.size(), 2u);  // the timed line holds back the later frame line
-    replay.takeDue(4, 0.5, out);
+    replay.takeDue(4, 0.5, out, shots);
     EXPECT_EQ(out.size(), 5u);
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "b.png"}));
     EXPECT_TRUE(replay.finished());
 }
 
@@ -82,6 +86,8 @@ TEST(InputReplay, RejectsMalformedLinesWithTheirNumber) {
         {"f1 resize 0 10", "replay line 1: the size must be positive"},
         {"f1 leave now", "replay line 1: unexpected 'now'"},
         {"f1", "replay line 1: expected a time and an event"},
+        {"f1 shot", "replay line 1: expected a file name"},
+        {"f1 shot a b", "replay line 1: unexpected 'b'"},
     };
     for (const auto& [script, message] : bad) {
         try {

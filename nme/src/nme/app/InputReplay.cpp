@@ -18,6 +18,8 @@
 //   activate | deactivate | focus-in | focus-out
 //   resize W H
 //   quit                           ends the run after this frame
+//   shot FILE                      writes this frame as PNG once it is drawn (FILE: no spaces,
+//                                  relative to the current directory)
 //
 // Example:
 //   f10 down 512 384
@@ -84,7 +86,7 @@ InputReplay InputReplay::parse(const std::string& script) {
         std::string when, kind;
         line.in >> when >> kind;
         if (kind.empty()) line.fail("expected a time and an event");
-        Entry entry{false, 0, {}};
+        Entry entry{false, 0, {}, {}};
         try {
             std::size_t used = 0;
             entry.byFrame = when[0] == 'f';
@@ -138,6 +140,8 @@ InputReplay InputReplay::parse(const std::string& script) {
                      : kind == "focus-out"  ? K::FocusOut
                                             : K::Quit;
             ev.push_back(e);
+        } else if (kind == "shot") {
+            if (!(line.in >> entry.shot)) line.fail("expected a file name");
         } else {
             line.fail("unknown event '" + kind + "'");
         }
@@ -155,12 +159,13 @@ InputReplay InputReplay::load(const std::string& path) {
     return parse(text.str());
 }
 
-void InputReplay::takeDue(long frame, double time, std::vector<InputEvent>& out) {
+void InputReplay::takeDue(long frame, double time, std::vector<InputEvent>& out, std::vector<std::string>& shots) {
     while (_next < _entries.size()) {
         const Entry& e = _entries[_next];
         bool due = e.byFrame ? double(frame) >= e.at : time + 1e-9 >= e.at;
         if (!due) return;
         out.insert(out.end(), e.events.begin(), e.events.end());
+        if (!e.shot.empty()) shots.push_back(e.shot);
         ++_next;
     }
 }

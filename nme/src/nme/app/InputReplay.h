@@ -18,8 +18,9 @@ public:
     // Throws qorkit::Error when the file cannot be read.
     static InputReplay load(const std::string& path);
 
-    // Appends, in script order, every event due by this frame (counted from 1) or time (seconds).
-    void takeDue(long frame, double time, std::vector<InputEvent>& out);
+    // Appends, in script order, every event due by this frame (counted from 1) or time (seconds),
+    // and the screenshots asked for by then.
+    void takeDue(long frame, double time, std::vector<InputEvent>& out, std::vector<std::string>& shots);
     bool finished() const { return _next >= _entries.size(); }
     std::size_t size() const { return _entries.size(); }
 
@@ -28,6 +29,7 @@ private:
         bool byFrame;
         double at;
         std::vector<InputEvent> events;
+        std::string shot;  // a screenshot file instead of events
     };
     std::vector<Entry> _entries;
     std::size_t _next = 0;

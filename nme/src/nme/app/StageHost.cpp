@@ -1,6 +1,7 @@
 // The frame loop and what it owns; screenshots are written atomically.
 #include "nme/app/StageHost.h"
 
+#include "nme/app/FrameTimeClock.h"
 #include "nme/app/Window.h"
 #include "nme/display/BitmapData.h"
 #include "nme/display/Sprite.h"
@@ -103,7 +104,8 @@ bool StageHost::frame() {
     _window->poll(_pending);
     for (const auto& e : _pending) _deliver(e, true);
     _pending.clear();
-    if (_replay) _replay->takeDue(number, _clock.time(), _pending);
+    _shots.clear();
+    if (_replay) _replay->takeDue(number, _clock.time(), _pending, _shots);
     _pending.insert(_pending.end(), _injected.begin(), _injected.end());
     _injected.clear();
     for (const auto& e : _pending) _deliver(e, false);
@@ -115,6 +117,7 @@ bool StageHost::frame() {
 
     std::string shot = _options.screenshotFor(number);
     if (!shot.empty()) saveScreenshot(shot);
+    for (const auto& path : _shots) saveScreenshot(path);
     if (_captureWanted) _captured = capture();
     _window->swap();
     _clock.endFrame(_stage->get_frameRate());
@@ -135,7 +138,18 @@ qorkit::Ref<display::BitmapData> StageHost::captureFrame() {
 }
 
 int StageHost::run() {
+    // Headless, the game's clocks follow the frames too, so a run does not depend on the machine.
+    std::optional<FrameTimeClock> frameTime;
+    qorkit::Clock* previous = &qorkit::Clock::current();
+    if (_options.headless) {
+        frameTime.emplace(_clock, *previous);
+        qorkit::Clock::setCurrent(&*frameTime);
+    }
     while (frame()) {
+    }
+    if (frameTime) {
+        previous->setGameTime(frameTime->gameTime());
+        qorkit::Clock::setCurrent(previous);
     }
     return 0;
 }

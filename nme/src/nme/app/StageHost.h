@@ -82,6 +82,7 @@ private:
     std::optional<InputReplay> _replay;
     std::vector<InputEvent> _injected;
     std::vector<InputEvent> _pending;
+    std::vector<std::string> _shots;  // asked by the replay script for this frame
     bool _quit = false;
     bool _captureWanted = false;
     struct sigaction _previousTerm {};
