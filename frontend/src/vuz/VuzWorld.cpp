@@ -177,7 +177,19 @@ std::function<void(VuzWorld::Event*)> VuzWorld::_on(void (VuzWorld::*handler)(Ev
     };
 }
 
-void VuzWorld::added() { QORWorld::added(); }
+void VuzWorld::added() {
+    QORWorld::added();
+    // While the front end shows, its own keyboard serves every text field instead of the platform's.
+    if (auto* keys = qorkit::input::QORInput::keys()) {
+        qorkit::Weak<VuzWorld> self(this);
+        keys->softKeyboardCreate = [self] {
+            if (VuzWorld* w = self.get()) w->presentSoftKeyboard();
+        };
+        keys->softKeyboardDestroy = [self] {
+            if (VuzWorld* w = self.get()) w->dismissSoftKeyboard();
+        };
+    }
+}
 
 void VuzWorld::removed() {
     QORWorld::removed();
@@ -197,7 +209,11 @@ void VuzWorld::resize(double width, double height) {
     }
     if (_ui) _ui->resize(_width, _height);
     if (_background) layoutBackground(_background.get(), _adultBackground.get(), _width, _height);
-    if (_keyboard) _keyboard->setSize(_width, _height * _keyboardHeightProportion);
+    if (_keyboard) {
+        _keyboard->setSize(_width, _height * _keyboardHeightProportion);
+        // A shown keyboard stays on the bottom edge of the new size.
+        if (_keyboard->world) _keyboard->setPosition(0, _height - _keyboard->get_height());
+    }
 }
 
 void VuzWorld::configureViewportForScreenSize(double screenWidth, double screenHeight, double viewportHeight) {

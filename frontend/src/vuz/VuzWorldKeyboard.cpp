@@ -8,6 +8,7 @@
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORKeyboard.h"
 #include "qorkit/text/QORBitmapFont.h"
+#include "qorkit/tween/QORTween.h"
 #include "vuz/SoftKeyboard.h"
 
 namespace vuz {
@@ -34,7 +35,12 @@ void VuzWorld::presentSoftKeyboard() {
     _keyboard->setSize(_width, h);
     _keyboard->setPosition(0, _height - _keyboard->get_height());
     _keyboard->set_zIndex(KEYBOARD_Z);
-    if (_keyboard->world) return;
+    if (_keyboard->world) {
+        // Enter moves the focus on by dropping it first: the slide-out that started is called off,
+        // or it would take the keyboard away from the next field.
+        if (tween) tween->removeTweensForObject(_keyboard.get(), nullptr, false, true);
+        return;
+    }
     addObject(_keyboard.get());
     _keyboard->move(0, h);
     qorkit::QORObjectAnim(_keyboard->animate(0.3)).moveBy(0, -h).end();

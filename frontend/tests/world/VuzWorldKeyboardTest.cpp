@@ -1,0 +1,151 @@
+// The front end's own keyboard in the running world, driven by real pointer and key events: tapping
+// a field brings the keyboard up, its keys type into the focused field, Enter moves on to the next
+// field and finally presses the form's button, and the physical keyboard types as well.
+#include "VuzWorldFixture.h"
+
+#include "kqtest/InputInjector.h"
+#include "kqui/TextField.h"
+#include "kqcore/net/WebUtils.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORRect.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORKeyboard.h"
+#include "vuz/ScreenLogin.h"
+#include "vuz/SoftKeyboard.h"
+
+#include <cctype>
+
+using qorkit::QORObject;
+using vuztest::WorldFixture;
+
+namespace {
+
+class Keyboard : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        vuz::VuzWorld::launchShown() = true;
+        input = std::make_unique<kqtest::InputInjector>(stepper->stage(), &stepper->host());
+    }
+    void TearDown() override {
+        input.reset();
+        WorldFixture::TearDown();
+    }
+    // The stage point that shows a world point (the stage is smaller than the viewport).
+    qorkit::geom::QORVector2D stageOf(double x, double y) {
+        qorkit::geom::QORVector2D out;
+        world->camera->worldToViewport(qorkit::geom::QORVector2D(x, y), out);
+        const double scale = 300.0 / world->camera->viewportHeight;
+        return qorkit::geom::QORVector2D(out.x * scale, out.y * scale);
+    }
+    void tapStage(const qorkit::geom::QORVector2D& p) {
+        input->mouseMove(p.x, p.y);
+        input->mouseDown(p.x, p.y);
+        stepper->frames(2);
+        input->mouseUp(p.x, p.y);
+        stepper->frames(2);
+    }
+    kqui::TextField* field(const std::string& name) {
+        QORObject* screen = world->ui()->get_screen()->obj.get();
+        return dynamic_cast<kqui::TextField*>(screen->getChildByName(name, true));
+    }
+    void tapField(kqui::TextField& f) {
+        qorkit::geom::QORRect r;
+        f.getBoundsInternal(r, false, QORObject::SPACE_WORLD);
+        tapStage(stageOf(r.x + r.width / 2, r.y + r.height / 2));
+        stepper->frames(20);  // the screen moves up above the keyboard, which slides in
+    }
+    vuz::SoftKeyboard* keyboard() const { return world->keyboard(); }
+    void softKey(int keyCode) {
+        vuz::SoftKeyboard& kb = *keyboard();
+        for (const auto& key : *kb._keyData) {
+            if (key.keyCode != keyCode) continue;
+            const auto& b = key.keyVis->bounds;
+            tapStage(stageOf(kb.get_position().x + b.x + b.width / 2, kb.get_position().y + b.y + b.height / 2));
+            return;
+        }
+        ADD_FAILURE() << "no key " << keyCode;
+    }
+    void softType(const std::string& letters) {
+        for (char c : letters) softKey(std::toupper(static_cast<unsigned char>(c)));
+    }
+    void physicalType(const std::string& text) {
+        for (char c : text) {
+            const int code = std::isalpha(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c))
+                             : c == '.' ? 190 : c == '@' ? 50 : c;
+            input->keyPress(code, c);
+            stepper->frame();
+        }
+    }
+    bool keyboardShown() const { return keyboard() && keyboard()->world; }
+
+    std::unique_ptr<kqtest::InputInjector> input;
+};
+
+}  // namespace
+
+TEST_F(Keyboard, SoftAndPhysicalKeysFillTheLoginFormAndEnterSubmitsIt) {
+    service.addUser("ann@example.com", "pass");
+    start();
+    world->transitionToLogin(false, false, std::nullopt, {});
+    settle();
+    ASSERT_EQ(topId(), vuz::ScreenLogin::ID);
+    kqui::TextField* email = field(vuz::ScreenLogin::TXT_ID_HOME_EMAIL);
+    kqui::TextField* password = field(vuz::ScreenLogin::TXT_ID_HOME_PASSWORD);
+    ASSERT_TRUE(email && password);
+    // The screen focuses its first field, which brings the keyboard up.
+    EXPECT_TRUE(email->get_focused());
+    EXPECT_TRUE(keyboardShown());
+    tapField(*password);
+    EXPECT_TRUE(password->get_focused());
+    tapField(*email);
+    ASSERT_TRUE(email->get_focused());
+    ASSERT_TRUE(keyboardShown());
+    EXPECT_EQ(keyboard()->get_zIndex(), vuz::VuzWorld::KEYBOARD_Z);
+    EXPECT_NEAR(keyboard()->get_position().y + keyboard()->get_height(), world->camera->viewportHeight, 1e-6);
+
+    softType("ann");
+    EXPECT_TRUE(email->get_focused()) << "tapping the keyboard keeps the field's focus";
+    physicalType("@example.com");
+    EXPECT_EQ(email->get_text(), "ann@example.com");
+
+    softKey(13);  // Enter: on to the password field, the keyboard staying up
+    stepper->frames(30);
+    EXPECT_FALSE(email->get_focused());
+    ASSERT_TRUE(password->get_focused());
+    EXPECT_TRUE(keyboardShown());
+    EXPECT_NEAR(keyboard()->get_position().y + keyboard()->get_height(), world->camera->viewportHeight, 1e-6);
+
+    softType("pas");
+    softKey(8);  // backspace
+    softType("ss");
+    EXPECT_EQ(password->get_text(), "pass");
+
+    softKey(13);  // Enter on the last field presses the form's button: the login runs
+    settle();
+    EXPECT_TRUE(kqcore::net::WebUtils::userIsLoggedIn(world->curUser));
+    EXPECT_FALSE(keyboardShown()) << "no field has focus any more";
+}
+
+TEST_F(Keyboard, PresentTwiceSlidesInOnceAndTheHooksGoWithTheWorld) {
+    start();
+    world->dismissSoftKeyboard();  // before any keyboard: nothing
+    EXPECT_FALSE(keyboard());
+    qorkit::input::QORKeyboard* keys = qorkit::input::QORInput::keys();
+    ASSERT_TRUE(keys && keys->softKeyboardCreate && keys->softKeyboardDestroy);
+    keys->requestSoftKeyboard();
+    stepper->frames(30);
+    ASSERT_TRUE(keyboardShown());
+    const double rest = keyboard()->get_position().y;
+    keys->requestSoftKeyboard();
+    stepper->frame();
+    EXPECT_DOUBLE_EQ(keyboard()->get_position().y, rest);  // no second slide
+    keys->dismissSoftKeyboard();
+    stepper->frames(30);
+    EXPECT_FALSE(keyboardShown());
+
+    game->set_world(nullptr);
+    EXPECT_FALSE(keys->softKeyboardCreate);
+    EXPECT_FALSE(keys->softKeyboardDestroy);
+}
