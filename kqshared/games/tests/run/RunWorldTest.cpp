@@ -1,0 +1,134 @@
+// The two running games played headless to their end by injected presses: the monster runs, the
+// child jumps or lets it drop at each junction, right and wrong choices are judged, and the world
+// reports its start and completion once each.
+#include "../games/GamesFixture.h"
+
+#include "kqcore/Audio.h"
+#include "kqcore/games/run/Builder.h"
+#include "kqcore/games/run/FSM.h"
+#include "kqcore/games/run/Instructor.h"
+#include "kqcore/games/run/RunForestWorld.h"
+#include "kqcore/games/run/RunHappyWorld.h"
+#include "kqcore/games/run/Signpost.h"
+#include "kqcore/games/run/Track.h"
+#include "kqcore/games/run/TrackNode.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqtest/GoldenImage.h"
+#include "kqtest/InputInjector.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/Random.h"
+#include "qorkit/support/QORRingPool.h"
+
+#include <filesystem>
+
+using namespace games_test;
+using kqcore::games::run::RunForestWorld;
+using kqcore::games::run::RunHappyWorld;
+using kqcore::games::run::RunWorldBase;
+
+namespace {
+
+class RunTest : public AdventureWorld {
+protected:
+    void SetUp() override {
+        AdventureWorld::SetUp();
+        kqcore::Content::registerDataTypes();
+        kqcore::Content::loadJSON({"kqcore/data/other/monster_parts.json"});
+        qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json"});
+        kqcore::Audio::init();
+        // The same monster (of the parts just loaded) and the same track every run.
+        qorkit::Random::setCurrent(&random);
+        save->monster = make<kqcore::monster::MonsterData>();
+        save->monster->randomise();
+        // Instructors bob by their ids: the same ids whichever tests ran before.
+        qorkit::QOREntity::_nextId() = 1000000;
+        goals->id = "game_run";
+    }
+    void TearDown() override {
+        AdventureWorld::TearDown();
+        qorkit::Random::setCurrent(nullptr);
+    }
+
+    // One step of the world without drawing the frame (a headless frame costs ten times as much).
+    void step() {
+        stepper->clock.advance(1.0 / 60);
+        game->tick();
+    }
+    // One junction: waits for the fork, then jumps the gap for the upper path or lets the monster drop
+    // for the lower one, and runs until the branch has been judged. False when no choice was judged
+    // within 60 s.
+    bool choose(RunWorldBase& run, bool right) {
+        bool pending = false;
+        for (int i = 0; i < 3600; ++i) {
+            if (run.complete) return pending;  // the last right choice completes the game
+            if (run._topPath && run._secondaryTrack->world) {
+                pending = true;
+                const bool upper = (run._topPath == run._currentLearningGoal) == right;
+                const double gapX = run._secondaryTrack->builder->start->x;
+                if (upper && run._monster->get_position().x > gapX - 110 &&
+                    run._monsterFsm->get_state() == std::optional<std::string>("RUNNING")) {
+                    input->mouseDown(400, 300);
+                    step();
+                    input->mouseUp(400, 300);
+                }
+            } else if (pending && !run._topPath) {
+                return true;
+            }
+            step();
+        }
+        return false;
+    }
+    template <class W>
+    void playToTheEnd() {
+        auto run = start<W>();
+        // A wrong choice first: the same GPC is taught again after a run-in straight.
+        const auto firstGoal = run->_currentLearningGoal;
+        ASSERT_TRUE(choose(*run, false));
+        EXPECT_EQ(run->_learningSectionsComplete, 0);
+        EXPECT_EQ(run->_currentLearningGoal, firstGoal);
+        EXPECT_EQ(run->_monsterFsm->get_state(), std::optional<std::string>("RUNNING"));
+        for (int right = 0; right < 3; ++right) {
+            ASSERT_TRUE(choose(*run, true)) << "junction " << right;
+            EXPECT_EQ(run->_learningSectionsComplete, right + 1);
+            if (right < 2) {
+                EXPECT_EQ(run->_monsterFsm->get_state(), std::optional<std::string>("LOOPING"));
+            }
+        }
+        for (int i = 0; i < 600 && chapter->events.size() < 2; ++i) step();
+        EXPECT_TRUE(run->complete);
+        EXPECT_EQ(chapter->events,
+                  (std::vector<std::string>{"minigame_started:game_run:s", "minigame_completed:game_run:s"}));
+        EXPECT_GT(save->stars, 0);  // the loops' stars
+    }
+
+    qorkit::MersenneRandom random{11};
+};
+
+}  // namespace
+
+TEST_F(RunTest, TheFlowerGameIsPlayedToItsEndWithAWrongAndThreeRightChoices) { playToTheEnd<RunForestWorld>(); }
+
+TEST_F(RunTest, TheBalloonGameIsPlayedToItsEndWithAWrongAndThreeRightChoices) { playToTheEnd<RunHappyWorld>(); }
+
+TEST_F(RunTest, GoldenOfTheFlowerGameAtAJunction) {
+    auto run = start<RunForestWorld>();
+    // Up to the signpost: it stands at the end of the slope before the fork.
+    for (int i = 0; i < 3600 && !(run->_topPath && run->_signpost->get_position().x > 0 &&
+                                  run->_monster->get_position().x > run->_signpost->get_position().x - 500);
+         ++i)
+        step();
+    ASSERT_TRUE(run->_topPath);
+    stepper->frames(2);
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "run_junction.png"));
+}
+
+TEST_F(RunTest, GoldenOfTheBalloonGameOnItsBoard) {
+    auto run = start<RunHappyWorld>();
+    for (int i = 0; i < 3600 && run->_instructorsCollected == 0; ++i) step();
+    ASSERT_TRUE(run->_board);
+    for (int i = 0; i < 40; ++i) step();  // the balloon flies into the monster
+    stepper->frames(2);
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "happyrun_board.png"));
+}
