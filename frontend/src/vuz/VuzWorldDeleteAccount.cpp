@@ -75,12 +75,7 @@ void VuzWorld::handleDeleteUser(const std::string& password) {
     };
     _api->userDelete(
         password, [deleted](const Dynamic&) { deleted(); },
-        [self, deleted](int status, const Dynamic&) {
-            // A deletion answered with success but no body (status 600 from the client) did happen.
-            if (status == 600) {
-                deleted();
-                return;
-            }
+        [self](int, const Dynamic&) {
             VuzWorld* w = self.get();
             if (!w) return;
             w->_deleteUserPending = false;

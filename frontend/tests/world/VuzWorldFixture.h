@@ -16,6 +16,12 @@
 #include "qorkit/QORGame.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 #include "qorkit/runtime/ResetHooks.h"
+#include "kqui/Button.h"
+#include "qorkit/text/QORText.h"
+#include "qorkit/ui/QORTextField.h"
+#include "qorkit/ui/QORUIEvent.h"
+#include "qorkit/ui/QORUIEventListener.h"
+#include "vuz/FrontEndController.h"
 #include "vuz/FrontEndOptions.h"
 #include "vuz/VuzDelegate.h"
 #include "vuz/VuzUtils.h"
@@ -25,6 +31,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +122,59 @@ protected:
         for (const auto& l : log)
             if (l.find(part) != std::string::npos) return true;
         return false;
+    }
+    // Every text the current modal shows, joined.
+    std::string alertText() {
+        auto* modal = world->ui()->currentModal();
+        if (!modal) return "";
+        std::string out;
+        std::function<void(qorkit::QORObject*)> walk = [&](qorkit::QORObject* o) {
+            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o))
+                if (auto text = t->get_text()) out += *text;
+            for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
+        };
+        walk(modal->obj.get());
+        return out;
+    }
+    // Requests the service received whose line ("METHOD /path") contains the part.
+    int requests(const std::string& part) const {
+        int n = 0;
+        for (const auto& r : service.requestLog()) n += r.find(part) != std::string::npos;
+        return n;
+    }
+    // The current screen's button (or text link) with that id pressed, as a tap on it would.
+    void press(int id) {
+        kqui::Button* button = nullptr;
+        qorkit::QORObject* link = nullptr;
+        std::function<void(qorkit::QORObject*)> find = [&](qorkit::QORObject* o) {
+            if (o->index == id) {
+                if (auto* b = dynamic_cast<kqui::Button*>(o); b && !button) button = b;
+                else if (!link && o->getComponent<qorkit::ui::QORUIEventListener>()) link = o;
+            }
+            for (int i = 0; o->children && o->children->get(i); ++i) find(o->children->get(i));
+        };
+        find(world->ui()->get_screen()->obj.get());
+        ASSERT_TRUE(button || link) << "nothing to press with id " << id << " on " << topId();
+        if (button) {
+            button->activate();
+        } else {
+            auto event = qorkit::make<qorkit::ui::QORUIEvent>();
+            event->target = link;
+            link->getComponent<qorkit::ui::QORUIEventListener>()->onInputUp.emit(event.get());
+        }
+        stepper->frames(2);
+    }
+    // Types into the current screen's text field of that name.
+    void type(const std::string& field, const std::string& text) {
+        auto* f = dynamic_cast<qorkit::ui::QORTextField*>(world->ui()->get_screen()->obj->getChildByName(field, true));
+        ASSERT_TRUE(f) << "no field " << field << " on " << topId();
+        f->set_text(text);
+    }
+    // The adult check passed with a year of birth long ago.
+    void passAdultCheck() {
+        ASSERT_EQ(topId(), "adult_check");
+        for (int digit : {1, 9, 7, 0}) press(digit);
+        settle();
     }
     std::string topId() const {
         return world && world->ui()->get_screen() ? world->ui()->get_screen()->id : std::string();

@@ -30,23 +30,6 @@ protected:
         WebUtils::addPlayerToUser(user, WebUtils::createPlayer(name, user.get("guid")));
         return user;
     }
-    std::string alertText() {
-        auto* modal = world->ui()->currentModal();
-        if (!modal) return "";
-        std::string out;
-        std::function<void(QORObject*)> walk = [&](QORObject* o) {
-            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o))
-                if (auto text = t->get_text()) out += *text;
-            for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
-        };
-        walk(modal->obj.get());
-        return out;
-    }
-    int requests(const std::string& part) const {
-        int n = 0;
-        for (const auto& r : service.requestLog()) n += r.find(part) != std::string::npos;
-        return n;
-    }
 };
 
 TEST_F(Flows, HomeLoginStashesThePurelyLocalUser) {

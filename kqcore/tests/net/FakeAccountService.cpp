@@ -215,9 +215,18 @@ void FakeAccountService::_applyPlayerUpdate(const Dynamic& player, const Dynamic
     }
 }
 
+Dynamic FakeAccountService::_userWithEmail(const std::string& email) const {
+    for (std::size_t i = 0; i < _users.size(); ++i)
+        if (!email.empty() && field(_users[i], "email") == email) return _users[i];
+    return Dynamic();
+}
+
 FakeAccountService::Reply FakeAccountService::_applyUserUpdate(const Dynamic& user, const Dynamic& body) {
     Dynamic entries = body.get("user").get("players");
     if (!entries.isArray()) return {422, R"({"errors":[{"detail":"no players"}]})"};
+    // An anonymous account becomes a real one by giving it an address and a password.
+    for (const char* key : {"email", "password", "user_type", "marketing_opt_in"})
+        if (body.get("user").has(key)) user.set(key, body.get("user").get(key));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Dynamic entry = entries[i];
         Dynamic players = user.get("players");
@@ -352,8 +361,18 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
             return {401, R"({"errors":[{"detail":"Invalid email or password"}]})"};
         }
         if (at(5) == "auto_login") return caller.isObject() ? Reply{200, _userView(caller).toJson()} : unauthorised;
-        if (at(5) == "email_check") return {200, R"({"data":{"is_email_taken":false,"is_email_format_valid":true}})"};
-        if (at(5) == "reset_password") return {200, ""};
+        if (at(5) == "email_check") {
+            const std::string email = field(body, "email");
+            const std::size_t atSign = email.find('@');
+            const bool wellFormed = atSign != std::string::npos && atSign > 0 && email.find('.', atSign) != std::string::npos;
+            return {200, Dynamic::object({{"data", Dynamic::object({{"is_email_taken", _userWithEmail(email).isObject()},
+                                                                    {"is_email_format_valid", wellFormed}})}})
+                             .toJson()};
+        }
+        if (at(5) == "reset_password") {
+            if (_userWithEmail(field(body.get("user"), "email")).isObject()) return {200, ""};
+            return {404, R"({"errors":[{"detail":"no such email"}]})"};
+        }
         if (at(5).empty() && method == "POST") {
             Dynamic fields = body.get("user");
             Dynamic u = Dynamic::object({{"id", _nextId()},
@@ -424,7 +443,17 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
         _applyPlayerUpdate(p, body.get("player"));
         return {200, ""};
     }
-    if (method == "DELETE") return {200, ""};
+    if (method == "DELETE") {
+        for (std::size_t u = 0; u < _users.size(); ++u) {
+            Dynamic list = _users[u].get("players");
+            int index = indexWithId(list, p.get("id"));
+            if (index < 0) continue;
+            list.removeAt(static_cast<std::size_t>(index));
+            _users[u].get("deleted_players").push(Dynamic::object({{"deleted_at", NOW}, {"id", p.get("id")}}));
+        }
+        _players.erase(player);
+        return {200, ""};
+    }
     return {404, "{}"};
 }
 

@@ -1,7 +1,8 @@
 // A fake of the account service for integration tests: an HTTP server on 127.0.0.1 (ephemeral port)
 // that keeps users, players, saves, guardianships and deletion lists in memory, checks Bearer and
 // Basic authorisation, applies the nested create/update/_destroy entries of the update calls and
-// guardianship transfers, and can be switched to answer a path badly.
+// guardianship transfers, answers e-mail checks and password resets from the accounts it holds,
+// deletes players, and can be switched to answer a path badly.
 #pragma once
 
 #include "qorkit/runtime/Dynamic.h"
@@ -55,6 +56,7 @@ private:
     Reply _applyUserUpdate(const qorkit::Dynamic& user, const qorkit::Dynamic& body);
     void _applyPlayerUpdate(const qorkit::Dynamic& player, const qorkit::Dynamic& change);
     qorkit::Dynamic _userForToken(const std::string& token) const;
+    qorkit::Dynamic _userWithEmail(const std::string& email) const;
     qorkit::Dynamic _playerForToken(const std::string& token) const;
     qorkit::Dynamic _userView(const qorkit::Dynamic& user) const;
     qorkit::Dynamic _newSave(const qorkit::Dynamic& fields);

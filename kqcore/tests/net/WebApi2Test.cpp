@@ -141,6 +141,19 @@ TEST_F(WebApi2Test, CompletionRules) {
     }
 }
 
+TEST_F(WebApi2Test, RawAnswersSucceedEvenWhenEmpty) {
+    // The calls whose answers nobody reads: an empty body after a 2xx is a success.
+    std::string url = std::string(BASE) + "/api/v2/app/users/reset_password?platform_id=ios&product_id=P";
+    for (const std::optional<std::string>& body : {std::optional<std::string>(""), std::optional<std::string>()}) {
+        transport->answer(url, {200, body, 0});
+        std::string outcome;
+        api->userResetPassword("a@b", [&](const Dynamic& answer) { outcome = "ok " + answer.toString(); },
+                               [&](int status, const Dynamic&) { outcome = "error " + std::to_string(status); });
+        pump();
+        EXPECT_EQ(outcome, "ok ");
+    }
+}
+
 TEST_F(WebApi2Test, FailedStatusIsLoggedToAnalytics) {
     auto analytics = qorkit::make<Analytics>();
     analytics->urls = {std::string("http://127.0.0.1:9/events-log-v2")};

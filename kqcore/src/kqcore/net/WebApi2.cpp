@@ -105,7 +105,8 @@ void WebApi2::tryCompleteRequest(const std::string& path, int status, const Text
     if (status >= 200 && status <= 299) {
         Dynamic result;
         if (flags & FLAG_RAW_TEXT) {
-            result = received ? Dynamic(*received) : Dynamic();
+            // Raw answers are not read: an empty one is a success like any other.
+            result = Dynamic(received.value_or(""));
         } else {
             try {
                 result = Dynamic::parseJson(received.value_or(""));
