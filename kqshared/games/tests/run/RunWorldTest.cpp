@@ -15,6 +15,7 @@
 #include "kqcore/monster/MonsterData.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
+#include "qorkit/QORScript.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/Random.h"
 #include "qorkit/support/QORRingPool.h"
@@ -131,4 +132,62 @@ TEST_F(RunTest, GoldenOfTheBalloonGameOnItsBoard) {
     stepper->frames(2);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "happyrun_board.png"));
+}
+
+TEST_F(RunTest, AJumpNeedsAFreshPressAndNoneStartsInACutscene) {
+    auto run = start<RunForestWorld>();
+    run->_introFinished = true;
+    for (int i = 0; i < 120 && run->_monsterFsm->get_state() != std::optional<std::string>("RUNNING"); ++i) step();
+    for (int i = 0; i < 60; ++i) step();  // on the run-in straight, the world's fade-in over
+    input->mouseDown(400, 300);
+    step();
+    EXPECT_EQ(run->_monsterFsm->get_state(), std::optional<std::string>("JUMPING"));
+    EXPECT_LT(run->_monsterVelocityY, 0);
+    // Held through the landing: it runs on without jumping again.
+    for (int i = 0; i < 90 && run->_monsterFsm->get_state() != std::optional<std::string>("RUNNING"); ++i) step();
+    for (int i = 0; i < 20; ++i) {
+        step();
+        EXPECT_NE(run->_monsterFsm->get_state(), std::optional<std::string>("JUMPING"));
+    }
+    input->mouseUp(400, 300);
+    step();
+    // A fresh press during a cut-scene does nothing.
+    auto wait = make<qorkit::QORScript>();
+    wait->wait(5);
+    run->playCutscene(wait);
+    input->mouseDown(400, 300);
+    step();
+    EXPECT_EQ(run->_monsterFsm->get_state(), std::optional<std::string>("RUNNING"));
+    input->mouseUp(400, 300);
+}
+
+TEST_F(RunTest, AFallFarBelowTheTrackRespawnsAtTheStartOfItsRun) {
+    auto run = start<RunForestWorld>();
+    run->_introFinished = true;
+    for (int i = 0; i < 120 && run->_monsterFsm->get_state() != std::optional<std::string>("RUNNING"); ++i) step();
+    for (int i = 0; i < 30; ++i) step();
+    kqcore::games::run::TrackNode* last = run->_monsterLastTrackNode;
+    ASSERT_TRUE(last);
+    kqcore::games::run::TrackNode* runStart = last->track->findFirstTrackNodeInContinuousSectionContainingNode(last);
+    // Carried far below the track: it falls, and once 600 below the last node it is put back.
+    run->_monster->setPosition(run->_monster->get_position().x, last->get_position().y + 700);
+    step();
+    EXPECT_EQ(run->_monsterFsm->get_state(), std::optional<std::string>("FALLING"));
+    step();
+    EXPECT_EQ(run->_monsterFsm->get_state(), std::optional<std::string>("RUNNING"));
+    EXPECT_NEAR(run->_monster->get_position().x, runStart->line.x1, 20);
+    EXPECT_EQ(run->_monsterLastTrackNode->sectionIndex, last->sectionIndex);
+}
+
+TEST_F(RunTest, TheBalloonBoardFiresThroughALoopAndIsPlainAgainAfterIt) {
+    auto run = start<RunHappyWorld>();
+    ASSERT_TRUE(run->_board);
+    EXPECT_EQ(run->_board->visual->asset, run->_boardImage);
+    ASSERT_TRUE(choose(*run, true));
+    EXPECT_EQ(run->_board->visual->asset, run->_boardRocketImage);
+    for (int i = 0; i < 1200 && run->_monsterFsm->get_state() == std::optional<std::string>("LOOPING"); ++i) step();
+    EXPECT_EQ(run->_monsterFsm->get_state(), std::optional<std::string>("RUNNING"));
+    EXPECT_EQ(run->_board->visual->asset, run->_boardImage);
+    // Standing on the board through every state.
+    EXPECT_EQ(run->_monster->visual->_transform->get_position().y, -20);
 }

@@ -11,6 +11,7 @@
 #include "kqcore/games/run/Signpost.h"
 #include "kqcore/games/run/Track.h"
 #include "kqcore/games/run/TrackNode.h"
+#include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/phonics/GPCData.h"
@@ -403,7 +404,8 @@ void RunWorldBase::update(double dt) {
     const QORVector2D& c = _camera->get_position();
     const double cy = c.y;
     _camera->set_position(QORVector2D(_monster->get_position().x + 150,
-                                      cy + (_monster->get_position().y + _cameraOffsetY - cy) * 0.1));
+                                      cy + (_monster->get_position().y + _cameraOffsetY - cy) *
+                                               utils::StepScale::fraction(0.1, dt)));
     _camera->update(dt);
     for (const Ref<SceneryLayer>& layer : _scenery) layer->updateForRect(camera->get_worldViewportBounds());
 }

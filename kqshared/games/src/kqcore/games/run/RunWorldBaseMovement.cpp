@@ -6,6 +6,7 @@
 #include "kqcore/games/run/RunWorldBase.h"
 #include "kqcore/games/run/Track.h"
 #include "kqcore/games/run/TrackNode.h"
+#include "kqcore/games/utils/StepScale.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORGeomUtils.h"
 
@@ -43,7 +44,7 @@ std::unique_ptr<FSM> RunWorldBase::makeMonsterStates() {
         _monsterVelocityX = STANDARD_RUN_SPEED;
         _monsterVelocityY = 0;
     };
-    states["RUNNING"].update = [this](FSM& fsm, double) {
+    states["RUNNING"].update = [this](FSM& fsm, double dt) {
         if (!_intersectingTrack) {
             fsm.goTo("FALLING");
             return;
@@ -51,7 +52,7 @@ std::unique_ptr<FSM> RunWorldBase::makeMonsterStates() {
         moveMonsterTo(*_trackContact);
         if (_monsterLastTrackNode && std::abs(_monsterLastTrackNode->get_rotation()) < std::numbers::pi / 4) {
             const double r = monsterRotation();
-            setMonsterRotation(r + (_monsterLastTrackNode->get_rotation() - r) * 0.3);
+            setMonsterRotation(r + (_monsterLastTrackNode->get_rotation() - r) * utils::StepScale::fraction(0.3, dt));
         }
         if (!complete && !get_cutscenePlaying() && _canJump && _jumpHeld) fsm.goTo("JUMPING");
     };
