@@ -1,5 +1,6 @@
 // A game core running a minigame world on a headless stage with the bundle's fonts, a few GPCs
-// built in code, a player's save and learning goals, and a chapter that records the events it gets.
+// built in code, a player's save and learning goals, and a chapter that records the events it gets
+// and, once a world is done, returns to the world that launched it.
 #pragma once
 
 #include "kqcore/Chapter.h"
@@ -39,6 +40,9 @@ public:
         for (const Dynamic& t : data.get("gpcs").asArray()) tokens += (tokens.empty() ? "" : ",") + t.asString();
         events.push_back(name + ":" + id.value_or("null") + ":" + tokens);
     }
+    void transitionToNextWorld() override {
+        if (game) game->returnToPreviousWorld();
+    }
     std::vector<std::string> events;
 };
 
@@ -64,6 +68,7 @@ protected:
         kqcore::Phonics::init(gpcs, words);
         chapter = make<EventChapter>();
         core->_chapter = chapter;
+        chapter->game = core.get();
         save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
         goals = make<AdventureLearningGoals>();
         goals->id = "game_space";
@@ -71,7 +76,8 @@ protected:
         goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[0], gpcs[2]};
     }
     void TearDown() override {
-        if (adventure) {
+        // A minigame that has gone back to the world that launched it is disposed already.
+        if (adventure && core->world == adventure) {
             adventure->_kqGame = nullptr;
             adventure->dispose();
         }
@@ -86,6 +92,15 @@ protected:
         Ref<W> made = make<W>(save, goals, nullptr);
         adventure = made;
         game->set_world(adventure);
+        stepper->frame();
+        return made;
+    }
+    // Starts the minigame on top of the fixture's world, as a chapter launches one.
+    template <class W>
+    Ref<W> launch() {
+        Ref<W> made = make<W>(save, goals, nullptr);
+        adventure = made;
+        core->segueToWorld(made);
         stepper->frame();
         return made;
     }
