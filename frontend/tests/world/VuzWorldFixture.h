@@ -164,6 +164,20 @@ protected:
         }
         stepper->frames(2);
     }
+    // The current modal's k-th button (in the order the panel shows them) pressed.
+    void pressModalButton(std::size_t k) {
+        auto* modal = world->ui()->currentModal();
+        ASSERT_TRUE(modal) << "no modal";
+        std::vector<kqui::Button*> buttons;
+        std::function<void(qorkit::QORObject*)> find = [&](qorkit::QORObject* o) {
+            if (auto* b = dynamic_cast<kqui::Button*>(o)) buttons.push_back(b);
+            for (int i = 0; o->children && o->children->get(i); ++i) find(o->children->get(i));
+        };
+        find(modal->obj.get());
+        ASSERT_LT(k, buttons.size());
+        buttons[k]->activate();
+        stepper->frames(2);
+    }
     // Types into the current screen's text field of that name.
     void type(const std::string& field, const std::string& text) {
         auto* f = dynamic_cast<qorkit::ui::QORTextField*>(world->ui()->get_screen()->obj->getChildByName(field, true));
