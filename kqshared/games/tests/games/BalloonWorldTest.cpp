@@ -1,0 +1,197 @@
+#include "GamesFixture.h"
+
+#include "kqcore/Audio.h"
+#include "kqcore/games/balloon/BalloonWorld.h"
+#include "kqcore/phonics/BaseView.h"
+#include "kqtest/GoldenImage.h"
+#include "kqtest/InputInjector.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/runtime/Random.h"
+#include "qorkit/sys/flash/FlashAPI.h"
+
+#include <cmath>
+
+using namespace games_test;
+using kqcore::games::balloon::BalloonWorld;
+using qorkit::QORObject;
+using Words = std::vector<Ref<kqcore::phonics::WordData>>;
+
+namespace {
+
+class BalloonTest : public AdventureWorld {
+protected:
+    void SetUp() override {
+        AdventureWorld::SetUp();
+        kqcore::Audio::init();
+        goals->id = "game_balloon";
+        goals->words = Words{word("at"), word("it")};
+    }
+    // Runs until the current GPC's balloons have come up and the monster may take one (at most 60 s).
+    void settle(BalloonWorld& b) {
+        // Three updates a frame while waiting: the game loop takes up to three due steps per frame.
+        for (int i = 0; i < 1200; ++i) {
+            if (b.complete) return;
+            if (b.state == BalloonWorld::STATE_FALLING && b._gpcOptionBalloons &&
+                b._gpcIndex < static_cast<int>(b._gpcOptionBalloons->size())) {
+                const auto& set = (*b._gpcOptionBalloons)[static_cast<std::size_t>(b._gpcIndex)];
+                if (set.front()->world && set.front()->get_position().y < 360) return;
+            }
+            stepper->frame(3 * stepper->step());
+        }
+        FAIL() << "the balloons never came: state " << b.state;
+    }
+    static QORObject* balloon(BalloonWorld& b, bool right) {
+        for (const auto& o : (*b._gpcOptionBalloons)[static_cast<std::size_t>(b._gpcIndex)]) {
+            auto* view = dynamic_cast<kqcore::phonics::BaseView*>(o.get());
+            if (b.isCorrectGPC(qorkit::cast<kqcore::phonics::GPCData>(view->data)) == right) return o.get();
+        }
+        return nullptr;
+    }
+    void press(double x, double y) {
+        input->mouseMove(x, y);
+        stepper->frame();
+        input->mouseDown(x, y);
+        stepper->frame();
+        input->mouseUp(x, y);
+        stepper->frame();
+    }
+    // A tap takes the balloon in a letters round; in a sounds round the first tap sends the monster
+    // under it and the second takes it.
+    void take(BalloonWorld& b, QORObject& target) {
+        const int gpc = b._gpcIndex;
+        const auto word = b._word;
+        press(target.get_position().x, target.get_position().y);
+        if (b._roundType == 0 && b._word == word && b._gpcIndex == gpc && b.state == BalloonWorld::STATE_FALLING) {
+            EXPECT_EQ(b._selected, &target);
+            EXPECT_DOUBLE_EQ(b._monsterGoalX, target.get_position().x);
+            run(0.5);  // the monster gets there; a second press at once would be a double click
+            press(target.get_position().x, target.get_position().y);
+        }
+    }
+    void playWord(BalloonWorld& b) {
+        const auto word = b._word;
+        while (b._word == word && !b.complete && b.state != BalloonWorld::STATE_BONUS) {
+            settle(b);
+            if (b._word != word || b.complete) return;
+            const int gpc = b._gpcIndex;
+            take(b, *balloon(b, true));
+            ASSERT_TRUE(b._gpcIndex == gpc + 1 || b.state == BalloonWorld::STATE_BONUS) << "not taken";
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(BalloonTest, PlayedToItsEndWithRightAndWrongBalloonsAndBackToTheLaunchingWorld) {
+    auto b = launch<BalloonWorld>();
+    EXPECT_EQ(b->state, BalloonWorld::STATE_INSTRUCTING);
+    settle(*b);
+    ASSERT_EQ(b->_rounds->size(), 2u);  // one word a round
+    EXPECT_EQ(b->_roundType, 1);
+    // The second GPC's balloons wait below the screen.
+    const auto& waiting = (*b->_gpcOptionBalloons)[1].front();
+    EXPECT_DOUBLE_EQ(waiting->get_position().y, b->camera->viewportHeight + 50);
+
+    // A wrong balloon: the set flies off, the monster drops and bounces back, the word starts again.
+    take(*b, *balloon(*b, false));
+    EXPECT_EQ(b->state, BalloonWorld::STATE_INSTRUCTING);
+    run(2.2);
+    EXPECT_EQ(b->state, BalloonWorld::STATE_FALLING);
+    EXPECT_EQ(b->_gpcIndex, 0);
+    for (const auto& set : *b->_gpcOptionBalloons)
+        for (const auto& o : set) EXPECT_GT(o->get_position().y, b->camera->viewportHeight - 100);
+
+    // A right balloon fills the word's balloon for its GPC.
+    settle(*b);
+    take(*b, *balloon(*b, true));
+    EXPECT_EQ(b->_gpcIndex, 1);
+    EXPECT_EQ(b->_wordGPCsBalloons[0]->visual->asset, b->_balloonGraphics[1]);
+    EXPECT_EQ(b->_wordGPCsBalloons[1]->visual->asset, b->_balloonGraphics[0]);
+    playWord(*b);
+    ASSERT_EQ(b->state, BalloonWorld::STATE_BONUS);
+    // Under the column of stars: each caught star counts at once.
+    const int starsBefore = save->stars;
+    b->_monsterGoalX = b->camera->viewportWidth * 0.5;
+    for (int i = 0; i < 600 && b->state == BalloonWorld::STATE_BONUS; ++i) stepper->frame();
+    EXPECT_GT(save->stars, starsBefore);
+    ASSERT_EQ(b->_word, word("it"));
+    EXPECT_EQ(b->_roundType, 0);
+
+    playWord(*b);
+    for (int i = 0; i < 1200 && chapter->events.size() < 2; ++i) stepper->frame(3 * stepper->step());
+    EXPECT_TRUE(b->complete);
+    EXPECT_EQ(b->state, BalloonWorld::STATE_LANDED);
+    EXPECT_NEAR(b->_monster->get_position().y, b->camera->viewportHeight - 90, 1e-6);
+    EXPECT_EQ(chapter->events,
+              (std::vector<std::string>{"minigame_started:game_balloon:s", "minigame_completed:game_balloon:s"}));
+    run(0.5);
+    EXPECT_EQ(core->world, world);
+}
+
+TEST_F(BalloonTest, WithAMouseTheMonsterFollowsThePointerAndAPressAnywhereTakes) {
+    qorkit::input::QORInput::_api()->isTouch = false;
+    auto b = start<BalloonWorld>();
+    ASSERT_TRUE(b->_highlight->world);  // the column shows only where there is a pointer
+    settle(*b);
+    QORObject* right = balloon(*b, true);
+    input->mouseMove(right->get_position().x, 100);
+    run(1);
+    EXPECT_NEAR(b->_monster->get_position().x, right->get_position().x, 1);
+    EXPECT_EQ(b->_selected, right);
+    EXPECT_DOUBLE_EQ(b->_highlight->get_position().x, right->get_position().x);
+    press(right->get_position().x, 40);  // far above the balloon
+    EXPECT_EQ(b->_gpcIndex, 1);
+    qorkit::input::QORInput::_api()->isTouch = true;
+}
+
+TEST_F(BalloonTest, BalloonsStopAtTheirHeightAndSteeringPlaysAlikeAt30And60Hz) {
+    struct Case {
+        double dt;
+        int steps;
+    };
+    std::vector<double> monsterX;
+    for (const Case& c : {Case{1.0 / 60, 600}, Case{1.0 / 30, 300}}) {
+        auto b = make<BalloonWorld>(save, goals, nullptr);
+        b->startRound(Words{word("at")}, 1);
+        b->set_state(BalloonWorld::STATE_FALLING);
+        b->_monsterGoalX = 600;
+        double lowest = 1e9;
+        for (int i = 0; i < c.steps; ++i) {
+            if (i == 6 * c.steps / 600) monsterX.push_back(b->_monster->get_position().x);  // after 0.1 s
+            b->update(c.dt);
+            for (const auto& o : b->_gpcOptionBalloons->front()) lowest = std::min(lowest, o->get_position().y);
+        }
+        EXPECT_GE(lowest, BalloonWorld::BALLOON_STOP_HEIGHT) << c.dt;
+        EXPECT_NEAR(lowest, BalloonWorld::BALLOON_STOP_HEIGHT, 1) << c.dt;
+        b->dispose();
+    }
+    EXPECT_NEAR(monsterX[0], monsterX[1], 1e-9);
+}
+
+TEST_F(BalloonTest, NoWordsEndTheGameCleanly) {
+    goals->words = std::nullopt;
+    goals->targetGPCs = std::vector<GPC>{gpcs[5]};
+    goals->otherGPCsPriority = std::vector<GPC>{};
+    kqcore::Phonics::reset();
+    kqcore::Phonics::init(gpcs, Words{});
+    launch<BalloonWorld>();
+    for (int i = 0; i < 60; ++i) stepper->frame();
+    EXPECT_EQ(chapter->events,
+              (std::vector<std::string>{"minigame_started:game_balloon:n", "minigame_cancelled:game_balloon:n"}));
+    EXPECT_EQ(core->world, world);
+}
+
+TEST_F(BalloonTest, FirstRoundGolden) {
+    // Known draws: the monster's looks, the clouds and the order of the options.
+    qorkit::MersenneRandom seeded(7);
+    qorkit::Random::setCurrent(&seeded);
+    save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+    auto b = start<BalloonWorld>();
+    settle(*b);
+    run(1);
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "balloon_first_round.png"));
+    qorkit::Random::setCurrent(nullptr);
+}
