@@ -3,8 +3,10 @@
 #include "kqcore/Audio.h"
 #include "kqcore/games/space/SpaceWorld.h"
 #include "kqcore/phonics/BaseView.h"
+#include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
+#include "qorkit/runtime/Random.h"
 
 #include <cmath>
 
@@ -115,4 +117,16 @@ TEST_F(SpaceTest, SteeringPlaysAlikeAt30And60Hz) {
     b->steerShuttle(1.0 / 60);
     EXPECT_NEAR(a->_shuttle->get_position().y, b->_shuttle->get_position().y, 1e-9);
     b->dispose();
+}
+
+TEST_F(SpaceTest, FirstRoundGolden) {
+    // Known draws: the monster's looks, the planets and the order of the rocks.
+    qorkit::MersenneRandom seeded(7);
+    qorkit::Random::setCurrent(&seeded);
+    save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+    auto space = start<SpaceWorld>();
+    settle(*space);
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "space_first_round.png"));
+    qorkit::Random::setCurrent(nullptr);
 }
