@@ -69,6 +69,8 @@ public:
     ~App() override;
     void init() override;
 
+    // App links are for the front end's web login; elsewhere they are dropped.
+    void handleAppLink(const std::string& url) override;
     void ready() override;
     void activate() override;
     void deactivate() override;

@@ -21,6 +21,7 @@
 #include "qorkit/QORWorld.h"
 #include "vuz/FrontEndOptions.h"
 #include "vuz/VuzUtils.h"
+#include "vuz/VuzWorld.h"
 
 #include <algorithm>
 
@@ -201,6 +202,10 @@ bool App::loadSave(const SaveRef& save) {
         std::find(GAME_IDS().begin(), GAME_IDS().end(), *save->gameId) != GAME_IDS().end())
         _editionMissing(save);
     return false;
+}
+
+void App::handleAppLink(const std::string& url) {
+    if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get())) frontEnd->handleAppLink(url);
 }
 
 void App::_editionMissing(const SaveRef& save) {

@@ -7,6 +7,7 @@
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "qorkit/QORGame.h"
+#include "vuz/VuzWorld.h"
 
 using namespace kqapp_test;
 using kqapp::App;
@@ -37,6 +38,31 @@ TEST_F(AppTest, FreshStartWritesSettingsOpensTheFrontEndAndKnowsTheSequences) {
     EXPECT_EQ(app->_gpcSequencesByGameId.at("kq1").size(), 31u);  // every kq1 token is in the content
     app->transitionToFrontEnd();
     EXPECT_FALSE(frontEnds.back().get("showSplash").asBool());
+}
+
+// Records the links the application hands on, in place of a web login.
+class LinkRecordingFrontEnd : public vuz::VuzWorld {
+public:
+    void handleAppLink(const std::string& url) override { links.push_back(url); }
+    std::vector<std::string> links;
+};
+
+TEST_F(AppTest, AppLinksGoToTheFrontEndAndAreDroppedInAGame) {
+    write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
+    Ref<LinkRecordingFrontEnd> frontEnd;
+    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
+        frontEnd = qorkit::make<LinkRecordingFrontEnd>(options);
+        return Ref<qorkit::QORWorld>(frontEnd);
+    };
+    startApp();
+    ASSERT_TRUE(frontEnd);
+    ASSERT_EQ(app->world.get(), frontEnd.get());
+    app->handleAppLink("kq123://web-login?code=1");
+    EXPECT_EQ(frontEnd->links, std::vector<std::string>{"kq123://web-login?code=1"});
+    app->set_world(qorkit::make<qorkit::QORWorld>());
+    app->handleAppLink("kq123://web-login?code=2");
+    EXPECT_EQ(frontEnd->links.size(), 1u);
+    frontEnd->dispose();
 }
 
 TEST_F(AppTest, SequencesDropUnknownTokensAndGiveThePracticeGPCs) {

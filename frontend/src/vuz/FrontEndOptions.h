@@ -7,7 +7,8 @@
 //   productId, gameName, delegate (an object implementing VuzDelegate), settings (the settings
 //   record), settingsPath, localUserStashPath, customCompareFunc (function of two saves answering
 //   1, 2 or 0), exampleMusicPath, supportsLegacySaveMigration, supportsChangeStage, user,
-//   logoPath, practiceMode, showSplash, background (a QORObject), startScreenHint.
+//   logoPath, practiceMode, showSplash, background (a QORObject), startScreenHint, alertMessage (a
+//   message for the user, shown over the first screen: an edition that cannot start yet).
 #pragma once
 
 #include "qorkit/runtime/Dynamic.h"
@@ -46,6 +47,7 @@ public:
     static constexpr const char* SHOW_SPLASH = "showSplash";
     static constexpr const char* BACKGROUND = "background";
     static constexpr const char* START_SCREEN_HINT = "startScreenHint";
+    static constexpr const char* ALERT_MESSAGE = "alertMessage";
 
     // Text of a string or number value; nothing for anything else.
     static std::optional<std::string> text(const Dynamic& options, std::string_view key);

@@ -132,9 +132,13 @@ void VuzWorld::init(const Dynamic& options) {
     // The first screen waits for both the splash and the first synchronisation, in either order.
     auto counter = std::make_shared<int>(1);
     Text hint = O::text(options, O::START_SCREEN_HINT);
-    auto gate = [self, counter, hint] {
+    Text alert = O::text(options, O::ALERT_MESSAGE);
+    auto gate = [self, counter, hint, alert] {
         if (--*counter != 0) return;
-        if (VuzWorld* w = self.get()) w->transitionToInitialScreenAndStartSession(hint);
+        VuzWorld* w = self.get();
+        if (!w) return;
+        w->transitionToInitialScreenAndStartSession(hint);
+        if (alert) w->_ui->presentInfo(*alert);
     };
     if (options.isObject()) {
         if (O::flag(options, O::SHOW_SPLASH)) {

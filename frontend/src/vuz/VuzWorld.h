@@ -127,7 +127,8 @@ public:
     void frontEndScreenChanged(ScreenEntry* entry, ScreenEntry* previous);
     void updateDebugInfoLabel();
     void configureViewportForScreenSize(double screenWidth, double screenHeight, double viewportHeight);
-    void handleAppLink(const std::string& url);
+    // An incoming app link goes to the web login waiting for its callback.
+    virtual void handleAppLink(const std::string& url);
 
     // Session start and the first screen.
     void transitionToInitialScreenAndStartSession(const Text& hint);

@@ -50,6 +50,21 @@ TEST_F(Session, LaterEntriesGoStraightToThePlayerListWithTheLaunchBelow) {
     EXPECT_EQ(topId(), "launch");
 }
 
+TEST_F(Session, TheApplicationsMessageComesUpOverTheFirstScreen) {
+    vuz::VuzWorld::launchShown() = true;
+    Dynamic o = options(userWithPlayer());
+    o.set(vuz::FrontEndOptions::ALERT_MESSAGE, "Pebble Path is not ready yet. Please choose another game.");
+    o.set(vuz::FrontEndOptions::START_SCREEN_HINT, "players");
+    world = qorkit::make<vuz::VuzWorld>(o);
+    game->set_world(world);
+    settle();
+    EXPECT_NE(alertText().find("Pebble Path is not ready yet. Please choose another game."), std::string::npos);
+    world->ui()->dismissModal();
+    stepper->frames(30);
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(topId(), "player_list");
+}
+
 TEST_F(Session, ClassModeStartsWithTheLoginAndNoLaunch) {
     settings.set("class_mode", true);
     settings.set("class_code", 1234);
