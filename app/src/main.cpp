@@ -1,7 +1,8 @@
 // Process entry of kq123: logs the launch, reads the launch options (headless, frame count,
 // screenshots, input replay, bundle and documents directories, a URL to open), runs the
 // application main (stage, then the App) and the event loop inside a catch-all: an error that
-// escapes is printed as " Error <text>" and the entry returns -1.
+// escapes is printed as " Error <text>" and the entry returns -1. The engine's platform adapter
+// listens for app links (web-login callbacks first, then the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
 #include "kqcore/Chapter.h"
@@ -10,12 +11,9 @@
 #include "nme/app/Lib.h"
 #include "nme/app/Window.h"
 #include "nme/assets/Assets.h"
-#include "nme/display/Stage.h"
-#include "nme/events/AppLinkEvent.h"
 #include "nme/filesystem/SystemPath.h"
 #include "nme/utils/SystemLog.h"
 #include "platform/AppLinkSocket.h"
-#include "platform/BrowserWebAuthSession.h"
 
 #include <cstdio>
 #include <exception>
@@ -32,12 +30,6 @@ int main(int argc, char** argv) {
         if (!options.docs.empty()) nme::filesystem::SystemPath::setDocumentsDirectory(options.docs);
         options.checkPaths(nme::assets::Assets::root());
         nme::app::Application::setOptions(options);
-        platform::AppLinkSocket links;
-        links.listen([](const std::string& url) {
-            if (platform::BrowserWebAuthSession::offerUrl(url)) return;  // a web login's callback
-            nme::events::AppLinkEvent e(nme::events::AppLinkEvent::APP_LINK, url);
-            if (nme::Lib::stage()) nme::Lib::stage()->dispatchEvent(e);
-        });
         kqapp::ApplicationMain::main();
         int code = nme::app::Application::run();
         // Worlds let go of their objects when disposed (a running script holds its own object), so
