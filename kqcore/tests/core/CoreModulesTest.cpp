@@ -1,12 +1,18 @@
 #include "kqcore/Audio.h"
 #include "kqcore/CoreConsts.h"
 #include "kqcore/DeviceInfo.h"
+#include "kqcore/FPSCounter.h"
 #include "kqcore/Log.h"
 #include "kqcore/Narr.h"
+#include "kqcore/Utilities.h"
 #include "kqtest/GameStepper.h"
 #include "nme/assets/Assets.h"
 #include "qorkit/QORGame.h"
+#include "qorkit/assets/QORAssetLibrary.h"
 #include "qorkit/assets/QORAssets.h"
+#include "qorkit/display/QORClip.h"
+#include "qorkit/runtime/Clock.h"
+#include "qorkit/text/QORTextVisual.h"
 #include "qorkit/runtime/ResetHooks.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +131,55 @@ TEST(AudioTest, EveryEffectLoadsFromTheBundleAndPlays) {
         EXPECT_NE(A::chomp(), 0);
     }
     qorkit::ResetHooks::resetAll();
+}
+
+TEST(FPSCounterTest, ShowsTheStepsPerSecondAfterEachHalfSecondSlice) {
+    qorkit::FakeClock clock;
+    qorkit::Clock::setCurrent(&clock);
+    auto counter = qorkit::make<kqcore::FPSCounter>();
+    EXPECT_EQ(counter->get_zIndex(), 999999);
+    EXPECT_EQ(counter->get_scrollRatio(), 0);
+    counter->_fpsSliceStartTime = qorkit::QORGame::get_realTime();
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(1.0 / 60);
+            counter->update(1.0 / 60);
+        }
+    };
+    steps(30);  // exactly half a second: the slice is not over yet
+    EXPECT_EQ(counter->_fps, 0);
+    steps(1);
+    EXPECT_EQ(counter->_fps, 60);
+    EXPECT_EQ(counter->_text->text, std::optional<std::string>("60"));
+    EXPECT_EQ(counter->_fpsCount, 0);
+    qorkit::Clock::setCurrent(nullptr);
+}
+
+TEST(UtilitiesTest, ChildClipsByClassNameInLayerOrder) {
+    // Main holds an eye, then a face that holds an eye of its own.
+    const std::string json = R"({"library": {"clips": [
+        {"cid": 30, "class_name": "kq.Eye", "frames": [{"id": 0}]},
+        {"cid": 31, "class_name": "kq.Face", "frames": [{"id": 0, "updates": [{"depth": 1, "cid": 30}]}]},
+        {"cid": 40, "class_name": "kq.Main", "frames": [{"id": 0, "updates": [
+            {"depth": 1, "cid": 30}, {"depth": 2, "cid": 31}, {"depth": 3, "cid": -1}]}]}]}})";
+    qorkit::assets::QORAssets::_resetForTests();
+    qorkit::assets::QORAssets::setByteReader([json](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+        if (path == "lib/faces.json") return std::vector<uint8_t>(json.begin(), json.end());
+        return std::nullopt;
+    });
+    auto library = qorkit::assets::QORAssets::getLibrary("lib/faces.json");
+    ASSERT_TRUE(library);
+    auto main = qorkit::cast<qorkit::display::QORClip>(library->getId(40));
+    ASSERT_TRUE(main);
+    qorkit::display::QORClip* eye = main->getLayer(0) ? dynamic_cast<qorkit::display::QORClip*>(main->getLayer(0)->content.get()) : nullptr;
+    qorkit::display::QORClip* face = main->getLayer(1) ? dynamic_cast<qorkit::display::QORClip*>(main->getLayer(1)->content.get()) : nullptr;
+    ASSERT_TRUE(eye && face);
+    using List = std::vector<qorkit::display::QORClip*>;
+    using kqcore::Utilities;
+    EXPECT_EQ(Utilities::getChildClips(*main, "kq.Eye"), (List{eye, face}));  // the face for the eye inside it
+    EXPECT_EQ(Utilities::getChildClips(*main, "kq.Face"), List{face});
+    EXPECT_EQ(Utilities::getChildClips(*main, "Eye"), List{});
+    EXPECT_EQ(Utilities::getChildClips(*main, "Eye", true), (List{eye, face}));
+    EXPECT_EQ(Utilities::getChildClips(*main, "kq.", true), (List{eye, face, face}));
+    qorkit::assets::QORAssets::_resetForTests();
 }
