@@ -1,6 +1,6 @@
-// The paged scroller: which arrows show on which page, the arrows turning pages, and a page centred
+// The paged scroller the practice screens use: which arrows show on which page, the arrows turning pages, and a page centred
 // in the area by the bounds it had when it was added.
-#include "kqapp/PagedScroller.h"
+#include "kqui/PagedScroller.h"
 
 #include "kqtest/RunningWorld.h"
 #include "qorkit/display/QORVisual.h"
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace qorkit;
-using kqapp::PagedScroller;
+using kqui::PagedScroller;
 
 namespace {
 
