@@ -97,8 +97,8 @@ protected:
     }
     // Starts the minigame on top of the fixture's world, as a chapter launches one.
     template <class W>
-    Ref<W> launch() {
-        Ref<W> made = make<W>(save, goals, nullptr);
+    Ref<W> launch(const Ref<kqcore::games::AdventureProperties>& properties = nullptr) {
+        Ref<W> made = make<W>(save, goals, properties);
         adventure = made;
         core->segueToWorld(made);
         stepper->frame();

@@ -1,4 +1,4 @@
-#include "LaunchedGame.h"
+#include "GamesFixture.h"
 
 #include "kqcore/Audio.h"
 #include "kqcore/Log.h"
@@ -27,10 +27,10 @@ using kqcore::games::race::RaceWorld;
 
 namespace {
 
-class RaceTest : public LaunchedGame {
+class RaceTest : public AdventureWorld {
 protected:
     void SetUp() override {
-        LaunchedGame::SetUp();
+        AdventureWorld::SetUp();
         qorkit::Random::setCurrent(&seeded);
         save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");  // a monster from the seeded draws
         qorkit::assets::QORAssets::preloadDefinitions(
@@ -39,7 +39,7 @@ protected:
         goals->id = "game_race";
     }
     void TearDown() override {
-        LaunchedGame::TearDown();
+        AdventureWorld::TearDown();
         qorkit::Random::setCurrent(nullptr);
     }
     // Steers the monster through the pad that answers right (or wrong) until that pad is hit.
