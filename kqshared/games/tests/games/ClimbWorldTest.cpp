@@ -3,6 +3,7 @@
 #include "kqcore/Audio.h"
 #include "kqcore/games/climb/ClimbWorld.h"
 #include "kqcore/monster/Monster.h"
+#include "kqcore/world/CameraController.h"
 #include "kqcore/phonics/BaseView.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqtest/GoldenImage.h"
@@ -268,6 +269,20 @@ TEST_F(ClimbTest, NoWordsEndTheGameCleanly) {
     EXPECT_EQ(chapter->events,
               (std::vector<std::string>{"minigame_started:game_climb:n", "minigame_cancelled:game_climb:n"}));
     EXPECT_EQ(core->world, world);
+}
+
+TEST_F(ClimbTest, TheCameraChasesAlikeAt30And60Hz) {
+    auto climb = start<ClimbWorld>();
+    settle(*climb);
+    // From well above the tower, one step of 1/30 s against two of 1/60 s.
+    const auto chaseFrom = [&](int steps, double dt) {
+        climb->_cameraController->set_position(qorkit::geom::QORVector2D(400, -600));
+        for (int i = 0; i < steps; ++i) climb->update(dt);
+        return climb->_cameraController->get_position().y;
+    };
+    const double at30 = chaseFrom(1, 1.0 / 30);
+    EXPECT_GT(at30, -600);
+    EXPECT_NEAR(at30, chaseFrom(2, 1.0 / 60), 1e-9);
 }
 
 TEST_F(ClimbTest, FirstRoundGolden) {
