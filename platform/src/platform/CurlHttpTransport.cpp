@@ -32,6 +32,8 @@ const KindOf kKinds[] = {
     {CURLE_HTTP2, 3},
     {CURLE_HTTP2_STREAM, 3},
     {CURLE_TOO_MANY_REDIRECTS, 3},
+    {CURLE_FILESIZE_EXCEEDED, 3},         // answer over the size cap
+    {CURLE_WRITE_ERROR, 3},
     {CURLE_LOGIN_DENIED, 3},              // authentication required
     {CURLE_REMOTE_ACCESS_DENIED, 3},
     {CURLE_URL_MALFORMAT, 4},             // bad URL
@@ -54,6 +56,8 @@ void CurlHttpTransport::send(const Request& request, Completion completion) {
     r.headers = request.headers;
     r.body = request.body;
     r.timeoutSeconds = request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds;
+    r.sameOriginRedirectsOnly = true;
+    r.maxBodyBytes = _maxAnswerBytes;
     nme::net::CurlMulti::instance().start(r, [completion](const nme::net::HttpTransfer::Result& result) {
         Response out;
         out.errorKind = errorKindFor(result.curlCode);

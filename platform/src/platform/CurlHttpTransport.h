@@ -1,8 +1,12 @@
 // Native requests over the framework's libcurl engine (TLS verified, http/https only, redirects
-// followed, proxy from the environment), with libcurl's failures sorted into the error kinds.
+// followed only within the request's origin, proxy from the environment), with libcurl's failures
+// sorted into the error kinds. A redirect not followed arrives as its 3xx status without a body;
+// an answer over the size cap is error kind 3.
 #pragma once
 
 #include "platform/HttpTransport.h"
+
+#include <cstddef>
 
 namespace platform {
 
@@ -11,8 +15,15 @@ public:
     // A request without its own time-out gets this one, as the phone's URL loading does.
     static constexpr double kDefaultTimeoutSeconds = 60;
 
+    explicit CurlHttpTransport(std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes) : _maxAnswerBytes(maxAnswerBytes) {}
+
     void send(const Request& request, Completion completion) override;
     static int errorKindFor(int curlCode);
+
+    static constexpr std::size_t kDefaultMaxAnswerBytes = 16u << 20;
+
+private:
+    std::size_t _maxAnswerBytes;
 };
 
 }  // namespace platform

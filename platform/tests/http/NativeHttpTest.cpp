@@ -1,6 +1,8 @@
 #include "kqtest/LocalHttpServer.h"
+#include "kqtest/RawTcpServer.h"
 
 #include "nme/net/CurlMulti.h"
+#include "platform/CurlHttpTransport.h"
 #include "platform/FakeHttpTransport.h"
 #include "platform/NativeBridge.h"
 #include "platform/NativeHttp.h"
@@ -10,15 +12,35 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <map>
 #include <thread>
 
 using kqtest::LocalHttpServer;
+using kqtest::RawTcpServer;
 using platform::NativeBridge;
 
 namespace {
+
+std::string gzipped(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, text.size()) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+std::string answerWith(const std::string& headers, const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\n" + headers + "\r\n" + body;
+}
 
 struct Completion {
     int status = -1;
@@ -173,4 +195,65 @@ TEST_F(NativeHttp, HeadersHoldingControlCharactersAreRefused) {
         sent += c.sent;
     }
     EXPECT_EQ(fake->requests().size(), sent);
+}
+
+TEST_F(NativeHttp, RedirectsLeavingTheOriginAreNotFollowed) {
+    LocalHttpServer server, elsewhere;
+    elsewhere.answer("POST", "/login", LocalHttpServer::Answer(200, "taken"));
+    elsewhere.answer("GET", "/login", LocalHttpServer::Answer(200, "taken"));
+    server.answer("POST", "/keep", LocalHttpServer::Answer(307).header("Location", elsewhere.url("/login")));
+    server.answer("POST", "/get", LocalHttpServer::Answer(302).header("Location", elsewhere.url("/login")));
+    server.answer("POST", "/upgrade", LocalHttpServer::Answer(308).header("Location", "https://127.0.0.1:1/login"));
+    server.answer("POST", "/near", LocalHttpServer::Answer(307).header("Location", "/there"));
+    server.answer("POST", "/there", LocalHttpServer::Answer(200, "here"));
+    struct Case { const char* name; const char* path; int status; std::optional<std::string> data; };
+    Case cases[] = {
+        {"307 to another port", "/keep", 307, std::nullopt},
+        {"302 to another port", "/get", 302, std::nullopt},
+        {"to another scheme", "/upgrade", 308, std::nullopt},
+        {"within the origin", "/near", 200, "here"},
+    };
+    int id = 0;
+    for (auto& c : cases)
+        NativeBridge::sendHttpRequest(++id, server.url(c.path), std::string("POST"), std::string("password=secret"), {}, 0);
+    pumpUntil(std::size(cases));
+    id = 0;
+    for (auto& c : cases) {
+        const Completion& got = done[++id];
+        EXPECT_EQ(got.errorKind, 0) << c.name;
+        EXPECT_EQ(got.status, c.status) << c.name;
+        EXPECT_EQ(got.data, c.data) << c.name;
+    }
+    EXPECT_TRUE(elsewhere.requests().empty());
+    auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.back().path, "/there");
+    EXPECT_EQ(seen.back().body, "password=secret");  // a 307 within the origin keeps the body
+}
+
+TEST_F(NativeHttp, AnswersOverTheSizeCapFail) {
+    platform::NativeHttp::setTransport(std::make_shared<platform::CurlHttpTransport>(1000));
+    const std::string full(1000, 'a'), over(1001, 'a');
+    const std::string packed = gzipped(std::string(5000, 'a'));
+    struct Case { const char* name; std::string bytes; int kind; };
+    Case cases[] = {
+        {"at the cap", answerWith("Content-Length: 1000\r\n", full), 0},
+        {"declared over the cap", answerWith("Content-Length: 1001\r\n", over), 3},
+        {"over the cap without a length", answerWith("", over), 3},
+        {"over the cap once inflated",
+         answerWith("Content-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) + "\r\n", packed), 3},
+    };
+    std::vector<std::unique_ptr<RawTcpServer>> servers;
+    int id = 0;
+    for (auto& c : cases) {
+        servers.push_back(std::make_unique<RawTcpServer>(RawTcpServer::Answer{c.bytes}));
+        NativeBridge::sendHttpRequest(++id, servers.back()->url("/big"), std::nullopt, std::nullopt, {}, 5);
+    }
+    pumpUntil(std::size(cases));
+    id = 0;
+    for (auto& c : cases) {
+        const Completion& got = done[++id];
+        EXPECT_EQ(got.errorKind, c.kind) << c.name;
+        EXPECT_EQ(got.data, c.kind == 0 ? std::optional<std::string>(full) : std::nullopt) << c.name;
+    }
 }

@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace nme::net {
@@ -17,6 +19,11 @@ struct CurlMulti::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    std::size_t maxBody = HttpTransfer::kDefaultMaxBodyBytes;
+    bool tooLarge = false;
+    std::string origin;  // set when only same-origin redirects are followed
+    long lastStatus = 0;    // of the answer whose headers are arriving
+    long refusedRedirect = 0;
     Done done;
     Progress progress;
     std::int64_t loaded = 0, total = 0, reported = 0;
@@ -33,8 +40,61 @@ constexpr long kMaxRedirects = 16;
 constexpr long kConnectTimeoutMs = 30000;
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* t = static_cast<CurlMulti::Transfer*>(user);
+    std::size_t n = size * count;
+    if (n > t->maxBody - t->body.size()) {
+        t->tooLarge = true;
+        return 0;  // aborts the transfer before more is held
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+std::string part(CURLU* url, CURLUPart which, unsigned flags = 0) {
+    char* value = nullptr;
+    if (curl_url_get(url, which, &value, flags) != CURLUE_OK) return {};
+    std::string out = value;
+    curl_free(value);
+    return out;
+}
+
+// "scheme://host:port" of `address` read relative to `base` (empty when either is no URL).
+std::string originOf(const char* base, const std::string& address) {
+    CURLU* url = curl_url();
+    std::string out;
+    if (curl_url_set(url, CURLUPART_URL, base, 0) == CURLUE_OK &&
+        (address.empty() || curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK))
+        out = utils::AsciiCase::lower(part(url, CURLUPART_SCHEME) + "://" + part(url, CURLUPART_HOST) + ":" +
+                                      part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT));
+    curl_url_cleanup(url);
+    return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+    return text;
+}
+
+// Sees each answer's headers before libcurl acts on them: a redirect leaving the origin stops here.
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<CurlMulti::Transfer*>(user);
+    std::size_t n = size * count;
+    std::string_view line(data, n);
+    if (line.rfind("HTTP/", 0) == 0) {
+        auto space = line.find(' ');
+        t->lastStatus = space == std::string_view::npos ? 0 : std::atol(std::string(line.substr(space + 1, 3)).c_str());
+        return n;
+    }
+    constexpr std::string_view kLocation = "location:";
+    if (t->origin.empty() || t->lastStatus < 300 || t->lastStatus > 399 || line.size() < kLocation.size() ||
+        !utils::AsciiCase::equalIgnoringCase(line.substr(0, kLocation.size()), kLocation))
+        return n;
+    char* current = nullptr;
+    curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &current);
+    if (current && originOf(current, std::string(trimmed(line.substr(kLocation.size())))) == t->origin) return n;
+    t->refusedRedirect = t->lastStatus;
+    return 0;
 }
 
 }  // namespace
@@ -88,7 +148,9 @@ CurlMulti::Id CurlMulti::start(const HttpTransfer::Request& request, Done done, 
     CURL* e = t->easy = curl_easy_init();
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Never from https down to plain http.
+    const bool secure = utils::AsciiCase::lower(request.url.substr(0, 8)) == "https://";
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -100,7 +162,12 @@ CurlMulti::Id CurlMulti::start(const HttpTransfer::Request& request, Done done, 
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    t->maxBody = request.maxBodyBytes;
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    if (request.sameOriginRedirectsOnly) t->origin = originOf(request.url.c_str(), "");
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     struct Callbacks {
         // Only records the counts: user code never runs inside libcurl.
@@ -183,6 +250,13 @@ void CurlMulti::pump() {
         r.curlCode = codes[i];
         if (codes[i] != CURLE_OK) r.error = t.error[0] ? t.error : curl_easy_strerror(codes[i]);
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        if (t.refusedRedirect) {
+            r = {};
+            r.status = t.refusedRedirect;
+            r.redirectRefused = true;
+        } else if (t.tooLarge || codes[i] == CURLE_FILESIZE_EXCEEDED) {
+            r.error = "answer larger than " + std::to_string(t.maxBody) + " bytes";
+        }
         if (codes[i] == CURLE_OK) {
             if (t.progress && static_cast<std::int64_t>(t.body.size()) != t.reported)
                 t.progress(static_cast<std::int64_t>(t.body.size()), std::max<std::int64_t>(t.total, 0));

@@ -1,7 +1,8 @@
 // The one libcurl multi handle of the process, driven by a MainThreadQueue pump each frame, so
 // every completion and progress callback runs on the main thread (inside runFrame), never inside
-// libcurl. Transfers: http and https only (redirects too), TLS peer and host verification on,
-// redirects followed, proxy from the environment (http_proxy, https_proxy, no_proxy).
+// libcurl. Transfers: http and https only (redirects too, and none from https to http), TLS peer
+// and host verification on, redirects followed (within the origin when the request asks), answer
+// bodies capped, proxy from the environment (http_proxy, https_proxy, no_proxy).
 #pragma once
 
 #include "nme/net/HttpTransfer.h"
@@ -17,6 +18,7 @@ namespace nme::net {
 
 class CurlMulti {
 public:
+    struct Transfer;  // one transfer's state, as libcurl's callbacks see it
     using Id = unsigned;
     using Done = std::function<void(const HttpTransfer::Result&)>;
     using Progress = std::function<void(std::int64_t loaded, std::int64_t total)>;
@@ -37,7 +39,6 @@ public:
     void pump();
 
 private:
-    struct Transfer;
     CurlMulti();
     void _dropTransfers();
     void _reset();
