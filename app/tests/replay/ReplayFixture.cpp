@@ -1,0 +1,83 @@
+#include "ReplayFixture.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace replaytest {
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+void ReplayFixture::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::path(KQ_BUILD_DIR) / "replay" / info->name();
+    fs::remove_all(dir);
+    docs = dir / "docs";
+    fs::create_directories(docs);
+    std::ofstream(docs / "settings.json") << qorkit::Dynamic::object({{"server_address", service.baseUrl()}}).toJson();
+}
+
+pid_t ReplayFixture::start(const std::string& script, long frames) {
+    const std::string scriptPath = std::string(KQ_TEST_DIR) + "/scripts/" + script;
+    const std::string n = std::to_string(++runs);
+    const std::string out = (dir / ("run" + n + ".out")).string(), err = (dir / ("run" + n + ".err")).string();
+    const std::string frameText = std::to_string(frames), docsText = docs.string(), bundle = std::string(KQ_BUILD_DIR) + "/bundle";
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Relative screenshot names land in the test's folder.
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (o < 0 || e < 0) _exit(126);
+        dup2(o, 1);
+        dup2(e, 2);
+        execl(KQ123_PATH, "kq123", "--headless", "--frames", frameText.c_str(), "--bundle", bundle.c_str(), "--docs",
+              docsText.c_str(), "--replay", scriptPath.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+ReplayFixture::Outcome ReplayFixture::finish(pid_t pid) {
+    Outcome outcome;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+        if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    }
+    const std::string n = std::to_string(runs);
+    outcome.out = readText(dir / ("run" + n + ".out"));
+    outcome.err = readText(dir / ("run" + n + ".err"));
+    return outcome;
+}
+
+void ReplayFixture::expectCleanExit(const Outcome& outcome) {
+    EXPECT_EQ(outcome.status, 0) << outcome.err.substr(0, 20000);
+    EXPECT_EQ(outcome.err.find("Sanitizer"), std::string::npos) << outcome.err.substr(0, 20000);
+}
+
+qorkit::Dynamic ReplayFixture::readDocument(const std::string& name) const {
+    if (!fs::exists(docs / name)) return qorkit::Dynamic::undefined();
+    try {
+        return qorkit::Dynamic::parseJson(readText(docs / name));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << name << " does not parse: " << e.what();
+        return qorkit::Dynamic::undefined();
+    }
+}
+
+}  // namespace replaytest

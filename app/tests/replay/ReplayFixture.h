@@ -1,0 +1,46 @@
+// Runs the real kq123 headless from a fresh documents folder with a replay script, in a folder of
+// its own under <build>/replay/<test>/ where the script's screenshots stay for a person to look
+// through. The documents folder starts with only a developer server setting: the address of a fake
+// account service on 127.0.0.1, so no run talks to the real service.
+#pragma once
+
+#include "FakeAccountService.h"
+#include "qorkit/runtime/Dynamic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+
+namespace replaytest {
+
+class ReplayFixture : public ::testing::Test {
+protected:
+    struct Outcome {
+        int status = -1;      // exit status, or -1 when a signal ended the run
+        int signal = 0;
+        std::string out;
+        std::string err;
+    };
+
+    void SetUp() override;
+
+    // Starts kq123 on the script (a file of scripts/) for at most `frames` frames.
+    pid_t start(const std::string& script, long frames);
+    Outcome finish(pid_t pid);
+    Outcome run(const std::string& script, long frames) { return finish(start(script, frames)); }
+
+    // Status 0 and no sanitizer report.
+    static void expectCleanExit(const Outcome& outcome);
+    // The document's JSON (undefined when it is missing); a file that does not parse fails the test.
+    qorkit::Dynamic readDocument(const std::string& name) const;
+    bool shotWritten(const std::string& name) const { return std::filesystem::exists(dir / name); }
+
+    kqtest::FakeAccountService service;
+    std::filesystem::path dir;
+    std::filesystem::path docs;
+    int runs = 0;
+};
+
+}  // namespace replaytest
