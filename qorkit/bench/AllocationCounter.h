@@ -1,4 +1,5 @@
-// Counts every global operator new of the program, so a benchmark can report allocations per frame.
+// Counts every global operator new and delete of the program, so a benchmark can report allocations
+// per frame and the allocations alive (allocations - frees).
 // Include from exactly one file of a benchmark program.
 #pragma once
 
@@ -9,6 +10,10 @@
 
 namespace bench {
 inline std::atomic<long> allocations{0};
+inline std::atomic<long> frees{0};
+inline void countFree(void* p) {
+    if (p) frees.fetch_add(1, std::memory_order_relaxed);
+}
 }
 
 void* operator new(std::size_t n) {
@@ -17,7 +22,10 @@ void* operator new(std::size_t n) {
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    bench::countFree(p);
+    std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }

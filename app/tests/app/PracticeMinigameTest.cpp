@@ -19,6 +19,8 @@ struct PracticeGame {
 
 const PracticeGame kGames[] = {
     {"game_race", "kqcore.games.race.RaceWorld", true},
+    {"game_run", "kqcore.games.run.RunForestWorld", true},
+    {"game_happyrun", "kqcore.games.run.RunHappyWorld", true},
 };
 
 }  // namespace

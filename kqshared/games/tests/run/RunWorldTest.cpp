@@ -51,6 +51,7 @@ protected:
     }
 
     // One step of the world without drawing the frame (a headless frame costs ten times as much).
+    // Goldens capture one frame drawn with no time passed since that step, so no step runs in it.
     void step() {
         stepper->clock.advance(1.0 / 60);
         game->tick();
@@ -119,7 +120,6 @@ TEST_F(RunTest, GoldenOfTheFlowerGameAtAJunction) {
          ++i)
         step();
     ASSERT_TRUE(run->_topPath);
-    stepper->frames(2);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "run_junction.png"));
 }
@@ -129,7 +129,6 @@ TEST_F(RunTest, GoldenOfTheBalloonGameOnItsBoard) {
     for (int i = 0; i < 3600 && run->_instructorsCollected == 0; ++i) step();
     ASSERT_TRUE(run->_board);
     for (int i = 0; i < 40; ++i) step();  // the balloon flies into the monster
-    stepper->frames(2);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "happyrun_board.png"));
 }
@@ -190,4 +189,14 @@ TEST_F(RunTest, TheBalloonBoardFiresThroughALoopAndIsPlainAgainAfterIt) {
     EXPECT_EQ(run->_board->visual->asset, run->_boardImage);
     // Standing on the board through every state.
     EXPECT_EQ(run->_monster->visual->_transform->get_position().y, -20);
+}
+
+TEST_F(RunTest, WithoutAnyGPCTheGameEndsAsCancelled) {
+    goals->targetGPCs = std::vector<GPC>{};
+    goals->otherGPCsPriority = std::vector<GPC>{};
+    kqcore::Phonics::reset();  // no review GPCs to draw either
+    kqcore::Phonics::init({}, {});
+    auto run = start<RunForestWorld>();
+    for (int i = 0; i < 120 && chapter->events.size() < 2; ++i) step();
+    EXPECT_EQ(chapter->events, (std::vector<std::string>{"minigame_started:game_run:", "minigame_cancelled:game_run:"}));
 }

@@ -114,20 +114,25 @@ void RunWorldBase::build(int32_t backgroundColour, const Ref<qorkit::RefCounted>
     _signpost->setScale(1.5);
     _signpost->setPosition(-1000, -1000);
 
-    if (_targetGPCs.empty() && _nonTargetGPCs.empty()) {
-        // Nothing to teach: the game cannot be played.
-        Log::warn("no GPCs to teach: the game ends");
-        exitActivated();
-        return;
-    }
+    if (!hasSomethingToTeach()) return;  // ready() ends the game
     playIntro();
     selectNewTargetAndStartLearning();
 }
 
 void RunWorldBase::ready() {
     AdventureWorldBase::ready();
+    if (!hasSomethingToTeach()) {
+        Log::warn("no GPCs to teach: the game ends");
+        // On the first update: the game core is still making this world current.
+        auto leave = qorkit::make<qorkit::QORScript>();
+        leave->exec([this] { exitActivated(); });
+        run(leave);
+        return;
+    }
     playMusic(MUSIC);
 }
+
+bool RunWorldBase::hasSomethingToTeach() const { return !_targetGPCs.empty() || !_nonTargetGPCs.empty(); }
 
 void RunWorldBase::playIntro() {
     const QORVector2D& at = _monster->get_position();

@@ -151,6 +151,8 @@ public:
     void setMonsterLastTrackNode(TrackNode* node);
 
 private:
+    // Goals without a GPC to teach leave the game as cancelled once it has started.
+    bool hasSomethingToTeach() const;
     std::unique_ptr<FSM> makeMonsterStates();
     void moveMonsterTo(const qorkit::geom::QORVector2D& point);
     void setMonsterRotation(double r);
