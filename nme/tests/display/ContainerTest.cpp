@@ -138,6 +138,29 @@ TEST(Container, StageEventsReachTheWholeSubtreeInOrder) {
     EXPECT_EQ(log, std::vector<std::string>{"added:child<child"});
 }
 
+TEST(Container, DeepAndWideTreesStillReachEveryListener) {
+    // Deeper than the walk keeps on the stack, wider than its child copies: the heap takes over.
+    Ref<Stage> stage(new Stage(100, 100));
+    std::vector<Ref<Sprite>> chain{named("n0")};
+    for (int i = 1; i < 40; ++i) {
+        chain.push_back(named("n" + std::to_string(i)));
+        chain[i - 1]->addChild(chain[i]);
+    }
+    for (int i = 0; i < 20; ++i) chain.back()->addChild(named("w" + std::to_string(i)));
+    stage->addChild(chain[0]);
+    // Only the stage listens, in the capture phase: every object's removal from the stage reaches it.
+    int heard = 0;
+    stage->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { ++heard; }, true);
+    std::vector<std::string> pings;
+    stage->addEventListener("ping", [&](Event& e) { pings.push_back(e.eventPhase == nme::events::EventPhase::Capturing ? "capture" : "bubble"); }, true);
+    chain[0]->addEventListener("ping", [&](Event&) { pings.push_back("top"); });
+    Event ping("ping", true);
+    chain.back()->getChildAt(19)->dispatchEvent(ping);
+    EXPECT_EQ(pings, (std::vector<std::string>{"capture", "top"}));
+    stage->removeChild(chain[0].get());
+    EXPECT_EQ(heard, 40 + 20);
+}
+
 TEST(Container, CaptureRunsBeforeTheTargetAndStopPropagationEndsTheWalk) {
     Ref<Sprite> root = named("root"), mid = named("mid"), leaf = named("leaf");
     root->addChild(mid);

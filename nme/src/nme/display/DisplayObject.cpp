@@ -2,6 +2,7 @@
 
 #include "nme/display/DisplayObjectContainer.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -99,20 +100,29 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
 
 bool DisplayObject::dispatchEvent(events::Event& event) {
     qorkit::Ref<DisplayObject> self(this);
-    std::vector<qorkit::Ref<DisplayObject>> path;
-    for (DisplayObject* p = _parent; p; p = p->get_parent()) path.emplace_back(p);
+    // The ancestors are held for the walk, on the stack for any usual depth: clips re-parent
+    // children every frame, and each move dispatches, so a dispatch must not allocate.
+    constexpr std::size_t kInlineDepth = 32;
+    std::array<qorkit::Ref<DisplayObject>, kInlineDepth> near;
+    std::vector<qorkit::Ref<DisplayObject>> far;
+    std::size_t depth = 0;
+    for (DisplayObject* p = _parent; p; p = p->get_parent(), ++depth) {
+        if (depth < kInlineDepth) near[depth] = qorkit::Ref<DisplayObject>(p);
+        else far.emplace_back(p);
+    }
+    auto ancestor = [&](std::size_t i) -> DisplayObject& { return i < kInlineDepth ? *near[i] : *far[i - kInlineDepth]; };
     event.target = this;
     event.eventPhase = events::EventPhase::Capturing;
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        (*it)->_invokeListeners(event, true);
+    for (std::size_t i = depth; i-- > 0;) {
+        ancestor(i)._invokeListeners(event, true);
         if (event.isPropagationStopped()) return !event.isDefaultPrevented();
     }
     event.eventPhase = events::EventPhase::AtTarget;
     _invokeListeners(event, false);
     if (event.bubbles && !event.isPropagationStopped()) {
         event.eventPhase = events::EventPhase::Bubbling;
-        for (const auto& p : path) {
-            p->_invokeListeners(event, false);
+        for (std::size_t i = 0; i < depth; ++i) {
+            ancestor(i)._invokeListeners(event, false);
             if (event.isPropagationStopped()) break;
         }
     }

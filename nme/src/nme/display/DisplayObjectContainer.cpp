@@ -1,5 +1,6 @@
 #include "nme/display/DisplayObjectContainer.h"
 
+#include "nme/utils/InlineSnapshot.h"
 #include "qorkit/runtime/Error.h"
 
 #include <algorithm>
@@ -13,12 +14,32 @@ qorkit::Error notAChild() {
     return qorkit::Error("Error #2025: The supplied DisplayObject must be a child of the caller.");
 }
 
+// Whether a dispatch of the type to the object reaches any listener (its own or an ancestor's
+// capture listener); without one no event is made, so re-parenting allocates nothing.
+bool heard(DisplayObject* object, const std::string& type) {
+    for (DisplayObject* o = object; o; o = o->get_parent())
+        if (o->hasEventListener(type)) return true;
+    return false;
+}
+
+// The two deep events' names, made once.
+const std::string& addedToStage() {
+    static const std::string name(events::Event::ADDED_TO_STAGE);
+    return name;
+}
+const std::string& removedFromStage() {
+    static const std::string name(events::Event::REMOVED_FROM_STAGE);
+    return name;
+}
+
 // The object first, then its descendants depth first; walks copies so listeners may change the tree.
-void dispatchDeep(DisplayObject* object, const char* type) {
-    events::Event e(type);
-    object->dispatchEvent(e);
+void dispatchDeep(DisplayObject* object, const std::string& type) {
+    if (heard(object, type)) {
+        events::Event e(type);
+        object->dispatchEvent(e);
+    }
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(object)) {
-        auto children = c->_childList();
+        const utils::InlineSnapshot<qorkit::Ref<DisplayObject>, 16> children(c->_childList());
         for (const auto& child : children) dispatchDeep(child.get(), type);
     }
 }
@@ -60,7 +81,7 @@ void DisplayObjectContainer::_insert(const qorkit::Ref<DisplayObject>& child, in
     if (stage) child->_setStageDeep(stage);
     events::Event added(events::Event::ADDED, true);
     child->dispatchEvent(added);
-    if (stage && child->get_stage() == stage) dispatchDeep(child.get(), events::Event::ADDED_TO_STAGE);
+    if (stage && child->get_stage() == stage) dispatchDeep(child.get(), addedToStage());
 }
 
 qorkit::Ref<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
@@ -80,7 +101,7 @@ qorkit::Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
         child->_removing = true;
         events::Event removed(events::Event::REMOVED, true);
         child->dispatchEvent(removed);
-        if (child->get_stage()) dispatchDeep(child.get(), events::Event::REMOVED_FROM_STAGE);
+        if (child->get_stage()) dispatchDeep(child.get(), removedFromStage());
     }
     // A listener may already have moved the child elsewhere.
     int now = _indexOf(child.get());

@@ -41,10 +41,22 @@ void Stage::set_displayState(StageDisplayState state) {
 }
 
 void Stage::_broadcast(const char* type) {
-    // Listeners may change the tree; the targets are fixed first and kept alive.
-    std::vector<qorkit::Ref<DisplayObject>> targets;
-    collectListeners(*this, type, targets);
-    for (const auto& t : targets) {
+    // Listeners may change the tree; the targets are fixed first and kept alive. The list is kept
+    // between frames so an enter-frame allocates nothing; a broadcast from inside one has its own.
+    static std::vector<qorkit::Ref<DisplayObject>> kept;
+    static bool broadcasting = false;
+    std::vector<qorkit::Ref<DisplayObject>> nested;
+    struct Turn {
+        std::vector<qorkit::Ref<DisplayObject>>& targets;
+        bool outer;
+        ~Turn() {
+            targets.clear();
+            if (outer) broadcasting = false;
+        }
+    } turn{broadcasting ? nested : kept, !broadcasting};
+    broadcasting = true;
+    collectListeners(*this, type, turn.targets);
+    for (const auto& t : turn.targets) {
         events::Event e(type);
         t->EventDispatcher::dispatchEvent(e);
     }

@@ -1,5 +1,7 @@
 #include "nme/events/EventDispatcher.h"
 
+#include "nme/utils/InlineSnapshot.h"
+
 #include <algorithm>
 
 namespace nme::events {
@@ -36,9 +38,14 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 
 void EventDispatcher::_invokeListeners(Event& event, bool capturePhase) {
     event.currentTarget = this;
+    auto applies = [&](const std::shared_ptr<Entry>& e) {
+        return e->type == event.type && (event.eventPhase == EventPhase::AtTarget || e->useCapture == capturePhase);
+    };
+    // Most dispatchers on an event's path only hear other types.
+    if (std::none_of(_listeners.begin(), _listeners.end(), applies)) return;
     // Keeps this dispatcher alive if a listener drops the last other reference to it.
     qorkit::Ref<EventDispatcher> self(this);
-    auto snapshot = _listeners;
+    const utils::InlineSnapshot<std::shared_ptr<Entry>, 16> snapshot(_listeners);
     for (const auto& e : snapshot) {
         if (e->removed || e->type != event.type) continue;
         if (event.eventPhase != EventPhase::AtTarget && e->useCapture != capturePhase) continue;
