@@ -1,5 +1,5 @@
-// Practice lists both dash games, and each one started from practice's single-minigame chapter is
-// played to its end by taps, right and wrong, then hands back to the front end it was launched from.
+// Each dash game started from practice's single-minigame chapter is played to its end by taps, right
+// and wrong, then hands back to the front end it was launched from.
 #include "AppFixture.h"
 
 #include "kqapp/SingleGameChapter.h"
@@ -8,7 +8,6 @@
 #include "kqcore/games/dash/DashWorldFlower.h"
 #include "kqcore/games/dash/DashWorldLava.h"
 #include "kqcore/games/dash/Pad.h"
-#include "kqcore/games/space/SpaceWorld.h"
 #include "kqcore/world/MonsterController.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
@@ -24,15 +23,17 @@ namespace {
 class DashPractice : public AppTest, public ::testing::WithParamInterface<bool> {
 protected:
     DashWorld* dash() const { return dynamic_cast<DashWorld*>(app->world.get()); }
+    // Three game steps to a drawn frame: input is read between steps, so a press lands within it.
     bool runUntil(int state, double seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && dash() && dash()->state != state; ++i) stepper->frame();
+        for (int i = 0; i < static_cast<int>(seconds * 20) && dash() && dash()->state != state; ++i)
+            stepper->frame(3.0 / 60);
         return dash() && dash()->state == state;
     }
     void tap(const qorkit::QORObject& target) {
         qorkit::geom::QORVector2D at;
         dash()->camera->worldToViewport(target.get_position(), at);
         input->mouseDown(at.x, at.y);
-        stepper->frames(2);  // a touch is read while it is held
+        stepper->frame(3.0 / 60);  // a touch is read while it is held: between this frame's steps
         input->mouseUp(at.x, at.y);
         stepper->frame();
     }
@@ -42,7 +43,7 @@ protected:
         return nullptr;
     }
     void waitForControl() {
-        for (int i = 0; i < 120 && !dash()->_monsterController->get_userControlled(); ++i) stepper->frame();
+        for (int i = 0; i < 40 && !dash()->_monsterController->get_userControlled(); ++i) stepper->frame(3.0 / 60);
     }
     std::vector<std::string> events() const {
         std::vector<std::string> out;
@@ -53,19 +54,6 @@ protected:
     }
     std::unique_ptr<kqtest::InputInjector> input;
 };
-
-TEST_F(AppTest, PracticeListsBothDashGames) {
-    std::vector<std::string> names;
-    for (const auto& record : App::GPC_GAMES()) names.push_back(record->id.value_or(""));
-    const auto at = std::find(names.begin(), names.end(), "game_dashlava");
-    ASSERT_NE(at, names.end());
-    ASSERT_NE(at + 1, names.end());
-    EXPECT_EQ(*(at + 1), "game_dash");
-    EXPECT_EQ(App::GPC_GAMES()[static_cast<std::size_t>(at - names.begin()) + 1],
-              kqcore::games::dash::DashWorldFlower::DATA());
-    const auto words = App::WORD_GAMES();
-    EXPECT_NE(std::find(words.begin(), words.end(), kqcore::games::space::SpaceWorld::DATA()), words.end());
-}
 
 TEST_P(DashPractice, PlayedToItsEndAndBackToTheFrontEnd) {
     const auto& record = GetParam() ? kqcore::games::dash::DashWorldFlower::DATA() : kqcore::games::dash::DashWorldLava::DATA();
@@ -78,7 +66,7 @@ TEST_P(DashPractice, PlayedToItsEndAndBackToTheFrontEnd) {
     Dynamic gpcs = Dynamic::array({Dynamic(kqcore::Phonics::getGPC(std::string("s")))});
     app->vuzLoadGame(user.get("players").get(0), user,
                      Dynamic::object({{"practice_type", 2}, {"gpcs", gpcs}, {"game", Dynamic(record)}}));
-    for (int i = 0; i < 120 && !dash(); ++i) stepper->frame();
+    for (int i = 0; i < 40 && !dash(); ++i) stepper->frame(3.0 / 60);
     ASSERT_TRUE(dash());
     EXPECT_TRUE(qorkit::cast<kqapp::SingleGameChapter>(app->get_chapter()));
     EXPECT_EQ(dash()->_gameId, record->id);
@@ -95,7 +83,7 @@ TEST_P(DashPractice, PlayedToItsEndAndBackToTheFrontEnd) {
             ASSERT_TRUE(runUntil(DashWorld::STATE_WAIT_FOR_TAP));
             waitForControl();
             tap(*right);
-            for (int i = 0; i < 120 && right->getState() != Pad::STATE_COMPLETE; ++i) stepper->frame();
+            for (int i = 0; i < 40 && right->getState() != Pad::STATE_COMPLETE; ++i) stepper->frame(3.0 / 60);
             ASSERT_EQ(right->getState(), Pad::STATE_COMPLETE) << round;
         }
         if (round == 2) break;
@@ -103,14 +91,14 @@ TEST_P(DashPractice, PlayedToItsEndAndBackToTheFrontEnd) {
         // Pad by pad along the path (only the next one is in view) from the first, where the world
         // puts the monster.
         for (std::size_t next = 1; next < dash()->_pads.size(); ++next) {
-            for (int i = 0; i < 120 && (!dash()->_monsterController->get_userControlled() || dash()->activatedPad); ++i)
-                stepper->frame();
+            for (int i = 0; i < 40 && (!dash()->_monsterController->get_userControlled() || dash()->activatedPad); ++i)
+                stepper->frame(3.0 / 60);
             tap(*dash()->_pads[next]);
-            for (int i = 0; i < 120 && dash()->state == DashWorld::STATE_HOP_LANDED; ++i) stepper->frame();
+            for (int i = 0; i < 40 && dash()->state == DashWorld::STATE_HOP_LANDED; ++i) stepper->frame(3.0 / 60);
         }
         ASSERT_TRUE(runUntil(DashWorld::STATE_ARRIVAL, 2)) << round;
     }
-    for (int i = 0; i < 900 && dash(); ++i) stepper->frame();
+    for (int i = 0; i < 300 && dash(); ++i) stepper->frame(3.0 / 60);
     EXPECT_FALSE(dash());
     EXPECT_EQ(frontEnds.size(), frontEndsBefore + 1);  // the front end that launched the practice
 

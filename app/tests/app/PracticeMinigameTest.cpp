@@ -21,6 +21,8 @@ const PracticeGame kGames[] = {
     {"game_race", "kqcore.games.race.RaceWorld", true},
     {"game_run", "kqcore.games.run.RunForestWorld", true},
     {"game_happyrun", "kqcore.games.run.RunHappyWorld", true},
+    {"game_dashlava", "kqcore.games.dash.DashWorldLava", true},
+    {"game_dash", "kqcore.games.dash.DashWorldFlower", true},
 };
 
 }  // namespace

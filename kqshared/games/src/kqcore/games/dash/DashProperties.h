@@ -1,22 +1,14 @@
-// The dash game's property record, read from a level-data minigame instance: the background colour,
-// the number of objects and whether the long introduction plays.
+// The plain dash game's property record: the shared layout of background colour, object count and
+// long introduction. The themed games are registered without one and read only the colour.
 #pragma once
 
-#include "kqcore/games/AdventureProperties.h"
-
-#include <cstdint>
+#include "kqcore/games/BasicProperties.h"
 
 namespace kqcore::games::dash {
 
-class DashProperties : public AdventureProperties {
+class DashProperties : public BasicProperties {
 public:
     static constexpr const char* kClassName = "kqcore.games.dash.DashProperties";
-
-    int32_t backgroundColor = 0x00BE85;
-    bool longIntro = false;
-    int32_t objectCount = 3;
-
-    void unarchive(const qorkit::Dynamic& data) override;
 };
 
 }  // namespace kqcore::games::dash

@@ -1,11 +1,10 @@
 #include "kqcore/games/dash/Pad.h"
-#include "kqcore/phonics/GPCData.h"
-#include "kqcore/phonics/WordData.h"
-#include "nme/media/Sound.h"
 
 #include "kqcore/games/dash/DashWorld.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqcore/phonics/GPCData.h"
+#include "kqcore/phonics/WordData.h"
+#include "nme/media/Sound.h"
 #include "qorkit/assets/QORAssetLibrary.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/helpers/QORArrayUtils.h"

@@ -8,6 +8,7 @@
 #include "kqcore/games/dash/DashWorldLava.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/objects/Food.h"
+#include "kqcore/session/GPCPerformanceData.h"
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/MonsterController.h"
 #include "kqcore/world/WorldObject.h"
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         DashGame::SetUp();
         qorkit::Random::setCurrent(&random);
+        // The player's monster is drawn at random too: made again from the seeded draws.
+        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
     }
     void TearDown() override {
         qorkit::Random::setCurrent(nullptr);
@@ -48,7 +51,7 @@ protected:
         while (Pad* right = pad(dash, true)) {
             ASSERT_TRUE(runUntil(dash, DashWorld::STATE_WAIT_FOR_TAP));
             tap(dash, *right);
-            for (int i = 0; i < 120 && right->getState() != Pad::STATE_COMPLETE; ++i) stepper->frame();
+            for (int i = 0; i < 40 && right->getState() != Pad::STATE_COMPLETE; ++i) stepper->frame(3.0 / 60);
             ASSERT_EQ(right->getState(), Pad::STATE_COMPLETE);
         }
     }
@@ -58,12 +61,14 @@ protected:
         ASSERT_TRUE(runUntil(dash, DashWorld::STATE_PATH_HOPPING, 30)) << dash.state;
         std::size_t next = 1;
         while (dash.state != DashWorld::STATE_ARRIVAL) {
-            for (int i = 0; i < 120 && (!dash._monsterController->get_userControlled() || dash.activatedPad); ++i)
-                stepper->frame();
+            for (int i = 0; i < 40 && (!dash._monsterController->get_userControlled() || dash.activatedPad); ++i)
+                stepper->frame(3.0 / 60);
             ASSERT_LT(next, dash._pads.size());
             tap(dash, *dash._pads[next++]);
-            for (int i = 0; i < 120 && dash.state == DashWorld::STATE_HOP_LANDED; ++i) stepper->frame();
-            if (next == dash._pads.size()) ASSERT_TRUE(runUntil(dash, DashWorld::STATE_ARRIVAL, 2)) << dash.state;
+            for (int i = 0; i < 40 && dash.state == DashWorld::STATE_HOP_LANDED; ++i) stepper->frame(3.0 / 60);
+            if (next == dash._pads.size()) {
+                ASSERT_TRUE(runUntil(dash, DashWorld::STATE_ARRIVAL, 2)) << dash.state;
+            }
         }
     }
     qorkit::MersenneRandom random{7};
@@ -199,7 +204,7 @@ TEST_F(DashWorldTest, AWrongPadClosesEverythingAndDealsOneMoreRightPad) {
     const GPC before = dash->correct;
     Pad* wrong = pad(*dash, false);
     ASSERT_TRUE(wrong);
-    for (int i = 0; i < 60 && !dash->_monsterController->get_userControlled(); ++i) stepper->frame();
+    for (int i = 0; i < 20 && !dash->_monsterController->get_userControlled(); ++i) stepper->frame(3.0 / 60);
     tap(*dash, *wrong);
     ASSERT_TRUE(runUntil(*dash, DashWorld::STATE_DEAL));
     EXPECT_EQ(dash->correctSelected, 0);
@@ -279,18 +284,26 @@ TEST_F(DashWorldTest, GoldenFirstRound) {
 
 class DashPlayedThrough : public DashWorldTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(DashPlayedThrough, ThreeVillagersFreedWithRightAndWrongPads) {
+TEST_P(DashPlayedThrough, ThreeVillagersFreedWithRightAndWrongPadsThenBackToTheLauncher) {
     const bool flowerTheme = GetParam();
-    Ref<DashWorld> dash = flowerTheme ? Ref<DashWorld>(start<DashWorldFlower>()) : Ref<DashWorld>(start<DashWorldLava>());
+    Ref<DashWorld> dash = flowerTheme ? Ref<DashWorld>(launch<DashWorldFlower>()) : Ref<DashWorld>(launch<DashWorldLava>());
     for (int r = 0; r < 3; ++r) {
         playRound(*dash, r != 1);
         if (r < 2) hopAlong(*dash);
+        for (int i = 0; i < 40 && dash->_roundsComplete == r; ++i) stepper->frame(3.0 / 60);
         EXPECT_EQ(dash->_roundsComplete, r + 1);
     }
-    for (int i = 0; i < 900 && chapter->events.size() < 2; ++i) stepper->frame();
+    for (int i = 0; i < 300 && core->world != world; ++i) stepper->frame(3.0 / 60);
     EXPECT_TRUE(dash->complete);
-    EXPECT_EQ(dash->state, DashWorld::STATE_DONE);
+    EXPECT_EQ(core->world, world);
     EXPECT_EQ(chapter->events, (std::vector<std::string>{"minigame_started:game_dash:s", "minigame_completed:game_dash:s"}));
+    // The target's answers are in the save, the wrong ones too.
+    auto& performance = save->gpcPerformance;
+    const int attempts = performance.getAttemptsForGPC(gpcs[0]);
+    EXPECT_GT(attempts, 0);
+    bool wrongRecorded = false;
+    for (int i = 0; i < attempts; ++i) wrongRecorded = wrongRecorded || !performance.getResultForAttempt(gpcs[0], i);
+    EXPECT_TRUE(wrongRecorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DashPlayedThrough, ::testing::Values(false, true),
