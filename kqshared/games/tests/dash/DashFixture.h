@@ -2,7 +2,7 @@
 // that tap a world object through the camera and step until a state is reached.
 #pragma once
 
-#include "../games/LaunchedGame.h"
+#include "../games/GamesFixture.h"
 
 #include "kqcore/Audio.h"
 #include "kqcore/games/dash/DashWorld.h"
@@ -15,10 +15,10 @@ namespace games_test {
 using kqcore::games::dash::DashWorld;
 using kqcore::games::dash::Pad;
 
-class DashGame : public LaunchedGame {
+class DashGame : public AdventureWorld {
 protected:
     void SetUp() override {
-        LaunchedGame::SetUp();
+        AdventureWorld::SetUp();
         qorkit::assets::QORAssets::preloadDefinitions(
             {DashWorld::LIBRARY, "kqgames/assets/beach/villager.json", "kqgames/assets/duck/duck.json",
              "kqcore/assets/objects/effects.json", "kqcore/assets/objects/fireworks.json",
