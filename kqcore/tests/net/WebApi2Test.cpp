@@ -118,15 +118,26 @@ TEST_F(WebApi2Test, CompletionRules) {
         std::optional<std::string> token;
     } cases[] = {
         {{200, std::string(R"({"user_token":"abc"})"), 0}, "ok", "abc"},
-        {{200, std::string(R"({"user_token":42})"), 0}, "ok", "42"},
-        {{299, std::string(R"({"id":1})"), 0}, "ok", std::nullopt},
+        {{299, std::string(R"({"user_token":"abc","players":[{"player_token":"p"}]})"), 0}, "ok", "abc"},
+        // Answers of another shape end the call on its error side and leave the token.
+        {{200, std::string(R"({"user_token":42})"), 0}, "error 600 The answer's user_token is not a text", "keep"},
+        {{299, std::string(R"({"id":1})"), 0}, "error 600 The answer holds no user_token", "keep"},
+        {{200, std::string("{}"), 0}, "error 600 The answer holds no user_token", "keep"},
+        {{200, std::string(R"({"user_token":""})"), 0}, "error 600 The answer holds no user_token", "keep"},
+        {{200, std::string(R"([{"user_token":"abc"}])"), 0}, "error 600 The answer is not a record", "keep"},
+        {{200, std::string("42"), 0}, "error 600 The answer is not a record", "keep"},
+        {{200, std::string(R"("abc")"), 0}, "error 600 The answer is not a record", "keep"},
+        {{200, std::string(R"({"user_token":"abc","players":{}})"), 0}, "error 600 The answer's players is not a list", "keep"},
+        {{200, std::string(R"({"user_token":"abc","players":[7]})"), 0}, "error 600 The answer's players holds an entry that is not a record", "keep"},
+        {{200, std::string(R"({"user_token":"abc","players":[{"saves":"x"}]})"), 0}, "error 600 The answer's saves is not a list", "keep"},
         {{200, std::string("not json"), 0}, "error 600 Failed to parse JSON", "keep"},
         {{200, std::string("null"), 0}, "error 600 Empty JSON answer", "keep"},
         {{200, std::string(R"({"user_token":"abc\r\nX-Evil: 1"})"), 0}, "error 600 Token in the answer holds a control character", "keep"},
         {{200, std::string(R"({"user_token":"abc","player_token":"p\n"})"), 0}, "error 600 Token in the answer holds a control character", "keep"},
         {{200, std::string(R"({"players":[{"player_token":"ok"},{"player_token":"p\u0000"}]})"), 0}, "error 600 Token in the answer holds a control character", "keep"},
         {{401, std::string(R"({"errors":[]})"), 0}, R"(error 401 {"errors":[]})", "keep"},
-        {{300, std::string("moved"), 0}, "error 300 moved", "keep"},
+        {{300, std::string("moved"), 0}, "error 600 The service redirected the call elsewhere; the redirect was not followed", "keep"},
+        {{307, std::nullopt, 0}, "error 600 The service redirected the call elsewhere; the redirect was not followed", "keep"},
         {{0, std::nullopt, 2}, "error 0 2", "keep"},
     };
     for (const auto& c : cases) {

@@ -55,7 +55,7 @@ void CurlHttpTransport::send(const Request& request, Completion completion) {
     r.method = request.method;
     r.headers = request.headers;
     r.body = request.body;
-    r.timeoutSeconds = request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds;
+    r.timeoutSeconds = request.timeoutSeconds > 0 ? request.timeoutSeconds : _defaultTimeoutSeconds;
     r.sameOriginRedirectsOnly = true;
     r.maxBodyBytes = _maxAnswerBytes;
     nme::net::CurlMulti::instance().start(r, [completion](const nme::net::HttpTransfer::Result& result) {

@@ -4,6 +4,7 @@
 // an answer over the size cap is error kind 3.
 #pragma once
 
+#include "nme/net/HttpTransfer.h"
 #include "platform/HttpTransport.h"
 
 #include <cstddef>
@@ -15,15 +16,18 @@ public:
     // A request without its own time-out gets this one, as the phone's URL loading does.
     static constexpr double kDefaultTimeoutSeconds = 60;
 
-    explicit CurlHttpTransport(std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes) : _maxAnswerBytes(maxAnswerBytes) {}
+    static constexpr std::size_t kDefaultMaxAnswerBytes = nme::net::HttpTransfer::kDefaultMaxBodyBytes;
+
+    explicit CurlHttpTransport(std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes,
+                               double defaultTimeoutSeconds = kDefaultTimeoutSeconds)
+        : _maxAnswerBytes(maxAnswerBytes), _defaultTimeoutSeconds(defaultTimeoutSeconds) {}
 
     void send(const Request& request, Completion completion) override;
     static int errorKindFor(int curlCode);
 
-    static constexpr std::size_t kDefaultMaxAnswerBytes = 16u << 20;
-
 private:
     std::size_t _maxAnswerBytes;
+    double _defaultTimeoutSeconds;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "kqcore/Log.h"
 #include "kqcore/net/Analytics.h"
+#include "kqcore/net/AnswerShape.h"
 #include "kqcore/net/RecordValue.h"
 
 #include "qorkit/runtime/Error.h"
@@ -20,20 +21,12 @@ namespace {
 
 WebApi2::Text textField(const Dynamic& config, const char* key) { return RecordValue::textOf(config, key); }
 
-// Tokens from an answer go into later request headers, where CR or LF would add headers of the
-// service's choosing; an answer carrying such a token is refused whole.
-bool tokensAreSafe(const Dynamic& result) {
-    auto unsafe = [](const Dynamic& record, const char* key) {
-        return RecordValue::holdsControlCharacter(RecordValue::get(record, key));
-    };
-    if (unsafe(result, "user_token") || unsafe(result, "player_token")) return false;
-    Dynamic players = RecordValue::list(result, "players");
-    if (players.isArray())
-        for (std::size_t i = 0; i < players.size(); ++i)
-            if (unsafe(players.get(i), "player_token")) return false;
-    return true;
+AnswerShape::Expect expectedShape(int flags) {
+    if (flags & WebApi2::FLAG_USER_ANSWER) return AnswerShape::Expect::User;
+    if (flags & WebApi2::FLAG_USER_IN_DATA) return AnswerShape::Expect::UserInData;
+    if (flags & WebApi2::FLAG_PLAYER_ANSWER) return AnswerShape::Expect::Player;
+    return AnswerShape::Expect::Any;
 }
-
 
 }  // namespace
 
@@ -121,11 +114,18 @@ void WebApi2::tryCompleteRequest(const std::string& path, int status, const Text
             if (onError) onError(600, Dynamic("Empty JSON answer"));
             return;
         }
-        if (!tokensAreSafe(result)) {
-            if (onError) onError(600, Dynamic("Token in the answer holds a control character"));
-            return;
+        if (!(flags & FLAG_RAW_TEXT)) {
+            if (auto fault = AnswerShape::fault(result, expectedShape(flags))) {
+                if (onError) onError(600, Dynamic(*fault));
+                return;
+            }
         }
         if (onSuccess) onSuccess(result);
+        return;
+    }
+    // Only a redirect the transport refused to follow (it left the service) arrives here.
+    if (status >= 300 && status <= 399) {
+        if (onError) onError(600, Dynamic("The service redirected the call elsewhere; the redirect was not followed"));
         return;
     }
     std::string errorText = stored ? *stored : received.value_or("null");

@@ -21,7 +21,8 @@ public:
     using Dynamic = qorkit::Dynamic;
     using Request = qorkit::Ref<session::Http>;
     using OnSuccess = std::function<void(const Dynamic& result)>;
-    // The HTTP status (0: no answer arrived; 600: a successful answer that was not usable JSON) and
+    // The HTTP status (0: no answer arrived; 600: a successful answer that was not the record the
+    // call expects, or a redirect away from the service, which is not followed) and
     // the error, a text or (with FLAG_JSON_ERROR) a parsed record.
     using OnError = std::function<void(int status, const Dynamic& error)>;
     using Text = std::optional<std::string>;
@@ -30,6 +31,10 @@ public:
     static constexpr int FLAG_RAW_TEXT = 1;    // hand a successful answer over as text, unparsed
     static constexpr int FLAG_BASIC_AUTH = 2;  // "Basic " instead of "Bearer " in Authorization
     static constexpr int FLAG_JSON_ERROR = 4;  // parse a failed answer's body as JSON when it parses
+    // What a successful answer must hold (beyond being a well-formed record), else it is error 600.
+    static constexpr int FLAG_USER_ANSWER = 8;     // a user with its "user_token"
+    static constexpr int FLAG_USER_IN_DATA = 16;   // a user with its "user_token" under "data"
+    static constexpr int FLAG_PLAYER_ANSWER = 32;  // a player with its "player_token"
 
     static constexpr const char* PRODUCTION_URL = "https://accounts.kq123.app";
     static constexpr const char* STAGING_URL = "https://staging.accounts.kq123.app";

@@ -17,6 +17,9 @@ namespace {
 constexpr int RAW = WebApi2::FLAG_RAW_TEXT;
 constexpr int BASIC = WebApi2::FLAG_BASIC_AUTH;
 constexpr int JSON_ERROR = WebApi2::FLAG_JSON_ERROR;
+constexpr int USER = WebApi2::FLAG_USER_ANSWER;
+constexpr int USER_IN_DATA = WebApi2::FLAG_USER_IN_DATA;
+constexpr int PLAYER = WebApi2::FLAG_PLAYER_ANSWER;
 const Text NO_TOKEN = std::nullopt;
 const Text NO_METHOD = std::nullopt;
 
@@ -50,7 +53,8 @@ Request WebApi2::userCreate(const Text& email, const Text& password, const Text&
         if (!options.get("appLanguage").isNullOrUndefined()) user.set("app_language", options.get("appLanguage"));
     }
     return request(baseUrl, "/api/v2/app/users", NO_TOKEN, Dynamic::object({{"user", user}}), urlArgs,
-                   _storingToken("user_token", std::move(onSuccess)), std::move(onError), NO_METHOD, 0, analytics.get());
+                   _storingToken("user_token", std::move(onSuccess)), std::move(onError), NO_METHOD, USER,
+                   analytics.get());
 }
 
 Request WebApi2::userUpdate(const Dynamic& body, OnSuccess onSuccess, OnError onError) {
@@ -61,7 +65,8 @@ Request WebApi2::userLogin(const Text& email, const Text& password, OnSuccess on
     Dynamic body = Dynamic::object(
         {{"user", Dynamic::object({{"app_id", text(appId)}, {"password", text(password)}, {"email", text(email)}})}});
     return request(baseUrl, "/api/v2/app/users/login", NO_TOKEN, body, urlArgs,
-                   _storingToken("user_token", std::move(onSuccess)), std::move(onError), NO_METHOD, 0, analytics.get());
+                   _storingToken("user_token", std::move(onSuccess)), std::move(onError), NO_METHOD, USER,
+                   analytics.get());
 }
 
 Request WebApi2::userAutoLogin(OnSuccess onSuccess, OnError onError) {
@@ -89,31 +94,31 @@ Request WebApi2::userDelete(const Text& password, OnSuccess onSuccess, OnError o
 Request WebApi2::apiUserCreate(const std::string& baseUrl, const Dynamic& body, const Dynamic& urlArgs,
                                OnSuccess onSuccess, OnError onError, Analytics* analytics) {
     return request(baseUrl, "/api/v2/app/users", NO_TOKEN, body, urlArgs, std::move(onSuccess), std::move(onError),
-                   NO_METHOD, 0, analytics);
+                   NO_METHOD, USER, analytics);
 }
 
 Request WebApi2::apiUserUpdate(const std::string& baseUrl, const Text& token, const Dynamic& body,
                                const Dynamic& urlArgs, OnSuccess onSuccess, OnError onError, Analytics* analytics) {
     return request(baseUrl, "/api/v2/app/user_update", token, body, urlArgs, std::move(onSuccess), std::move(onError),
-                   "PUT", 0, analytics);
+                   "PUT", USER_IN_DATA, analytics);
 }
 
 Request WebApi2::apiUserLogin(const std::string& baseUrl, const Dynamic& body, const Dynamic& urlArgs,
                               OnSuccess onSuccess, OnError onError, Analytics* analytics) {
     return request(baseUrl, "/api/v2/app/users/login", NO_TOKEN, body, urlArgs, std::move(onSuccess),
-                   std::move(onError), NO_METHOD, 0, analytics);
+                   std::move(onError), NO_METHOD, USER, analytics);
 }
 
 Request WebApi2::apiUserAutoLogin(const std::string& baseUrl, const Text& token, const Dynamic& urlArgs,
                                   OnSuccess onSuccess, OnError onError, Analytics* analytics) {
     return request(baseUrl, "/api/v2/app/users/auto_login", token, Dynamic(), urlArgs, std::move(onSuccess),
-                   std::move(onError), NO_METHOD, 0, analytics);
+                   std::move(onError), NO_METHOD, USER, analytics);
 }
 
 Request WebApi2::apiUserGet(const std::string& baseUrl, const Text& token, const std::string& userId,
                             const Dynamic& urlArgs, OnSuccess onSuccess, OnError onError, Analytics* analytics) {
     return request(baseUrl, "/api/v2/app/users/" + id(userId), token, Dynamic(), urlArgs, std::move(onSuccess),
-                   std::move(onError), NO_METHOD, JSON_ERROR, analytics);
+                   std::move(onError), NO_METHOD, JSON_ERROR | USER, analytics);
 }
 
 Request WebApi2::apiUserResetPassword(const std::string& baseUrl, const Dynamic& body, const Dynamic& urlArgs,
@@ -141,7 +146,7 @@ Request WebApi2::playerLogin(const Text& name, const Text& password, int classCo
     Dynamic player = Dynamic::object({{"player_password", text(password)}, {"player_name", text(name)}});
     if (classCode > 0) player.set("class_code", std::to_string(classCode));
     return request(baseUrl, "/api/v2/app/players/login", NO_TOKEN, Dynamic::object({{"player", player}}), urlArgs,
-                   _storingToken("player_token", std::move(onSuccess)), std::move(onError), NO_METHOD, 0,
+                   _storingToken("player_token", std::move(onSuccess)), std::move(onError), NO_METHOD, PLAYER,
                    analytics.get());
 }
 
@@ -208,7 +213,7 @@ Request WebApi2::saveGet(const std::string& playerId, const std::string& saveId,
 Request WebApi2::apiPlayerLogin(const std::string& baseUrl, const Dynamic& body, const Dynamic& urlArgs,
                                 OnSuccess onSuccess, OnError onError, Analytics* analytics) {
     return request(baseUrl, "/api/v2/app/players/login", NO_TOKEN, body, urlArgs, std::move(onSuccess),
-                   std::move(onError), NO_METHOD, 0, analytics);
+                   std::move(onError), NO_METHOD, PLAYER, analytics);
 }
 
 Request WebApi2::apiPlayerAutoLogin(const std::string& baseUrl, const Text& token, const Dynamic& urlArgs,
