@@ -23,6 +23,7 @@ const PracticeGame kGames[] = {
     {"game_happyrun", "kqcore.games.run.RunHappyWorld", true},
     {"game_dashlava", "kqcore.games.dash.DashWorldLava", true},
     {"game_dash", "kqcore.games.dash.DashWorldFlower", true},
+    {"game_superjump", "kqcore.games.superjump.SuperJumpWorld", false},
 };
 
 }  // namespace
