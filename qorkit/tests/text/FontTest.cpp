@@ -218,6 +218,42 @@ TEST(Font, HostileFilesFailCleanly) {
     EXPECT_EQ(errorOf(overlap.build()), "Unsupported Cmap");
 }
 
+TEST(Font, ContoursThatGoBackwardsLeaveTheGlyphEmpty) {
+    TrueTypeBuilder b = TrueTypeBuilder::standard();
+    // Four points, but ends that go back to the start re-trace them again and again.
+    b.glyphs[2].endsOverride = {3, 0, 3, 0, 3};
+    b.glyphs[4].endsOverride = {3, 1, 3};
+    testing::internal::CaptureStderr();
+    Ref<Font> f = read(b);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(f->glyphs[2]->get_path()->_data.empty());
+    EXPECT_TRUE(f->glyphs[4]->get_path()->_data.empty());
+    EXPECT_EQ(f->glyphs[2]->xAdvance, 40);
+    EXPECT_EQ(shape(*f->glyphs[1]->get_path()), "MCCCCMLLLL");
+    // One line for the font, however many of its glyphs are damaged.
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    // Ends that skip a backwards one without re-tracing anything still trace.
+    TrueTypeBuilder skip = TrueTypeBuilder::standard();
+    skip.glyphs[2].endsOverride = {1, 1, 3};
+    EXPECT_EQ(shape(*read(skip)->glyphs[2]->get_path()), "MLLMLL");
+}
+
+TEST(Font, LocaOffsetsOutsideTheGlyphTableGiveEmptyGlyphs) {
+    // The glyph table is not the last one: offsets a little before the file's end point at later tables.
+    const uint32_t fileSize = uint32_t(TrueTypeBuilder::standard().build().size());
+    struct Case { const char* name; uint32_t offset; };
+    for (const Case& c : {Case{"into a later table", fileSize - 200}, Case{"past the file", fileSize},
+                          Case{"negative when signed", 0xFFFFFF00u}}) {
+        TrueTypeBuilder b = TrueTypeBuilder::standard();
+        b.locaOverride[2] = c.offset;
+        Ref<Font> f;
+        ASSERT_NO_THROW(f = read(b)) << c.name;
+        EXPECT_TRUE(f->glyphs[2]->get_path()->_data.empty()) << c.name;
+        EXPECT_EQ(f->glyphs[2]->xAdvance, 40) << c.name;
+        EXPECT_EQ(shape(*f->glyphs[4]->get_path()), "MLLLL") << c.name;
+    }
+}
+
 TEST(Font, CompositesThatLoopOrExplodeStayBounded) {
     TrueTypeBuilder b = TrueTypeBuilder::standard();
     b.glyphs[3].components.push_back({3, 0, 0});  // "ö" contains itself

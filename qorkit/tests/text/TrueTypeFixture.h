@@ -35,6 +35,7 @@ struct TTGlyph {
     int advance = 0;
     int xMax = 0;
     int yMax = 0;
+    std::vector<int> endsOverride{};  // contour end indices written instead of the true ones
 };
 
 class ByteWriter {
@@ -71,6 +72,7 @@ struct TrueTypeBuilder {
     std::vector<uint8_t> cmapOverride;                              // replaces the generated cmap
     std::vector<std::pair<std::string, std::vector<uint8_t>>> extra;  // further tables, e.g. "CFF "
     std::vector<std::string> omit;                                  // tables left out
+    std::map<int, uint32_t> locaOverride;                           // glyph index -> offset written
 
     static TrueTypeBuilder standard() {
         TrueTypeBuilder b;
@@ -116,6 +118,7 @@ struct TrueTypeBuilder {
             glyf.pad4();
         }
         offsets.push_back(uint32_t(glyf.bytes.size()));
+        for (const auto& [index, offset] : locaOverride) offsets[std::size_t(index)] = offset;
         ByteWriter loca;
         for (uint32_t o : offsets) {
             if (shortLoca) loca.u16(int(o / 2));
@@ -248,15 +251,16 @@ struct TrueTypeBuilder {
             }
             return;
         }
-        w.u16(int(g.contours.size()));
+        w.u16(int(g.endsOverride.empty() ? g.contours.size() : g.endsOverride.size()));
         w.zeros(4);
         w.u16(g.xMax);
         w.u16(g.yMax);
         int end = -1;
         for (const auto& c : g.contours) {
             end += int(c.size());
-            w.u16(end);
+            if (g.endsOverride.empty()) w.u16(end);
         }
+        for (int e : g.endsOverride) w.u16(e);
         w.u16(0);  // no instructions
         std::vector<TTPoint> pts;
         for (const auto& c : g.contours) pts.insert(pts.end(), c.begin(), c.end());

@@ -6,6 +6,9 @@
 #include "qorkit/runtime/NumberFormat.h"
 #include "qorkit/text/FontInput.h"
 
+#include <iostream>
+#include <utility>
+
 namespace qorkit::text {
 
 // The asset manager makes fonts by this name from the bytes of a font file.
@@ -38,13 +41,17 @@ Font::Font(std::vector<uint8_t> bytes) {
         const std::string tag = readTag(input);
         input.skip(4);
         const int64_t offset = input.readInt();
+        const int64_t length = static_cast<uint32_t>(input.readInt());
         if (tag == "CFF ") throw Error("Unsupported font (CFF)");
         if (tag == "OS/2") gotoBytesAndCall(input, offset, [this](FontInput& in) { parseOS2Table(in); });
         else if (tag == "cmap") gotoBytesAndCall(input, offset, [this](FontInput& in) { parseCmapTable(in); });
         else if (tag == "head") gotoBytesAndCall(input, offset, [this](FontInput& in) { parseHeadTable(in); });
         else if (tag == "hhea") gotoBytesAndCall(input, offset, [this](FontInput& in) { parseHheaTable(in); });
         else if (tag == "maxp") gotoBytesAndCall(input, offset, [this](FontInput& in) { parseMaxPTable(in); });
-        else if (tag == "glyf") glyfOffset = offset;
+        else if (tag == "glyf") {
+            glyfOffset = offset;
+            _glyfLength = length;
+        }
         else if (tag == "hmtx") hmtxOffset = offset;
         else if (tag == "loca") locaOffset = offset;
     }
@@ -209,7 +216,10 @@ void Font::parseGlyfTable(FontInput& input, const std::vector<int64_t>& offsets)
     const int64_t start = input.get_position();
     for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
         const int index = static_cast<int>(i);
-        if (offsets[i] != offsets[i + 1]) {
+        // An entry starting outside the table (long offsets read as signed may be negative) would
+        // read other bytes as a glyph: it has no outline.
+        const bool inTable = offsets[i] >= 0 && offsets[i] < _glyfLength;
+        if (inTable && offsets[i] != offsets[i + 1]) {
             input.set_position(start + offsets[i]);
             glyphs.push_back(parseGlyphFromGlyfTableEntry(*this, index, input));
         } else {
@@ -233,9 +243,12 @@ constexpr int kMoreComponents = 0x20;
 constexpr int kHaveXYScale = 0x40;
 constexpr int kHaveTwoByTwo = 0x80;
 
-void traceContours(geom::Path& path, const std::vector<int>& ends, const std::vector<uint8_t>& flags,
+// False, with part of the outline traced, when the contours would trace more points than the glyph
+// holds: end indices that go backwards make later contours re-trace earlier points.
+bool traceContours(geom::Path& path, const std::vector<int>& ends, const std::vector<uint8_t>& flags,
                    const std::vector<double>& xs, const std::vector<double>& ys) {
     const int n = static_cast<int>(flags.size());
+    int64_t traced = 0;
     auto on = [&](int i) { return (flags[static_cast<std::size_t>(i)] & kOnCurve) != 0; };
     auto X = [&](int i) { return xs[static_cast<std::size_t>(i)]; };
     auto Y = [&](int i) { return -ys[static_cast<std::size_t>(i)]; };
@@ -245,6 +258,8 @@ void traceContours(geom::Path& path, const std::vector<int>& ends, const std::ve
         s = e + 1;
         // End points out of order or past the points name no contour.
         if (e < first || e >= n) continue;
+        traced += e - first + 1;
+        if (traced > n) return false;
         path.moveTo(X(first), Y(first));
         int i = first + 1;
         while (i <= e) {
@@ -272,6 +287,7 @@ void traceContours(geom::Path& path, const std::vector<int>& ends, const std::ve
         }
         if (on(e)) path.lineTo(X(first), Y(first));
     }
+    return true;
 }
 
 }  // namespace
@@ -311,7 +327,11 @@ Ref<Glyph> Font::parseGlyphFromGlyfTableEntry(Font& font, int index, FontInput& 
             ys[p] = v = parseGlyfTableCoordinate(input, v, flags[p] & kYShort, flags[p] & kYSame);
         }
         glyph->path = make<geom::Path>();
-        traceContours(*glyph->path, ends, flags, xs, ys);
+        if (!traceContours(*glyph->path, ends, flags, xs, ys)) {
+            glyph->path = make<geom::Path>();
+            if (!std::exchange(font._reportedDamage, true))
+                std::cerr << "Font glyph " << index << " re-traces its points; damaged glyphs are left empty\n";
+        }
         return glyph;
     }
     std::vector<GlyphComp>& parts = glyph->_components.emplace();

@@ -2,6 +2,8 @@
 // character map: glyphs as paths in font units, metrics from "head", "hhea", "OS/2" and "hmtx".
 // Every offset the file gives is checked before it is followed, and the work a file can ask for is
 // bounded, so a malformed font raises an error rather than reading out of range or running away.
+// A glyph whose "loca" entry starts outside "glyf", or whose contours would trace more points than
+// it holds, is left without an outline (logged once per font).
 #pragma once
 
 #include "qorkit/geom/Path.h"
@@ -94,6 +96,8 @@ public:
     static constexpr int64_t kMaxCompositeNumbers = int64_t(1) << 22;
     static constexpr int kMaxComponentDepth = 16;
     int64_t _pointBudget = kMaxPoints;
+    int64_t _glyfLength = 0;       // bytes in the "glyf" table
+    bool _reportedDamage = false;  // a damaged glyph is logged once per font
     int64_t _compositeBudget = kMaxCompositeNumbers;
     int _componentDepth = 0;
 };
