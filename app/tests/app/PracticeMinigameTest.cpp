@@ -24,6 +24,7 @@ const PracticeGame kGames[] = {
     {"game_dashlava", "kqcore.games.dash.DashWorldLava", true},
     {"game_dash", "kqcore.games.dash.DashWorldFlower", true},
     {"game_superjump", "kqcore.games.superjump.SuperJumpWorld", false},
+    {"game_toyship", "kqcore.games.toyship.ToyShipWorld", true},
 };
 
 }  // namespace
