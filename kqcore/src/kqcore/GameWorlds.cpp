@@ -11,6 +11,7 @@
 #include "kqcore/ui/Congratulations.h"
 #include "kqcore/ui/CustomisationNewMonster.h"
 #include "kqcore/phonics/GPCData.h"
+#include "kqcore/phonics/WordData.h"
 #include "kqcore/ui/Inventory.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/ui/Shop.h"
