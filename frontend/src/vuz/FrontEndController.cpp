@@ -8,6 +8,7 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/sys/flash/Draw.h"
+#include "qorkit/tween/QORTween.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
 #include "vuz/FrontEndOptions.h"
@@ -320,15 +321,22 @@ bool FrontEndController::currentScreenHasId(const std::string& id) const { retur
 
 void FrontEndController::updateBackButtonVisibility() {
     if (!_backButton) return;
-    QORObject* button = _backButton->obj.get();
     bool wanted = _stack.size() >= 2;
-    bool shown = button->world != nullptr;
-    if (wanted == shown) return;
-    if (wanted) addObject(button);
+    if (wanted == _backButtonShown) return;
+    // A button still popping out is on display but already gone: the wanted state is kept here, and a
+    // pop still running ends first, so its count is given back and its kill still fits the state.
+    QORObject* button = _backButton->obj.get();
+    if (button->world && button->world->tween) button->world->tween->removeTweensForObject(button, nullptr, true, true);
+    _backButtonShown = wanted;
+    if (wanted && !button->world) addObject(button);
     incTransition();
-    VuzUtils::applyStyle(button, TransitionOptions::TRANSITION_POP, nullptr, wanted,
-                         _step(wanted ? &FrontEndController::transitionInComplete
-                                      : &FrontEndController::transitionOutComplete));
+    qorkit::Weak<FrontEndController> self(this);
+    VuzUtils::applyStyle(button, TransitionOptions::TRANSITION_POP, nullptr, wanted, [self](QORObject* obj) {
+        FrontEndController* c = self.get();
+        if (!c) return;
+        if (!c->_backButtonShown && obj) obj->kill();
+        c->decTransition();
+    });
 }
 
 void FrontEndController::layoutScreenObj(QORObject* obj, bool alignTop) {

@@ -169,6 +169,7 @@ private:
     std::vector<EntryRef> _stack;
     EntryRef _curScreen;
     AlignedRef _backButton;
+    bool _backButtonShown = false;  // where the button is going, not where it is while it pops
     int _transitionCount = 0;
     qorkit::ui::QORUIEventListener* _listener = nullptr;  // held by the component chain
     qorkit::Ref<qorkit::QORObject> _overlay;

@@ -15,6 +15,8 @@
 #include "vuz/FrontEndController.h"
 #include "vuz/KQ123VuzWorld.h"
 #include "vuz/ScreenCreateMonster.h"
+#include "vuz/ScreenCreatePlayer.h"
+#include "vuz/ScreenPlayerList.h"
 #include "vuz/ScreenEntry.h"
 #include "vuz/VuzUtils.h"
 
@@ -87,6 +89,33 @@ TEST_F(KQ123World, ANewPlayerChoosesAnEditionThenAMonsterThenIsFinalised) {
     EXPECT_EQ(player.get("saves").size(), 1u);
     ASSERT_TRUE(kq->curUser.isObject());
     EXPECT_EQ(WebUtils::getPlayerCountForUser(kq->curUser), 1);
+}
+
+// The whole new-player road from the list and back: the list it ends on takes input again and
+// has its back button, as after a fresh start.
+TEST_F(KQ123World, TheListANewPlayerReturnsToTakesInputAndHasItsBackButton) {
+    kq->transitionToPlayerList(kq->curUser);
+    settle();
+    ASSERT_EQ(topId(), "player_list");
+    press(vuz::ScreenPlayerList::BTN_ID_ADD_PLAYER);
+    ASSERT_EQ(topId(), "create_player");
+    type(vuz::ScreenCreatePlayer::TXT_ID_NAME, "Mia");
+    press(vuz::ScreenCreatePlayer::BTN_ID_OK);
+    ASSERT_EQ(topId(), "choose_game");
+    press(1);
+    ASSERT_EQ(topId(), "create_monster");
+    auto* view = dynamic_cast<kqui::CustomiseMonster*>(vuz::VuzUtils::getObjectByNameBottomUp(
+        kq->ui()->get_screen()->obj.get(), vuz::ScreenCreateMonster::CUSTOMISE_MONSTER_UI_NAME));
+    ASSERT_TRUE(view);
+    view->onConfirm(view->monsterData);
+    settle();
+    ASSERT_EQ(topId(), "player_list");
+    EXPECT_EQ(WebUtils::getPlayerCountForUser(kq->curUser), 1);
+    EXPECT_FALSE(kq->ui()->get_transitioning()) << "input to the front end stays blocked";
+    EXPECT_EQ(kq->ui()->loadingCount(), 0);
+    EXPECT_FALSE(kq->ui()->get_modalPresented());
+    EXPECT_EQ(kq->ui()->get_stackDepth(), 2);
+    EXPECT_TRUE(kq->ui()->backButton()->obj->world) << "the launch below is reached by the back button";
 }
 
 TEST_F(KQ123World, APlayerWithEditionAndMonsterNeedsNoScreen) {
