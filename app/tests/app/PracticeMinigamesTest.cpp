@@ -17,7 +17,7 @@ TEST_F(AppTest, EachPracticeWordGameStartsItsWorldFromTheSingleGameChapter) {
     const App::GameList games = App::WORD_GAMES();
     std::vector<std::string> ids;
     for (const auto& g : games) ids.push_back(g->id.value_or(""));
-    for (const char* built : {"game_space", "game_climb", "game_balloon"})
+    for (const char* built : {"game_space", "game_climb", "game_balloon", "game_villagerchase", "game_harpoon"})
         EXPECT_NE(std::find(ids.begin(), ids.end(), built), ids.end()) << built;
 
     Dynamic user = userWithPlayer();

@@ -90,13 +90,18 @@ void BlendSegmentAdventureBase::startWord(const Ref<phonics::WordData>& word) {
 
 Ref<qorkit::QORScript> BlendSegmentAdventureBase::getWordAnnounceNarration(const Ref<phonics::WordData>& word,
                                                                           int roundType, bool pulseGPCs) {
+    return wordAnnouncement(word, roundType, pulseGPCs ? _wordGPCs : std::vector<Ref<BaseView>>{});
+}
+
+Ref<qorkit::QORScript> BlendSegmentAdventureBase::wordAnnouncement(const Ref<phonics::WordData>& word, int roundType,
+                                                                  const std::vector<Ref<BaseView>>& pulsed) {
     auto script = qorkit::make<qorkit::QORScript>();
     script->playSound(Narr::getPath(roundType != 0 ? NARR_FIND_THE_LETTERS : NARR_FIND_EACH_OF_THE_SOUNDS), 1).wait(0);
     Ref<nme::media::Sound> sound = word ? word->get_sound() : nullptr;
     if (sound) script->playSound(sound);
-    if (pulseGPCs && !_wordGPCs.empty() && sound) {
-        const double step = sound->get_length() / static_cast<double>(_wordGPCs.size()) / 1000;
-        for (const Ref<BaseView>& bubble : _wordGPCs) script->run([bubble](qorkit::QORObject&) { bubble->pulse(); }).wait(step);
+    if (!pulsed.empty() && sound) {
+        const double step = sound->get_length() / static_cast<double>(pulsed.size()) / 1000;
+        for (const Ref<BaseView>& bubble : pulsed) script->run([bubble](qorkit::QORObject&) { bubble->pulse(); }).wait(step);
     } else {
         script->wait(0);
     }

@@ -61,6 +61,10 @@ public:
 
     qorkit::Ref<qorkit::QORScript> getWordAnnounceNarration(const qorkit::Ref<phonics::WordData>& word, int roundType,
                                                             bool pulseGPCs);
+    // The request to find the letters (round type 1, then the word) or the sounds (0), then the
+    // bubbles pulsed in time with the word, or a wait for the last sound without bubbles to pulse.
+    static qorkit::Ref<qorkit::QORScript> wordAnnouncement(const qorkit::Ref<phonics::WordData>& word, int roundType,
+                                                           const std::vector<qorkit::Ref<phonics::BaseView>>& pulsed);
     WordList createWordList(int wordCount, int minGPCs, int maxGPCs, int priorityCount) const;
     // Empty when no word can be placed.
     static Rounds createRounds(const WordList& words, int roundCount, int wordsPerRound = 1);

@@ -6,6 +6,7 @@
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/phonics/GPCData.h"
 #include "qorkit/QORObject.h"
+#include "qorkit/QORObjectAnim.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORGeomUtils.h"
@@ -118,6 +119,19 @@ Ref<QORObject> MingameUtils::getMonsterArmLeft(const monster::Monster& monster) 
         arm->visual->setAnchor(0.7, 0.75);
     }
     return arm;
+}
+
+void MingameUtils::dotObjectsFromAToB(const Objects& objects, const qorkit::geom::QORVector2D& a,
+                                     const qorkit::geom::QORVector2D& b, bool fadeIn, int firstStep) {
+    const double n = static_cast<double>(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        QORObject& o = *objects[i];
+        const double k = static_cast<double>(i) + firstStep;
+        o.setPosition(a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n);
+        if (!fadeIn) continue;
+        o.set_alpha(0);
+        qorkit::QORObjectAnim(o.animate(0.1, 0.1 * static_cast<double>(i))).alpha(1).end();
+    }
 }
 
 }  // namespace kqcore::games::utils

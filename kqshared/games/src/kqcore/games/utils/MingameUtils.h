@@ -11,6 +11,9 @@
 namespace qorkit {
 class QORObject;
 }
+namespace qorkit::geom {
+class QORVector2D;
+}
 namespace kqcore::monster {
 class Monster;
 }
@@ -38,6 +41,10 @@ public:
     static GPCList getGPCOptions(const GPCList& targets, GPCList& others, int count = 2);
     static qorkit::Ref<qorkit::QORObject> getMonsterPart(const monster::Monster& monster);
     static qorkit::Ref<qorkit::QORObject> getMonsterArmLeft(const monster::Monster& monster);
+    // Object i of n at a + (b - a) * (i + firstStep) / n; with fadeIn each fades in 0.1 s after the one
+    // before. Nothing without objects.
+    static void dotObjectsFromAToB(const Objects& objects, const qorkit::geom::QORVector2D& a,
+                                   const qorkit::geom::QORVector2D& b, bool fadeIn, int firstStep = 0);
 };
 
 }  // namespace kqcore::games::utils

@@ -1,0 +1,76 @@
+#include "kqcore/games/harpoonship/GPCObject.h"
+
+#include "kqcore/Audio.h"
+#include "kqcore/phonics/BubbleView.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqcore/world/WorldObject.h"
+#include "qorkit/QORAnimator.h"
+#include "qorkit/QORObjectAnim.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/sys/flash/Draw.h"
+#include "qorkit/text/IFont.h"
+
+#include <cmath>
+
+namespace kqcore::games::harpoonship {
+
+using qorkit::QORObject;
+using qorkit::Ref;
+
+GPCObject::GPCObject() = default;
+GPCObject::~GPCObject() = default;
+
+void GPCObject::init(const Ref<qorkit::RefCounted>& graphic) {
+    QORObject::init(Ref<qorkit::RefCounted>());
+    bubble = qorkit::make<phonics::BubbleView>(nullptr);
+    addObject(bubble.get());
+    imageObject = qorkit::make<world::WorldObject>(graphic);
+    imageObject->set_autoZIndex(false);  // stays behind the bubble
+    imageObject->setScale(0.5);
+    imageObject->setPosition(38, 45);
+    imageObject->set_zIndex(-1);
+    addObject(imageObject.get());
+    shields = maxShields;
+    auto disc = qorkit::make<qorkit::sys::flash::Draw>(0xAAAAFFu);
+    disc->circle(0, 0, 70);
+    shield = qorkit::make<QORObject>(disc);
+    if (shield->visual) shield->visual->set_anchor(9);
+    shield->set_alpha(0.5);
+    addObject(shield.get());
+    resetShields();
+}
+
+Ref<phonics::GPCData> GPCObject::get_data() const { return qorkit::cast<phonics::GPCData>(bubble->data); }
+
+void GPCObject::set_data(const Ref<phonics::GPCData>& gpc) { bubble->setContent(gpc, phonics::BaseView::CONTENT_TEXT); }
+
+void GPCObject::moveTo(const qorkit::geom::QORVector2D& position) {
+    targetPosition.setFrom(position);
+    Audio::whip();
+    qorkit::QORAnimator::start(0.6, 0, qorkit::QORAnimator::EASE_IN_OUT);
+    setPosition(position.x, position.y);
+    qorkit::QORAnimator::addPhase(0.3, 0, qorkit::QORAnimator::EASE_IN);
+    setScale(0.3);
+    qorkit::QORAnimator::addPhase(0.3, 0.3, qorkit::QORAnimator::EASE_OUT);
+    setScale(1);
+    qorkit::QORAnimator::end();
+    const double dx = position.x - get_position().x;
+    if (std::abs(dx) > 10 && imageObject->visual) imageObject->visual->play(dx < 0 ? "left" : "right");
+}
+
+void GPCObject::resetShields() {
+    if (maxShields < 1) {
+        shield->set_alpha(0);
+        return;
+    }
+    shield->set_alpha(0.5);
+    shields = maxShields;
+    shield->setScale(1);
+}
+
+void GPCObject::update(double dt) {
+    QORObject::update(dt);
+    if (state == STATE_HOPPING && get_timeInCurrentState() > HOP_TIME) set_state(STATE_RESTING);
+}
+
+}  // namespace kqcore::games::harpoonship
