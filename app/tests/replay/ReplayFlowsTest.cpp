@@ -46,8 +46,10 @@ TEST_F(ReplayFixture, NewPlayerWithoutAnAccount) {
     // The local user was made on the service too, with Mia.
     EXPECT_NE(outcome.out.find("[ANON] Create success"), std::string::npos);
     EXPECT_NE(outcome.out.find("[USER/ANON] Update success"), std::string::npos);
+    // The list it comes back to takes the pointer: choosing Mia tries her edition at once.
+    EXPECT_NE(outcome.out.find("[APP] No chapter for kq1"), std::string::npos);
     for (const char* shot : {"01-landing.png", "03-create-player.png", "04-choose-game.png", "06-confirm-monster.png",
-                             "07-player-list.png"})
+                             "07-player-list.png", "08-not-ready.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
 }
 
