@@ -1,6 +1,6 @@
-// Account service answers from outside bytes (first byte: status, second: request flags), taken
-// through the client's answer handling and, when it succeeds, through the record code that merges
-// an answered user or player with the local ones.
+// Account service answers from outside bytes (first byte: status, second: request flags, the
+// expected answer shape among them), taken through the client's answer handling and, when it
+// succeeds, through the record code that merges an answered user or player with the local ones.
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
 
@@ -38,10 +38,11 @@ void useAnswer(const Dynamic& remote) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const int statuses[] = {200, 201, 204, 0, 400, 401, 404, 500};
+    static const int statuses[] = {200, 201, 204, 302, 0, 400, 401, 500};
     if (size < 2) return 0;
     const int status = statuses[data[0] % 8];
-    const int flags = data[1] & (WebApi2::FLAG_RAW_TEXT | WebApi2::FLAG_JSON_ERROR);
+    const int flags = data[1] & (WebApi2::FLAG_RAW_TEXT | WebApi2::FLAG_JSON_ERROR | WebApi2::FLAG_USER_ANSWER |
+                                 WebApi2::FLAG_USER_IN_DATA | WebApi2::FLAG_PLAYER_ANSWER);
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
     WebApi2::tryCompleteRequest(
         "/v1/users/login", status, std::nullopt, body, [](const Dynamic& result) { useAnswer(result); },
