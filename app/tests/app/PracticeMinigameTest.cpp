@@ -25,6 +25,8 @@ const PracticeGame kGames[] = {
     {"game_dash", "kqcore.games.dash.DashWorldFlower", true},
     {"game_superjump", "kqcore.games.superjump.SuperJumpWorld", false},
     {"game_toyship", "kqcore.games.toyship.ToyShipWorld", true},
+    {"game_build", "kqcore.games.build.BuildWorld", true},
+    {"game_submarine", "kqcore.games.build.SubmarineWorld", true},
 };
 
 }  // namespace

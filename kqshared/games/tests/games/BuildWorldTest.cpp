@@ -1,0 +1,177 @@
+#include "GamesFixture.h"
+
+#include "kqcore/Audio.h"
+#include "kqcore/games/build/BuildWorld.h"
+#include "kqcore/games/build/SubmarineWorld.h"
+#include "kqcore/phonics/BaseView.h"
+#include "kqcore/ui/ProgressBar.h"
+#include "kqtest/GoldenImage.h"
+#include "kqtest/InputInjector.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/Random.h"
+
+#include <cmath>
+
+using namespace games_test;
+using kqcore::games::build::BuildWorld;
+using kqcore::games::build::SubmarineWorld;
+using qorkit::QORObject;
+using qorkit::geom::QORVector2D;
+
+namespace {
+
+class BuildTest : public AdventureWorld {
+protected:
+    void SetUp() override {
+        qorkit::Random::setCurrent(&random);  // before the fixture draws the save's monster
+        AdventureWorld::SetUp();
+        qorkit::assets::QORAssets::preloadDefinitions({"kqgames/assets/submarine/submarine.json"});
+        kqcore::Audio::init();
+        goals->id = "game_build";
+        goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[2], gpcs[3], gpcs[4]};
+    }
+    void TearDown() override {
+        AdventureWorld::TearDown();
+        qorkit::Random::setCurrent(nullptr);
+    }
+    static bool cratesDown(BuildWorld& w) {
+        if (w.get_cutscenePlaying() || w._crateGPCs.empty()) return false;
+        for (std::size_t i = 0; i < w._crateGPCs.size(); ++i) {
+            const QORObject& c = *w._crates[i];
+            if (c.state != BuildWorld::CRATE_STATE_ACTIVE || c.get_position().y < BuildWorld::FLOOR_Y) return false;
+        }
+        return true;
+    }
+    // Runs until the crates of the stack lie on the ground (at most 40 s).
+    void untilCratesDown(BuildWorld& w) {
+        for (int i = 0; i < 2400 && !cratesDown(w); ++i) stepper->frame();
+        ASSERT_TRUE(cratesDown(w));
+    }
+    void tapWorld(BuildWorld& w, double x, double y) {
+        QORVector2D at;
+        w.camera->worldToViewport(QORVector2D(x, y), at);
+        input->mouseDown(at.x, at.y);
+        stepper->frames(2);
+        input->mouseUp(at.x, at.y);
+        stepper->frames(2);
+    }
+    QORObject* crateFor(BuildWorld& w, const GPC& gpc, bool matching) {
+        for (std::size_t i = 0; i < w._crateGPCs.size(); ++i)
+            if ((w.crateGPC(*w._crates[i]) == gpc) == matching) return w._crates[i].get();
+        return nullptr;
+    }
+    // Taps the crate, waits until it is in the ship, taps the lowest empty block and waits until the
+    // crate has landed on the stack (at most 30 s each).
+    void carryToStack(BuildWorld& w, QORObject& crate) {
+        tapWorld(w, crate.get_position().x, crate.get_position().y - 30);
+        for (int i = 0; i < 1800 && !(w._carriedCrate.get() == &crate && w.state == BuildWorld::STATE_GAMEPLAY); ++i)
+            stepper->frame();
+        ASSERT_EQ(w._carriedCrate.get(), &crate);
+        ASSERT_EQ(w.state, BuildWorld::STATE_GAMEPLAY);
+        kqcore::phonics::BaseView* block = w.activeBlock();
+        ASSERT_TRUE(block);
+        tapWorld(w, block->get_position().x, block->get_position().y);
+        for (int i = 0; i < 1800 && (crate.state == BuildWorld::CRATE_STATE_ACTIVE || w._carriedCrate); ++i) stepper->frame();
+        ASSERT_EQ(crate.state, BuildWorld::CRATE_STATE_INACTIVE);
+    }
+    int attempts(const GPC& gpc) { return save->gpcPerformance.getAttemptsForGPC(gpc); }
+
+    qorkit::MersenneRandom random{5};
+};
+
+template <class W>
+class BuildPlay : public BuildTest {};
+using Builds = ::testing::Types<BuildWorld, SubmarineWorld>;
+TYPED_TEST_SUITE(BuildPlay, Builds);
+
+}  // namespace
+
+TYPED_TEST(BuildPlay, PlayedToItsEndWithRightAndWrongCrates) {
+    auto w = this->template launch<TypeParam>();
+    this->untilCratesDown(*w);
+    ASSERT_EQ(w->_blockGPCs.size(), 4u);
+    const GPC bottom = w->_blockGPCs[0];
+    // A wrong crate empties the stack and the aliens bring every crate in again.
+    this->carryToStack(*w, *this->crateFor(*w, bottom, false));
+    EXPECT_EQ(this->attempts(bottom), 1);
+    EXPECT_FALSE(this->save->gpcPerformance.getResultForAttempt(bottom, 0));
+    EXPECT_EQ(w->_blocksComplete, 0);
+    for (int round = 0; round < 2; ++round) {
+        this->untilCratesDown(*w);
+        for (std::size_t b = 0; b < w->_blockGPCs.size(); ++b) {
+            const GPC gpc = w->_blockGPCs[b];
+            this->carryToStack(*w, *this->crateFor(*w, gpc, true));
+            EXPECT_EQ(static_cast<std::size_t>(w->_blocksComplete), b + 1);
+        }
+        for (int i = 0; i < 1800 && w->_roundsComplete == round; ++i) this->stepper->frame();
+        ASSERT_EQ(w->_roundsComplete, round + 1);
+        for (int i = 0; i < 600 && round == 0 && !w->_rocket->world; ++i) this->stepper->frame();
+    }
+    EXPECT_TRUE(this->save->gpcPerformance.getResultForAttempt(bottom, 0));
+    for (int i = 0; i < 1800 && this->chapter->events.size() < 2; ++i) this->stepper->frame();
+    EXPECT_EQ(this->chapter->events, (std::vector<std::string>{"minigame_started:game_build:s",
+                                                               "minigame_completed:game_build:s"}));
+    EXPECT_EQ(this->core->world, this->world);  // back to the world that launched it
+}
+
+TEST_F(BuildTest, AnOddCrateGoesToARandomSide) {
+    struct Case {
+        double draw;
+        int left;
+    };
+    for (const Case c : {Case{0.2, 2}, Case{0.7, 1}}) {
+        auto w = make<BuildWorld>(save, goals, nullptr);
+        w->_rocket = w->_rockets.front();
+        w->_rocket->setPosition(1000, BuildWorld::FLOOR_Y);
+        w->_crateGPCs = {gpcs[0], gpcs[1], gpcs[2]};
+        qorkit::ScriptedRandom draw({c.draw});
+        qorkit::Random::setCurrent(&draw);
+        w->layoutCrates();
+        qorkit::Random::setCurrent(&random);
+        int left = 0;
+        for (int i = 0; i < 3; ++i) left += w->_crates[static_cast<std::size_t>(i)]->get_position().x < 1000 ? 1 : 0;
+        EXPECT_EQ(left, c.left) << c.draw;
+        EXPECT_DOUBLE_EQ(w->_crates[0]->get_position().y, BuildWorld::FLOOR_Y);
+        w->dispose();
+    }
+}
+
+TEST_F(BuildTest, BeamingUpPullsAlikeAt30And60Hz) {
+    auto w = start<BuildWorld>();
+    untilCratesDown(*w);
+    auto pull = [&](std::vector<double> steps) {
+        w->_carriedCrate = w->_crates[0];
+        w->_carriedCrate->setPosition(w->_ship->get_position().x + 200, BuildWorld::FLOOR_Y);
+        for (double dt : steps) w->PickingUpCrate(dt);
+        return w->_carriedCrate->get_position();
+    };
+    const QORVector2D once = pull({1.0 / 30}), twice = pull({1.0 / 60, 1.0 / 60});
+    EXPECT_NEAR(once.x, twice.x, 1e-9);
+    EXPECT_NEAR(once.y, twice.y, 1e-9);
+    EXPECT_LT(once.x, w->_ship->get_position().x + 200);
+    w->_carriedCrate.reset();
+}
+
+TEST_F(BuildTest, FirstRoundLooksRight) {
+    for (const char* name : {"build", "submarine"}) {
+        Ref<BuildWorld> w = std::string(name) == "build" ? Ref<BuildWorld>(start<BuildWorld>())
+                                                         : Ref<BuildWorld>(start<SubmarineWorld>());
+        untilCratesDown(*w);
+        // Held still for the picture: the ship's bob and the crate's pulse follow the clock.
+        w->complete = true;
+        w->_ship->setPosition(w->_ship->get_position().x, BuildWorld::HOVER_HEIGHT_OVER_ROCKET);
+        for (const auto& crate : w->_crates) crate->visual->setColor(1, 1, 1, 0);
+        // The stack's order, the rocket's picture and the rider's looks come from draws made while the
+        // intro played: fixed or left out of the picture.
+        for (std::size_t i = 0; i < 4; ++i) w->_blocks[i]->setContent(gpcs[i]);
+        w->_ship->getVisual(1)->set_alpha(0);
+        w->_rocket->set_alpha(0);
+        EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                          std::filesystem::path(KQ_TEST_DIR) / "golden" / (std::string(name) + ".png")))
+            << name;
+        w->_kqGame = nullptr;
+        w->dispose();
+        adventure.reset();
+    }
+}
