@@ -117,6 +117,36 @@ TEST_F(WebUtilsTest, LookupsOverOwnPlayersThenGroups) {
     EXPECT_EQ(WebUtils::getSaveWithGameId(saves, "12").get("id").asInt(), 4);
 }
 
+TEST_F(WebUtilsTest, UserUpdateFindsServicePlayersByIdThenGuidAcrossGroups) {
+    // Duplicates on the service: the first in walking order (own players, then groups) is the match.
+    Dynamic remote = parse(R"({"players":[{"id":3,"guid":"a","name":"one"}],
+        "groups":[{"players":[{"id":4,"guid":"b","name":"two"},{"id":3,"guid":"c","name":"dup"}]}],
+        "deleted_players":[{"id":9}]})");
+    Dynamic local = parse(R"({"players":[{"id":3,"guid":"zz","name":"ONE"},{"guid":"b","name":"TWO"},
+        {"id":9,"guid":"gone","name":"deleted"},{"guid":"new","name":"fresh"}]})");
+    for (std::size_t i = 0; i < 4; ++i) local.get("players")[i].set("updated_at", "2099-01-01T00:00:00.000Z");
+    Dynamic players = WebUtils::getSyncUserUpdateParams(remote, local).get("user").get("players");
+    ASSERT_EQ(players.size(), 3u) << "the player deleted on the service is not sent again";
+    EXPECT_EQ(players[0].get("id").asInt(), 3);
+    EXPECT_EQ(players[0].get("name").asString(), "ONE");
+    EXPECT_EQ(players[1].get("id").asInt(), 4) << "matched by guid inside a group";
+    EXPECT_TRUE(players[2].get("id").isUndefined());
+    EXPECT_EQ(players[2].get("guid").asString(), "new");
+}
+
+TEST_F(WebUtilsTest, LeftOverPlayersTakeTheFirstFreeServiceIdEvenOneJustGivenUp) {
+    // Neither local player matches a service guid. The first gives up id 5 for the first free id (7),
+    // which frees the service player holding 5 for the second.
+    Dynamic remote = parse(R"([{"id":5,"guid":"r5","saves":[]},{"id":7,"guid":"r7","saves":[]}])");
+    Dynamic local = parse(R"([{"id":5,"guid":"x","name":"l1","saves":[{"game_id":"kq1"}]},
+        {"guid":"y","name":"l2","saves":[]}])");
+    WebUtils::copyPlayerAndSaveIds(remote, local);
+    EXPECT_EQ(local[0].get("id").asInt(), 7);
+    EXPECT_EQ(local[0].get("guid").asString(), "r7");
+    EXPECT_EQ(local[1].get("id").asInt(), 5);
+    EXPECT_EQ(local[1].get("guid").asString(), "r5");
+}
+
 TEST_F(WebUtilsTest, CompareSaves) {
     auto save = [](const char* json) { return Dynamic::parseJson(json); };
     const char* earlier = R"({"progress":2,"last_played_at":"2020-01-01T00:00:00.000Z"})";

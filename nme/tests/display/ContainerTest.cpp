@@ -53,6 +53,19 @@ TEST(Container, IndexOperationsKeepTheOrder) {
     EXPECT_EQ(order(*root), "ba");
 }
 
+TEST(Container, OrderingChildrenInOnePassKeepsTheOthersAbove) {
+    Ref<Sprite> root = named("root"), a = named("a"), b = named("b"), c = named("c"), d = named("d");
+    for (const Ref<Sprite>& s : {a, b, c, d}) root->addChild(s);
+    root->_orderChildren({c.get(), a.get()});
+    EXPECT_EQ(order(*root), "cabd");
+    root->_orderChildren({});
+    EXPECT_EQ(order(*root), "cabd");
+    Ref<Sprite> stranger = named("x");
+    EXPECT_THROW(root->_orderChildren({b.get(), stranger.get()}), qorkit::Error);
+    EXPECT_EQ(order(*root), "cabd") << "a refused order changes nothing";
+    EXPECT_EQ(a->refCount(), 2) << "the container still holds one reference";
+}
+
 TEST(Container, AddingAChildOfAnotherParentMovesIt) {
     Ref<Sprite> p1 = named("p1"), p2 = named("p2"), child = named("x");
     p1->addChild(child);

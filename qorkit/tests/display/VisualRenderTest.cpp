@@ -247,12 +247,14 @@ TEST(DisplayListContext, MirrorsTheListInTheContainer) {
     ctx->_bars->getGeomBounds(bars);
     expectRect(bars, 0, 0, 2000, 1000, "bars span the surface");
 
-    // An added visual lands at its z place at once; an asset change keeps the place and matrix.
+    // An added visual lands at its z place by the next draw; an asset change keeps the place and
+    // matrix.
     Ref<QORVisual> late = make<QORVisual>(Ref<RefCounted>(drawing(5, 5)));
     late->_transform->set_zIndex(1);
     list->add(late.get());
-    EXPECT_EQ(root->getChildAt(2), late->node.get());
     ctx->draw(*list, *cam, 0xFF336699);
+    EXPECT_EQ(root->getChildAt(2), late->node.get());
+    EXPECT_EQ(root->getChildAt(4), ctx->_bars.get());
     const nme::geom::Matrix placed = late->node->get_transform().get_matrix();
     Ref<Node> replacement = drawing(3, 3);
     list->swapNodes(late->node.get(), replacement.get());

@@ -1,9 +1,12 @@
 // The updates sent to the account service: what changed on the device against the service's copy,
 // player transfers between users, and the copy of the service's new ids back onto local records.
+#include "kqcore/net/PlayerIndex.h"
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebUtils.h"
 
 #include "qorkit/runtime/NumberFormat.h"
+
+#include <unordered_map>
 
 namespace kqcore::net {
 
@@ -74,17 +77,20 @@ Dynamic WebUtils::getSyncUserUpdateParams(const Dynamic& remote, const Dynamic& 
                                           const SaveComparator& comparator, double offsetMs, bool anonymous) {
     if (!remote.isObject() || !local.isObject() || V::list(local, "players").isUndefined()) return Dynamic::undefined();
     Dynamic entries = Dynamic::array();
+    const PlayerIndex remotePlayers = PlayerIndex::ofUser(remote);
+    const DeletedIds deletedRemotely(V::list(remote, "deleted_players"));
 
     auto entryFor = [&](const Dynamic& player) {
         if (!player.isObject()) return;
         Dynamic match = Dynamic::undefined();
         if (V::hasDatabaseId(player)) {
             double id = *V::number(player.get("id"));
-            match = getPlayerFromUserWithDatabaseId(remote, id);
+            match = remotePlayers.withDatabaseId(id);
             // Deleted on the service: not sent again.
-            if (!match.isObject() && getIndexOfDeletedPlayerWithId(V::list(remote, "deleted_players"), id) >= 0) return;
+            if (!match.isObject() && deletedRemotely.contains(id)) return;
         }
-        if (!match.isObject()) match = getPlayerFromUserWithGuid(remote, player.get("guid"));
+        if (!match.isObject() && !player.get("guid").isNullOrUndefined())
+            match = remotePlayers.withGuid(V::text(player.get("guid")));
         if (!match.isObject()) {
             Dynamic saves = Dynamic::array();
             Dynamic localSaves = V::list(player, "saves");
@@ -106,7 +112,7 @@ Dynamic WebUtils::getSyncUserUpdateParams(const Dynamic& remote, const Dynamic& 
     Dynamic deleted = V::list(local, "deleted_players");
     for (std::size_t i = 0; i < deleted.size(); ++i) {
         auto id = V::number(V::get(deleted[i], "id"));
-        if (id && getPlayerFromUserWithDatabaseId(remote, *id).isObject()) entries.push(_destroyEntry(deleted[i].get("id")));
+        if (id && remotePlayers.withDatabaseId(*id).isObject()) entries.push(_destroyEntry(deleted[i].get("id")));
     }
     Dynamic groups = V::list(local, "groups");
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -167,11 +173,12 @@ void WebUtils::copyPlayerAndSaveIds(const Dynamic& remotePlayers, const Dynamic&
             if (!V::hasDatabaseId(saves[i])) return true;
         return false;
     };
+    const PlayerIndex remoteByGuid = PlayerIndex::ofList(remotePlayers);
     std::vector<Dynamic> kept;
     for (std::size_t i = 0; i < localPlayers.size(); ++i) {
         Dynamic local = localPlayers[i];
         if (!local.isObject() || (V::isSet(local, "id") && !saveWithoutId(local))) continue;
-        Dynamic remote = getPlayerWithGuid(remotePlayers, local.get("guid"));
+        Dynamic remote = remoteByGuid.withGuid(V::text(local.get("guid")));
         if (!remote.isObject()) {
             kept.push_back(local);
             continue;
@@ -180,12 +187,34 @@ void WebUtils::copyPlayerAndSaveIds(const Dynamic& remotePlayers, const Dynamic&
         if (!V::isSet(local, "id")) logId(local, remote.get("id"));
         if (saveWithoutId(local)) copySaveIds(V::list(remote, "saves"), V::list(local, "saves"), log);
     }
+    if (kept.empty()) return;
+
+    // Each player left over takes the first service player whose id no local player holds yet.
+    // Counting the local ids keeps that test constant-time; the scan resumes where the last one
+    // stopped, since a service player passed over stays taken unless a local id is given up.
+    std::unordered_map<double, int> localIds;
+    auto countId = [&](const Dynamic& player, int by) {
+        if (!V::hasDatabaseId(player)) return false;
+        auto at = localIds.find(*V::number(player.get("id")));
+        if (by > 0) {
+            if (at == localIds.end()) localIds.emplace(*V::number(player.get("id")), by);
+            else at->second += by;
+            return false;
+        }
+        if (at == localIds.end() || (at->second += by) > 0) return false;
+        localIds.erase(at);
+        return true;
+    };
+    for (std::size_t i = 0; i < localPlayers.size(); ++i) countId(localPlayers[i], 1);
+    std::size_t from = 0;
     for (const Dynamic& local : kept) {
-        for (std::size_t r = 0; r < remotePlayers.size(); ++r) {
+        for (std::size_t r = from; r < remotePlayers.size(); ++r) {
             Dynamic remote = remotePlayers[r];
             auto id = V::number(V::get(remote, "id"));
-            if (!remote.isObject() || (id && getPlayerWithDatabaseId(localPlayers, *id).isObject())) continue;
+            if (!remote.isObject() || (id && *id > 0 && localIds.count(*id))) continue;
+            from = countId(local, -1) ? 0 : r;
             local.set("id", remote.get("id"));
+            countId(local, 1);
             local.set("guid", remote.get("guid"));
             logId(local, remote.get("id"));
             copySaveIds(V::list(remote, "saves"), V::list(local, "saves"), log);

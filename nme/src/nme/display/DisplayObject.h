@@ -92,6 +92,8 @@ public:
     void _setParent(DisplayObjectContainer* parent) { _parent = parent; }
     // Set while the removal events run, so a listener that moves the object does not repeat them.
     bool _removing = false;
+    // Marks the children a container is re-ordering in one pass.
+    bool _ordering = false;
 
     const geom::Matrix& _matrix() const { return _mtx; }
     void _setMatrix(const geom::Matrix& m);

@@ -138,6 +138,21 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     _children.insert(_children.begin() + index, keep);
 }
 
+void DisplayObjectContainer::_orderChildren(const std::vector<DisplayObject*>& bottom) {
+    for (DisplayObject* child : bottom)
+        if (!child || child->get_parent() != this) throw notAChild();
+    _reordered.clear();
+    for (DisplayObject* child : bottom) {
+        child->_ordering = true;
+        _reordered.emplace_back(child);
+    }
+    for (qorkit::Ref<DisplayObject>& child : _children)
+        if (!child->_ordering) _reordered.push_back(std::move(child));
+    for (DisplayObject* child : bottom) child->_ordering = false;
+    _children.swap(_reordered);
+    _reordered.clear();
+}
+
 bool DisplayObjectContainer::contains(const DisplayObject* child) const {
     for (const DisplayObject* p = child; p; p = p->get_parent())
         if (p == this) return true;

@@ -33,6 +33,9 @@ public:
     bool get_mouseChildren() const { return _mouseChildren; }
     void set_mouseChildren(bool v) { _mouseChildren = v; }
 
+    // Puts these children at the bottom in this order; the others keep their order above them. Each
+    // must be a child and appear once. One pass over the children, for mirrors of long lists.
+    void _orderChildren(const std::vector<DisplayObject*>& bottom);
     // Bottom to top, for the renderer.
     const std::vector<qorkit::Ref<DisplayObject>>& _childList() const { return _children; }
 
@@ -47,6 +50,7 @@ private:
     void _insert(const qorkit::Ref<DisplayObject>& child, int index);
 
     std::vector<qorkit::Ref<DisplayObject>> _children;
+    std::vector<qorkit::Ref<DisplayObject>> _reordered;  // kept for its capacity
     bool _mouseChildren = true;
 };
 

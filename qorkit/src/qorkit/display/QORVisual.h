@@ -16,6 +16,10 @@
 #include <optional>
 #include <string>
 
+namespace qorkit::display::rendering {
+class QORRenderListNode;
+}
+
 namespace qorkit::display {
 
 class IAnimatable;
@@ -117,6 +121,8 @@ public:
     IAnimatable* _animatable = nullptr;  // `node` when it is animatable
     uint32_t _color = 0;
     Ref<geom::QORTransform> _transform;
+    // The node of the render list this visual was last added to, so that list finds it at once.
+    rendering::QORRenderListNode* _renderNode = nullptr;
 
     static geom::QORVector2D& _tempVector();
 

@@ -4,6 +4,8 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/sys/flash/Node.h"
 
+#include <iterator>
+
 namespace qorkit::display::rendering {
 
 int QORRenderListNode::get_zIndex() const { return visual->get_currentTransform().worldZIndex; }
@@ -22,24 +24,33 @@ support::QORPool<QORRenderListNode>& QORRenderList::NODES() {
 
 QORRenderList::~QORRenderList() { clear(); }
 
+QORRenderListNode* QORRenderList::_find(const QORVisual* visual) const {
+    QORRenderListNode* tracked = visual->_renderNode;
+    if (tracked && tracked->owner == this) return tracked;
+    if (_untracked == 0) return nullptr;
+    for (QORRenderListNode* at = _head; at; at = at->next)
+        if (at->visual == visual) return at;
+    return nullptr;
+}
+
 bool QORRenderList::add(QORVisual* visual) {
-    if (!visual || indexOf(visual) == 0) return false;
+    if (!visual || _find(visual)) return false;
     // Linked nodes are held by the list through one manual reference each.
     QORRenderListNode* node = NODES().get().detach();
     node->visual = visual;
+    node->owner = this;
     visual->retain();
+    if (QORRenderListNode* elsewhere = visual->_renderNode) ++elsewhere->owner->_untracked;
+    visual->_renderNode = node;
+
+    // After the last node whose z is not greater: equal z keep the order of adding.
     const int z = visual->get_currentTransform().worldZIndex;
-    if (!_head) {
-        _head = _tail = node;
-    } else {
-        QORRenderListNode* prev = nullptr;
-        QORRenderListNode* at = _head;
-        while (at && at->get_zIndex() <= z) {
-            prev = at;
-            at = at->next;
-        }
-        insertNode(node, prev);
-    }
+    node->key = z;
+    auto above = _runs.upper_bound(z);
+    insertNode(node, above == _runs.begin() ? nullptr : std::prev(above)->second.last);
+    Run& run = _runs.try_emplace(above, z, Run{node, node})->second;
+    run.last = node;
+
     ++length;
     if (_domContext) {
         _domContext->add(visual->node.get());
@@ -49,6 +60,7 @@ bool QORRenderList::add(QORVisual* visual) {
 }
 
 void QORRenderList::insertNode(QORRenderListNode* node, QORRenderListNode* after) {
+    node->prev = after;
     if (after) {
         node->next = after->next;
         after->next = node;
@@ -56,13 +68,31 @@ void QORRenderList::insertNode(QORRenderListNode* node, QORRenderListNode* after
         node->next = _head;
         _head = node;
     }
+    if (node->next) node->next->prev = node;
     if (after == _tail) _tail = node;
+}
+
+void QORRenderList::_unlink(QORRenderListNode* node) {
+    auto it = _runs.find(node->key);
+    if (it != _runs.end()) {
+        Run& run = it->second;
+        if (run.first == node && run.last == node) _runs.erase(it);
+        else if (run.first == node) run.first = node->next;
+        else if (run.last == node) run.last = node->prev;
+    }
+    if (node->prev) node->prev->next = node->next;
+    else _head = node->next;
+    if (node->next) node->next->prev = node->prev;
+    else _tail = node->prev;
 }
 
 void QORRenderList::_release(QORRenderListNode* node) {
     QORVisual* v = node->visual;
-    node->next = nullptr;
+    if (v && v->_renderNode == node) v->_renderNode = nullptr;
+    else if (v) --_untracked;
+    node->next = node->prev = nullptr;
     node->visual = nullptr;
+    node->owner = nullptr;
     Ref<QORRenderListNode> back(node);
     node->release();
     NODES().dispose(std::move(back));
@@ -71,21 +101,10 @@ void QORRenderList::_release(QORRenderListNode* node) {
 
 void QORRenderList::remove(QORVisual* visual) {
     if (_iterator) _iterator->current = nullptr;
-    QORRenderListNode* prev = nullptr;
-    QORRenderListNode* at = _head;
-    while (at && at->visual != visual) {
-        prev = at;
-        at = at->next;
-    }
+    QORRenderListNode* at = visual ? _find(visual) : nullptr;
     if (!at) return;
     if (_domContext) _domContext->remove(visual->node.get());
-    if (prev) {
-        prev->next = at->next;
-        if (_tail == at) _tail = prev;
-    } else {
-        _head = at->next;
-        if (!_head) _tail = nullptr;
-    }
+    _unlink(at);
     _release(at);
     --length;
 }
@@ -130,18 +149,26 @@ void QORRenderList::sort() {
     }
     _head = list;
     _tail = tail;
+    _rebuildRuns();
     if (_domContext) _domContext->sortToMatch(*this);
+}
+
+void QORRenderList::_rebuildRuns() {
+    _runs.clear();
+    QORRenderListNode* prev = nullptr;
+    for (QORRenderListNode* at = _head; at; prev = at, at = at->next) {
+        at->prev = prev;
+        at->key = at->get_zIndex();
+        if (prev && prev->key == at->key) _runs.rbegin()->second.last = at;
+        else _runs.emplace_hint(_runs.end(), at->key, Run{at, at});
+    }
 }
 
 void QORRenderList::swapNodes(sys::flash::Node* oldNode, sys::flash::Node* newNode) {
     if (_domContext) _domContext->swap(oldNode, newNode, *this);
 }
 
-int QORRenderList::indexOf(const QORVisual* visual) const {
-    for (QORRenderListNode* at = _head; at; at = at->next)
-        if (at->visual == visual) return 0;
-    return -1;
-}
+int QORRenderList::indexOf(const QORVisual* visual) const { return visual && _find(visual) ? 0 : -1; }
 
 QORRenderListIterator& QORRenderList::iterator() {
     if (!_iterator) _iterator = &_iteratorStorage;
@@ -154,6 +181,7 @@ void QORRenderList::clear() {
     QORRenderListNode* at = _head;
     _head = _tail = nullptr;
     length = 0;
+    _runs.clear();
     while (at) {
         QORRenderListNode* next = at->next;
         if (_domContext && at->visual) _domContext->remove(at->visual->node.get());

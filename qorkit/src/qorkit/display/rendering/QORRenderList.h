@@ -1,12 +1,20 @@
 // The ordered set of visuals one world draws, kept in ascending world z index (equal z in order of
-// adding) as a singly linked list of pooled nodes. Changes of z only flag the list; sort() re-orders
-// it once before a draw with a stable merge sort on the links. A mirroring context attached as
+// adding) as a linked list of pooled nodes. Changes of z only flag the list; sort() re-orders it
+// once before a draw with a stable merge sort on the links. A mirroring context attached as
 // `_domContext` is told of every change.
+//
+// Adding and removing cost O(log d) for d distinct z values: each visual points at the node of the
+// list it was last added to, and the list keeps the first and last node of every run of equal z,
+// keyed by the z each node was placed or last sorted with.
 #pragma once
 
 #include "qorkit/display/rendering/IDOMContext.h"
 #include "qorkit/runtime/Ref.h"
 #include "qorkit/support/QORPool.h"
+#include "qorkit/support/RecyclingAllocator.h"
+
+#include <functional>
+#include <map>
 
 namespace qorkit::display {
 class QORVisual;
@@ -14,10 +22,15 @@ class QORVisual;
 
 namespace qorkit::display::rendering {
 
+class QORRenderList;
+
 class QORRenderListNode : public RefCounted {
 public:
     QORRenderListNode* next = nullptr;
-    QORVisual* visual = nullptr;  // retained by the list while the node is linked
+    QORRenderListNode* prev = nullptr;
+    QORVisual* visual = nullptr;        // retained by the list while the node is linked
+    QORRenderList* owner = nullptr;     // the list the node is linked in
+    int key = 0;                        // the z the node was placed with
     int get_zIndex() const;
 };
 
@@ -47,6 +60,7 @@ public:
         _needsSort = true;
         return *this;
     }
+    // Links without telling the context or counting; the caller keeps the z runs in order.
     void insertNode(QORRenderListNode* node, QORRenderListNode* after = nullptr);
     void swapNodes(sys::flash::Node* oldNode, sys::flash::Node* newNode);
     // 0 when the visual is in the list (wherever), −1 when not.
@@ -65,7 +79,20 @@ public:
     IDOMContext* _domContext = nullptr;
 
 private:
+    struct Run {
+        QORRenderListNode* first = nullptr;
+        QORRenderListNode* last = nullptr;
+    };
+    using Runs = std::map<int, Run, std::less<int>, support::RecyclingAllocator<std::pair<const int, Run>>>;
+
+    QORRenderListNode* _find(const QORVisual* visual) const;
+    void _unlink(QORRenderListNode* node);
+    void _rebuildRuns();
     void _release(QORRenderListNode* node);
+
+    Runs _runs;
+    // Nodes whose visual has since been added to another list, so only a scan finds them.
+    int _untracked = 0;
     QORRenderListIterator _iteratorStorage;
 };
 

@@ -71,8 +71,9 @@ void DisplayListContext::draw(QORRenderList& list, QORCamera& camera, uint32_t c
         _bars->set_y(0);
         _nativeContext->addChild(_bars);
         _raiseBars();
-    } else if (_barsDirty) {
-        _raiseBars();
+    } else {
+        if (_orderDirty) _matchOrder(list);
+        if (_barsDirty) _raiseBars();
     }
     _tempRect2.set(0, 0, camera.viewportWidth, camera.viewportHeight);
     const geom::QORRect& cameraBounds = camera.get_worldViewportBounds();
@@ -152,10 +153,16 @@ bool DisplayListContext::remove(Node* node) {
     return true;
 }
 
-void DisplayListContext::sortToMatch(QORRenderList& list) {
-    int i = 0;
+// Re-ordering the container on every change would make adding n visuals cost O(n²); the order is
+// matched once, in one pass, before the next draw reads it.
+void DisplayListContext::sortToMatch(QORRenderList&) { _orderDirty = true; }
+
+void DisplayListContext::_matchOrder(QORRenderList& list) {
+    _order.clear();
     for (auto* at = list._head; at; at = at->next)
-        if (Node* node = at->visual->node.get()) _nativeContext->setChildIndex(node, i++);
+        if (Node* node = at->visual->node.get()) _order.push_back(node);
+    _nativeContext->_orderChildren(_order);
+    _orderDirty = false;
 }
 
 void DisplayListContext::swap(Node* oldNode, Node* newNode, QORRenderList& list) {

@@ -44,6 +44,7 @@ public:
     Ref<nme::display::Sprite> _clearOverlay;
     uint32_t _lastClearColor = 0xFF000000;
     bool _barsDirty = false;
+    bool _orderDirty = false;  // the container's order is to match the list's before the next draw
     geom::QORRect _tempRect;
     geom::QORRect _tempRect2;
 
@@ -51,6 +52,9 @@ private:
     nme::display::Stage* _stage() const;
     void _park(Node* node);
     void _raiseBars();
+    void _matchOrder(display::rendering::QORRenderList& list);
+
+    std::vector<nme::display::DisplayObject*> _order;  // kept for its capacity
 };
 
 }  // namespace qorkit::sys::flash
