@@ -1,40 +1,16 @@
 // US-layout characters for key codes.
 #include "qorkit/input/QORKey.h"
 
+#include "nme/ui/Keyboard.h"
+
 namespace qorkit::input {
 
-namespace {
-struct Punctuation {
-    int key;
-    int plain;
-    int shifted;
-};
-
-constexpr Punctuation kPunctuation[] = {
-    {32, 32, 32},    // space
-    {186, 59, 58},   // ; :
-    {187, 61, 43},   // = +
-    {188, 44, 60},   // , <
-    {189, 45, 95},   // - _
-    {190, 46, 62},   // . >
-    {191, 47, 63},   // / ?
-    {192, 96, 126},  // ` ~
-    {219, 91, 123},  // [ {
-    {220, 92, 124},  // \ |
-    {221, 93, 125},  // ] }
-    {222, 39, 34},   // ' "
-};
-
-// What Shift types on the digit keys 0 to 9: ) ! @ # $ % ^ & * (
-constexpr int kShiftedDigits[] = {41, 33, 64, 35, 36, 37, 94, 38, 42, 40};
-}  // namespace
-
+// The framework's table, limited to the keys that type a printable character on the main block
+// (the framework also maps control and keypad keys).
 int QORKey::toCharCode(int key, bool shift) {
-    if (key >= 48 && key <= 57) return shift ? kShiftedDigits[key - 48] : key;
-    if (key >= 65 && key <= 90) return shift ? key : key + 32;
-    for (const auto& p : kPunctuation)
-        if (p.key == key) return shift ? p.shifted : p.plain;
-    return 0;
+    const bool printable = key == 32 || (key >= 48 && key <= 57) || (key >= 65 && key <= 90) ||
+                           (key >= 186 && key <= 192) || (key >= 219 && key <= 222);
+    return printable ? nme::ui::Keyboard::charCodeFor(key, shift) : 0;
 }
 
 }  // namespace qorkit::input
