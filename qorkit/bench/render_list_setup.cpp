@@ -52,11 +52,11 @@ void SetUp(benchmark::State& state, bool mirrored) {
         if (mirrored) context->draw(*list, *camera, 0xFFFFFFFF);
         state.ResumeTiming();
         auto start = Clock::now();
-        for (const Ref<QORObject>& o : objects) list->add(o->visual.get());
+        for (const Ref<QORObject>& o : objects) list->add(o->visual);
         if (mirrored) context->draw(*list, *camera, 0xFFFFFFFF);
         addUs = microsPerSprite(start, n);
         start = Clock::now();
-        for (const Ref<QORObject>& o : objects) list->remove(o->visual.get());
+        for (const Ref<QORObject>& o : objects) list->remove(o->visual);
         removeUs = microsPerSprite(start, n);
         state.PauseTiming();
         list->dispose();
