@@ -1,4 +1,4 @@
-// Computing and applying a user sync for classes of 30, 300 and 3,000 players with 3 saves each:
+// Computing and applying a user sync for classes of 100, 300 and 3,000 players with 3 saves each:
 // the update against the service's copy (every player renamed later on the device, one save ahead),
 // then the service's ids copied back onto a fresh local copy.
 #include "kqcore/net/WebUtils.h"
@@ -43,6 +43,6 @@ void BM_CopyIdsBack(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ComputeUserUpdate)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyIdsBack)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeUserUpdate)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyIdsBack)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 // Setting up and tearing down a scene of N sprites: N game objects with bitmap visuals joining a
 // world's render list (z in 8 layers, as a game's layers give them), once while no context mirrors
 // the list and once while a display-list context already draws it (the list is then mirrored into
-// the stage on every change), and all of them leaving again. Reported per sprite, so a flat
-// figure from 1,000 to 30,000 means linear set-up.
+// the stage on every change), and all of them leaving again. Reported in CPU microseconds per
+// sprite, so a flat figure from 1,000 to 30,000 means linear set-up.
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
 #include "qorkit/QORCamera.h"
@@ -14,13 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 using namespace qorkit;
-using Clock = std::chrono::steady_clock;
 
 void startStage() {
     if (nme::Lib::stage()) return;
@@ -30,8 +29,11 @@ void startStage() {
     nme::Lib::create(nullptr, 1024, 768, 60, 0xFFFFFF, 0, "bench");
 }
 
-double microsPerSprite(Clock::time_point from, int n) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - from).count() / n;
+// Thread CPU time, so the figures hold on a busy machine.
+double cpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
 void SetUp(benchmark::State& state, bool mirrored) {
@@ -51,13 +53,13 @@ void SetUp(benchmark::State& state, bool mirrored) {
         }
         if (mirrored) context->draw(*list, *camera, 0xFFFFFFFF);
         state.ResumeTiming();
-        auto start = Clock::now();
+        double start = cpuMicros();
         for (const Ref<QORObject>& o : objects) list->add(o->visual);
         if (mirrored) context->draw(*list, *camera, 0xFFFFFFFF);
-        addUs = microsPerSprite(start, n);
-        start = Clock::now();
+        addUs = (cpuMicros() - start) / n;
+        start = cpuMicros();
         for (const Ref<QORObject>& o : objects) list->remove(o->visual);
-        removeUs = microsPerSprite(start, n);
+        removeUs = (cpuMicros() - start) / n;
         state.PauseTiming();
         list->dispose();
         context->flush();

@@ -18,6 +18,7 @@ public:
     void set_smoothing(bool v) { _smoothing = v; }
 
     bool _contentBounds(geom::Rectangle& out) const override;
+    const Bitmap* _asBitmap() const override { return this; }
     bool _hitTestLocal(double x, double y, bool shapeFlag) const override;
 
 private:

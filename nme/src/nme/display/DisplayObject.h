@@ -15,6 +15,7 @@
 
 namespace nme::display {
 
+class Bitmap;
 class DisplayObjectContainer;
 class Graphics;
 class Stage;
@@ -76,6 +77,9 @@ public:
     const Graphics* _graphics() const { return const_cast<DisplayObject*>(this)->_graphics(); }
     // The stage answers itself, so its children learn they are on the stage.
     virtual Stage* _asStage() { return nullptr; }
+    // The renderer's walk asks these of every object each frame, cheaper than a dynamic_cast.
+    virtual const Bitmap* _asBitmap() const { return nullptr; }
+    virtual const DisplayObjectContainer* _asContainer() const { return nullptr; }
     // Whether this object can be a mouse target itself (containers); others hit for their parent.
     virtual bool _isInteractive() const { return false; }
     // The mouse target under a root-coordinate point, honouring visibility, mouseEnabled and

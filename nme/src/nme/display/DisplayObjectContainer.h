@@ -40,6 +40,7 @@ public:
     const std::vector<qorkit::Ref<DisplayObject>>& _childList() const { return _children; }
 
     bool _isInteractive() const override { return true; }
+    const DisplayObjectContainer* _asContainer() const override { return this; }
     DisplayObject* _hitTarget(double x, double y) override;
     void _collectBounds(const geom::Matrix& toSpace, geom::Rectangle& acc, bool& any) const override;
     bool _hitTestDeep(double rootX, double rootY, bool shapeFlag) const override;

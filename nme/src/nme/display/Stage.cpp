@@ -16,7 +16,7 @@ using K = app::InputEvent::Kind;
 
 void collectListeners(DisplayObject& obj, const char* type, std::vector<qorkit::Ref<DisplayObject>>& out) {
     if (obj.hasEventListener(type)) out.emplace_back(&obj);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj)) {
+    if (const DisplayObjectContainer* c = obj._asContainer()) {
         for (const auto& child : c->_childList()) collectListeners(*child, type, out);
     }
 }

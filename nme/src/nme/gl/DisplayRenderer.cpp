@@ -70,6 +70,7 @@ void DisplayRenderer::_begin(int width, int height, std::uint32_t clearArgb) {
     _height = height;
     _drawn = 0;
     _culled = 0;
+    _vectorEdges = false;
     _device.begin(width, height);
     _device.clear(clearArgb);
 }
@@ -90,12 +91,19 @@ void DisplayRenderer::renderStage(const display::Stage& stage, int width, int he
 void DisplayRenderer::render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb) {
     GLint destination = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
-    const bool multisample = _multisample && _screenTarget.bind(width, height);
-    if (!multisample) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
     _begin(width, height, clearArgb);
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
+    // The frame is recorded: only one with vector edges is worth four samples a pixel. Either way
+    // it lands offscreen at the stage's size and is copied on.
+    bool multisample = false, single = false;
+    if (_multisample) {
+        multisample = _vectorEdges && _screenTarget.bind(width, height);
+        single = !multisample && _screenTarget.bindSingle(width, height);
+    }
+    if (!multisample && !single) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
     _end();
     if (multisample) _screenTarget.resolveInto(GLuint(destination));
+    if (single) _screenTarget.copySingleInto(GLuint(destination));
 }
 
 void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::Matrix& parent,
@@ -116,7 +124,7 @@ void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::M
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
 
     bool drew = false;
-    if (auto* bitmap = dynamic_cast<const display::Bitmap*>(&obj)) {
+    if (const display::Bitmap* bitmap = obj._asBitmap()) {
         if (const auto& data = bitmap->get_bitmapData()) {
             _drawBitmap(*data, bitmap->get_smoothing(), m, ct);
             drew = true;
@@ -127,7 +135,7 @@ void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::M
         drew = !mesh.parts.empty();
     }
     if (drew) ++_drawn;
-    if (auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&obj)) {
+    if (const display::DisplayObjectContainer* container = obj._asContainer()) {
         for (const auto& child : container->_childList()) _drawTree(*child, m, ct, true);
     }
 }
@@ -183,6 +191,8 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
         tex = _textures.get(*part.paint.bitmap);
         if (!tex) return;
     }
+    // Coloured shapes and stencilled outlines have vector edges; textured triangles need no samples.
+    if (!textured || part.kind != MeshPart::Kind::Direct) _vectorEdges = true;
     const bool repeat = textured && part.paint.repeat;
     const bool smooth = textured && (part.paint.smooth || _forceSmooth);
     Vertex proto{};

@@ -76,6 +76,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _forceSmooth = false;
+    bool _vectorEdges = false;  // the frame being recorded draws coloured or stencilled shapes
     int _drawn = 0;
     int _culled = 0;
     long _frames = 0;

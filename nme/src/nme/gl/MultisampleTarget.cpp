@@ -29,29 +29,38 @@ void MultisampleTarget::_release() {
     _width = _height = 0;
 }
 
-bool MultisampleTarget::bind(int width, int height) {
-    if (width != _width || height != _height || !_fbo) {
-        _release();
-        glGenRenderbuffers(1, &_colour);
-        glBindRenderbuffer(GL_RENDERBUFFER, _colour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &_stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH24_STENCIL8, width, height);
-        glGenFramebuffers(1, &_fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
-        glGenRenderbuffers(1, &_resolveColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, _resolveColour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glGenFramebuffers(1, &_resolveFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColour);
-        _width = width;
-        _height = height;
-    }
+void MultisampleTarget::_allocate(int width, int height) {
+    if (width == _width && height == _height && _fbo) return;
+    _release();
+    glGenRenderbuffers(1, &_colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &_fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
+    glGenRenderbuffers(1, &_resolveColour);
+    glBindRenderbuffer(GL_RENDERBUFFER, _resolveColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &_resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColour);
+    _width = width;
+    _height = height;
+}
+
+bool MultisampleTarget::bind(int width, int height) {
+    _allocate(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool MultisampleTarget::bindSingle(int width, int height) {
+    _allocate(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
@@ -59,6 +68,10 @@ void MultisampleTarget::resolveInto(GLuint destination) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    copySingleInto(destination);
+}
+
+void MultisampleTarget::copySingleInto(GLuint destination) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,5 +1,6 @@
 // An offscreen framebuffer with 4x multisampled colour and an 8-bit stencil, for smooth edges:
-// the picture is drawn here and then resolved (samples averaged) into the real target.
+// the picture is drawn here and then resolved (samples averaged) into the real target. Its
+// single-sampled resolve buffer can also be drawn into directly, for frames without vector edges.
 // Needs a GL ES 3 context; available() tells whether the current one qualifies.
 #pragma once
 
@@ -18,14 +19,19 @@ public:
 
     // Binds it for drawing, sized to width x height; false when GL refuses the framebuffer.
     bool bind(int width, int height);
+    // Binds the single-sampled buffer for drawing, sized to width x height; false when GL refuses it.
+    bool bindSingle(int width, int height);
     // Averages the samples into `destination` (a framebuffer name, 0 for the window) and binds it.
     void resolveInto(GLuint destination);
-    // The last resolved picture, at this target's own size whatever the destination's: binds it
-    // for reading. False before anything was resolved.
+    // Copies what was drawn into the single-sampled buffer to `destination` and binds it.
+    void copySingleInto(GLuint destination);
+    // The last resolved (or single-sampled) picture, at this target's own size whatever the
+    // destination's: binds it for reading. False before anything was drawn.
     bool bindResolvedForReading() const;
 
 private:
     void _release();
+    void _allocate(int width, int height);
 
     GLuint _fbo = 0;
     GLuint _colour = 0;

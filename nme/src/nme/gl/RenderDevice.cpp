@@ -1,4 +1,5 @@
-// The colour-transform shader, the batch buffers and the stencil-then-cover states.
+// The colour-transform shaders, the recorded frame and how it is sent: buffers, batches and the
+// stencil-then-cover states.
 #include "nme/gl/RenderDevice.h"
 
 #include "nme/gl/ShaderProgram.h"
@@ -12,7 +13,7 @@ namespace nme::gl {
 
 namespace {
 
-const char* kVertexShader = R"(
+const char* kFullVertexShader = R"(
 attribute vec2 aPos;
 attribute vec2 aUV;
 attribute vec4 aMul;
@@ -31,7 +32,7 @@ void main() {
 
 // The texture is premultiplied; the colour transform is defined on straight colour, so the shader
 // un-premultiplies, applies multipliers and offsets, clamps and premultiplies again.
-const char* kFragmentShader = R"(
+const char* kFullFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -49,37 +50,260 @@ void main() {
 }
 )";
 
-constexpr std::size_t kMaxBatchVertices = 65535;
+const char* kAlphaVertexShader = R"(
+attribute vec2 aPos;
+attribute vec2 aUV;
+attribute float aAlpha;
+uniform vec2 uScale;
+varying vec2 vUV;
+varying float vAlpha;
+void main() {
+    vUV = aUV;
+    vAlpha = aAlpha;
+    gl_Position = vec4(aPos.x * uScale.x - 1.0, 1.0 - aPos.y * uScale.y, 0.0, 1.0);
+}
+)";
+
+// With multipliers (1, 1, 1, a), a in 0..1, and no offsets the full shader's result is the
+// premultiplied texel times a.
+const char* kAlphaFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uTexture;
+varying vec2 vUV;
+varying float vAlpha;
+void main() { gl_FragColor = texture2D(uTexture, vUV) * vAlpha; }
+)";
+
+constexpr std::uint32_t kNarrowIndexLimit = 65535;
+
+bool alphaOnly(const Vertex& v) {
+    return v.mul[0] == 1 && v.mul[1] == 1 && v.mul[2] == 1 && v.mul[3] >= 0 && v.mul[3] <= 1 && v.add[0] == 0 &&
+           v.add[1] == 0 && v.add[2] == 0 && v.add[3] == 0;
+}
+
+struct QuadIndices {
+    std::uint16_t operator[](std::size_t i) const {
+        static constexpr std::uint16_t pattern[6] = {0, 1, 2, 1, 3, 2};
+        return std::uint16_t(pattern[i % 6] + 4 * (i / 6));
+    }
+};
+
+void convert(const Vertex& from, Vertex& to) { to = from; }
+void convert(const Vertex& from, auto& to) { to = {from.x, from.y, from.u, from.v, from.mul[3]}; }
 
 }  // namespace
 
+// A linked program, its attributes (in `stride`-sized vertices) and uniforms.
+struct RenderDevice::Program {
+    struct Attribute {
+        GLint location;
+        GLint size;
+        std::size_t offset;
+    };
+    Program(const char* vs, const char* fs, GLsizei stride, std::vector<std::pair<const char*, std::pair<GLint, std::size_t>>> names)
+        : shader(vs, fs), stride(stride) {
+        for (const auto& [name, layout] : names) attributes.push_back({shader.attribute(name), layout.first, layout.second});
+        scale = shader.uniform("uScale");
+        texture = shader.uniform("uTexture");
+    }
+    ShaderProgram shader;
+    GLsizei stride;
+    std::vector<Attribute> attributes;
+    GLint scale = -1, texture = -1;
+};
+
 RenderDevice::RenderDevice() {
-    _program = std::make_unique<ShaderProgram>(kVertexShader, kFragmentShader);
-    _aPos = _program->attribute("aPos");
-    _aUV = _program->attribute("aUV");
-    _aMul = _program->attribute("aMul");
-    _aAdd = _program->attribute("aAdd");
-    _uScale = _program->uniform("uScale");
-    _uTexture = _program->uniform("uTexture");
+    _full = std::make_unique<Program>(kFullVertexShader, kFullFragmentShader, GLsizei(sizeof(Vertex)),
+                                      std::vector<std::pair<const char*, std::pair<GLint, std::size_t>>>{
+                                          {"aPos", {2, offsetof(Vertex, x)}},
+                                          {"aUV", {2, offsetof(Vertex, u)}},
+                                          {"aMul", {4, offsetof(Vertex, mul)}},
+                                          {"aAdd", {4, offsetof(Vertex, add)}}});
+    _alpha = std::make_unique<Program>(kAlphaVertexShader, kAlphaFragmentShader, GLsizei(sizeof(AlphaVertex)),
+                                       std::vector<std::pair<const char*, std::pair<GLint, std::size_t>>>{
+                                           {"aPos", {2, offsetof(AlphaVertex, x)}},
+                                           {"aUV", {2, offsetof(AlphaVertex, u)}},
+                                           {"aAlpha", {1, offsetof(AlphaVertex, alpha)}}});
     const std::uint8_t white[4] = {255, 255, 255, 255};
     _white = std::make_unique<Texture>(1, 1, white);
-    glGenBuffers(1, &_buffer);
-    glGenBuffers(1, &_indexBuffer);
+    glGenBuffers(4, _buffers);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    _wideIndices = (version && std::strncmp(version, "OpenGL ES ", 10) == 0 && version[10] >= '3') ||
+                   (extensions && std::strstr(extensions, "GL_OES_element_index_uint"));
     _vertices.reserve(4096);
     _indices.reserve(6144);
+    _alphaVertices.reserve(4096);
+    _alphaIndices.reserve(6144);
 }
 
-RenderDevice::~RenderDevice() {
-    glDeleteBuffers(1, &_buffer);
-    glDeleteBuffers(1, &_indexBuffer);
-}
+RenderDevice::~RenderDevice() { glDeleteBuffers(4, _buffers); }
 
 void RenderDevice::begin(int width, int height) {
     _width = width;
     _height = height;
     _drawCalls = 0;
-    _texture = nullptr;
-    glViewport(0, 0, width, height);
+    _vertices.clear();
+    _indices.clear();
+    _alphaVertices.clear();
+    _alphaIndices.clear();
+    _commands.clear();
+    _usesStencil = false;
+}
+
+void RenderDevice::clear(std::uint32_t argb) {
+    Command c{Op::Clear};
+    c.argb = argb;
+    _commands.push_back(c);
+}
+
+const Texture* RenderDevice::_paintTexture(const Texture* texture, bool& repeat, bool& smooth) const {
+    if (texture) return texture;
+    repeat = smooth = false;
+    return _white.get();
+}
+
+RenderDevice::Command& RenderDevice::_drawCommand(Op op, const Texture* texture, bool repeat, bool smooth) {
+    if (!_commands.empty()) {
+        Command& last = _commands.back();
+        if (last.op == op && last.texture == texture && last.repeat == repeat && last.smooth == smooth) return last;
+    }
+    Command c{op};
+    c.texture = texture;
+    c.repeat = repeat;
+    c.smooth = smooth;
+    c.first = std::uint32_t((op == Op::Draw ? _indices : _alphaIndices).size());
+    c.base = std::uint32_t(op == Op::Draw ? _vertices.size() : _alphaVertices.size());
+    _commands.push_back(c);
+    return _commands.back();
+}
+
+template <class V, class Indices>
+void RenderDevice::_appendTriangles(std::vector<V>& vertices, std::vector<std::uint32_t>& indices, Op op,
+                                    const Texture* texture, bool repeat, bool smooth, const Vertex* source,
+                                    std::size_t vertexCount, const Indices& sourceIndices, std::size_t indexCount) {
+    Command* c = &_drawCommand(op, texture, repeat, smooth);
+    // Without 32-bit indices a batch's indices must stay within 65,535 of its first vertex.
+    if (!_wideIndices && vertices.size() + vertexCount - c->base > kNarrowIndexLimit) {
+        _commands.push_back(Command{op});
+        c = &_commands.back();
+        c->texture = texture;
+        c->repeat = repeat;
+        c->smooth = smooth;
+        c->first = std::uint32_t(indices.size());
+        c->base = std::uint32_t(vertices.size());
+    }
+    const auto base = std::uint32_t(vertices.size());
+    vertices.resize(vertices.size() + vertexCount);
+    for (std::size_t i = 0; i < vertexCount; ++i) convert(source[i], vertices[base + i]);
+    const std::size_t before = indices.size();
+    for (std::size_t i = 0; i < indexCount; ++i) {
+        if (sourceIndices[i] < vertexCount) indices.push_back(base + sourceIndices[i]);
+    }
+    c->count += std::uint32_t(indices.size() - before);
+}
+
+void RenderDevice::drawTriangles(const Texture* texture, bool repeat, bool smooth, const Vertex* vertices,
+                                 std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) {
+    if (vertexCount == 0 || indexCount == 0 || vertexCount > kNarrowIndexLimit) return;
+    texture = _paintTexture(texture, repeat, smooth);
+    const bool alpha = std::all_of(vertices, vertices + vertexCount, alphaOnly);
+    if (alpha)
+        _appendTriangles(_alphaVertices, _alphaIndices, Op::DrawAlpha, texture, repeat, smooth, vertices, vertexCount,
+                         indices, indexCount);
+    else
+        _appendTriangles(_vertices, _indices, Op::Draw, texture, repeat, smooth, vertices, vertexCount, indices,
+                         indexCount);
+}
+
+void RenderDevice::drawQuads(const Texture* texture, bool repeat, bool smooth, const Vertex* vertices,
+                             std::size_t quadCount) {
+    if (quadCount == 0) return;
+    texture = _paintTexture(texture, repeat, smooth);
+    // Quads are cut into runs that fit a narrow index range; with 32-bit indices there is one run.
+    const std::size_t run = _wideIndices ? quadCount : kNarrowIndexLimit / 4;
+    for (std::size_t q = 0; q < quadCount; q += run) {
+        const std::size_t n = std::min(run, quadCount - q);
+        const Vertex* from = vertices + q * 4;
+        if (std::all_of(from, from + n * 4, alphaOnly))
+            _appendTriangles(_alphaVertices, _alphaIndices, Op::DrawAlpha, texture, repeat, smooth, from, n * 4,
+                             QuadIndices{}, n * 6);
+        else
+            _appendTriangles(_vertices, _indices, Op::Draw, texture, repeat, smooth, from, n * 4, QuadIndices{}, n * 6);
+    }
+}
+
+void RenderDevice::stencil(const Vertex* triangles, std::size_t vertexCount, bool evenOdd) {
+    if (vertexCount < 3) return;
+    Command c{Op::Stencil};
+    c.evenOdd = evenOdd;
+    c.first = std::uint32_t(_vertices.size());
+    c.count = std::uint32_t(vertexCount);
+    _vertices.insert(_vertices.end(), triangles, triangles + vertexCount);
+    _commands.push_back(c);
+    _usesStencil = true;
+}
+
+void RenderDevice::cover(const Texture* texture, bool repeat, bool smooth, const Vertex quad[4]) {
+    Command c{Op::Cover};
+    c.texture = _paintTexture(texture, repeat, smooth);
+    c.repeat = repeat;
+    c.smooth = smooth;
+    c.first = std::uint32_t(_vertices.size());
+    c.count = 4;
+    _vertices.insert(_vertices.end(), quad, quad + 4);
+    _commands.push_back(c);
+    _usesStencil = true;
+}
+
+void RenderDevice::scissor(int x, int y, int width, int height) {
+    Command c{Op::Scissor};
+    c.x = x;
+    c.y = y;
+    c.w = width;
+    c.h = height;
+    _commands.push_back(c);
+}
+
+void RenderDevice::_use(const Program& program, GLuint vertexBuffer, std::uint32_t baseVertex) {
+    if (_current != &program) {
+        if (_current)
+            for (const auto& a : _current->attributes) glDisableVertexAttribArray(GLuint(a.location));
+        glUseProgram(program.shader.id());
+        glUniform2f(program.scale, 2.0f / float(_width), 2.0f / float(_height));
+        glUniform1i(program.texture, 0);
+        for (const auto& a : program.attributes) glEnableVertexAttribArray(GLuint(a.location));
+        _current = &program;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const std::size_t base = std::size_t(baseVertex) * std::size_t(program.stride);
+    for (const auto& a : program.attributes)
+        glVertexAttribPointer(GLuint(a.location), a.size, GL_FLOAT, GL_FALSE, program.stride,
+                              reinterpret_cast<void*>(base + a.offset));
+}
+
+void RenderDevice::_drawElements(const Command& c, const std::vector<std::uint32_t>& indices, GLuint indexBuffer) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    if (_wideIndices) {
+        glDrawElements(GL_TRIANGLES, GLsizei(c.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(std::size_t(c.first) * sizeof(std::uint32_t)));
+    } else {
+        _narrow.clear();
+        for (std::uint32_t i = c.first; i < c.first + c.count; ++i) _narrow.push_back(std::uint16_t(indices[i] - c.base));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_narrow.size() * sizeof(std::uint16_t)), _narrow.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(c.count), GL_UNSIGNED_SHORT, nullptr);
+    }
+    ++_drawCalls;
+}
+
+void RenderDevice::flush() {
+    if (_commands.empty()) return;
+    glViewport(0, 0, _width, _height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -88,134 +312,86 @@ void RenderDevice::begin(int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
-    glUseProgram(_program->id());
-    glUniform2f(_uScale, 2.0f / float(width), 2.0f / float(height));
-    glUniform1i(_uTexture, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(_aPos);
-    glVertexAttribPointer(_aPos, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(_aUV);
-    glVertexAttribPointer(_aUV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(_aMul);
-    glVertexAttribPointer(_aMul, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, mul)));
-    glEnableVertexAttribArray(_aAdd);
-    glVertexAttribPointer(_aAdd, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, add)));
-}
-
-void RenderDevice::clear(std::uint32_t argb) {
-    flush();
-    float a = float((argb >> 24) & 0xFF) / 255.0f;
-    glClearColor(float((argb >> 16) & 0xFF) / 255.0f * a, float((argb >> 8) & 0xFF) / 255.0f * a,
-                 float(argb & 0xFF) / 255.0f * a, a);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-void RenderDevice::_setBatch(const Texture* texture, bool repeat, bool smooth) {
-    if (!texture) {
-        texture = _white.get();
-        repeat = false;
-        smooth = false;
+    _current = nullptr;
+    auto upload = [](GLenum target, GLuint buffer, const auto& data) {
+        if (data.empty()) return;
+        glBindBuffer(target, buffer);
+        glBufferData(target, GLsizeiptr(data.size() * sizeof(data[0])), data.data(), GL_STREAM_DRAW);
+    };
+    upload(GL_ARRAY_BUFFER, _buffers[0], _vertices);
+    upload(GL_ARRAY_BUFFER, _buffers[2], _alphaVertices);
+    if (_wideIndices) {
+        upload(GL_ELEMENT_ARRAY_BUFFER, _buffers[1], _indices);
+        upload(GL_ELEMENT_ARRAY_BUFFER, _buffers[3], _alphaIndices);
     }
-    if (texture != _texture || repeat != _repeat || smooth != _smooth) {
-        flush();
-        _texture = texture;
-        _repeat = repeat;
-        _smooth = smooth;
-    }
-}
 
-void RenderDevice::drawTriangles(const Texture* texture, bool repeat, bool smooth, const Vertex* vertices,
-                                 std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) {
-    if (vertexCount == 0 || indexCount == 0 || vertexCount > kMaxBatchVertices) return;
-    _setBatch(texture, repeat, smooth);
-    if (_vertices.size() + vertexCount > kMaxBatchVertices) flush();
-    auto base = static_cast<std::uint16_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
-    for (std::size_t i = 0; i < indexCount; ++i) {
-        if (indices[i] < vertexCount) _indices.push_back(static_cast<std::uint16_t>(base + indices[i]));
+    for (const Command& c : _commands) {
+        switch (c.op) {
+            case Op::Clear: {
+                const float a = float((c.argb >> 24) & 0xFF) / 255.0f;
+                glClearColor(float((c.argb >> 16) & 0xFF) / 255.0f * a, float((c.argb >> 8) & 0xFF) / 255.0f * a,
+                             float(c.argb & 0xFF) / 255.0f * a, a);
+                // Covers leave the stencil clear behind them, so only a frame that stencils clears it
+                // (the target may be new).
+                GLbitfield bits = GL_COLOR_BUFFER_BIT;
+                if (_usesStencil) {
+                    glClearStencil(0);
+                    bits |= GL_STENCIL_BUFFER_BIT;
+                }
+                glClear(bits);
+                break;
+            }
+            case Op::Draw:
+            case Op::DrawAlpha: {
+                if (c.count == 0) break;
+                const bool full = c.op == Op::Draw;
+                c.texture->bind(c.repeat, c.smooth);
+                _use(full ? *_full : *_alpha, _buffers[full ? 0 : 2], _wideIndices ? 0 : c.base);
+                _drawElements(c, full ? _indices : _alphaIndices, _buffers[full ? 1 : 3]);
+                break;
+            }
+            case Op::Stencil:
+                _use(*_full, _buffers[0], 0);
+                glEnable(GL_STENCIL_TEST);
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                glStencilMask(0x01);
+                glStencilFunc(GL_ALWAYS, 1, 0x01);
+                glStencilOp(GL_KEEP, GL_KEEP, c.evenOdd ? GL_INVERT : GL_REPLACE);
+                glDrawArrays(GL_TRIANGLES, GLint(c.first), GLsizei(c.count));
+                ++_drawCalls;
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDisable(GL_STENCIL_TEST);
+                break;
+            case Op::Cover:
+                c.texture->bind(c.repeat, c.smooth);
+                _use(*_full, _buffers[0], 0);
+                glEnable(GL_STENCIL_TEST);
+                glStencilMask(0x01);
+                glStencilFunc(GL_EQUAL, 1, 0x01);
+                glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+                glDrawArrays(GL_TRIANGLE_STRIP, GLint(c.first), 4);
+                ++_drawCalls;
+                glDisable(GL_STENCIL_TEST);
+                break;
+            case Op::Scissor:
+                if (c.w < 0) {
+                    glDisable(GL_SCISSOR_TEST);
+                } else {
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(c.x, _height - c.y - c.h, c.w, c.h);
+                }
+                break;
+        }
     }
-}
-
-void RenderDevice::drawQuads(const Texture* texture, bool repeat, bool smooth, const Vertex* vertices,
-                             std::size_t quadCount) {
-    _setBatch(texture, repeat, smooth);
-    for (std::size_t q = 0; q < quadCount; ++q) {
-        if (_vertices.size() + 4 > kMaxBatchVertices) flush();
-        auto base = static_cast<std::uint16_t>(_vertices.size());
-        _vertices.insert(_vertices.end(), vertices + q * 4, vertices + q * 4 + 4);
-        const std::uint16_t quad[6] = {0, 1, 2, 1, 3, 2};
-        for (auto i : quad) _indices.push_back(static_cast<std::uint16_t>(base + i));
-    }
-}
-
-void RenderDevice::_upload(const Vertex* vertices, std::size_t count) {
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-}
-
-void RenderDevice::flush() {
-    if (_indices.empty()) {
-        _vertices.clear();
-        return;
-    }
-    _texture->bind(_repeat, _smooth);
-    _upload(_vertices.data(), _vertices.size());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_indices.size() * sizeof(std::uint16_t)), _indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(_indices.size()), GL_UNSIGNED_SHORT, nullptr);
-    ++_drawCalls;
-    _vertices.clear();
-    _indices.clear();
-}
-
-void RenderDevice::stencil(const Vertex* triangles, std::size_t vertexCount, bool evenOdd) {
-    if (vertexCount < 3) return;
-    flush();
-    glEnable(GL_STENCIL_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilMask(0x01);
-    glStencilFunc(GL_ALWAYS, 1, 0x01);
-    glStencilOp(GL_KEEP, GL_KEEP, evenOdd ? GL_INVERT : GL_REPLACE);
-    for (std::size_t start = 0; start < vertexCount; start += kMaxBatchVertices / 3 * 3) {
-        std::size_t n = std::min(vertexCount - start, kMaxBatchVertices / 3 * 3);
-        _upload(triangles + start, n);
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(n));
-        ++_drawCalls;
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
-}
-
-void RenderDevice::cover(const Texture* texture, bool repeat, bool smooth, const Vertex quad[4]) {
-    flush();
-    if (!texture) {
-        texture = _white.get();
-        repeat = smooth = false;
-    }
-    texture->bind(repeat, smooth);
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(0x01);
-    glStencilFunc(GL_EQUAL, 1, 0x01);
-    glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
-    const Vertex strip[4] = {quad[0], quad[1], quad[2], quad[3]};
-    _upload(strip, 4);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    ++_drawCalls;
-    glDisable(GL_STENCIL_TEST);
-    _texture = nullptr;
-}
-
-void RenderDevice::scissor(int x, int y, int width, int height) {
-    flush();
-    if (width < 0) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, _height - y - height, width, height);
+    if (_current)
+        for (const auto& a : _current->attributes) glDisableVertexAttribArray(GLuint(a.location));
+    _current = nullptr;
+    // A scissor never outlives its frame: resolves and copies after it see the whole target.
+    glDisable(GL_SCISSOR_TEST);
+    const int drawCalls = _drawCalls;
+    begin(_width, _height);
+    _drawCalls = drawCalls;
 }
 
 std::vector<std::uint8_t> RenderDevice::readPixels(int x, int y, int width, int height) {

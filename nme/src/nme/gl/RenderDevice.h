@@ -1,6 +1,11 @@
 // The thin GL layer every picture goes through: one shader that applies a colour transform to a
-// premultiplied texture, batched indexed triangles (one texture and wrap/filter mode per batch),
-// stencil-then-cover for vector coverage, scissoring and reading pixels back.
+// premultiplied texture (and a lighter one for the common case of a plain alpha), batched indexed
+// triangles (one texture and wrap/filter mode per batch), stencil-then-cover for vector coverage,
+// scissoring and reading pixels back.
+//
+// A frame is recorded first and sent at flush(): every vertex of the frame goes up in one buffer
+// upload, every index in another, then the commands run in order. So the caller can look at what
+// the frame holds before choosing the framebuffer it lands in.
 // Needs a current GL ES 2 context; positions are in pixels of the current target, y down.
 #pragma once
 
@@ -24,9 +29,9 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    // Starts drawing into the bound framebuffer of the given size.
+    // Starts recording a frame for a framebuffer of the given size; drops anything unsent.
     void begin(int width, int height);
-    // Clears colour (0xAARRGGBB, stored premultiplied) and stencil.
+    // Clears colour (0xAARRGGBB, stored premultiplied), and the stencil when the frame uses it.
     void clear(std::uint32_t argb);
 
     // Appends triangles to the batch; indices refer to `vertices`. A null texture draws plain colour.
@@ -44,9 +49,10 @@ public:
     // Limits drawing to a rectangle of the target (y down); a negative width turns it off.
     void scissor(int x, int y, int width, int height);
 
+    // Sends the recorded frame to the bound framebuffer and starts an empty one of the same size.
     void flush();
 
-    // Pixels of the target as stored (premultiplied RGBA), top row first.
+    // Pixels of the target as stored (premultiplied RGBA), top row first. Flushes first.
     std::vector<std::uint8_t> readPixels(int x, int y, int width, int height);
 
     int width() const { return _width; }
@@ -55,23 +61,48 @@ public:
     int drawCalls() const { return _drawCalls; }
 
 private:
-    void _setBatch(const Texture* texture, bool repeat, bool smooth);
-    void _upload(const Vertex* vertices, std::size_t count);
+    // A vertex whose colour transform is only an alpha multiplier in 0..1.
+    struct AlphaVertex {
+        float x, y, u, v, alpha;
+    };
+    enum class Op : std::uint8_t { Clear, Draw, DrawAlpha, Stencil, Cover, Scissor };
+    struct Command {
+        Op op;
+        bool repeat = false, smooth = false, evenOdd = false;
+        const Texture* texture = nullptr;
+        std::uint32_t first = 0, count = 0;  // indices (draws) or vertices (stencil, cover)
+        std::uint32_t base = 0;              // first vertex a draw's indices refer to
+        int x = 0, y = 0, w = 0, h = 0;      // scissor
+        std::uint32_t argb = 0;              // clear
+    };
+    struct Program;
 
-    std::unique_ptr<ShaderProgram> _program;
+    const Texture* _paintTexture(const Texture* texture, bool& repeat, bool& smooth) const;
+    Command& _drawCommand(Op op, const Texture* texture, bool repeat, bool smooth);
+    template <class V, class Indices>
+    void _appendTriangles(std::vector<V>& vertices, std::vector<std::uint32_t>& indices, Op op, const Texture* texture,
+                          bool repeat, bool smooth, const Vertex* source, std::size_t vertexCount,
+                          const Indices& sourceIndices, std::size_t indexCount);
+    void _use(const Program& program, GLuint vertexBuffer, std::uint32_t baseVertex);
+    void _drawElements(const Command& c, const std::vector<std::uint32_t>& indices, GLuint indexBuffer);
+
+    std::unique_ptr<Program> _full;
+    std::unique_ptr<Program> _alpha;
     std::unique_ptr<Texture> _white;
-    GLuint _buffer = 0;
-    GLuint _indexBuffer = 0;
-    GLint _aPos = -1, _aUV = -1, _aMul = -1, _aAdd = -1, _uScale = -1, _uTexture = -1;
+    GLuint _buffers[4] = {0, 0, 0, 0};  // full vertices, full indices, alpha vertices, alpha indices
+    bool _wideIndices = false;         // 32-bit indices, so a frame never splits at 65,535 vertices
+    const Program* _current = nullptr;
     int _width = 0;
     int _height = 0;
     int _drawCalls = 0;
+    bool _usesStencil = false;  // the recorded frame draws through the stencil
 
-    const Texture* _texture = nullptr;
-    bool _repeat = false;
-    bool _smooth = true;
     std::vector<Vertex> _vertices;
-    std::vector<std::uint16_t> _indices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<AlphaVertex> _alphaVertices;
+    std::vector<std::uint32_t> _alphaIndices;
+    std::vector<std::uint16_t> _narrow;  // indices as sent without 32-bit index support
+    std::vector<Command> _commands;
 };
 
 }  // namespace nme::gl
