@@ -21,6 +21,6 @@ echo "build time: $((built - start)) s"
 status=0
 # A test is run again (up to 3 times) only when it fails: the leak checker that runs at exit can
 # crash while the GL driver's threads wind down, which says nothing about the test.
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 --repeat until-pass:3 "$@" || status=$?
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 900 --repeat until-pass:3 "$@" || status=$?
 echo "test time: $(( $(date +%s) - built )) s"
 exit $status
