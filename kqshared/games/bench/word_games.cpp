@@ -1,6 +1,6 @@
 // One frame of each finished word game in steady state, as the stage drives it: the space shuttle
 // with its rocks stopped and the beam locked, the tower climb waiting for an answer, the balloons
-// risen under the falling monster. Each is measured as the world's fixed step plus the draw into the
+// risen under the falling monster, the villager chase and the harpoon ship in play. Each is measured as the world's fixed step plus the draw into the
 // display list, then as the whole frame with GL, and reports allocations per frame. Run from the
 // build directory after the `bundle` target (or set KQ_BUNDLE_DIR to a built bundle).
 #include "../../../qorkit/bench/AllocationCounter.h"
@@ -17,7 +17,9 @@
 #include "kqcore/games/AdventureLearningGoals.h"
 #include "kqcore/games/AdventureProperties.h"
 #include "kqcore/games/balloon/BalloonWorld.h"
+#include "kqcore/games/beach/VillagerChase.h"
 #include "kqcore/games/climb/ClimbWorld.h"
+#include "kqcore/games/harpoonship/HarpoonShip.h"
 #include "kqcore/games/space/SpaceWorld.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
@@ -34,7 +36,9 @@ namespace {
 
 using namespace qorkit;
 using kqcore::games::balloon::BalloonWorld;
+using kqcore::games::beach::VillagerChase;
 using kqcore::games::climb::ClimbWorld;
+using kqcore::games::harpoonship::HarpoonShip;
 using kqcore::games::space::SpaceWorld;
 
 const bool environment = [] {
@@ -126,18 +130,29 @@ bool balloonSteady(BalloonWorld& w) {
     return (*w._gpcOptionBalloons)[static_cast<std::size_t>(w._gpcIndex)].front()->get_position().y < 351;
 }
 
+// Past the intro the chase and the harpoon game are in play whenever no cut-scene runs.
+bool playing(kqcore::games::AdventureWorldBase& w) { return !w.get_cutscenePlaying(); }
+
 void BM_SpaceStepAndDraw(benchmark::State& state) { run<SpaceWorld>(state, false, spaceSteady); }
 void BM_SpaceFrameWithGL(benchmark::State& state) { run<SpaceWorld>(state, true, spaceSteady); }
 void BM_ClimbStepAndDraw(benchmark::State& state) { run<ClimbWorld>(state, false, climbSteady); }
 void BM_ClimbFrameWithGL(benchmark::State& state) { run<ClimbWorld>(state, true, climbSteady); }
 void BM_BalloonStepAndDraw(benchmark::State& state) { run<BalloonWorld>(state, false, balloonSteady); }
 void BM_BalloonFrameWithGL(benchmark::State& state) { run<BalloonWorld>(state, true, balloonSteady); }
+void BM_VillagerChaseStepAndDraw(benchmark::State& state) { run<VillagerChase>(state, false, playing); }
+void BM_VillagerChaseFrameWithGL(benchmark::State& state) { run<VillagerChase>(state, true, playing); }
+void BM_HarpoonStepAndDraw(benchmark::State& state) { run<HarpoonShip>(state, false, playing); }
+void BM_HarpoonFrameWithGL(benchmark::State& state) { run<HarpoonShip>(state, true, playing); }
 BENCHMARK(BM_SpaceStepAndDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpaceFrameWithGL)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClimbStepAndDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClimbFrameWithGL)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalloonStepAndDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalloonFrameWithGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VillagerChaseStepAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VillagerChaseFrameWithGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarpoonStepAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarpoonFrameWithGL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
