@@ -193,28 +193,22 @@ void WebUtils::copyPlayerAndSaveIds(const Dynamic& remotePlayers, const Dynamic&
     // Counting the local ids keeps that test constant-time; the scan resumes where the last one
     // stopped, since a service player passed over stays taken unless a local id is given up.
     std::unordered_map<double, int> localIds;
-    auto countId = [&](const Dynamic& player, int by) {
-        if (!V::hasDatabaseId(player)) return false;
-        auto at = localIds.find(*V::number(player.get("id")));
-        if (by > 0) {
-            if (at == localIds.end()) localIds.emplace(*V::number(player.get("id")), by);
-            else at->second += by;
-            return false;
-        }
-        if (at == localIds.end() || (at->second += by) > 0) return false;
-        localIds.erase(at);
-        return true;
-    };
-    for (std::size_t i = 0; i < localPlayers.size(); ++i) countId(localPlayers[i], 1);
+    auto holdsId = [](const Dynamic& player) { return V::hasDatabaseId(player) ? V::number(player.get("id")) : std::nullopt; };
+    for (std::size_t i = 0; i < localPlayers.size(); ++i)
+        if (auto id = holdsId(localPlayers[i])) ++localIds[*id];
     std::size_t from = 0;
     for (const Dynamic& local : kept) {
         for (std::size_t r = from; r < remotePlayers.size(); ++r) {
             Dynamic remote = remotePlayers[r];
             auto id = V::number(V::get(remote, "id"));
             if (!remote.isObject() || (id && *id > 0 && localIds.count(*id))) continue;
-            from = countId(local, -1) ? 0 : r;
+            from = r;
+            if (auto old = holdsId(local); old && --localIds[*old] == 0) {
+                localIds.erase(*old);
+                from = 0;  // an id given up may free a service player passed over before
+            }
             local.set("id", remote.get("id"));
-            countId(local, 1);
+            if (auto now = holdsId(local)) ++localIds[*now];
             local.set("guid", remote.get("guid"));
             logId(local, remote.get("id"));
             copySaveIds(V::list(remote, "saves"), V::list(local, "saves"), log);

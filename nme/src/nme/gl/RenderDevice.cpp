@@ -167,10 +167,15 @@ const Texture* RenderDevice::_paintTexture(const Texture* texture, bool& repeat,
     return _white.get();
 }
 
-RenderDevice::Command& RenderDevice::_drawCommand(Op op, const Texture* texture, bool repeat, bool smooth) {
+RenderDevice::Command& RenderDevice::_drawCommand(Op op, const Texture* texture, bool repeat, bool smooth,
+                                                  std::size_t addedVertices) {
     if (!_commands.empty()) {
         Command& last = _commands.back();
-        if (last.op == op && last.texture == texture && last.repeat == repeat && last.smooth == smooth) return last;
+        const std::size_t end = op == Op::Draw ? _vertices.size() : _alphaVertices.size();
+        // Without 32-bit indices a batch's indices must stay within 65,535 of its first vertex.
+        const bool fits = _wideIndices || end + addedVertices - last.base <= kNarrowIndexLimit;
+        if (last.op == op && last.texture == texture && last.repeat == repeat && last.smooth == smooth && fits)
+            return last;
     }
     Command c{op};
     c.texture = texture;
@@ -186,17 +191,7 @@ template <class V, class Indices>
 void RenderDevice::_appendTriangles(std::vector<V>& vertices, std::vector<std::uint32_t>& indices, Op op,
                                     const Texture* texture, bool repeat, bool smooth, const Vertex* source,
                                     std::size_t vertexCount, const Indices& sourceIndices, std::size_t indexCount) {
-    Command* c = &_drawCommand(op, texture, repeat, smooth);
-    // Without 32-bit indices a batch's indices must stay within 65,535 of its first vertex.
-    if (!_wideIndices && vertices.size() + vertexCount - c->base > kNarrowIndexLimit) {
-        _commands.push_back(Command{op});
-        c = &_commands.back();
-        c->texture = texture;
-        c->repeat = repeat;
-        c->smooth = smooth;
-        c->first = std::uint32_t(indices.size());
-        c->base = std::uint32_t(vertices.size());
-    }
+    Command& c = _drawCommand(op, texture, repeat, smooth, vertexCount);
     const auto base = std::uint32_t(vertices.size());
     vertices.resize(vertices.size() + vertexCount);
     for (std::size_t i = 0; i < vertexCount; ++i) convert(source[i], vertices[base + i]);
@@ -204,7 +199,7 @@ void RenderDevice::_appendTriangles(std::vector<V>& vertices, std::vector<std::u
     for (std::size_t i = 0; i < indexCount; ++i) {
         if (sourceIndices[i] < vertexCount) indices.push_back(base + sourceIndices[i]);
     }
-    c->count += std::uint32_t(indices.size() - before);
+    c.count += std::uint32_t(indices.size() - before);
 }
 
 void RenderDevice::drawTriangles(const Texture* texture, bool repeat, bool smooth, const Vertex* vertices,

@@ -78,7 +78,8 @@ private:
     struct Program;
 
     const Texture* _paintTexture(const Texture* texture, bool& repeat, bool& smooth) const;
-    Command& _drawCommand(Op op, const Texture* texture, bool repeat, bool smooth);
+    // The last command when it can take `addedVertices` more of the same batch, else a new one.
+    Command& _drawCommand(Op op, const Texture* texture, bool repeat, bool smooth, std::size_t addedVertices);
     template <class V, class Indices>
     void _appendTriangles(std::vector<V>& vertices, std::vector<std::uint32_t>& indices, Op op, const Texture* texture,
                           bool repeat, bool smooth, const Vertex* source, std::size_t vertexCount,
