@@ -46,7 +46,10 @@ std::string bundleWith(int extra) {
 
 int runProgram(const std::string& bundle, const std::string& docs) {
     const std::string program = std::string(KQ_BUILD_DIR) + "/app/kq123";
-    std::vector<std::string> args{program, "--headless", "--frames", "1", "--bundle", bundle, "--docs", docs};
+    // A headless run draws only the frames it writes: the first frame is written, so it is drawn.
+    const std::string shot = docs + "/first-frame.png";
+    std::vector<std::string> args{program, "--headless", "--frames", "1", "--screenshot", shot,
+                                  "--bundle", bundle, "--docs", docs};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -33,7 +33,7 @@ void ReplayFixture::SetUp() {
 }
 
 pid_t ReplayFixture::start(const std::string& script, long frames) {
-    const std::string scriptPath = std::string(KQ_TEST_DIR) + "/scripts/" + script;
+    const std::string scriptPath = script.front() == '/' ? script : std::string(KQ_TEST_DIR) + "/scripts/" + script;
     const std::string n = std::to_string(++runs);
     const std::string out = (dir / ("run" + n + ".out")).string(), err = (dir / ("run" + n + ".err")).string();
     const std::string frameText = std::to_string(frames), docsText = docs.string(), bundle = std::string(KQ_BUILD_DIR) + "/bundle";

@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override;
 
-    // Starts kq123 on the script (a file of scripts/) for at most `frames` frames.
+    // Starts kq123 on the script (a file of scripts/, or an absolute path) for at most `frames` frames.
     pid_t start(const std::string& script, long frames);
     Outcome finish(pid_t pid);
     Outcome run(const std::string& script, long frames) { return finish(start(script, frames)); }

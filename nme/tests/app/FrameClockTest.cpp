@@ -1,4 +1,4 @@
-// Frame pacing: virtual time headless, sleeping and stall recovery in a window.
+// Frame pacing: virtual time headless (paced or not), sleeping and stall recovery in a window.
 #include "nme/app/FrameClock.h"
 
 #include <gtest/gtest.h>
@@ -37,4 +37,21 @@ TEST(FrameClock, WindowedSleepsUntilTheNextFrameAndDoesNotBurstAfterAStall) {
     ASSERT_EQ(sleeps.size(), 2u);
     EXPECT_NEAR(sleeps[1], 0.019, 1e-9);
     EXPECT_NEAR(clock.time(), now, 1e-9);
+}
+
+TEST(FrameClock, PacedHeadlessWaitsForEachFrameButKeepsVirtualTime) {
+    double now = 0;
+    std::vector<double> sleeps;
+    FrameClock clock(true, [&] { return now; }, [&](double s) {
+        sleeps.push_back(s);
+        now += s;
+    });
+    clock.setPaced(true);
+    now = 0.005;
+    clock.endFrame(50);
+    ASSERT_EQ(sleeps.size(), 1u);
+    EXPECT_NEAR(sleeps[0], 0.015, 1e-9);
+    now += 0.3;  // a slow frame: the game's time still moves one interval
+    clock.endFrame(50);
+    EXPECT_NEAR(clock.time(), 2.0 / 50, 1e-12);
 }

@@ -1,8 +1,10 @@
 // A whole headless run as `kq123 --headless` makes it: frame limit, a replay script (with its
-// screenshots), screenshots of a frame range and the clock that follows the frames.
+// screenshots), screenshots of a frame range (the only frames drawn) and the clock that follows
+// the frames.
 #include "nme/app/StageHost.h"
 
 #include "nme/display/Stage.h"
+#include "nme/gl/DisplayRenderer.h"
 #include "nme/image/PngCodec.h"
 #include "qorkit/runtime/Clock.h"
 #include "qorkit/runtime/Error.h"
@@ -40,6 +42,7 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
                                       [&](nme::events::Event&) { stamps.push_back(qorkit::Clock::current().timerStamp()); });
         EXPECT_EQ(host.run(), 0);
         EXPECT_EQ(host.frameCount(), 5);  // the script's quit ends the run before the frame limit
+        EXPECT_EQ(host.renderer().framesDrawn(), 2);  // frames 3 and 4 (the asked shot is frame 4)
         EXPECT_THROW(host.saveScreenshot((dir / "missing" / "shot.png").string()), qorkit::Error);
     }
     qorkit::MainThreadQueue::resetForTests();

@@ -1,6 +1,7 @@
 // Headless test rig: a stage made offscreen (no display, no sound device needed) and a fixed-step
 // stepper that advances an installed fake clock by one step and then runs one framework frame
-// (input, main-thread queue, enter-frame, drawing), so a game sees exactly 1/60 s between ticks.
+// (input, main-thread queue, enter-frame; drawing only for a captured frame), so a game sees
+// exactly 1/60 s between ticks.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
         nme::app::Application::setOptions(options);
         nme::Lib::create(nullptr, width, height, 60, 0xFFFFFF);
         qorkit::Clock::setCurrent(&clock);
+        // Tests read pictures through captureFrame; a benchmark of drawing turns this back on.
+        host().setDrawingEveryFrame(false);
         // The window's own start-up events (shown, focus) arrive with its first frame: take them now.
         host().frame();
     }

@@ -31,7 +31,7 @@ void FrameClock::endFrame(double frameRate) {
     const double interval = frameRate > 0 ? 1.0 / frameRate : 0.0;
     if (_virtual) {
         _virtualTime += interval;
-        return;
+        if (!_paced) return;
     }
     _nextDue += interval;
     double now = _now();

@@ -106,6 +106,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --screenshot FILE          write the last frame as PNG (frame 1 without --frames)\n"
            "  --screenshots A:B:PATTERN  write frames A to B as PNG; PATTERN holds one %d or %0Nd\n"
            "  --replay FILE              play timed pointer, touch and key events from a script\n"
+           "                             (headless too, frames then keep the frame rate)\n"
            "  --bundle DIR               the asset bundle (default: $KQ_BUNDLE_DIR, else bundle/ beside\n"
            "                             the program)\n"
            "  --docs DIR                 where settings and users are saved (default:\n"

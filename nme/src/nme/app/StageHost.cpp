@@ -52,7 +52,11 @@ bool isDesktopQuitKey(const InputEvent& e) {
 StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     : _options(options), _window(std::make_unique<Window>(windowConfig(settings, options))),
       _renderer(std::make_unique<gl::DisplayRenderer>()), _clock(options.headless) {
-    if (!options.replay.empty()) _replay = InputReplay::load(options.replay);
+    // A script's frames were timed against a running game, services answering in real time.
+    if (!options.replay.empty()) {
+        _replay = InputReplay::load(options.replay);
+        _clock.setPaced(true);
+    }
     _stage = qorkit::make<display::Stage>(_window->width(), _window->height(), settings.color);
     _stage->set_frameRate(settings.frameRate);
     _root = qorkit::make<display::Sprite>();
@@ -113,13 +117,15 @@ bool StageHost::frame() {
 
     qorkit::MainThreadQueue::instance().runFrame();
     _stage->_enterFrame();
-    _draw();
 
     std::string shot = _options.screenshotFor(number);
-    if (!shot.empty()) saveScreenshot(shot);
-    for (const auto& path : _shots) saveScreenshot(path);
-    if (_captureWanted) _captured = capture();
-    _window->swap();
+    if (_drawEveryFrame || !shot.empty() || !_shots.empty() || _captureWanted) {
+        _draw();
+        if (!shot.empty()) saveScreenshot(shot);
+        for (const auto& path : _shots) saveScreenshot(path);
+        if (_captureWanted) _captured = capture();
+        _window->swap();
+    }
     _clock.endFrame(_stage->get_frameRate());
 
     if (_options.frames && _clock.frames() >= *_options.frames) _quit = true;
@@ -138,12 +144,14 @@ qorkit::Ref<display::BitmapData> StageHost::captureFrame() {
 }
 
 int StageHost::run() {
-    // Headless, the game's clocks follow the frames too, so a run does not depend on the machine.
+    // Headless, the game's clocks follow the frames too, so a run does not depend on the machine;
+    // and only the frames written as pictures are drawn, since no one sees the others.
     std::optional<FrameTimeClock> frameTime;
     qorkit::Clock* previous = &qorkit::Clock::current();
     if (_options.headless) {
         frameTime.emplace(_clock, *previous);
         qorkit::Clock::setCurrent(&*frameTime);
+        setDrawingEveryFrame(false);
     }
     while (frame()) {
     }

@@ -62,6 +62,9 @@ public:
     void requestQuit() { _quit = true; }
     // Delivered at the start of the next frame, after the window's own events.
     void inject(const InputEvent& event) { _injected.push_back(event); }
+    // Off, a frame is drawn only when its picture is taken (a screenshot or captureFrame): a test
+    // that steps a game for minutes need not pay the software rasteriser for frames nobody sees.
+    void setDrawingEveryFrame(bool value) { _drawEveryFrame = value; }
 
     long frameCount() const { return _clock.frames(); }
     // The frame in the back buffer: valid between drawing and swapping (screenshots, captureFrame).
@@ -85,6 +88,7 @@ private:
     std::vector<std::string> _shots;  // asked by the replay script for this frame
     bool _quit = false;
     bool _captureWanted = false;
+    bool _drawEveryFrame = true;
     struct sigaction _previousTerm {};
     struct sigaction _previousInt {};
     qorkit::Ref<display::BitmapData> _captured;

@@ -55,6 +55,8 @@ public:
     // Of the last frame: objects whose drawing was sent to GL, and parts culled as off the target.
     int drawnObjects() const { return _drawn; }
     int culledParts() const { return _culled; }
+    // Since the renderer was made.
+    long framesDrawn() const { return _frames; }
 
 private:
     void _begin(int width, int height, std::uint32_t clearArgb);
