@@ -8,11 +8,13 @@
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "kqcore/games/herd/SheepWorld.h"
 #include "kqcore/monster/Monster.h"
+#include "kqcore/world/MonsterController.h"
 #include "kqcore/ui/ProgressBar.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORScript.h"
+#include "qorkit/components/QORMotor.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/Random.h"
 
@@ -105,9 +107,14 @@ protected:
                         loose = animal.get();
             const double gx = goal->get_position().x, b = goalsBottom(w);
             if (loose) pointAt(w, loose->get_position().x, loose->get_position().y);
-            else if (std::abs(m.x - gx) > 15 && m.y < b + 90) pointAt(w, m.x, b + 120);
-            else if (std::abs(m.x - gx) > 15) pointAt(w, gx, b + 120);
+            else if (std::abs(m.x - gx) > 40 && m.y < b + 90) pointAt(w, m.x, b + 120);
+            else if (std::abs(m.x - gx) > 40) pointAt(w, gx, b + 120);
             else pointAt(w, gx, b - 60);
+            if (getenv("HERD_DEBUG") && i % 60 == 0) {
+                std::string st;
+                for (const auto& a : w._animals) st += std::to_string(a->state) + "(" + std::to_string(int(a->get_position().x)) + "," + std::to_string(int(a->get_position().y)) + ") ";
+                fprintf(stderr, "t=%d m=(%.0f,%.0f) cp=(%.0f,%.0f) goal=%.0f b=%.0f ctl=%d %s\n", i/60, m.x, m.y, w._animalChasePoint.x, w._animalChasePoint.y, gx, b, w._monsterController->_controlState, st.c_str());
+            }
             const int before = fleeing(w);
             step();
             expectInBounds(w);
@@ -246,11 +253,14 @@ TEST_F(HerdTest, AnAnimalInTheRightGoalSitsAndCountsTowardsTheRound) {
         animal.set_state(HerdAnimal::STATE_HERDED);
         animal.setPosition(goal->get_position().x, goal->get_position().y);
         step();
+        step();  // a frame's time may hold no fixed step
         EXPECT_EQ(animal.state, HerdAnimal::STATE_IN_GOAL);
         EXPECT_EQ(animal.motor->get_velocity().x, 0);
         const double shown = w->ui->_progressBar->_barMinimumProgress;  // the bar shows at least this
         EXPECT_NEAR(w->ui->_progressBar->progress, shown + (1 - shown) * static_cast<double>(i + 1) / 30, 1e-9) << i;
-        if (i + 1 < w->_animals.size()) EXPECT_EQ(w->state, HerdWorldBase::STATE_HERDING);
+        if (i + 1 < w->_animals.size()) {
+            EXPECT_EQ(w->state, HerdWorldBase::STATE_HERDING);
+        }
     }
     EXPECT_EQ(w->state, HerdWorldBase::STATE_BETWEEN_ROUNDS);
     EXPECT_EQ(w->_roundsComplete, 1);

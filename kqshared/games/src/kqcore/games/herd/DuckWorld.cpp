@@ -4,6 +4,7 @@
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "nme/media/Sound.h"
+#include "qorkit/display/QORVisual.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/geom/QORPolygon.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -44,7 +45,10 @@ void DuckWorld::build() {
 }
 
 Ref<HerdAnimal> DuckWorld::createAnimal() {
-    return qorkit::make<HerdAnimal>(QORAssets::getGraphic(std::string(DUCK), std::string("level_cache")));
+    auto duck = qorkit::make<HerdAnimal>(QORAssets::getGraphic(std::string(DUCK), std::string("level_cache")));
+    // The clip is drawn at the dash games' size: a herd of ten needs smaller ducks.
+    if (duck->visual) duck->visual->setScale(DUCK_SCALE, DUCK_SCALE);
+    return duck;
 }
 
 Ref<qorkit::QORObject> DuckWorld::createBackground() {
@@ -52,7 +56,7 @@ Ref<qorkit::QORObject> DuckWorld::createBackground() {
 }
 
 Ref<qorkit::QORObject> DuckWorld::createGoal(const Ref<phonics::GPCData>& gpc) {
-    return makeGoal(gpc, qorkit::make<qorkit::geom::QORPolygon>(kPondOutline), 0, 0);
+    return makeGoal(gpc, qorkit::make<qorkit::geom::QORPolygon>(kPondOutline), 0, 0, LABEL_COLOR);
 }
 
 }  // namespace kqcore::games::herd

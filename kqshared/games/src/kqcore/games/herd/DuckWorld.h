@@ -21,6 +21,8 @@ public:
     static constexpr const char* NARR_ESCAPED = "kqgames/assets/duck/narr_OhNoAllTheDucksHaveGotOut.mp3";
     static constexpr const char* NARR_PUT_IN_GOAL = "kqgames/assets/duck/narr_PutAllTheDucksInThe.mp3";
     static constexpr const char* NARR_GOAL_TYPE = "kqgames/assets/duck/narr_Pond.mp3";
+    static constexpr double DUCK_SCALE = 0.55;
+    static constexpr int LABEL_COLOR = 0xFFFFFF;  // on the water
 
     static const qorkit::Ref<GameData>& DATA();
 

@@ -37,10 +37,7 @@ void HerdAnimal::play(const char* animation) {
     if (visual) visual->play(animation);
 }
 
-void HerdAnimal::stop() {
-    motor->setVelocity(0, 0);
-    motor->setAcceleration(0, 0);
-}
+void HerdAnimal::stop() { motor->setVelocity(0, 0); }
 
 void HerdAnimal::update(double dt) {
     WorldObject::update(dt);
@@ -53,10 +50,11 @@ double HerdAnimal::chase(const QORVector2D& target, double acceleration, double 
     const QORVector2D& p = get_position();
     _temp.set(target.x - p.x, target.y - p.y);
     const double d = std::hypot(_temp.x, _temp.y);
-    // The motor turns the acceleration into speed up to its limit, and its drag stops the animal
-    // once it is close enough (drag acts only without acceleration).
-    if (d > stopDistance) motor->setAcceleration(_temp.x / d * acceleration, _temp.y / d * acceleration);
-    else motor->setAcceleration(0, 0);
+    // A push per update, not per second: the motor's speed limit and drag shape the run.
+    if (d > stopDistance && d > 0) {
+        const QORVector2D& v = motor->get_velocity();
+        motor->setVelocity(v.x + _temp.x / d * acceleration, v.y + _temp.y / d * acceleration);
+    }
     return d;
 }
 

@@ -33,10 +33,10 @@ public:
     void clearWaypoint();
     // Plays the named animation of its visual, when it has one.
     void play(const char* animation);
-    // Stands still at once (velocity and acceleration zero).
+    // Stands still at once.
     void stop();
     void update(double dt) override;
-    // Speeds up towards the target while it is farther than stopDistance; returns the distance.
+    // Pushes its velocity towards the target while it is farther than stopDistance; returns the distance.
     double chase(const qorkit::geom::QORVector2D& target, double acceleration, double stopDistance);
 };
 

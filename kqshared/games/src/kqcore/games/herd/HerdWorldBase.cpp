@@ -7,7 +7,9 @@
 #include "kqcore/games/AdventureLearningGoals.h"
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "kqcore/monster/Monster.h"
+#include "kqcore/monster/MonsterData.h"
 #include "kqcore/phonics/GPCData.h"
+#include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/MonsterController.h"
@@ -100,7 +102,7 @@ Ref<QORObject> HerdWorldBase::createBackground() { return nullptr; }
 Ref<QORObject> HerdWorldBase::createGoal(const Ref<phonics::GPCData>&) { return nullptr; }
 
 Ref<QORObject> HerdWorldBase::makeGoal(const Ref<phonics::GPCData>& gpc, const Ref<qorkit::geom::IQORShape>& shape,
-                                       double labelX, double labelY) {
+                                       double labelX, double labelY, int labelColor) {
     auto goal = qorkit::make<QORObject>(_penAsset);
     if (goal->visual) goal->visual->set_anchor(9);
     goal->shape = shape;
@@ -108,6 +110,7 @@ Ref<QORObject> HerdWorldBase::makeGoal(const Ref<phonics::GPCData>& gpc, const R
     auto text = qorkit::make<qorkit::text::QORTextVisual>();
     text->set_font(Content::readableFontVector());
     text->set_textSize(100);
+    text->set_textColor(labelColor);
     text->set_text(gpc ? std::optional<std::string>(gpc->grapheme) : std::nullopt);
     text->set_anchor(9);
     label->addComponent(text.get());

@@ -112,7 +112,7 @@ protected:
     // A goal: the pen graphic centred, the given hit shape, the grapheme at the label position.
     qorkit::Ref<qorkit::QORObject> makeGoal(const qorkit::Ref<phonics::GPCData>& gpc,
                                             const qorkit::Ref<qorkit::geom::IQORShape>& shape, double labelX,
-                                            double labelY);
+                                            double labelY, int labelColor);
 
 private:
     void _updateAnimal(HerdAnimal& animal, std::size_t index);

@@ -50,7 +50,7 @@ Ref<qorkit::QORObject> SheepWorld::createBackground() {
 }
 
 Ref<qorkit::QORObject> SheepWorld::createGoal(const Ref<phonics::GPCData>& gpc) {
-    Ref<qorkit::QORObject> goal = makeGoal(gpc, nullptr, 0, 30);
+    Ref<qorkit::QORObject> goal = makeGoal(gpc, nullptr, 0, 30, LABEL_COLOR);
     const double w = goal->visual ? goal->visual->get_width() : 0, h = goal->visual ? goal->visual->get_height() : 0;
     goal->shape = qorkit::make<qorkit::geom::QORRect>(-w / 2 + kFenceInset, -h / 2, w - 2 * kFenceInset, h);
     return goal;

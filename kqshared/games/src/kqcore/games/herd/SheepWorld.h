@@ -22,6 +22,7 @@ public:
     static constexpr const char* NARR_ESCAPED = "kqgames/assets/sheep/narr_OhNoAllTheSheepHaveEscaped.mp3";
     static constexpr const char* NARR_PUT_IN_GOAL = "kqgames/assets/sheep/narr_PutAllTheSheepInThe.mp3";
     static constexpr const char* NARR_GOAL_TYPE = "kqgames/assets/sheep/narr_Pen.mp3";
+    static constexpr int LABEL_COLOR = 0x3B2A1A;  // on the pen's light grass
 
     static const qorkit::Ref<GameData>& DATA();
 
