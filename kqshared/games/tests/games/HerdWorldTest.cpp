@@ -8,7 +8,6 @@
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "kqcore/games/herd/SheepWorld.h"
 #include "kqcore/monster/Monster.h"
-#include "kqcore/world/MonsterController.h"
 #include "kqcore/ui/ProgressBar.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
@@ -36,8 +35,6 @@ protected:
     void SetUp() override {
         qorkit::Random::setCurrent(&random);  // before the fixture draws the save's monster
         AdventureWorld::SetUp();
-        qorkit::assets::QORAssets::preloadDefinitions(
-            {"kqgames/assets/duck/duck.json", "kqgames/assets/sheep/sheep.json", "kqcore/assets/monster/monster.json"});
         kqcore::Audio::init();
         goals->id = "game_duck";
         goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[2], gpcs[3]};
@@ -61,16 +58,20 @@ protected:
             if ((w._currentOptions[static_cast<std::size_t>(goal->index)] == w._correct) == right) return goal.get();
         return nullptr;
     }
-    // The pointer held down at a world point (the camera shows the play area whole while herding).
+    // The pointer held down at a world point. It moves only when the point has moved on a little:
+    // each move costs the stage a hit test of everything under the pointer.
     void pointAt(HerdWorldBase& w, double x, double y) {
         QORVector2D at;
         w.camera->worldToViewport(QORVector2D(x, y), at);
         if (!held) {
             input->mouseDown(at.x, at.y);
             held = true;
-        } else {
+        } else if (QORVector2D::distance(at, pointer) > 12) {
             input->mouseMove(at.x, at.y);
+        } else {
+            return;
         }
+        pointer = at;
     }
     void release() {
         if (held) input->mouseUp(0, 0);
@@ -110,11 +111,6 @@ protected:
             else if (std::abs(m.x - gx) > 40 && m.y < b + 90) pointAt(w, m.x, b + 120);
             else if (std::abs(m.x - gx) > 40) pointAt(w, gx, b + 120);
             else pointAt(w, gx, b - 60);
-            if (getenv("HERD_DEBUG") && i % 60 == 0) {
-                std::string st;
-                for (const auto& a : w._animals) st += std::to_string(a->state) + "(" + std::to_string(int(a->get_position().x)) + "," + std::to_string(int(a->get_position().y)) + ") ";
-                fprintf(stderr, "t=%d m=(%.0f,%.0f) cp=(%.0f,%.0f) goal=%.0f b=%.0f ctl=%d %s\n", i/60, m.x, m.y, w._animalChasePoint.x, w._animalChasePoint.y, gx, b, w._monsterController->_controlState, st.c_str());
-            }
             const int before = fleeing(w);
             step();
             expectInBounds(w);
@@ -137,6 +133,7 @@ protected:
 
     qorkit::MersenneRandom random{7};
     bool held = false;
+    QORVector2D pointer;
     int fled = 0;
 };
 
