@@ -8,6 +8,7 @@
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "kqcore/games/herd/SheepWorld.h"
 #include "kqcore/monster/Monster.h"
+#include "kqcore/session/PlayerData.h"
 #include "kqcore/ui/ProgressBar.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
@@ -33,8 +34,10 @@ namespace {
 class HerdTest : public AdventureWorld {
 protected:
     void SetUp() override {
-        qorkit::Random::setCurrent(&random);  // before the fixture draws the save's monster
         AdventureWorld::SetUp();
+        // Known draws from here on, the monster's looks among them.
+        qorkit::Random::setCurrent(&random);
+        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
         kqcore::Audio::init();
         goals->id = "game_duck";
         goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[2], gpcs[3]};
@@ -239,6 +242,15 @@ TEST_F(HerdTest, AWrongGoalBringsTheRequestAgainOnceUnlessARightEntryFollows) {
         core->returnToPreviousWorld();
         step();
     }
+}
+
+// Goals without a target GPC leave nothing to ask for: the game leaves after its intro, cancelled.
+TEST_F(HerdTest, WithNoTargetTheGameLeavesAsCancelled) {
+    goals->targetGPCs = std::vector<GPC>{};
+    launch<DuckWorld>();
+    for (int i = 0; i < 60 * 30 && core->world != world; ++i) step();
+    EXPECT_EQ(core->world, world);
+    EXPECT_EQ(chapter->events, (std::vector<std::string>{"minigame_started:game_duck:", "minigame_cancelled:game_duck:"}));
 }
 
 TEST_F(HerdTest, AnAnimalInTheRightGoalSitsAndCountsTowardsTheRound) {
