@@ -116,7 +116,7 @@ protected:
             else pointAt(w, gx, b - 60);
             const int before = fleeing(w);
             step();
-            expectInBounds(w);
+            ASSERT_NO_FATAL_FAILURE(expectInBounds(w));
             if (fleeing(w) > before) ++fled;
             if (!rightGoal && fled > sentOff) break;
         }
