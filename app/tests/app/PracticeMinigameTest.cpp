@@ -27,6 +27,8 @@ const PracticeGame kGames[] = {
     {"game_toyship", "kqcore.games.toyship.ToyShipWorld", true},
     {"game_build", "kqcore.games.build.BuildWorld", true},
     {"game_submarine", "kqcore.games.build.SubmarineWorld", true},
+    {"game_duck", "kqcore.games.herd.DuckWorld", true},
+    {"game_sheep", "kqcore.games.herd.SheepWorld", true},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "qorkit/runtime/Clock.h"
 #include "qorkit/runtime/Random.h"
 #include "qorkit/text/IFont.h"
+#include "qorkit/text/QORTextVisual.h"
 #include "qorkit/tween/QOREasing.h"
 
 #include <cmath>
@@ -135,6 +136,7 @@ void BuildWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearnin
             block->backgroundVisual->set_shareOwnerTransform(false);
             block->backgroundVisual->set_alpha(0.8);
         }
+        block->get_textVisual()->set_textColor(BLOCK_TEXT_COLOR);
         _blocks.push_back(block);
     }
     for (int i = 0; i < CRATE_COUNT; ++i) {

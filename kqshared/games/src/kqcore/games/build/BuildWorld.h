@@ -42,6 +42,8 @@ public:
     static constexpr const char* ICON = "kqgames/assets/build/icon.png";
     static constexpr const char* BEAM = "kqgames/assets/build/beam.png";
     static constexpr const char* EMPTY_BLOCK = "kqgames/assets/build/empty-block.png";
+    // Dark letters: the blocks are light.
+    static constexpr int BLOCK_TEXT_COLOR = 0x1E3A5C;
     static constexpr double START_RISING_TO_AVOID_SHIP_AT = 500.0;
     static constexpr double FLOOR_Y = 750;
     static constexpr double HOVER_HEIGHT_STANDARD = 425.0;
