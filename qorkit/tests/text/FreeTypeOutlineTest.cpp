@@ -142,11 +142,12 @@ double bearingShift(const std::vector<uint8_t>& f, int glyph) {
     auto u32 = [&](std::size_t at) { return std::size_t(u16(at)) << 16 | std::size_t(u16(at + 2)); };
     std::map<std::string, std::size_t> tables;
     for (int i = 0; i < u16(4); ++i) {
-        const std::size_t record = 12 + 16 * std::size_t(i);
-        tables[std::string(f.begin() + std::ptrdiff_t(record), f.begin() + std::ptrdiff_t(record + 4))] = u32(record + 8);
+        const char* record = reinterpret_cast<const char*>(f.data()) + 12 + 16 * i;
+        tables[std::string(record, 4)] = u32(std::size_t(12 + 16 * i + 8));
     }
     const std::size_t g = std::size_t(glyph), loca = tables["loca"], hmtx = tables["hmtx"];
-    const std::size_t at = tables["glyf"] + (u16(tables["head"] + 50) == 0 ? 2 * std::size_t(u16(loca + 2 * g)) : u32(loca + 4 * g));
+    const bool shortLoca = u16(tables["head"] + 50) == 0;
+    const std::size_t at = tables["glyf"] + (shortLoca ? 2 * std::size_t(u16(loca + 2 * g)) : u32(loca + 4 * g));
     const std::size_t metrics = std::size_t(u16(tables["hhea"] + 34));
     const int lsb = int16_t(g < metrics ? u16(hmtx + 4 * g + 2) : u16(hmtx + 4 * metrics + 2 * (g - metrics)));
     return lsb - int16_t(u16(at + 2));
