@@ -82,10 +82,12 @@ TEST(Font, TracesContoursWithYDown) {
     Ref<Font> f = read(TrueTypeBuilder::standard());
     const geom::Path& bar = *f->glyphs[2]->get_path();
     EXPECT_EQ(bar._data, (std::vector<double>{1, 10, 0, 2, 10, -75, 2, 30, -75, 2, 30, 0, 2, 10, 0}));
-    // A curved contour of off-curve points only: one curve per point, the last back to the start,
-    // no closing line; then the hole, closed by a line.
+    // A curved contour of off-curve points only: it starts halfway between its last and first
+    // points, one curve per point, the last back to the start, no closing line; then the hole,
+    // closed by a line.
     const geom::Path& ring = *f->glyphs[1]->get_path();
-    EXPECT_EQ(shape(ring), "MCCCCMLLLL");
+    EXPECT_EQ(shape(ring), "MCCCCCMLLLL");
+    EXPECT_EQ(std::vector<double>(ring._data.begin(), ring._data.begin() + 3), (std::vector<double>{1, 20, 0}));
     EXPECT_EQ(ring.get_endX(), 25);
     const geom::QORRect r = bounds(ring);
     EXPECT_EQ(r.y, -70);
@@ -229,7 +231,7 @@ TEST(Font, ContoursThatGoBackwardsLeaveTheGlyphEmpty) {
     EXPECT_TRUE(f->glyphs[2]->get_path()->_data.empty());
     EXPECT_TRUE(f->glyphs[4]->get_path()->_data.empty());
     EXPECT_EQ(f->glyphs[2]->xAdvance, 40);
-    EXPECT_EQ(shape(*f->glyphs[1]->get_path()), "MCCCCMLLLL");
+    EXPECT_EQ(shape(*f->glyphs[1]->get_path()), "MCCCCCMLLLL");
     // One line for the font, however many of its glyphs are damaged.
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     // Ends that skip a backwards one without re-tracing anything still trace.
@@ -276,6 +278,28 @@ TEST(Font, CompositesThatLoopOrExplodeStayBounded) {
     for (int i = 8; i < 48; ++i) largest = std::max(largest, g->glyphs[std::size_t(i)]->get_path()->_data.size());
     EXPECT_GT(largest, std::size_t(Font::kMaxCompositeNumbers / 4));
     EXPECT_LE(int64_t(largest), Font::kMaxCompositeNumbers);
+}
+
+TEST(Font, PartsMatchedToMissingPointsAreLeftOut) {
+    TrueTypeBuilder b = TrueTypeBuilder::standard();
+    // After the bar (points 0 to 3), dots whose matched point numbers name no point of the parts
+    // before them or of the dot itself; the last one matches and lands on the bar's top corner.
+    fixtures::TTComponent matched{4, 2, 1};
+    matched.matchPoints = true;
+    fixtures::TTComponent noParentPoint = matched, noPartPoint = matched;
+    noParentPoint.dx = 4;
+    noPartPoint.dy = 300;
+    b.glyphs.push_back({{}, {{2, 0, 0}, noParentPoint, noPartPoint, matched}, 40, 0, 0});
+    testing::internal::CaptureStderr();
+    Ref<Font> f = read(b);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const geom::Path& joined = *f->glyphs[6]->get_path();
+    EXPECT_EQ(shape(joined), "MLLLLMLLLL");
+    EXPECT_EQ(std::vector<double>(joined._data.begin() + 15, joined._data.begin() + 18),
+              (std::vector<double>{1, 30, -63}));
+    EXPECT_EQ(f->glyphs[6]->_points.size(), 16u);
+    // Fonts without such parts keep no points.
+    EXPECT_TRUE(read(TrueTypeBuilder::standard())->glyphs[2]->_points.empty());
 }
 
 TEST(Font, DrawsTextAlongTheBaseline) {

@@ -27,6 +27,7 @@ struct TTComponent {
     int dy;
     int flagsExtra = 0;             // extra flag bits, e.g. 0x8 with a scale
     std::vector<int16_t> scale{};  // F2Dot14 values that follow the offsets
+    bool matchPoints = false;       // dx, dy are point numbers (parent, then part) instead of offsets
 };
 
 struct TTGlyph {
@@ -79,7 +80,8 @@ struct TrueTypeBuilder {
         TTGlyph notdef;
         notdef.advance = 50;
         TTGlyph o;
-        // Outer contour: four off-curve points, so every on-curve point is an implied midpoint.
+        // Outer contour: off-curve points only, so every on-curve point is an implied midpoint and
+        // the contour starts halfway between its last and first points.
         o.contours.push_back({{40, 0, false}, {80, 0, false}, {80, 70, false}, {0, 70, false}, {0, 0, false}});
         // Hole, wound the other way.
         o.contours.push_back({{25, 20}, {25, 50}, {55, 50}, {55, 20}});
@@ -236,8 +238,10 @@ struct TrueTypeBuilder {
             w.u16(g.yMax);
             for (std::size_t i = 0; i < g.components.size(); ++i) {
                 const TTComponent& c = g.components[i];
-                const bool bytes = c.dx >= -128 && c.dx < 128 && c.dy >= -128 && c.dy < 128;
-                int flags = (bytes ? 0 : 1) | 2 | c.flagsExtra | (i + 1 < g.components.size() ? 0x20 : 0);
+                const int low = c.matchPoints ? 0 : -128;
+                const bool bytes = c.dx >= low && c.dx < low + 256 && c.dy >= low && c.dy < low + 256;
+                int flags = (bytes ? 0 : 1) | (c.matchPoints ? 0 : 2) | c.flagsExtra |
+                            (i + 1 < g.components.size() ? 0x20 : 0);
                 w.u16(flags);
                 w.u16(c.glyph);
                 if (bytes) {

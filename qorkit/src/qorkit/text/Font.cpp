@@ -6,6 +6,7 @@
 #include "qorkit/runtime/NumberFormat.h"
 #include "qorkit/text/FontInput.h"
 
+#include <cmath>
 #include <iostream>
 #include <utility>
 
@@ -71,6 +72,10 @@ Font::Font(std::vector<uint8_t> bytes) {
                                                                           : Ref<Glyph>();
     }
     _glyphIndexByCharCode.clear();
+    // Only parts placed by matching points need the points of the glyphs they are built from.
+    if (!_matchesPoints) {
+        for (const Ref<Glyph>& g : glyphs) std::vector<double>().swap(g->_points);
+    }
 
     ascender = _winAscent;
     descender = _winDescent;
@@ -238,13 +243,18 @@ constexpr int kXSame = 16;
 constexpr int kYSame = 32;
 
 constexpr int kArgsAreWords = 0x1;
+constexpr int kArgsAreXYValues = 0x2;
 constexpr int kHaveScale = 0x8;
 constexpr int kMoreComponents = 0x20;
 constexpr int kHaveXYScale = 0x40;
 constexpr int kHaveTwoByTwo = 0x80;
+constexpr int kScaledComponentOffset = 0x800;
 
 // False, with part of the outline traced, when the contours would trace more points than the glyph
 // holds: end indices that go backwards make later contours re-trace earlier points.
+// A contour starts on its first point when that is on-curve, else on its last point when that is
+// (which then ends the contour), else halfway between the two; off-curve neighbours meet at their
+// midpoint, and the contour closes back to its start.
 bool traceContours(geom::Path& path, const std::vector<int>& ends, const std::vector<uint8_t>& flags,
                    const std::vector<double>& xs, const std::vector<double>& ys) {
     const int n = static_cast<int>(flags.size());
@@ -260,32 +270,33 @@ bool traceContours(geom::Path& path, const std::vector<int>& ends, const std::ve
         if (e < first || e >= n) continue;
         traced += e - first + 1;
         if (traced > n) return false;
-        path.moveTo(X(first), Y(first));
-        int i = first + 1;
-        while (i <= e) {
+        int from = first, to = e;
+        double startX, startY;
+        if (on(first)) {
+            startX = X(first), startY = Y(first);
+            ++from;
+        } else if (on(e)) {
+            startX = X(e), startY = Y(e);
+            --to;
+        } else {
+            startX = (X(first) + X(e)) / 2, startY = (Y(first) + Y(e)) / 2;
+        }
+        path.moveTo(startX, startY);
+        int control = -1;
+        for (int i = from; i <= to; ++i) {
             if (on(i)) {
-                path.lineTo(X(i), Y(i));
-                ++i;
+                if (control < 0) path.lineTo(X(i), Y(i));
+                else path.curveToQuad(X(control), Y(control), X(i), Y(i));
+                control = -1;
                 continue;
             }
-            for (int c = i;; ++c) {
-                const int next = c == e ? first : c + 1;
-                if (!on(next) && c < e) {
-                    path.curveToQuad(X(c), Y(c), (X(c) + X(next)) / 2, (Y(c) + Y(next)) / 2);
-                } else {
-                    path.curveToQuad(X(c), Y(c), X(next), Y(next));
-                }
-                if (c == e) {
-                    i = e + 1;
-                    break;
-                }
-                if (on(next)) {
-                    i = next + 1;
-                    break;
-                }
+            if (control >= 0) {
+                path.curveToQuad(X(control), Y(control), (X(control) + X(i)) / 2, (Y(control) + Y(i)) / 2);
             }
+            control = i;
         }
-        if (on(e)) path.lineTo(X(first), Y(first));
+        if (control < 0) path.lineTo(startX, startY);
+        else path.curveToQuad(X(control), Y(control), startX, startY);
     }
     return true;
 }
@@ -331,7 +342,10 @@ Ref<Glyph> Font::parseGlyphFromGlyfTableEntry(Font& font, int index, FontInput& 
             glyph->path = make<geom::Path>();
             if (!std::exchange(font._reportedDamage, true))
                 std::cerr << "Font glyph " << index << " re-traces its points; damaged glyphs are left empty\n";
+            return glyph;
         }
+        glyph->_points.reserve(2 * flags.size());
+        for (std::size_t p = 0; p < flags.size(); ++p) glyph->_points.insert(glyph->_points.end(), {xs[p], -ys[p]});
         return glyph;
     }
     std::vector<GlyphComp>& parts = glyph->_components.emplace();
@@ -339,16 +353,24 @@ Ref<Glyph> Font::parseGlyphFromGlyfTableEntry(Font& font, int index, FontInput& 
     do {
         flags = input.readUnsignedShort();
         GlyphComp& comp = parts.emplace_back(input.readUnsignedShort());
-        double dx, dy;
+        const bool offsets = flags & kArgsAreXYValues;
+        int first, second;
         if (flags & kArgsAreWords) {
-            dx = input.readShort();
-            dy = input.readShort();
+            first = offsets ? input.readShort() : input.readUnsignedShort();
+            second = offsets ? input.readShort() : input.readUnsignedShort();
         } else {
-            dx = input.readByte();
-            dy = input.readByte();
+            first = offsets ? input.readByte() : input.readUnsignedByte();
+            second = offsets ? input.readByte() : input.readUnsignedByte();
         }
-        comp.tx = dx;
-        comp.ty = -dy;
+        if (offsets) {
+            comp.tx = first;
+            comp.ty = -second;
+        } else {
+            comp.parentPoint = first;
+            comp.childPoint = second;
+            font._matchesPoints = true;
+        }
+        // The matrix is given for y up; with y down its off-diagonal terms change sign.
         if (flags & kHaveScale) {
             comp.ta = comp.td = readF2Dot14(input);
         } else if (flags & kHaveXYScale) {
@@ -356,9 +378,15 @@ Ref<Glyph> Font::parseGlyphFromGlyfTableEntry(Font& font, int index, FontInput& 
             comp.td = readF2Dot14(input);
         } else if (flags & kHaveTwoByTwo) {
             comp.ta = readF2Dot14(input);
-            comp.tb = readF2Dot14(input);
-            comp.tc = readF2Dot14(input);
+            comp.tb = -readF2Dot14(input);
+            comp.tc = -readF2Dot14(input);
             comp.td = readF2Dot14(input);
+        }
+        // Offsets flagged as scaled grow with the length of each axis's matrix column, as FreeType
+        // (and so most renderers) reads them.
+        if (offsets && (flags & kScaledComponentOffset) && (flags & (kHaveScale | kHaveXYScale | kHaveTwoByTwo))) {
+            comp.tx *= std::hypot(comp.ta, comp.tc);
+            comp.ty *= std::hypot(comp.td, comp.tb);
         }
     } while (flags & kMoreComponents);
     return glyph;

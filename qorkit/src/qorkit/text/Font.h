@@ -3,7 +3,8 @@
 // Every offset the file gives is checked before it is followed, and the work a file can ask for is
 // bounded, so a malformed font raises an error rather than reading out of range or running away.
 // A glyph whose "loca" entry starts outside "glyf", or whose contours would trace more points than
-// it holds, is left without an outline (logged once per font).
+// it holds, is left without an outline (logged once per font). Outlines and composite placement
+// (matrices, scaled offsets, matched points) follow FreeType's reading of the format.
 #pragma once
 
 #include "qorkit/geom/Path.h"
@@ -100,6 +101,7 @@ public:
     bool _reportedDamage = false;  // a damaged glyph is logged once per font
     int64_t _compositeBudget = kMaxCompositeNumbers;
     int _componentDepth = 0;
+    bool _matchesPoints = false;  // some composite places a part by matching points
 };
 
 }  // namespace qorkit::text

@@ -19,7 +19,8 @@ public:
     Glyph(Font* font_, int index_) : font(font_), index(index_) {}
 
     // Built on first use; parts that refer back to a glyph still being built, or that would nest or
-    // grow without bound, are left out so a hostile font cannot recurse forever.
+    // grow without bound, are left out so a hostile font cannot recurse forever, as are parts
+    // matched to point numbers that name no point.
     const Ref<geom::Path>& get_path();
 
     int get_right() const override { return right; }
@@ -33,6 +34,9 @@ public:
     int right = 0;
     Ref<geom::Path> path;
     std::optional<std::vector<GlyphComp>> _components;
+    // The outline's points as x, y pairs in path units (a composite's: its parts' in order), which
+    // parts placed by matching points refer to; kept only in fonts that have such parts.
+    std::vector<double> _points;
 
 private:
     bool _building = false;
