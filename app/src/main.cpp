@@ -25,7 +25,11 @@ int main(int argc, char** argv) {
         auto options = nme::app::LaunchOptions::parse(argc, argv, !nme::app::Window::noDisplay());
         if (auto code = options.answerUsage("kq123")) return *code;
         // A second start with a link hands it to the game already running, and ends.
-        if (!options.openUrl.empty() && platform::AppLinkSocket::forwardToRunningInstance(options.openUrl)) return 0;
+        if (!options.openUrl.empty()) {
+            if (platform::AppLinkSocket::forwardToRunningInstance(options.openUrl)) return 0;
+            // Links answer a web login, which only a running game can be waiting for.
+            nme::utils::SystemLog::write("No running game took the link; starting without it");
+        }
         if (!options.bundle.empty()) nme::assets::Assets::setRoot(options.bundle);
         if (!options.docs.empty()) nme::filesystem::SystemPath::setDocumentsDirectory(options.docs);
         options.checkPaths(nme::assets::Assets::root());

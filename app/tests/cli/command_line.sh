@@ -30,4 +30,7 @@ expect unknown-option 2 err "unknown option --bogus" -- --headless --bogus
 expect no-bundle 255 err " Error no asset bundle" -- --headless --frames 1 --bundle "$tmp/not-a-bundle"
 expect docs-is-a-file 255 err " Error --docs" -- --headless --frames 1 --bundle "$bundle" --docs "$tmp/a-file"
 expect bad-value 255 err " Error bad number" -- --headless --frames ten --bundle "$bundle"
+# With no game running, a link is not lost silently: the game says so and starts.
+XDG_RUNTIME_DIR=$tmp expect first-start-link 0 err "No running game took the link" -- --headless --frames 1 \
+    --bundle "$bundle" --docs "$tmp/docs" --open-url "kq123://login?code=1"
 [ "$failures" -eq 0 ]

@@ -111,7 +111,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                             the program)\n"
            "  --docs DIR                 where settings and users are saved (default:\n"
            "                             $XDG_DATA_HOME/kq123)\n"
-           "  --open-url URL             hand a link to the running game (or start with it)\n"
+           "  --open-url URL             hand a link to the running game; with none running, the\n"
+           "                             game starts as usual (only a running login awaits links)\n"
            "  -h, --help                 print this text\n"
            "Keys: F11 or Alt+Enter toggle full screen; Ctrl+Q quits.\n";
 }
