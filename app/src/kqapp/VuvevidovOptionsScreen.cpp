@@ -12,6 +12,8 @@
 #include "qorkit/QORAnimator.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/text/IFont.h"
+#include "qorkit/text/QORText.h"
 #include "qorkit/ui/QORUIEvent.h"
 #include "qorkit/ui/QORUIEventListener.h"
 

@@ -13,6 +13,8 @@
 #include "kqui/PagedScroller.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/text/IFont.h"
+#include "qorkit/text/QORText.h"
 
 #include <gtest/gtest.h>
 
