@@ -5,8 +5,19 @@
 namespace replaytest {
 
 TEST_F(ReplayFixture, PracticeStartsOneMinigameAndComesBack) {
-    Outcome outcome = run("practice.txt", 3000);
+    sendAnalyticsToService();
+    Outcome outcome = run("practice.txt", 2200);
     expectCleanExit(outcome);
+    const std::string adventure = "[APP] The ten-minute adventure is not available in this build";
+    const std::size_t set = outcome.out.find(adventure);
+    ASSERT_NE(set, std::string::npos) << "a set was chosen";
+    EXPECT_NE(outcome.out.find(adventure, set + 1), std::string::npos) << "letter-sounds were chosen";
+    const std::size_t started = outcome.out.find("[CHAPTER] Practice minigame game_");
+    ASSERT_NE(started, std::string::npos) << outcome.out;
+    // Left through its exit: the front end is made anew.
+    EXPECT_NE(outcome.out.find("App ID: ", started), std::string::npos) << outcome.out;
+    for (const char* shot : {"03-practice-mode.png", "05-sets.png", "08-letter-sounds-chosen.png", "11-game.png", "14-front-end.png"})
+        EXPECT_TRUE(shotWritten(shot)) << shot;
 }
 
 }  // namespace replaytest
