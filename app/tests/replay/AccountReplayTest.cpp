@@ -30,9 +30,8 @@ TEST_F(ReplayFixture, HomeLoginSyncsThePlayersThenSignsOut) {
     for (const auto& line : requests) log += line + "\n";
     auto login = std::find(requests.begin(), requests.end(), "POST /api/v2/app/users/login");
     ASSERT_NE(login, requests.end()) << log;
-    EXPECT_TRUE(std::any_of(login + 1, requests.end(), [](const std::string& r) {
-        return r.find("/api/v2/app/users/auto_login") != std::string::npos;
-    })) << log;
+    const std::string sync = "GET /api/v2/app/users/" + account.get("guid").asString();
+    EXPECT_NE(std::find(login + 1, requests.end(), sync), requests.end()) << log;
     const std::size_t in = outcome.out.find("[VUZ] Current user is now " + account.get("guid").asString());
     ASSERT_NE(in, std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("[VUZ] Current user is now null", in), std::string::npos);
@@ -65,6 +64,9 @@ TEST_F(ReplayFixture, SettingsKeepTheVolumeAndClassModeComesAndGoesWithoutLosing
     EXPECT_FALSE(settings.get("class_mode").asBool());
     EXPECT_EQ(settings.get("class_code").asInt(), 0) << "unticking the box empties the class code";
     std::vector<std::string> events = analyticsNames();
+    std::string sent;
+    for (const auto& e : events) sent += e + " ";
+    SCOPED_TRACE(sent);
     auto named = [&](const std::string& name) { return std::count(events.begin(), events.end(), name); };
     EXPECT_EQ(named("class_mode_enabled"), 1);
     EXPECT_EQ(named("class_mode_disabled"), 1);

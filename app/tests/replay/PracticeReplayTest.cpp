@@ -12,7 +12,7 @@ TEST_F(ReplayFixture, PracticeStartsOneMinigameAndComesBack) {
     const std::size_t set = outcome.out.find(adventure);
     ASSERT_NE(set, std::string::npos) << "a set was chosen";
     EXPECT_NE(outcome.out.find(adventure, set + 1), std::string::npos) << "letter-sounds were chosen";
-    const std::size_t started = outcome.out.find("[CHAPTER] Practice minigame game_");
+    const std::size_t started = outcome.out.find("[CHAPTER] Practice minigame game_happyrun started");
     ASSERT_NE(started, std::string::npos) << outcome.out;
     // Left through its exit: the front end is made anew.
     EXPECT_NE(outcome.out.find("App ID: ", started), std::string::npos) << outcome.out;

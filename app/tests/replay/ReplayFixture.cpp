@@ -72,7 +72,8 @@ void ReplayFixture::expectCleanExit(const Outcome& outcome) {
 
 void ReplayFixture::sendAnalyticsToService() {
     qorkit::Dynamic config = qorkit::Dynamic::parseJson(
-        R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4"},"split_test_group":2,"verbose_log_proportion":0})");
+        R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4","store_link":"https://store.example/kq123"},)"
+        R"("split_test_group":2,"verbose_log_proportion":0})");
     config.set("analytics_url", qorkit::Dynamic::array({service.baseUrl() + "/events-log-v2"}));
     service.setConfig(config);
 }
