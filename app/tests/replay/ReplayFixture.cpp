@@ -76,6 +76,9 @@ void ReplayFixture::sendAnalyticsToService() {
         R"("split_test_group":2,"verbose_log_proportion":0})");
     config.set("analytics_url", qorkit::Dynamic::array({service.baseUrl() + "/events-log-v2"}));
     service.setConfig(config);
+    // Kept in the settings too, so that the first session's events already go there.
+    std::ofstream(docs / "settings.json")
+        << qorkit::Dynamic::object({{"server_address", service.baseUrl()}, {"config", config}}).toJson();
 }
 
 std::vector<std::string> ReplayFixture::analyticsNames() const {

@@ -37,7 +37,7 @@ protected:
     // The document's JSON (undefined when it is missing); a file that does not parse fails the test.
     qorkit::Dynamic readDocument(const std::string& name) const;
     bool shotWritten(const std::string& name) const { return std::filesystem::exists(dir / name); }
-    // From the first configuration refresh on, the program's analytics events go to the fake service.
+    // The program's analytics events go to the fake service.
     void sendAnalyticsToService();
     // The names of the analytics events the service received, in order.
     std::vector<std::string> analyticsNames() const;
