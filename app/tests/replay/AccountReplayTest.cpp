@@ -70,8 +70,8 @@ TEST_F(ReplayFixture, SettingsKeepTheVolumeAndClassModeComesAndGoesWithoutLosing
     auto named = [&](const std::string& name) { return std::count(events.begin(), events.end(), name); };
     EXPECT_EQ(named("class_mode_enabled"), 1);
     EXPECT_EQ(named("class_mode_disabled"), 1);
-    // Class mode started with the class code; leaving it signed the local user out into the stash,
-    // and playing without an account brought the player back.
+    // Leaving class mode signed the local user out into the stash, and playing without an account
+    // brought the player back.
     EXPECT_NE(outcome.out.find("[VUZ] Current user is now null"), std::string::npos);
     Dynamic user = readDocument("user.json");
     ASSERT_TRUE(user.isObject());
