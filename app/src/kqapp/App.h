@@ -52,6 +52,8 @@ public:
     static constexpr const char* STASH_USER_FILE = "local_user.json";
     static constexpr const char* SETTINGS_FILE = "settings.json";
     static constexpr const char* GAME_NAME = "Wisp Reading Quest";
+    static constexpr const char* ADVENTURE_NOT_READY_MESSAGE =
+        "The 10 Minute Adventure is not ready yet. Please choose a single minigame.";
     static const std::vector<std::string>& GAME_IDS();
     // The minigame records offered for letter-sound and for word practice (those whose world class
     // is registered).

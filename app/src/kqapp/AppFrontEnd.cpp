@@ -21,6 +21,7 @@
 #include "qorkit/QORWorld.h"
 #include "vuz/FrontEndOptions.h"
 #include "vuz/VuzUtils.h"
+#include "vuz/FrontEndController.h"
 #include "vuz/VuzWorld.h"
 
 #include <algorithm>
@@ -133,8 +134,11 @@ void App::vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic&
         if (kind == 2) {
             loadPracticeMinigame(player, gpcs, practiceOptions.get("game").asRef<kqcore::games::GameData>());
         } else if (kind == 1) {
-            // The ten-minute adventure starts once the activity game is part of this build.
+            // The ten-minute adventure starts once the activity game is part of this build; until
+            // then the front end says so, or the press would seem to do nothing at all.
             Log::info("[APP] The ten-minute adventure is not available in this build");
+            if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get()))
+                frontEnd->ui()->alert(std::string(ADVENTURE_NOT_READY_MESSAGE));
         }
         return;
     }

@@ -1,6 +1,8 @@
 #include "kqapp/SingleGameChapter.h"
 
 #include "kqcore/Game.h"
+#include "kqcore/Log.h"
+#include "kqcore/games/GameData.h"
 #include "kqcore/games/GameInstanceProperties.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/GameWorldBase.h"
@@ -25,7 +27,11 @@ const Ref<kqcore::games::GameInstanceProperties>& SingleGameChapter::set_gamePro
 void SingleGameChapter::tryStart() {
     if (!game || !_gameProperties || !save) return;
     Ref<QORWorld> world = game->transitionToAdventure(_gameProperties, save, true, true);
-    if (auto* gameWorld = dynamic_cast<kqcore::world::GameWorldBase*>(world.get())) gameWorld->fadeOutOnComplete = true;
+    auto* gameWorld = dynamic_cast<kqcore::world::GameWorldBase*>(world.get());
+    if (!gameWorld) return;
+    gameWorld->fadeOutOnComplete = true;
+    const auto& played = _gameProperties->game;
+    kqcore::Log::info("[CHAPTER] Practice minigame " + (played && played->id ? *played->id : std::string("?")) + " started");
 }
 
 void SingleGameChapter::loadGameForSave(const Ref<kqcore::session::Save>& s) {

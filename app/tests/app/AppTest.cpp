@@ -7,6 +7,7 @@
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "qorkit/QORGame.h"
+#include "vuz/FrontEndController.h"
 #include "vuz/VuzWorld.h"
 
 using namespace kqapp_test;
@@ -62,6 +63,25 @@ TEST_F(AppTest, AppLinksGoToTheFrontEndAndAreDroppedInAGame) {
     app->set_world(qorkit::make<qorkit::QORWorld>());
     app->handleAppLink("kq123://web-login?code=2");
     EXPECT_EQ(frontEnd->links.size(), 1u);
+    frontEnd->dispose();
+}
+
+// The activity game is not part of this build: choosing it once did nothing at all.
+TEST_F(AppTest, TheTenMinuteAdventureSaysItIsNotReady) {
+    write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
+    Ref<LinkRecordingFrontEnd> frontEnd;
+    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
+        frontEnd = qorkit::make<LinkRecordingFrontEnd>(options);
+        return Ref<qorkit::QORWorld>(frontEnd);
+    };
+    startApp();
+    ASSERT_TRUE(frontEnd);
+    const std::size_t before = frontEnd->ui()->queuedModalCount() + (frontEnd->ui()->currentModal() ? 1 : 0);
+    Dynamic gpcs = Dynamic::array({Dynamic(kqcore::Phonics::getGPC(std::string("s")))});
+    app->vuzLoadGame(Dynamic(), Dynamic(), Dynamic::object({{"practice_type", 1}, {"gpcs", gpcs}}));
+    EXPECT_EQ(frontEnd->ui()->queuedModalCount() + (frontEnd->ui()->currentModal() ? 1 : 0), before + 1);
+    EXPECT_EQ(app->world.get(), frontEnd.get());
+    EXPECT_FALSE(app->get_chapter());
     frontEnd->dispose();
 }
 

@@ -70,6 +70,24 @@ void ReplayFixture::expectCleanExit(const Outcome& outcome) {
     EXPECT_EQ(outcome.err.find("Sanitizer"), std::string::npos) << outcome.err.substr(0, 20000);
 }
 
+void ReplayFixture::sendAnalyticsToService() {
+    qorkit::Dynamic config = qorkit::Dynamic::parseJson(
+        R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4","store_link":"https://store.example/kq123"},)"
+        R"("split_test_group":2,"verbose_log_proportion":0})");
+    config.set("analytics_url", qorkit::Dynamic::array({service.baseUrl() + "/events-log-v2"}));
+    service.setConfig(config);
+    // Kept in the settings too, so that the first session's events already go there.
+    std::ofstream(docs / "settings.json")
+        << qorkit::Dynamic::object({{"server_address", service.baseUrl()}, {"config", config}}).toJson();
+}
+
+std::vector<std::string> ReplayFixture::analyticsNames() const {
+    std::vector<std::string> names;
+    for (const auto& event : service.analyticsEvents())
+        if (event.get("name").isString()) names.push_back(event.get("name").asString());
+    return names;
+}
+
 qorkit::Dynamic ReplayFixture::readDocument(const std::string& name) const {
     if (!fs::exists(docs / name)) return qorkit::Dynamic::undefined();
     try {

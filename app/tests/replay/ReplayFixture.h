@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace replaytest {
@@ -36,6 +37,10 @@ protected:
     // The document's JSON (undefined when it is missing); a file that does not parse fails the test.
     qorkit::Dynamic readDocument(const std::string& name) const;
     bool shotWritten(const std::string& name) const { return std::filesystem::exists(dir / name); }
+    // The program's analytics events go to the fake service.
+    void sendAnalyticsToService();
+    // The names of the analytics events the service received, in order.
+    std::vector<std::string> analyticsNames() const;
 
     kqtest::FakeAccountService service;
     std::filesystem::path dir;

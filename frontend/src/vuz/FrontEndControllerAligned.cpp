@@ -2,6 +2,7 @@
 #include "vuz/FrontEndController.h"
 
 #include "kqui/Button.h"
+#include "kqui/ElementContent.h"
 #include "kqui/RectButton.h"
 #include "kqui/RoundButton.h"
 #include "qorkit/assets/QORAssets.h"
@@ -99,7 +100,9 @@ Ref<kqui::RoundButton> FrontEndController::createRoundButton(const Dynamic& styl
 
 Ref<kqui::RectButton> FrontEndController::createRectButton(const Dynamic& content, const Dynamic& style,
                                                            EventHandler onActivate) {
-    auto button = qorkit::make<kqui::RectButton>(content, style, -1.0, 160.0);
+    // A plain text is the label: a button without a content record would show nothing at all.
+    const Dynamic record = content.isString() ? kqui::ElementContent::fromString(content.asString()) : content;
+    auto button = qorkit::make<kqui::RectButton>(record, style, -1.0, 160.0);
     connect(*button, onActivate);
     return button;
 }

@@ -85,14 +85,16 @@ void VuzWorld::handleSettingsButton(Event* event) {
 }
 
 bool VuzWorld::handleSettingsDismissed(ScreenEntry& entry, bool removed) {
-    if (!removed) return true;
+    // Kept also when a screen only covers the settings: coming back from it builds the settings
+    // panel anew from the stored volume, which would otherwise lose the one just set.
     auto* slider = dynamic_cast<kqui::Slider*>(VuzUtils::getObjectByNameBottomUp(entry.obj.get(), ScreenSettings::SLD_ID_MUSIC_VOL));
     if (slider && _settings.isObject()) {
         _settings.set("music_volume", slider->value);
         kqcore::Game::musicVolume() = RecordValue::number(_settings.get("music_volume")).value_or(0);
         if (_settingsPath) VuzUtils::saveSettings(_settings, *_settingsPath);
-        if (!_classMode) tryReviewRequest();
+        if (removed && !_classMode) tryReviewRequest();
     }
+    if (!removed) return true;
     if (_settingsChangeRequiresResetToInitial) {
         _settingsChangeRequiresResetToInitial = false;
         _ui->clearStack();

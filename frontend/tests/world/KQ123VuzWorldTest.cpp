@@ -11,6 +11,8 @@
 #include "kqui/Button.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqui/CustomiseMonster.h"
+#include "kqui/RectButton.h"
+#include "qorkit/text/QORTextVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
 #include "vuz/FrontEndController.h"
 #include "vuz/KQ123VuzWorld.h"
@@ -164,6 +166,41 @@ TEST_F(KQ123World, AChoiceWithoutLetterSoundsIsRefusedWithAMessage) {
     kq->handlePracticeMinigameGPCSelection(make<kqcore::games::GameData>("dash", "x", std::nullopt, std::nullopt), {});
     EXPECT_TRUE(delegate->loads.empty());
     EXPECT_EQ(modals(), before + 2);
+}
+
+}  // namespace
+
+namespace {
+
+class KQ123PracticeWorld : public KQ123World {
+protected:
+    // The corner button shown by the controller with that label, or null.
+    kqui::RectButton* cornerButton(const std::string& label) {
+        for (int i = 0; kq->ui()->children->get(i); ++i)
+            if (auto* b = dynamic_cast<kqui::RectButton*>(kq->ui()->children->get(i));
+                b && b->label && b->label->text == std::optional<std::string>(label))
+                return b;
+        return nullptr;
+    }
+};
+
+// The corner text buttons (Practice, Sign up, Sign out) are made from a plain text; they once showed
+// nothing and could not be seen or pressed.
+TEST_F(KQ123PracticeWorld, ThePlayerListOffersPracticeWhichOpensThePracticeMenu) {
+    Dynamic withPractice = options(WebUtils::createUser());
+    withPractice.set(vuz::FrontEndOptions::PRACTICE_MODE, true);
+    kq = make<KQ123VuzWorld>(withPractice);
+    world = kq;
+    game->set_world(world);
+    settle();
+    kq->transitionToPlayerList(kq->curUser);
+    stepper->frames(60);
+    ASSERT_EQ(topId(), "player_list");
+    kqui::RectButton* practice = cornerButton("Practice");
+    ASSERT_TRUE(practice) << "shown with the list";
+    practice->activate();
+    stepper->frames(60);
+    EXPECT_EQ(topId(), "practice_mode_select");
 }
 
 }  // namespace

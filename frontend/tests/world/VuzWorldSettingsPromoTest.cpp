@@ -8,6 +8,7 @@
 #include "nme/net/BrowserLauncher.h"
 #include "vuz/Consts.h"
 #include "vuz/ScreenAbout.h"
+#include "vuz/ScreenClassModeSettings.h"
 #include "vuz/ScreenDeleteUser.h"
 #include "vuz/ScreenPlayerList.h"
 #include "vuz/ScreenPromo.h"
@@ -93,6 +94,31 @@ TEST_F(SettingsPromo, TheMusicVolumeIsKeptWhenTheScreenIsLeft) {
     settle();
     EXPECT_NE(topId(), ScreenSettings::ID);
     EXPECT_DOUBLE_EQ(kqcore::Game::musicVolume(), 0.25);
+    EXPECT_DOUBLE_EQ(vuz::VuzUtils::loadSettings(dir + "/settings.json").get("music_volume").asFloat(), 0.25);
+}
+
+// The class-mode screen returns to a settings panel built anew; it once showed (and then stored)
+// the volume from before the adult moved the slider.
+TEST_F(SettingsPromo, TheMusicVolumeSurvivesAVisitToTheClassModeSettings) {
+    loggedIn();
+    world->transitionToSettings();
+    settle();
+    auto slider = [this] {
+        return dynamic_cast<kqui::Slider*>(
+            world->ui()->get_screen()->obj->getChildByName(ScreenSettings::SLD_ID_MUSIC_VOL, true));
+    };
+    ASSERT_TRUE(slider());
+    slider()->set_value(0.25);
+    world->transitionToClassModeSettings();
+    settle();
+    ASSERT_EQ(topId(), vuz::ScreenClassModeSettings::ID);
+    press(vuz::ScreenClassModeSettings::BTN_ID_OK);
+    settle();
+    ASSERT_EQ(topId(), ScreenSettings::ID);
+    ASSERT_TRUE(slider());
+    EXPECT_DOUBLE_EQ(slider()->value, 0.25);
+    world->ui()->backButtonActivated(nullptr);
+    settle();
     EXPECT_DOUBLE_EQ(vuz::VuzUtils::loadSettings(dir + "/settings.json").get("music_volume").asFloat(), 0.25);
 }
 

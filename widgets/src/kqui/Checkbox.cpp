@@ -28,7 +28,7 @@ Checkbox::~Checkbox() = default;
 
 void Checkbox::init(double size, const Dynamic& style) {
     selected = false;
-    auto box = make<qorkit::sys::flash::Draw>(Style::color(style, "fillColor", 0xFFFFFFFF));
+    auto box = make<qorkit::sys::flash::Draw>(Style::color(style, "fillColor", DEFAULT_FILL_COLOR));
     box->rectangle(0, 0, size, size, 3);
     QORObject::init(Ref<RefCounted>(box));
     visual->setAnchorDefault();

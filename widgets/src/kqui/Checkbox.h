@@ -7,6 +7,7 @@
 #include "qorkit/core/QORSignal.h"
 #include "qorkit/runtime/Dynamic.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace qorkit::display {
@@ -23,6 +24,8 @@ class Checkbox : public qorkit::QORObject {
 public:
     using ToggleSignal = qorkit::core::QORSignal2<Checkbox*, bool>;
     static constexpr const char* TICK_PATH = "kqoog/assets/icon_check.png";
+    // The box colour when the style names none: the tick is white, so the box is not.
+    static constexpr uint32_t DEFAULT_FILL_COLOR = 0xFF7E64AB;
 
     bool selected = false;
     std::unique_ptr<ToggleSignal> _onToggle;

@@ -3,6 +3,7 @@
 
 #include "kqui/Checkbox.h"
 #include "kqui/Slider.h"
+#include "nme/display/BitmapData.h"
 #include "qorkit/display/QORVisual.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,22 @@ protected:
 std::string v(double value) { return std::to_string(value); }
 
 }  // namespace
+
+// The tick is white: a checkbox made without a style once drew a white box too, so a ticked box
+// looked the same as an empty one.
+TEST_F(CheckboxSliderTest, ATickedCheckboxWithoutAStyleShowsItsTick) {
+    Ref<Checkbox> cb = make<Checkbox>(60.0);
+    cb->setPosition(100, 100);
+    world->add(cb.get());
+    cb->set_selected(true);
+    stepper->frames(2);
+    Ref<nme::display::BitmapData> frame = stepper->host().captureFrame();
+    ASSERT_TRUE(frame);
+    // A corner of the box, and the tick's lowest point (its stroke is 14/96 of 48 points wide).
+    const uint32_t box = frame->getPixel(106, 106), tick = frame->getPixel(125, 142);
+    EXPECT_EQ(tick, 0xFFFFFFu);
+    EXPECT_NE(box, tick);
+}
 
 TEST_F(CheckboxSliderTest, CheckboxTogglesOnTapWithClickAndSignal) {
     Ref<Checkbox> cb = make<Checkbox>(40.0);
