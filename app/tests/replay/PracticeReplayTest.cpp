@@ -15,7 +15,7 @@ TEST_F(ReplayFixture, PracticeStartsOneMinigameAndComesBack) {
     const std::size_t set = outcome.out.find(adventure);
     ASSERT_NE(set, std::string::npos) << "a set was chosen";
     EXPECT_NE(outcome.out.find(adventure, set + 1), std::string::npos) << "letter-sounds were chosen";
-    const std::size_t started = outcome.out.find("[CHAPTER] Practice minigame game_happyrun started");
+    const std::size_t started = outcome.out.find("[CHAPTER] Practice minigame game_duck started");
     ASSERT_NE(started, std::string::npos) << outcome.out;
     // The practice chapter's save was loaded: its session began with the chapter's id.
     const auto events = service.analyticsEvents();
