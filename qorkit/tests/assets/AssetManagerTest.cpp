@@ -59,6 +59,15 @@ TEST(AssetGlobs, ExpressionsAndMatches) {
     EXPECT_EQ(&QORAssets::globRegex("*.png"), &QORAssets::globRegex("*.png"));  // compiled once
 }
 
+// A glob compares the pattern's literal start before its regex; the answers are the regex's own.
+TEST_F(AssetManager, GlobsAnswerAsTheirRegexOverTheWholeList) {
+    for (const char* path : {"a.png", "b/x.png", "b/c/y.png", "b/c/d/w.json", "bb/z.png", "b.png", "a\\b"})
+        platform.put(path, "x");
+    for (const char* glob : {"**/*.png", "b/**/*.png", "b/*.png", "b?/*.png", "bb/*", "b/c/**/*", "b*", "a\\b", "?.png"})
+        EXPECT_EQ(QORAssets::glob(glob), QORAssets::list(QORAssets::globRegex(glob))) << glob;
+    EXPECT_EQ(QORAssets::glob("b/**/*.png"), (std::vector<std::string>{"b/c/y.png", "b/x.png"}));
+}
+
 TEST_F(AssetManager, ListingAndPlainReads) {
     platform.put("b/x.png", tinyPng());
     platform.put("a.png", tinyPng());

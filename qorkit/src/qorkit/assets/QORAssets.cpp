@@ -105,7 +105,16 @@ std::vector<std::string> QORAssets::list(Regex& filter) {
     return out;
 }
 
-std::vector<std::string> QORAssets::glob(const std::string& pattern) { return list(globRegex(pattern)); }
+std::vector<std::string> QORAssets::glob(const std::string& pattern) {
+    // Only paths that start with the pattern's literal part can match: comparing that first spares
+    // the regex for the rest of the bundle, so a glob does not grow with files elsewhere.
+    const std::string_view literal = std::string_view(pattern).substr(0, pattern.find_first_of("*?\\"));
+    Regex& filter = globRegex(pattern);
+    std::vector<std::string> out;
+    for (const std::string& path : list())
+        if (path.compare(0, literal.size(), literal) == 0 && filter.match(path)) out.push_back(path);
+    return out;
+}
 
 std::string QORAssets::globToRegex(const std::string& glob) {
     std::string out = "^";
