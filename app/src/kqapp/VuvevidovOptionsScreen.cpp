@@ -16,6 +16,7 @@
 #include "qorkit/text/QORText.h"
 #include "qorkit/ui/QORUIEvent.h"
 #include "qorkit/ui/QORUIEventListener.h"
+#include "vuz/ScreenPracticeGPCSetSelect.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,25 +69,9 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<VuvevidovOptionsScreen>("kqa
                                   gpcsArg(a, 2), gpcsArg(a, 3)));
                           }));
 
+// The front end's practice offers the same sets, picked the same way.
 const VuvevidovOptionsScreen::TokenGroups& VuvevidovOptionsScreen::POTENTIAL_GPC_GROUPS() {
-    static const TokenGroups groups = {
-        {{"s", "a", "t", "p"},
-         {"i", "n", "m", "d"},
-         {"g", "o", "c", "k"},
-         {"ck", "e", "u", "r"},
-         {"h", "b", "f", "ff"},
-         {"l", "ll", "ss"},
-         {"j", "qu", "v", "w"},
-         {"x", "y", "z", "zz"}},
-        {{"ch", "sh"},
-         {"th", "th2", "ng"},
-         {"ai", "ee", "igh"},
-         {"oa", "oo", "oo2"},
-         {"ar", "or", "ur"},
-         {"ow", "oi", "ear"},
-         {"air", "ure", "er"}},
-    };
-    return groups;
+    return vuz::ScreenPracticeGPCSetSelect::POTENTIAL_GPC_GROUPS();
 }
 
 VuvevidovOptionsScreen::VuvevidovOptionsScreen() = default;
@@ -118,22 +103,7 @@ void VuvevidovOptionsScreen::init(double width, double height, const GPCs& quick
 
 VuvevidovOptionsScreen::Groups VuvevidovOptionsScreen::resolveAvailableGPCGroups(const GPCs& availableGPCs,
                                                                                  const TokenGroups& potentialGroups) {
-    Groups groups;
-    for (const auto& potentialSets : potentialGroups) {
-        std::vector<GPCs> sets;
-        for (const auto& tokens : potentialSets) {
-            GPCs set;
-            for (const std::string& token : tokens) {
-                auto found = std::find_if(availableGPCs.begin(), availableGPCs.end(),
-                                          [&](const GPC& g) { return g && g->token == token; });
-                if (found == availableGPCs.end()) break;
-                set.push_back(*found);
-            }
-            if (set.size() == tokens.size()) sets.push_back(std::move(set));
-        }
-        if (!sets.empty()) groups.push_back(std::move(sets));
-    }
-    return groups;
+    return vuz::ScreenPracticeGPCSetSelect::resolveAvailableGPCGroups(availableGPCs, potentialGroups);
 }
 
 VuvevidovOptionsScreen::GPCs VuvevidovOptionsScreen::selectedLettersFromBubbles(const Bubbles& bubbles) {
