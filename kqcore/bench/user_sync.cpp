@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 using kqcore::net::WebUtils;
 using qorkit::Dynamic;
 
@@ -31,6 +33,21 @@ void BM_ComputeUserUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same update over as many classes as make 3,000 players in all, one class a call: every size
+// then works on data of the same total size, so caches favour none of them.
+void BM_ComputeUserUpdateAmong3000Players(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    std::vector<Pair> classes;
+    for (int i = 0; i < 3000 / players; ++i) classes.push_back(makeClass(players));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Pair& p = classes[next];
+        next = (next + 1) % classes.size();
+        benchmark::DoNotOptimize(WebUtils::getSyncUserUpdateParams(p.remote, p.local));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_CopyIdsBack(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,5 +61,6 @@ void BM_CopyIdsBack(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ComputeUserUpdate)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeUserUpdateAmong3000Players)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyIdsBack)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
