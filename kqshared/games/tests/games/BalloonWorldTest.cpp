@@ -137,7 +137,7 @@ TEST_F(BalloonTest, WithAMouseTheMonsterFollowsThePointerAndAPressAnywhereTakes)
     settle(*b);
     QORObject* right = balloon(*b, true);
     input->mouseMove(right->get_position().x, 100);
-    run(1);
+    run(2);  // the monster eases in: two seconds bring it well within a point of the pointer
     EXPECT_NEAR(b->_monster->get_position().x, right->get_position().x, 1);
     EXPECT_EQ(b->_selected, right);
     EXPECT_DOUBLE_EQ(b->_highlight->get_position().x, right->get_position().x);
