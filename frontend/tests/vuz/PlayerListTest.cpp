@@ -10,6 +10,7 @@
 #include "kqui/Button.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/Random.h"
 #include "qorkit/text/QORTextVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
 
@@ -136,7 +137,11 @@ TEST_F(PlayerListTest, AttentionWobblesOnlyTheChosenButtonsAndIdleMonstersAnimat
     EXPECT_FALSE(grid->playerButtons[0]->get_interactionEnabled());
     EXPECT_TRUE(grid->playerButtons[1]->get_interactionEnabled());
     EXPECT_FALSE(grid->_newPlayerButton->get_enabled());
+    // The idle animation picks a monster at random: this draw picks the one chosen monster.
+    qorkit::ScriptedRandom picksTheSecond({0.4});
+    qorkit::Random::setCurrent(&picksTheSecond);
     stepper->frames(3);
+    qorkit::Random::setCurrent(nullptr);
     EXPECT_NE(grid->playerButtons[1]->get_rotation(), 0);
     EXPECT_LT(grid->_secondsSinceMonsterAnimation, 1.5);
     grid->set_attractAttention(false);

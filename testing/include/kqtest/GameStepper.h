@@ -12,6 +12,7 @@
 #include "nme/app/Lib.h"
 #include "nme/app/StageHost.h"
 #include "nme/display/Stage.h"
+#include "nme/utils/BackgroundTasks.h"
 #include "qorkit/runtime/Clock.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
@@ -43,9 +44,12 @@ public:
     nme::display::Stage& stage() { return *nme::Lib::stage(); }
     nme::app::StageHost& host() { return *nme::app::Application::host(); }
 
-    // One frame after `seconds` (one step unless given) on the fake clock.
+    // One frame after `seconds` (one step unless given) on the fake clock. Images decoding on
+    // their own threads are waited for first, so they arrive in the frame after they were asked
+    // for however busy the machine is: a test plays the same way every time.
     void frame(double seconds = -1) {
         clock.advance(seconds < 0 ? _step : seconds);
+        nme::utils::BackgroundTasks::waitForAll();
         host().frame();
     }
     void frames(int n) {
