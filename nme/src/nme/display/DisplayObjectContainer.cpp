@@ -103,8 +103,9 @@ qorkit::Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
         child->dispatchEvent(removed);
         if (child->get_stage()) dispatchDeep(child.get(), removedFromStage());
     }
-    // A listener may already have moved the child elsewhere.
-    int now = _indexOf(child.get());
+    // A listener may already have moved the child elsewhere (usually it stays where it was).
+    const bool inPlace = index < get_numChildren() && _children[index] == child;
+    int now = inPlace ? index : _indexOf(child.get());
     if (now < 0) return child;
     _children.erase(_children.begin() + now);
     child->_setParent(nullptr);

@@ -111,7 +111,8 @@ void DisplayListContext::flush() {
     _dirty = true;
     for (const Ref<QORRenderList>& list : _renderlists) list->_domContext = nullptr;
     _renderlists.clear();
-    while (_nativeContext->get_numChildren() > 1) _nativeContext->removeChildAt(0);
+    // From the top down (the overlay, last, stays): each removal then shifts nothing.
+    while (_nativeContext->get_numChildren() > 1) _nativeContext->removeChildAt(_nativeContext->get_numChildren() - 2);
 }
 
 void DisplayListContext::updateLetterBoxing(double offsetY, double offsetX) {
