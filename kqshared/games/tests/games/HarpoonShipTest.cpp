@@ -92,7 +92,9 @@ protected:
         ASSERT_TRUE(g) << "no goblin to tap";
         ASSERT_TRUE(pointAt(ship, *g));
         stepper->frame();
-        if (ship._roundType == 0) EXPECT_EQ(ship._tappedOrOverGPC, g);
+        if (ship._roundType == 0) {
+            EXPECT_EQ(ship._tappedOrOverGPC, g);
+        }
         tap();
     }
 

@@ -147,7 +147,9 @@ TEST_F(RaceTest, PropertiesAreReadWithDefaultsAndMistypedValuesReported) {
         auto race = make<RaceWorld>(save, goals, properties);
         EXPECT_EQ(race->backgroundColor, c.background);
         EXPECT_EQ(!logged.empty(), c.warned);
-        if (c.warned) EXPECT_NE(logged.front().find("kqcore.games.race.RaceProperties"), std::string::npos);
+        if (c.warned) {
+            EXPECT_NE(logged.front().find("kqcore.games.race.RaceProperties"), std::string::npos);
+        }
         race->dispose();
     }
     kqcore::Log::setSink(nullptr);

@@ -203,7 +203,8 @@ void DisplayObjectContainer::_setStageDeep(Stage* stage) {
 }
 
 int DisplayObjectContainer::_indexOf(const DisplayObject* child) const {
-    for (size_t i = 0; i < _children.size(); ++i)
+    // From the top: what is removed is mostly what was added last, and erasing there shifts little.
+    for (size_t i = _children.size(); i-- > 0;)
         if (_children[i].get() == child) return static_cast<int>(i);
     return -1;
 }

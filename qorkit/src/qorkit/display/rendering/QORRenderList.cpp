@@ -178,15 +178,16 @@ QORRenderListIterator& QORRenderList::iterator() {
 
 void QORRenderList::clear() {
     if (_iterator) _iterator->current = nullptr;
-    QORRenderListNode* at = _head;
+    // From the top: a mirroring context then takes each node off the end of its child list.
+    QORRenderListNode* at = _tail;
     _head = _tail = nullptr;
     length = 0;
     _runs.clear();
     while (at) {
-        QORRenderListNode* next = at->next;
+        QORRenderListNode* previous = at->prev;
         if (_domContext && at->visual) _domContext->remove(at->visual->node.get());
         _release(at);
-        at = next;
+        at = previous;
     }
 }
 
