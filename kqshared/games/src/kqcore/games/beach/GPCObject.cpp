@@ -1,9 +1,6 @@
 #include "kqcore/games/beach/GPCObject.h"
 
 #include "kqcore/games/utils/MingameUtils.h"
-#include "kqcore/phonics/BubbleView.h"
-#include "kqcore/phonics/GPCData.h"
-#include "qorkit/text/IFont.h"
 #include "kqcore/world/WorldObject.h"
 #include "nme/media/Sound.h"
 #include "qorkit/QORAnimator.h"
@@ -39,8 +36,7 @@ Ref<nme::media::Sound>& GPCObject::whooshSFX() {
 void GPCObject::init() {
     QORObject::init();
     whooshSFX() = QORAssets::getSound(std::string(WHOOSH));
-    bubble = qorkit::make<phonics::BubbleView>(nullptr);
-    addObject(bubble.get());
+    addBubble();
     imageObject = qorkit::make<world::WorldObject>(QORAssets::getGraphic(std::string(IMAGE)));
     imageObject->setScale(IMAGE_SCALE);
     addObject(imageObject.get());
@@ -52,10 +48,6 @@ void GPCObject::init() {
         dustParticles.push_back(dust);
     }
 }
-
-Ref<phonics::GPCData> GPCObject::get_data() const { return qorkit::cast<phonics::GPCData>(bubble->data); }
-
-void GPCObject::set_data(const Ref<phonics::GPCData>& gpc) { bubble->setContent(gpc, phonics::BaseView::CONTENT_TEXT); }
 
 void GPCObject::moveTo(const QORVector2D& target) {
     qorkit::tween::Easing easing = qorkit::QORAnimator::EASE_IN_OUT;

@@ -4,7 +4,7 @@
 // 0 resting at a stop, 2 running to one (back to 0 on arrival), 3 out of play.
 #pragma once
 
-#include "qorkit/QORObject.h"
+#include "kqcore/games/utils/GPCFigure.h"
 
 #include <vector>
 
@@ -14,36 +14,22 @@ class Sound;
 namespace qorkit::geom {
 class QORVector2D;
 }
-namespace kqcore::phonics {
-class BubbleView;
-class GPCData;
-}  // namespace kqcore::phonics
-namespace kqcore::world {
-class WorldObject;
-}
-namespace kqcore::games::utils {
-struct StopPosition;
-}
 
 namespace kqcore::games::beach {
 
-class GPCObject : public qorkit::QORObject {
+class GPCObject : public utils::GPCFigure {
 public:
     static constexpr const char* kClassName = "kqcore.games.beach._VillagerChase.GPCObject";
     static constexpr const char* IMAGE = "kqshared.beach.winona";
     static constexpr const char* WHOOSH = "kqgames/assets/beach/whoosh.mp3";
-    static constexpr int STATE_RESTING = 0;
-    static constexpr int STATE_RUNNING = 2;
-    static constexpr int STATE_OUT_OF_PLAY = 3;
+    static constexpr int STATE_RUNNING = STATE_MOVING;
     static constexpr int DUST_PUFFS = 10;
     static constexpr double RUN_TIME = 1;
     static constexpr double IMAGE_Y = 95;
     // The villager's art is shared with the dash game and drawn at its size.
     static constexpr double IMAGE_SCALE = 0.33;
+    static constexpr double RESTING_SCALE = 1.2;
 
-    qorkit::Ref<phonics::BubbleView> bubble;
-    utils::StopPosition* currentTarget = nullptr;  // one of the game's stops
-    qorkit::Ref<world::WorldObject> imageObject;
     // Not children: the game puts them in its world.
     std::vector<qorkit::Ref<qorkit::QORObject>> dustParticles;
 
@@ -53,8 +39,6 @@ public:
     void init() override;
 
     static qorkit::Ref<nme::media::Sound>& whooshSFX();
-    qorkit::Ref<phonics::GPCData> get_data() const;
-    void set_data(const qorkit::Ref<phonics::GPCData>& gpc);
 
     void moveTo(const qorkit::geom::QORVector2D& target);
     void arrived();

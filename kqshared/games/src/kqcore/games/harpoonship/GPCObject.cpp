@@ -1,14 +1,12 @@
 #include "kqcore/games/harpoonship/GPCObject.h"
 
 #include "kqcore/Audio.h"
-#include "kqcore/phonics/BubbleView.h"
-#include "kqcore/phonics/GPCData.h"
 #include "kqcore/world/WorldObject.h"
 #include "qorkit/QORAnimator.h"
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORVector2D.h"
 #include "qorkit/sys/flash/Draw.h"
-#include "qorkit/text/IFont.h"
 
 #include <cmath>
 
@@ -22,8 +20,7 @@ GPCObject::~GPCObject() = default;
 
 void GPCObject::init(const Ref<qorkit::RefCounted>& graphic) {
     QORObject::init(Ref<qorkit::RefCounted>());
-    bubble = qorkit::make<phonics::BubbleView>(nullptr);
-    addObject(bubble.get());
+    addBubble();
     imageObject = qorkit::make<world::WorldObject>(graphic);
     imageObject->set_autoZIndex(false);  // stays behind the bubble
     imageObject->setScale(0.5);
@@ -40,12 +37,7 @@ void GPCObject::init(const Ref<qorkit::RefCounted>& graphic) {
     resetShields();
 }
 
-Ref<phonics::GPCData> GPCObject::get_data() const { return qorkit::cast<phonics::GPCData>(bubble->data); }
-
-void GPCObject::set_data(const Ref<phonics::GPCData>& gpc) { bubble->setContent(gpc, phonics::BaseView::CONTENT_TEXT); }
-
 void GPCObject::moveTo(const qorkit::geom::QORVector2D& position) {
-    targetPosition.setFrom(position);
     Audio::whip();
     qorkit::QORAnimator::start(0.6, 0, qorkit::QORAnimator::EASE_IN_OUT);
     setPosition(position.x, position.y);
