@@ -2,15 +2,11 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/Log.h"
-#include "kqcore/Phonics.h"
-#include "kqcore/Utilities.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/beach/GPCObject.h"
 #include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterData.h"
-#include "kqcore/phonics/BubbleView.h"
-#include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordBreaker.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
@@ -113,10 +109,10 @@ void VillagerChase::ready() {
         return;
     }
     makeVillagers();
-    _displayWord = qorkit::make<phonics::WordBreaker>(_words.front());
-    _displayWord->setPosition(w / 2, h / 2);
-    _displayWord->set_zIndex(5000);
-    add(_displayWord.get());
+    _wordBreaker = qorkit::make<phonics::WordBreaker>(_words.front());
+    _wordBreaker->setPosition(w / 2, h / 2);
+    _wordBreaker->set_zIndex(5000);
+    add(_wordBreaker.get());
     playIntro();
 }
 
@@ -147,21 +143,7 @@ void VillagerChase::buildScenery() {
 }
 
 void VillagerChase::makeVillagers() {
-    const WordList first{_words.front()};
-    _gpcObjects = makeGPCObjects(first);
-    std::size_t most = 0;
-    for (const Ref<phonics::WordData>& word : _words) most = std::max(most, word->gpcs().size());
-    const auto gpcs = _words.front()->gpcs();
-    const int c = static_cast<int>(gpcs.size());
-    // Extra villagers for the longer words carry any GPC of the first word but its last.
-    const int extra = std::min(static_cast<int>(most) - c, MAX_VILLAGERS - c);
-    for (int i = 0; i < extra; ++i) {
-        auto villager = qorkit::make<GPCObject>();
-        add(villager.get());
-        const int k = static_cast<int>(qorkit::Random::current().next() * (c - 1));
-        villager->set_data(gpcs[static_cast<std::size_t>(std::clamp(k, 0, c - 1))]);
-        _gpcObjects.push_back(villager);
-    }
+    makeFigures([] { return qorkit::make<GPCObject>(); });
     addDustToAllGPCObjects();
 }
 
@@ -217,13 +199,9 @@ void VillagerChase::catchVillagers() {
             !currentWord())
             continue;
         _tappedOrOverGPC = villager.get();
-        const auto gpcs = currentWord()->gpcs();
-        if (_gpcIndex >= static_cast<int>(gpcs.size())) continue;
-        const Ref<phonics::GPCData>& expected = gpcs[static_cast<std::size_t>(_gpcIndex)];
-        Ref<phonics::GPCData> carried = villager->get_data();
-        const bool right = (carried ? carried->get_text() : std::nullopt) == (expected ? expected->get_text() : std::nullopt);
-        if (_save && expected) _save->attemptedGPC(expected, right);
-        if (right) {
+        const std::optional<bool> right = judge(*villager);
+        if (!right) continue;
+        if (*right) {
             capture(*villager);
         } else {
             reset();

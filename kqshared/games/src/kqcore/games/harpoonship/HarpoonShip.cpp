@@ -206,21 +206,9 @@ void HarpoonShip::buildShip() {
 
 void HarpoonShip::makeGoblins() {
     Ref<qorkit::assets::QORAssetLibrary> library = QORAssets::getLibrary(GOBLINS);
-    const WordList first{_words.front()};
-    _gpcObjects = makeGPCObjects(first, library);
-    std::size_t most = 0;
-    for (const Ref<phonics::WordData>& word : _words) most = std::max(most, word->gpcs().size());
-    const auto gpcs = _words.front()->gpcs();
-    const int n = static_cast<int>(gpcs.size());
-    // Extra goblins for the longer words carry any GPC of the first word but its last.
-    const int extra = std::min(static_cast<int>(most) - n, MAX_GOBLINS - n);
-    for (int i = 0; i < extra; ++i) {
-        auto goblin = qorkit::make<GPCObject>(library ? library->getGraphic("kqshared.mini-goblin") : nullptr);
-        add(goblin.get());
-        const int k = static_cast<int>(random() * (n - 1));
-        goblin->set_data(gpcs[static_cast<std::size_t>(std::clamp(k, 0, n - 1))]);
-        _gpcObjects.push_back(goblin);
-    }
+    makeFigures([&library] {
+        return qorkit::make<GPCObject>(library ? library->getGraphic("kqshared.mini-goblin") : nullptr);
+    });
 }
 
 void HarpoonShip::playIntro() {

@@ -6,9 +6,7 @@
 // World state 1 (no answers) lasts from a word's last capture until the next word is sent in.
 #pragma once
 
-#include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/games/utils/StopPosition.h"
-#include "qorkit/geom/QORVector2D.h"
+#include "kqcore/games/GPCFiguresWorld.h"
 
 namespace nme::media {
 class Sound;
@@ -16,19 +14,10 @@ class Sound;
 namespace qorkit {
 class QORScript;
 }
-namespace qorkit::assets {
-class QORAssetLibrary;
-}
-namespace kqcore::monster {
-class Monster;
-}
 namespace kqcore::phonics {
 class BubbleView;
 class WordBreaker;
 }  // namespace kqcore::phonics
-namespace kqcore::world {
-class CameraController;
-}
 namespace kqcore::games {
 class GameData;
 }
@@ -37,9 +26,8 @@ namespace kqcore::games::harpoonship {
 
 class GPCObject;
 
-class HarpoonShip : public AdventureWorldBase {
+class HarpoonShip : public GPCFiguresWorld<GPCObject> {
 public:
-    using WordList = std::vector<qorkit::Ref<phonics::WordData>>;
     using Objects = std::vector<qorkit::Ref<qorkit::QORObject>>;
     static constexpr const char* kClassName = "kqcore.games.harpoonship.HarpoonShip";
     static constexpr const char* ICON = "kqgames/assets/harpoonship/icon.png";
@@ -53,12 +41,8 @@ public:
     static constexpr const char* GOBLINS = "kqgames/assets/harpoonship/mini-goblins.json";
     static constexpr const char* CIRCLE = "kqgames/assets/harpoonship/circle.png";
     static constexpr const char* NARR_GOBLINS = "kqgames/assets/harpoonship/narr_GoblinsToStopYourMonster.mp3";
-    static constexpr int STATE_PLAYING = 0;
     static constexpr int STATE_WORD_DONE = 1;
-    static constexpr int MAX_GOBLINS = 9;
     static constexpr int BEAM_DOTS = 8;
-    static constexpr double REST_TIME = 3;
-    static constexpr double OUT_OF_PLAY_Y = -500;
     static constexpr double GUN_TIP_Y = 110;
     // The game's registry record, made once.
     static const qorkit::Ref<GameData>& DATA();
@@ -66,46 +50,24 @@ public:
     qorkit::Ref<nme::media::Sound> spaceTapSFX;
     qorkit::Ref<nme::media::Sound> beamSFX;
     qorkit::Ref<nme::media::Sound> whimperSFX;
-    int _roundIndex = 0;
-    int _gpcIndex = 0;
-    int _roundType = 1;
     qorkit::geom::QORVector2D _worldInputPosition;
-    qorkit::geom::QORVector2D _tempVec2;
-    qorkit::geom::QORVector2D _monsterStartPosition;
-    std::vector<utils::StopPosition> _stopPositions;
     double _monsterYPosition = 0;
-    qorkit::Ref<monster::Monster> _monster;
-    qorkit::Ref<world::CameraController> _cameraController;
-    std::vector<qorkit::Ref<GPCObject>> _gpcObjects;
     Objects _circleBeam;
-    WordList _words;
+    // The word's bubbles (_wordBreaker) ride on the ship.
     qorkit::Ref<qorkit::QORObject> _ship, _shipExtension, _shipTurret, _shipGun;
-    qorkit::Ref<phonics::WordBreaker> _shipWord;
     qorkit::Ref<phonics::BubbleView> _harpoonedGPC;
-    GPCObject* _tappedOrOverGPC = nullptr;  // one of _gpcObjects
 
     HarpoonShip();
     ~HarpoonShip() override;
-    using AdventureWorldBase::init;
+    using GPCFiguresWorld::init;
     void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
               const qorkit::Ref<AdventureProperties>& properties) override;
     void ready() override;
     void update(double dt) override;
 
-    WordList createWordList(int count, int minGPCs, int maxGPCs, int otherGPCCount) const;
-    std::vector<qorkit::Ref<GPCObject>> makeGPCObjects(const WordList& words,
-                                                       const qorkit::Ref<qorkit::assets::QORAssetLibrary>& library);
     void resetShipWord();
-    void restartWord();
-    void setWordGPCCollected(phonics::WordBreaker& wordBreaker, int index, bool collected, bool pulse = false);
-    void resetGPCObjects();
-    void releaseAll();
-    // Named apart from the reference count's release().
-    void releaseGoblin(GPCObject& goblin);
-    void moveToNextStopPosition(GPCObject& goblin);
-    void moveAllToNextStopPosition();
-    void moveOutOfPlay(GPCObject& goblin);
-    void moveAllOutOfPlay();
+    // With a whip.
+    void releaseAll() override;
     void answer(GPCObject& goblin);
     void capture(GPCObject& goblin);
     void nextRound();
@@ -118,7 +80,6 @@ public:
     void beamAudio();
     static qorkit::Ref<qorkit::QORScript> PulseGPCs(const phonics::WordBreaker& wordBreaker);
 
-    const qorkit::Ref<phonics::WordData>& currentWord() const;
     // The steps of an update scaled from 1/60 s: the caught bubble's flight, the beam's fade and the
     // monster following the pointer across (a pointer off the numbers leaves it where it is).
     void flyHarpoonedGPC(double dt);
@@ -126,6 +87,9 @@ public:
     void followPointer(double pointerX, double dt);
     // Aiming, answering, resting and bobbing of the goblins for this frame.
     void updateGoblins(double dt);
+
+protected:
+    void readyFigure(GPCObject& goblin) override;
 
 private:
     void buildScenery();
