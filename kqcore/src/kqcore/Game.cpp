@@ -5,12 +5,16 @@
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/Content.h"
+#include "kqcore/Log.h"
 #include "kqcore/Narr.h"
 #include "kqcore/data/BaseData.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/session/Remote.h"
 #include "kqcore/session/Session.h"
+#include "kqcore/ui/Preloader.h"
+#include "kqcore/ui/ProgressBar.h"
+#include "nme/utils/ByteArray.h"
 #include "platform/NativeBridge.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORWorld.h"
@@ -70,8 +74,60 @@ void Game::init(std::string gameId, std::optional<std::string> productId) {
 
 void Game::apiReady() {
     QORGame::apiReady();
-    // This platform reads its assets from the bundle on demand; there is no pack to preload.
-    if (_api->hasFileSystem) assetsReady();
+    // With a file system the assets are read from the bundle on demand; there is no pack to preload.
+    if (_api->hasFileSystem) {
+        assetsReady();
+        return;
+    }
+    _preloader = qorkit::make<ui::Preloader>();
+    set_world(_preloader);
+}
+
+void Game::loadAssetPack(const std::string& path) {
+    if (!_api || !_api->isReady) return;
+    qorkit::Weak<Game> self(this);
+    _api->fetchURLBytes(
+        path, false,
+        [self](const Ref<nme::utils::ByteArray>& bytes) {
+            if (Ref<Game> game = self.lock()) game->loadAssetPackBytes(bytes);
+        },
+        nullptr,
+        [self](double loaded, double total) {
+            if (Game* game = self.get()) game->updateDownloadAssetPackProgress(total > 0 ? loaded / total : 0);
+        });
+}
+
+void Game::loadAssetPackBytes(const Ref<nme::utils::ByteArray>& bytes) {
+    auto unpacked = QORAssets::getBytesByPathFromPackBytes(bytes ? bytes->data : QORAssets::Bytes(), nullptr,
+                                                           [](const std::string& message) { Log::info(message); });
+    std::vector<std::string> files;
+    if (unpacked)
+        for (const auto& entry : *unpacked) files.push_back(entry.first);
+    qorkit::Dynamic globs = qorkit::Dynamic::array(), excluded = qorkit::Dynamic::array();
+    for (const std::string& g : _preloadGlobs) globs.push(g);
+    for (const std::string& g : _preloadExcludeGlobs) excluded.push(g);
+    qorkit::Weak<Game> self(this);
+    _api->loadAssets(
+        files,
+        [self](double p) {
+            if (Game* game = self.get()) game->updateAssetsLoadProgress(p);
+        },
+        [self] {
+            if (Ref<Game> game = self.lock()) game->assetsReady();
+        },
+        qorkit::Dynamic::object({{"preloadGlobs", globs}, {"preloadExcludeGlobs", excluded}}));
+}
+
+void Game::updateDownloadAssetPackProgress(double p) {
+    if (_preloader) _preloader->set_progress(p * 0.5);
+}
+
+void Game::updateAssetsLoadProgress(double p) {
+    if (_preloader) _preloader->set_progress(0.5 + 0.5 * p);
+}
+
+void Game::updateLoadProgress(double p) {
+    if (_preloader) _preloader->set_progress(p);
 }
 
 void Game::ready() {

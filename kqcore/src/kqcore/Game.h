@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace nme::utils {
+class ByteArray;
+}
 namespace qorkit {
 class QORObject;
 }
@@ -43,6 +46,9 @@ namespace kqcore::session {
 class Save;
 class Session;
 }  // namespace kqcore::session
+namespace kqcore::ui {
+class Preloader;
+}
 
 namespace kqcore {
 
@@ -73,6 +79,15 @@ public:
     virtual void completedChapter(Chapter* chapter);
     virtual bool loadSave(const qorkit::Ref<session::Save>& save);
     virtual void transitionToFrontEnd(bool flag = false);
+
+    // The packed-asset road of a platform without a file system: download the pack, unpack it, have
+    // the adapter preload what the preload globs name, then assetsReady. The loading world shows the
+    // download as the first half of its bar and the loading as the second.
+    void loadAssetPack(const std::string& path);
+    void loadAssetPackBytes(const qorkit::Ref<nme::utils::ByteArray>& bytes);
+    void updateDownloadAssetPackProgress(double p);
+    void updateAssetsLoadProgress(double p);
+    void updateLoadProgress(double p);
 
     void assetsReady();
     void loadCommonAssets();
@@ -156,7 +171,7 @@ public:
     std::optional<std::vector<qorkit::Ref<Chapter>>> _chapters;
     std::vector<qorkit::Ref<qorkit::QORWorld>> _worldsToDispose;
     bool _midUpdate = false;
-    qorkit::Ref<qorkit::QORWorld> _preloader;
+    qorkit::Ref<ui::Preloader> _preloader;
     std::vector<std::string> _preloadGlobs{"**/*"};
     std::vector<std::string> _preloadExcludeGlobs;
 

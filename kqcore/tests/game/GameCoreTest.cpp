@@ -2,6 +2,10 @@
 
 #include "kqcore/Narr.h"
 #include "kqcore/data/BaseData.h"
+#include "kqcore/ui/Preloader.h"
+#include "kqcore/ui/ProgressBar.h"
+#include "nme/utils/ByteArray.h"
+#include "qorkit/sys/flash/FlashAPI.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORGame.h"
 #include "qorkit/assets/QORAssets.h"
@@ -9,6 +13,8 @@
 #include "qorkit/QORObject.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
+
+#include <algorithm>
 
 using namespace kqtest_game;
 using kqcore::Game;
@@ -56,6 +62,44 @@ TEST_F(GameTest, StartUpReadiesTheCoreThenLoadsContentThenStarts) {
     auto other = qorkit::make<TestGame>();
     other->init("kq123", std::string("kq2"));
     EXPECT_EQ(other->analytics->datasetId, "kq2");
+}
+
+// A platform without a file system gets its assets as one pack: the loading world is shown at once,
+// the download fills the first half of its bar and the adapter's loading the second.
+class PackedGame : public TestGame {
+public:
+    void apiReady() override {
+        _api->hasFileSystem = false;
+        TestGame::apiReady();
+    }
+};
+
+TEST_F(GameTest, WithoutAFileSystemTheLoadingWorldShowsThePacksProgress) {
+    auto packed = qorkit::make<PackedGame>();
+    Notes packedNotes;
+    packed->notes = &packedNotes;
+    packed->init("kq1");
+    EXPECT_TRUE(packedNotes.empty());  // nothing starts before the assets are there
+    ASSERT_TRUE(packed->_preloader);
+    EXPECT_EQ(packed->world.get(), packed->_preloader.get());
+    struct Step {
+        void (Game::*report)(double);
+        double p, bar;
+    } steps[] = {{&Game::updateDownloadAssetPackProgress, 0.5, 0.25},
+                 {&Game::updateDownloadAssetPackProgress, 1, 0.5},
+                 {&Game::updateAssetsLoadProgress, 0.5, 0.75},
+                 {&Game::updateAssetsLoadProgress, 1, 1},
+                 {&Game::updateLoadProgress, 0.4, 0.4}};
+    for (const Step& s : steps) {
+        (packed.get()->*s.report)(s.p);
+        EXPECT_DOUBLE_EQ(packed->_preloader->progress, s.bar) << s.p;
+    }
+    // What the unpacker says goes to the log; a pack that is not one unpacks to nothing.
+    packed->loadAssetPackBytes(qorkit::make<nme::utils::ByteArray>(std::vector<std::uint8_t>{'Q', 'O', 'R', 'Z', 0}));
+    EXPECT_NE(std::find_if(logLines.begin(), logLines.end(),
+                           [](const std::string& l) { return l.find("native packer format") != std::string::npos; }),
+              logLines.end());
+    packed->set_world(nullptr);
 }
 
 TEST_F(GameTest, DebugRateRunsSeveralStepsOrSlowsDown) {
