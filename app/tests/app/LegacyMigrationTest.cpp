@@ -56,6 +56,11 @@ TEST_F(AppTest, LegacyFilesBecomeTheNewFilesOnce) {
         {"damaged players", "{}", "[{\"name\":", "{\"not\":\"a list\"}", false, 0, false},
         {"empty player list", "{}", "[]", nullptr, false, 0, false},
         {"players that are not records", "{}", "[1, \"two\"]", nullptr, false, 0, false},
+        // Fields of the wrong kinds are read with their defaults: one whole player, nothing half-read.
+        {"fields of the wrong kinds", R"({"school_mode":"yes","user_id":"x","music_volume":[1],"events":3})",
+         R"([{"name":5,"guid":[1],"current_game_id":{},"linked":"yes","current_game_id_changed_at":"soon",)"
+         R"("saves":[7,{"save":"x"},{"game_id":3,"inventory":4,"gpc_data":{},"current_gpc":9,"app_play_time":"long"}]}])",
+         nullptr, true, 1, false},
     };
     for (const Case& c : cases) {
         for (const char* f : {"settings.json", "user.json", "local_user.json", "settings.data", "players.data",
