@@ -36,7 +36,11 @@ TEST_F(AppTest, FreshStartWritesSettingsOpensTheFrontEndAndKnowsTheSequences) {
     EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq1").size(), 31u);
     EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq2").size(), 20u);
     EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq3").size(), 47u);
-    EXPECT_EQ(app->_gpcSequencesByGameId.at("kq1").size(), 31u);  // every kq1 token is in the content
+    // Every one of the 98 tokens names a GPC of the content.
+    EXPECT_EQ(app->_gpcSequencesByGameId.at("kq1").size(), 31u);
+    EXPECT_EQ(app->_gpcSequencesByGameId.at("kq2").size(), 20u);
+    EXPECT_EQ(app->_gpcSequencesByGameId.at("kq3").size(), 47u);
+    EXPECT_EQ(app->_gpcSequencesByGameId.at("kq3").back()->token, "ou4");
     app->transitionToFrontEnd();
     EXPECT_FALSE(frontEnds.back().get("showSplash").asBool());
 }
