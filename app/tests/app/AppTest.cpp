@@ -6,6 +6,8 @@
 #include "kqcore/games/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
+#include "kqcore/session/WebAuth.h"
+#include "platform/FakeWebAuthSession.h"
 #include "qorkit/QORGame.h"
 #include "vuz/FrontEndController.h"
 #include "vuz/VuzWorld.h"
@@ -68,6 +70,30 @@ TEST_F(AppTest, AppLinksGoToTheFrontEndAndAreDroppedInAGame) {
     app->handleAppLink("kq123://web-login?code=2");
     EXPECT_EQ(frontEnd->links.size(), 1u);
     frontEnd->dispose();
+}
+
+// The real front end: a link answers its waiting web login, but only from the login's own scheme.
+TEST_F(AppTest, AnAppLinkAnswersTheFrontEndsWebLogin) {
+    platform::FakeWebAuthSession::install();
+    platform::FakeWebAuthSession::scriptStayOpen();
+    write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
+    Ref<vuz::VuzWorld> frontEnd;
+    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
+        frontEnd = qorkit::make<vuz::VuzWorld>(options);
+        return Ref<qorkit::QORWorld>(frontEnd);
+    };
+    startApp();
+    ASSERT_TRUE(frontEnd);
+    frontEnd->startWebAuth(kqcore::session::WebAuth::createLoginCfg(std::string("kq123")));
+    ASSERT_TRUE(frontEnd->webAuthRunning());
+    app->handleAppLink("https://elsewhere.example/account?user_token=forged");
+    EXPECT_TRUE(frontEnd->webAuthRunning());
+    app->handleAppLink("kwq123://login?user_token=t");  // no intent: nothing to apply, the overlay goes
+    stepper->frames(30);
+    EXPECT_FALSE(frontEnd->webAuthRunning());
+    EXPECT_FALSE(frontEnd->ui()->get_loading());
+    frontEnd->dispose();
+    platform::FakeWebAuthSession::uninstall();
 }
 
 // The activity game is not part of this build: choosing it once did nothing at all.
