@@ -58,9 +58,23 @@ void BM_CopyIdsBack(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Ids copied back for as many classes as make 3,000 players in all, each class on its own fresh copy.
+void BM_CopyIdsBackAmong3000Players(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<Pair> classes;
+        for (int i = 0; i < 3000 / players; ++i) classes.push_back(makeClass(players));
+        state.ResumeTiming();
+        for (const Pair& p : classes) WebUtils::copyPlayerAndSaveIds(p.remote.get("players"), p.local.get("players"));
+    }
+    state.SetItemsProcessed(state.iterations() * (3000 / players) * players);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ComputeUserUpdate)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComputeUserUpdateAmong3000Players)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyIdsBack)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyIdsBackAmong3000Players)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
