@@ -102,7 +102,7 @@ TEST_F(GameTest, WithoutAFileSystemTheLoadingWorldShowsThePacksProgress) {
     packed->set_world(nullptr);
 }
 
-TEST_F(GameTest, DebugRateRunsSeveralStepsOrSlowsDown) {
+TEST_F(GameTest, DebugRateRunsSeveralStepsOrSlowsDownAndTwoFingersChangeIt) {
     auto w = qorkit::make<StepWorld>();
     game->set_world(w);
     w->steps.clear();
@@ -129,6 +129,42 @@ TEST_F(GameTest, DebugRateRunsSeveralStepsOrSlowsDown) {
         }
         EXPECT_NEAR(Game::time() - before, sum, 1e-12) << c.rate;
     }
+
+    // The debug gestures: two fingers in the left quarter, the second one high up steps the rate,
+    // low down finishes the world; anything else does nothing.
+    auto chapter = qorkit::make<TestChapter>();
+    game->loadChapter(chapter, newSave("kq1"));
+    struct Gesture {
+        const char* name;
+        bool enabled;
+        int fingers, rateBefore;
+        double x, y;
+        int rateAfter;
+        bool completes;
+    } gestures[] = {
+        {"top left", true, 2, 1, 100, 100, 2, false},
+        {"rate wraps", true, 2, 4, 100, 100, 0, false},
+        {"low left", true, 2, 1, 100, 400, 1, true},
+        {"on the quarter line", true, 2, 1, 100, 150, 1, false},
+        {"one finger", true, 1, 1, 100, 100, 1, false},
+        {"three fingers", true, 3, 1, 100, 100, 1, false},
+        {"right of the quarter", true, 2, 1, 200, 100, 1, false},
+        {"switched off", false, 2, 1, 100, 100, 1, false},
+    };
+    for (const Gesture& g : gestures) {
+        auto plain = qorkit::make<qorkit::QORWorld>();
+        game->set_world(plain);
+        chapter->_currentWorldComplete = false;
+        Game::debugEnabled() = g.enabled;
+        game->_debugPlaybackRate = g.rateBefore;
+        // Earlier fingers rest at the bottom right; the last one makes the gesture.
+        for (int f = 1; f < g.fingers; ++f) input->touchBegin(f, 780, 580);
+        input->touchBegin(g.fingers, g.x, g.y);
+        EXPECT_EQ(game->_debugPlaybackRate, g.rateAfter) << g.name;
+        EXPECT_EQ(chapter->_currentWorldComplete, g.completes) << g.name;
+        for (int f = g.fingers; f >= 1; --f) input->touchEnd(f, f == g.fingers ? g.x : 780, f == g.fingers ? g.y : 580);
+    }
+    Game::debugEnabled() = false;
 }
 
 TEST_F(GameTest, AWorldLeftDuringTheUpdateIsDisposedAfterTheStep) {
