@@ -263,6 +263,33 @@ TEST_F(AppTest, FinishingAnEditionMovesThePlayerOnWithTheMonsterAndItems) {
     Dynamic stored = readJson("user.json").get("players").get(0);
     EXPECT_EQ(stored.get("current_game_id").asString(), "kq2");
     EXPECT_EQ(logged("[CHAPTER] Moving to kq2"), 1);
+
+    // An edition already begun inherits nothing; from the second edition on the stars go along; the
+    // last edition moves nowhere.
+    auto bone = qorkit::make<kqcore::monster::MonsterPartData>();
+    bone->id = "bone";
+    bone->part = "leg";
+    kqcore::Content::data().add(bone);
+    auto kq3 = qorkit::make<RecordingChapter>("kq3");
+    app->registerChapters({kq1, kq2, kq3});
+    next->set_currentGPC(kqcore::Phonics::getGPC(std::string("er")));
+    save->addToInventory(bone);
+    app->loadChapter(kq1, save);
+    kq1->completedChapter();
+    EXPECT_EQ(app->get_chapter(), kq2);
+    EXPECT_EQ(next->getNumberInInventory(bone), 0);
+    next->set_stars(4);
+    kq2->completedChapter();
+    Ref<Save> third = player->getSaveForGameId(std::string("kq3"), false);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(app->get_chapter(), kq3);
+    EXPECT_EQ(third->stars, 4);
+    EXPECT_EQ(third->getNumberInInventory(apple), 3);
+    const std::size_t openings = frontEnds.size();
+    kq3->completedChapter();
+    EXPECT_EQ(app->get_chapter(), kq3);
+    EXPECT_EQ(frontEnds.size(), openings);
+    EXPECT_EQ(readJson("user.json").get("players").get(0).get("current_game_id").asString(), "kq3");
 }
 
 TEST_F(AppTest, PracticeOptionsStartOneMinigameOrNothing) {
