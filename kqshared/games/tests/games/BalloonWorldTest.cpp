@@ -8,7 +8,6 @@
 #include "qorkit/QORCamera.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/input/QORInput.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 
 #include <cmath>
@@ -48,14 +47,6 @@ protected:
             if (b.isCorrectGPC(qorkit::cast<kqcore::phonics::GPCData>(view->data)) == right) return o.get();
         }
         return nullptr;
-    }
-    void press(double x, double y) {
-        input->mouseMove(x, y);
-        stepper->frame();
-        input->mouseDown(x, y);
-        stepper->frame();
-        input->mouseUp(x, y);
-        stepper->frame();
     }
     // A tap takes the balloon in a letters round; in a sounds round the first tap sends the monster
     // under it and the second takes it.
@@ -185,13 +176,10 @@ TEST_F(BalloonTest, NoWordsEndTheGameCleanly) {
 
 TEST_F(BalloonTest, FirstRoundGolden) {
     // Known draws: the monster's looks, the clouds and the order of the options.
-    qorkit::MersenneRandom seeded(7);
-    qorkit::Random::setCurrent(&seeded);
-    save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+    seedDraws(7);
     auto b = start<BalloonWorld>();
     settle(*b);
     run(1);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "balloon_first_round.png"));
-    qorkit::Random::setCurrent(nullptr);
 }

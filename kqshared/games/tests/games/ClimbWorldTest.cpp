@@ -10,7 +10,6 @@
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/input/QORInput.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 
 #include <cmath>
@@ -55,15 +54,7 @@ protected:
         climb.camera->updateTransforms();
         return climb.camera->worldToViewport(at, out);
     }
-    // The pointer moves there, then goes down and up.
-    void press(double x, double y) {
-        input->mouseMove(x, y);
-        stepper->frame();
-        input->mouseDown(x, y);
-        stepper->frame();
-        input->mouseUp(x, y);
-        stepper->frame();
-    }
+    using AdventureWorld::press;
     void press(ClimbWorld& climb, QORObject& object) {
         const auto at = onScreen(climb, object);
         press(at.x, at.y);
@@ -287,13 +278,10 @@ TEST_F(ClimbTest, TheCameraChasesAlikeAt30And60Hz) {
 
 TEST_F(ClimbTest, FirstRoundGolden) {
     // Known draws: the monster's looks and the order of the options.
-    qorkit::MersenneRandom seeded(7);
-    qorkit::Random::setCurrent(&seeded);
-    save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+    seedDraws(7);
     auto climb = start<ClimbWorld>();
     settle(*climb);
     run(1);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "climb_first_round.png"));
-    qorkit::Random::setCurrent(nullptr);
 }

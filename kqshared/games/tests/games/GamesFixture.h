@@ -19,8 +19,11 @@
 #include "kqcore/world/UIController.h"
 #include "kqtest/RunningWorld.h"
 #include "qorkit/assets/QORAssets.h"
+#include "qorkit/runtime/Random.h"
 #include "qorkit/text/QORBitmapFont.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,22 @@ protected:
     static Ref<kqcore::phonics::WordData> word(const std::string& w) { return kqcore::Phonics::getWord(w); }
     // Runs the world for that long at 1/60 s a frame.
     void run(double seconds) { stepper->frames(static_cast<int>(seconds * 60 + 0.5)); }
+    // Known draws from here on, the player's monster among them (its save is made again). The reset at
+    // tear-down puts the engine's own draws back.
+    void seedDraws(std::uint32_t seed) {
+        seeded.emplace(seed);
+        qorkit::Random::setCurrent(&*seeded);
+        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+    }
+    // The pointer moves there, then goes down and up, a frame each.
+    void press(double x, double y) {
+        input->mouseMove(x, y);
+        stepper->frame();
+        input->mouseDown(x, y);
+        stepper->frame();
+        input->mouseUp(x, y);
+        stepper->frame();
+    }
 
     std::vector<GPC> gpcs;
     std::vector<Ref<kqcore::phonics::WordData>> words;
@@ -115,6 +134,7 @@ protected:
     Ref<kqcore::session::Save> save;
     Ref<AdventureLearningGoals> goals;
     Ref<AdventureWorldBase> adventure;
+    std::optional<qorkit::MersenneRandom> seeded;
 };
 
 

@@ -16,7 +16,6 @@
 #include "qorkit/input/QORPointer.h"
 #include "kqtest/GoldenImage.h"
 #include "qorkit/QORCamera.h"
-#include "qorkit/runtime/Random.h"
 
 #include <cmath>
 
@@ -31,16 +30,11 @@ class RaceTest : public AdventureWorld {
 protected:
     void SetUp() override {
         AdventureWorld::SetUp();
-        qorkit::Random::setCurrent(&seeded);
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");  // a monster from the seeded draws
+        seedDraws(11);
         qorkit::assets::QORAssets::preloadDefinitions(
             {"kqgames/assets/race/race.json", "kqgames/assets/duck/duck.json", "kqcore/assets/objects/effects.json"});
         kqcore::Audio::init();
         goals->id = "game_race";
-    }
-    void TearDown() override {
-        AdventureWorld::TearDown();
-        qorkit::Random::setCurrent(nullptr);
     }
     // Steers the monster through the pad that answers right (or wrong) until that pad is hit.
     void flyThrough(RaceWorld& race, bool right) {
@@ -62,7 +56,6 @@ protected:
                 n += save->gpcPerformance.getResultForAttempt(g, i) == right ? 1 : 0;
         return n;
     }
-    qorkit::MersenneRandom seeded{11};
 };
 
 TEST_F(RaceTest, PlayedToItsEndWithAWrongAndThreeRightPadsThenBackToTheLaunchingWorld) {

@@ -7,8 +7,6 @@
 #include "kqtest/GoldenImage.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORScript.h"
-#include "kqcore/session/PlayerData.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/text/QORText.h"
 
 #include <cmath>
@@ -23,15 +21,10 @@ class ToyShipTest : public AdventureWorld {
 protected:
     void SetUp() override {
         AdventureWorld::SetUp();
-        qorkit::Random::setCurrent(&seeded);
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");  // a monster from the seeded draws
+        seedDraws(5);
         qorkit::assets::QORAssets::preloadDefinitions({"kqgames/assets/toyship/toyship.json"});
         kqcore::Audio::init();
         goals->id = "game_toyship";
-    }
-    void TearDown() override {
-        AdventureWorld::TearDown();
-        qorkit::Random::setCurrent(nullptr);
     }
     void playUntil(ToyShipWorld& ship, int state) {
         for (int i = 0; i < 60 * 30 && ship.state != state; ++i) stepper->frame();
@@ -81,7 +74,6 @@ protected:
                 n += save->gpcPerformance.getResultForAttempt(g, i) == right ? 1 : 0;
         return n;
     }
-    qorkit::MersenneRandom seeded{5};
 };
 
 TEST_F(ToyShipTest, PlayedToItsEndWithWrongAndRightPadsThenBackToTheLaunchingWorld) {
