@@ -15,7 +15,6 @@
 #include "kqcore/world/WorldObjectData.h"
 #include "kqtest/GoldenImage.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/runtime/Random.h"
 
 #include <cmath>
 #include <filesystem>
@@ -31,13 +30,7 @@ class DashWorldTest : public DashGame {
 protected:
     void SetUp() override {
         DashGame::SetUp();
-        qorkit::Random::setCurrent(&random);
-        // The player's monster is drawn at random too: made again from the seeded draws.
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
-    }
-    void TearDown() override {
-        qorkit::Random::setCurrent(nullptr);
-        DashGame::TearDown();
+        seedDraws(7);
     }
     std::string playing(const qorkit::QORObject& o) { return o.visual->get_currentAnimation().value_or("none"); }
     // Lands the monster on every right pad of the round (after a wrong one first, when asked).
@@ -71,7 +64,6 @@ protected:
             }
         }
     }
-    qorkit::MersenneRandom random{7};
 };
 
 TEST_F(DashWorldTest, SceneIsLaidOutRoundTheFirstVillager) {

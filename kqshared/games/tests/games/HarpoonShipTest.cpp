@@ -29,15 +29,9 @@ class HarpoonShipTest : public AdventureWorld {
 protected:
     void SetUp() override {
         AdventureWorld::SetUp();
-        qorkit::Random::setCurrent(&seeded);
-        // Known draws from here on, the monster's looks among them.
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+        seedDraws(21);
         kqcore::Audio::init();
         goals->id = "game_harpoon";
-    }
-    void TearDown() override {
-        AdventureWorld::TearDown();
-        qorkit::Random::setCurrent(nullptr);
     }
     // Until the goblins rest and answers count (at most 30 s).
     void settle(HarpoonShip& ship) {
@@ -97,8 +91,6 @@ protected:
         }
         tap();
     }
-
-    qorkit::MersenneRandom seeded{21};
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "kqcore/games/herd/SheepWorld.h"
 #include "kqcore/monster/Monster.h"
-#include "kqcore/session/PlayerData.h"
 #include "kqcore/ui/ProgressBar.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
@@ -16,7 +15,6 @@
 #include "qorkit/QORScript.h"
 #include "qorkit/components/QORMotor.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/runtime/Random.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,16 +33,10 @@ class HerdTest : public AdventureWorld {
 protected:
     void SetUp() override {
         AdventureWorld::SetUp();
-        // Known draws from here on, the monster's looks among them.
-        qorkit::Random::setCurrent(&random);
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+        seedDraws(7);
         kqcore::Audio::init();
         goals->id = "game_duck";
         goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[2], gpcs[3]};
-    }
-    void TearDown() override {
-        AdventureWorld::TearDown();
-        qorkit::Random::setCurrent(nullptr);
     }
     // One step of the world without drawing the frame: only the golden needs a drawn one.
     void step() {
@@ -134,7 +126,6 @@ protected:
         return n;
     }
 
-    qorkit::MersenneRandom random{7};
     bool held = false;
     QORVector2D pointer;
     int fled = 0;

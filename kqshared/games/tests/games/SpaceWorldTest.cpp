@@ -6,7 +6,6 @@
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
-#include "qorkit/runtime/Random.h"
 
 #include <cmath>
 
@@ -121,12 +120,9 @@ TEST_F(SpaceTest, SteeringPlaysAlikeAt30And60Hz) {
 
 TEST_F(SpaceTest, FirstRoundGolden) {
     // Known draws: the monster's looks, the planets and the order of the rocks.
-    qorkit::MersenneRandom seeded(7);
-    qorkit::Random::setCurrent(&seeded);
-    save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+    seedDraws(7);
     auto space = start<SpaceWorld>();
     settle(*space);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "space_first_round.png"));
-    qorkit::Random::setCurrent(nullptr);
 }

@@ -24,16 +24,10 @@ class VillagerChaseTest : public AdventureWorld {
 protected:
     void SetUp() override {
         AdventureWorld::SetUp();
-        qorkit::Random::setCurrent(&seeded);
-        // Known draws from here on, the monster's looks among them.
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+        seedDraws(21);
         qorkit::assets::QORAssets::preloadDefinitions({"kqgames/assets/beach/villager.json"});
         kqcore::Audio::init();
         goals->id = "game_villagerchase";
-    }
-    void TearDown() override {
-        AdventureWorld::TearDown();
-        qorkit::Random::setCurrent(nullptr);
     }
     // Until the villagers rest on their stops and catches count (at most 30 s).
     void settle(VillagerChase& chase) {
@@ -76,8 +70,6 @@ protected:
         stepper->frame();
         input->mouseUp(at.x, at.y);
     }
-
-    qorkit::MersenneRandom seeded{21};
 };
 
 }  // namespace
