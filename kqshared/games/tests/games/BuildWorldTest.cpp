@@ -24,16 +24,12 @@ namespace {
 class BuildTest : public AdventureWorld {
 protected:
     void SetUp() override {
-        qorkit::Random::setCurrent(&random);  // before the fixture draws the save's monster
         AdventureWorld::SetUp();
+        seedDraws(5);
         qorkit::assets::QORAssets::preloadDefinitions({"kqgames/assets/submarine/submarine.json"});
         kqcore::Audio::init();
         goals->id = "game_build";
         goals->otherGPCsPriority = std::vector<GPC>{gpcs[1], gpcs[2], gpcs[3], gpcs[4]};
-    }
-    void TearDown() override {
-        AdventureWorld::TearDown();
-        qorkit::Random::setCurrent(nullptr);
     }
     static bool cratesDown(BuildWorld& w) {
         if (w.get_cutscenePlaying() || w._crateGPCs.empty()) return false;
@@ -76,8 +72,6 @@ protected:
         ASSERT_EQ(crate.state, BuildWorld::CRATE_STATE_INACTIVE);
     }
     int attempts(const GPC& gpc) { return save->gpcPerformance.getAttemptsForGPC(gpc); }
-
-    qorkit::MersenneRandom random{5};
 };
 
 template <class W>
@@ -128,7 +122,7 @@ TEST_F(BuildTest, AnOddCrateGoesToARandomSide) {
         qorkit::ScriptedRandom draw({c.draw});
         qorkit::Random::setCurrent(&draw);
         w->layoutCrates();
-        qorkit::Random::setCurrent(&random);
+        qorkit::Random::setCurrent(&*seeded);
         int left = 0;
         for (int i = 0; i < 3; ++i) left += w->_crates[static_cast<std::size_t>(i)]->get_position().x < 1000 ? 1 : 0;
         EXPECT_EQ(left, c.left) << c.draw;

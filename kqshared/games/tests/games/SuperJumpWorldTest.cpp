@@ -24,15 +24,11 @@ namespace {
 class SuperJumpTest : public AdventureWorld {
 protected:
     void SetUp() override {
-        qorkit::Random::setCurrent(&random);  // before the fixture draws the save's monster
         AdventureWorld::SetUp();
+        seedDraws(11);
         kqcore::Audio::init();
         goals->id = "game_superjump";
         goals->words = std::vector<Ref<kqcore::phonics::WordData>>{word("at"), word("it")};
-    }
-    void TearDown() override {
-        AdventureWorld::TearDown();
-        qorkit::Random::setCurrent(nullptr);
     }
     // Runs until the child can catch (at most 30 s).
     void untilCatching(SuperJumpGame& game) {
@@ -52,8 +48,6 @@ protected:
         stepper->frame();
     }
     int attempts(const GPC& gpc) { return save->gpcPerformance.getAttemptsForGPC(gpc); }
-
-    qorkit::MersenneRandom random{11};
 };
 
 }  // namespace
@@ -172,7 +166,7 @@ TEST_F(SuperJumpTest, FirstRoundLooksRight) {
     game.newRound(3);
     for (const auto& line : game._speedObjects) line->set_alpha(0);
     game._monster->set_alpha(0);
-    qorkit::Random::setCurrent(&random);
+    qorkit::Random::setCurrent(&*seeded);
     // Held where they fall past the middle of the screen.
     game._superJumpState = SuperJumpGame::STATE_INTRO;
     for (const auto& m : game._activeMeteors) {
