@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "kqapp/SingleGameChapter.h"
+#include "kqcore/BuildInfo.h"
 #include "kqcore/data/BaseData.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/GameInstanceProperties.h"
@@ -35,6 +36,12 @@ TEST_F(AppTest, FreshStartWritesSettingsOpensTheFrontEndAndKnowsTheSequences) {
                   .asInt(),
               0);  // saves of two editions never compare
     EXPECT_EQ(app->analytics->datasetId, "vuz");
+    EXPECT_EQ(app->analytics->gameId, "kq123");
+    EXPECT_EQ(logged(std::string("Build date: ") + kqcore::BuildInfo::date + " Commit: " + kqcore::BuildInfo::gitHash +
+                     " Mode: " + (kqcore::BuildInfo::debug ? "debug" : "release")),
+              1);
+    // Of the five chapters this build holds the single-minigame one (the others are not built yet).
+    EXPECT_TRUE(app->getChapter(std::string(kqapp::SingleGameChapter::CHAPTER_ID)));
     EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq1").size(), 31u);
     EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq2").size(), 20u);
     EXPECT_EQ(app->_gpcTokenSequencesByGameId.at("kq3").size(), 47u);
