@@ -10,6 +10,7 @@
 #include "kqcore/session/WebAuth.h"
 #include "platform/FakeWebAuthSession.h"
 #include "qorkit/QORGame.h"
+#include "qorkit/sys/flash/FlashAPI.h"
 #include "vuz/FrontEndController.h"
 #include "vuz/VuzWorld.h"
 
@@ -52,6 +53,17 @@ TEST_F(AppTest, FreshStartWritesSettingsOpensTheFrontEndAndKnowsTheSequences) {
     EXPECT_EQ(app->_gpcSequencesByGameId.at("kq3").back()->token, "ou4");
     app->transitionToFrontEnd();
     EXPECT_FALSE(frontEnds.back().get("showSplash").asBool());
+
+    // The analytics player follows the player being played, and goes with it.
+    app->setPlayer(Dynamic::object({{"guid", "p-9"}, {"id", 9}}));
+    EXPECT_EQ(app->analytics->playerGuid, "p-9");
+    EXPECT_EQ(app->analytics->playerId, 9);
+    app->setPlayer(Dynamic());
+    EXPECT_FALSE(app->analytics->playerGuid);
+    EXPECT_EQ(app->analytics->playerId, 0);
+    // Without a documents folder the files are the bare names.
+    app->_api->docsDirectory.clear();
+    EXPECT_EQ(app->getPathForDataFile("user.json"), "user.json");
 }
 
 // Records the links the application hands on, in place of a web login.
