@@ -1,7 +1,6 @@
 #include "GameFixture.h"
 
 #include "kqcore/Effects.h"
-#include "qorkit/QORCamera.h"
 #include "qorkit/QORGroup.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/sys/flash/Draw.h"
@@ -10,24 +9,14 @@ using namespace kqtest_game;
 using kqcore::Effects;
 using qorkit::QORObject;
 
-class EffectsTest : public GameTest {
+class EffectsTest : public GameWorldTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world = qorkit::make<qorkit::QORWorld>();
-        world->camera->init(800, 600);
-        game->set_world(world);
-    }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) game->update(1.0 / 60);
-    }
     static int objectsIn(qorkit::QORWorld& w) { return w.objects->get_length(); }
     static int flying(qorkit::QORWorld& w) {
         int n = 0;
         w.objects->each([&n](QORObject* o) { n += o->state == 1 ? 1 : 0; });
         return n;
     }
-    qorkit::Ref<qorkit::QORWorld> world;
 };
 
 TEST_F(EffectsTest, TheParticlePoolSendsWhatIsFreeAndFollowsTheWorld) {

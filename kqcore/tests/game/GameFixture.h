@@ -1,5 +1,6 @@
 // A game core started on a headless 800 x 600 stage with the build's bundle, with a chapter class
-// that records what the core asks of it, and helpers to step and to read log lines.
+// that records what the core asks of it, and helpers to step and to read log lines; and the same
+// core showing a plain world of the stage's size.
 #pragma once
 
 #include "kqcore/Chapter.h"
@@ -15,6 +16,7 @@
 #include "kqcore/session/Session.h"
 #include "kqtest/GameStepper.h"
 #include "kqtest/InputInjector.h"
+#include "qorkit/QORCamera.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/runtime/ResetHooks.h"
 
@@ -106,6 +108,21 @@ protected:
     std::unique_ptr<kqtest::InputInjector> input;
     qorkit::Ref<TestGame> game;
     qorkit::Ref<kqcore::session::PlayerData> player;
+};
+
+class GameWorldTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        world = qorkit::make<qorkit::QORWorld>();
+        world->camera->init(800, 600);
+        game->set_world(world);
+    }
+    // Updates the game for that long at 1/60 s a step, without drawing.
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) game->update(1.0 / 60);
+    }
+    qorkit::Ref<qorkit::QORWorld> world;
 };
 
 }  // namespace kqtest_game

@@ -1,7 +1,6 @@
 #include "GameFixture.h"
 
 #include "kqcore/TransitionUtils.h"
-#include "qorkit/QORCamera.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORTransform.h"
@@ -11,19 +10,7 @@ using namespace kqtest_game;
 using kqcore::TransitionUtils;
 using qorkit::QORObject;
 
-class TransitionTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world = qorkit::make<qorkit::QORWorld>();
-        world->camera->init(800, 600);
-        game->set_world(world);
-    }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) game->update(1.0 / 60);
-    }
-    qorkit::Ref<qorkit::QORWorld> world;
-};
+using TransitionTest = GameWorldTest;
 
 TEST_F(TransitionTest, IrisScalesAboutItsCentreUntilTheHoleReachesTheFarthestCorner) {
     EXPECT_FALSE(TransitionUtils::isTransitioning(world.get()));
