@@ -1,4 +1,4 @@
-#include "kqtest/RunningWorld.h"
+#include "ControllerFixture.h"
 #include "kqui/Button.h"
 #include "kqui/Panel.h"
 #include "kqui/RectButton.h"
@@ -6,7 +6,6 @@
 #include "qorkit/text/QORTextVisual.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/ui/QORUIEvent.h"
-#include "vuz/FrontEndController.h"
 #include "vuz/ScreenLaunch.h"
 #include "vuz/ScreenLoading.h"
 #include "vuz/ScreenUpdatePrompt.h"
@@ -17,10 +16,8 @@
 #include <string>
 #include <vector>
 
-using qorkit::Dynamic;
 using qorkit::QORObject;
 using qorkit::Ref;
-using vuz::FrontEndController;
 
 namespace {
 
@@ -51,25 +48,13 @@ std::vector<kqui::Button*> buttons(QORObject* obj) {
     return out;
 }
 
-class Alerts : public kqtest::RunningWorld {
+class Alerts : public controllertest::ControllerWorld {
 protected:
-    void SetUp() override {
-        RunningWorld::SetUp();
-        ui = qorkit::make<FrontEndController>(1500.0, 1125.0, Dynamic());
-        world->add(ui.get());
-    }
-    void TearDown() override {
-        ui.reset();
-        RunningWorld::TearDown();
-    }
-    void settle() { stepper->frames(45); }
     std::vector<std::string> modalTexts() {
         std::vector<std::string> out;
         if (ui->currentModal()) collectTexts(ui->currentModal()->obj.get(), out);
         return out;
     }
-
-    Ref<FrontEndController> ui;
 };
 
 TEST_F(Alerts, LoadingIsCountedAndShowsOnePanel) {

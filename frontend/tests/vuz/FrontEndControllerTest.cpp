@@ -1,14 +1,12 @@
-#include "kqtest/RunningWorld.h"
+#include "ControllerFixture.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/sys/flash/Draw.h"
-#include "vuz/FrontEndController.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using qorkit::Dynamic;
 using qorkit::QORObject;
 using qorkit::Ref;
 using vuz::FrontEndController;
@@ -18,32 +16,20 @@ using vuz::TransitionOptions;
 
 namespace {
 
-class Controller : public kqtest::RunningWorld {
+class Controller : public controllertest::ControllerWorld {
 protected:
-    void SetUp() override {
-        RunningWorld::SetUp();
-        ui = qorkit::make<FrontEndController>(1500.0, 1125.0, Dynamic());
-        world->add(ui.get());
-    }
-    void TearDown() override {
-        ui.reset();
-        RunningWorld::TearDown();
-    }
     static Ref<QORObject> screen(const std::string& name) {
         auto obj = qorkit::make<QORObject>();
         obj->name = name;
         obj->shape = qorkit::make<qorkit::geom::QORRect>(0, 0, 200, 100);
         return obj;
     }
-    void settle() { stepper->frames(45); }
     std::vector<std::string> ids() const {
         std::vector<std::string> out;
         for (const auto& e : ui->stack()) out.push_back(e->id);
         return out;
     }
     bool backShown() const { return ui->backButton()->obj->world != nullptr; }
-
-    Ref<FrontEndController> ui;
 };
 
 TEST_F(Controller, TransientTopIsReplaced) {
