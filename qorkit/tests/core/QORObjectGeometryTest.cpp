@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "../geom/ExpectRect.h"
 #include "qorkit/QORAnimator.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/QORWorld.h"
@@ -13,6 +14,7 @@
 #include "qorkit/tween/QORTween.h"
 
 using namespace qorkit;
+using geomtest::expectRect;
 using geom::QORRect;
 using geom::QORVector2D;
 
@@ -30,12 +32,6 @@ Ref<QORObject> childBox(QORObject& parent, double x, double y, double w, double 
     c->setPosition(x, y);
     parent.addObject(c.get());
     return c;
-}
-void expectRect(const QORRect& r, double x, double y, double w, double h) {
-    EXPECT_NEAR(r.x, x, 1e-9);
-    EXPECT_NEAR(r.y, y, 1e-9);
-    EXPECT_NEAR(r.width, w, 1e-9);
-    EXPECT_NEAR(r.height, h, 1e-9);
 }
 }  // namespace
 

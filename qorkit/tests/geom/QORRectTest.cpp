@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "ExpectRect.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
+using geomtest::expectRect;
 using qorkit::Dynamic;
 using qorkit::geom::QORRect;
 
@@ -13,13 +15,6 @@ namespace {
 struct Mat {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
-
-void expectRect(const QORRect& r, double x, double y, double w, double h) {
-    EXPECT_NEAR(r.x, x, 1e-9);
-    EXPECT_NEAR(r.y, y, 1e-9);
-    EXPECT_NEAR(r.width, w, 1e-9);
-    EXPECT_NEAR(r.height, h, 1e-9);
-}
 }  // namespace
 
 TEST(QORRect, ContainsExcludesRightAndBottomEdges) {
