@@ -2,13 +2,12 @@
 // player shows, fitting and the selection tint.
 #include "kqapp/PlayerButton.h"
 
-#include "kqcore/Content.h"
+#include "ContentWorld.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterVisual.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "kqcore/session/PlayerData.h"
 #include "kqcore/session/Save.h"
-#include "kqtest/RunningWorld.h"
 #include "qorkit/display/QORClip.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/text/QORTextVisual.h"
@@ -21,16 +20,8 @@ using kqapp::PlayerButtonProperties;
 
 namespace {
 
-class PlayerButtonTest : public kqtest::RunningWorld {
+class PlayerButtonTest : public practicetest::ContentWorld {
 protected:
-    void SetUp() override {
-        RunningWorld::SetUp();
-        kqcore::Content::init();
-    }
-    void TearDown() override {
-        RunningWorld::TearDown();
-        kqcore::Content::resetForTests();
-    }
     static text::QORTextVisual* label(PlayerButton& b) { return b._gfx->getComponent<text::QORTextVisual>(); }
 };
 

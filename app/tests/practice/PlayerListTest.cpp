@@ -3,10 +3,9 @@
 #include "kqapp/PlayerList.h"
 
 #include "kqapp/PlayerButton.h"
-#include "kqcore/Content.h"
+#include "ContentWorld.h"
 #include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/session/PlayerData.h"
-#include "kqtest/RunningWorld.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/display/QORClip.h"
 #include "qorkit/sys/flash/Draw.h"
@@ -21,18 +20,16 @@ using Player = PlayerList::Player;
 
 namespace {
 
-class AppPlayerListTest : public kqtest::RunningWorld {
+class AppPlayerListTest : public practicetest::ContentWorld {
 protected:
     void SetUp() override {
-        RunningWorld::SetUp();
-        kqcore::Content::init();
+        ContentWorld::SetUp();
         grid = make<PlayerList>(1000, 600);
         world->add(grid.get());
     }
     void TearDown() override {
         grid.reset();
-        RunningWorld::TearDown();
-        kqcore::Content::resetForTests();
+        ContentWorld::TearDown();
     }
     static std::vector<Player> players(int n) {
         std::vector<Player> out;

@@ -2,10 +2,9 @@
 #include "kqapp/Practice.h"
 
 #include "kqapp/PlayerButton.h"
-#include "kqcore/Content.h"
+#include "ContentWorld.h"
 #include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/session/PlayerData.h"
-#include "kqtest/RunningWorld.h"
 #include "qorkit/display/QORClip.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/ui/QORUIEvent.h"
@@ -17,16 +16,8 @@ using kqapp::Practice;
 
 namespace {
 
-class PracticeTest : public kqtest::RunningWorld {
+class PracticeTest : public practicetest::ContentWorld {
 protected:
-    void SetUp() override {
-        RunningWorld::SetUp();
-        kqcore::Content::init();
-    }
-    void TearDown() override {
-        RunningWorld::TearDown();
-        kqcore::Content::resetForTests();
-    }
     static std::vector<Practice::Player> players(int n) {
         std::vector<Practice::Player> out;
         for (int i = 0; i < n; ++i) {

@@ -3,13 +3,12 @@
 // back from each sub-panel.
 #include "kqapp/VuvevidovOptionsScreen.h"
 
-#include "kqcore/Content.h"
+#include "ContentWorld.h"
 #include "kqcore/Phonics.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/ui/Panel.h"
 #include "kqcore/ui/RectButton.h"
-#include "kqtest/RunningWorld.h"
 #include "kqui/PagedScroller.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -29,16 +28,8 @@ using Screen = VuvevidovOptionsScreen;
 
 namespace {
 
-class VuvevidovOptionsScreenTest : public kqtest::RunningWorld {
+class VuvevidovOptionsScreenTest : public practicetest::ContentWorld {
 protected:
-    void SetUp() override {
-        RunningWorld::SetUp();
-        kqcore::Content::init();
-    }
-    void TearDown() override {
-        RunningWorld::TearDown();
-        kqcore::Content::resetForTests();
-    }
 
     static Screen::GPCs all() { return Screen::GPCs(kqcore::Phonics::gpcs().begin(), kqcore::Phonics::gpcs().end()); }
     static Screen::GPCs without(const std::vector<std::string>& tokens) {
