@@ -23,6 +23,7 @@ using namespace games_test;
 using kqcore::games::race::Pad;
 using kqcore::games::race::RaceProperties;
 using kqcore::games::race::RaceWorld;
+using kqcore::monster::MonsterPartData;
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(RaceTest, GoldenOfTheFirstRound) {
          ++i)
         stepper->frame();
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
-                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "race_first_round.png", 8, 0.02));
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "race_first_round.png"));
 }
 
 // Which GPC a round asks for: the target, except in the odd rounds, which ask for the other GPC of
@@ -151,18 +152,19 @@ TEST_F(RaceTest, PropertiesAreReadWithDefaultsAndMistypedValuesReported) {
     EXPECT_TRUE(read->longIntro);
 }
 
+// The bundle's jet pack goes on a copy of the save's monster; content without it races without one.
 TEST_F(RaceTest, TheJetPackIsWornWhenTheContentHasItAndTheRaceStartsWithoutIt) {
-    auto plain = make<RaceWorld>(save, goals, nullptr);
-    EXPECT_FALSE(plain->_monsterData->getPart("body back centre"));
-    plain->dispose();
-    auto jetPack = make<kqcore::monster::MonsterPartData>(
-        Dynamic::object({{"id", "jet_pack"}, {"part", "body back centre"}, {"assets", "back_backpack_brown"}}));
-    kqcore::Content::data().add(jetPack);
+    const Ref<MonsterPartData> jetPack = kqcore::Content::get<MonsterPartData>("jet_pack");
+    ASSERT_TRUE(jetPack);
     auto race = make<RaceWorld>(save, goals, nullptr);
     EXPECT_EQ(race->_monsterData->getPart("body back centre"), jetPack);
     EXPECT_FALSE(save->monster->getPart("body back centre"));  // the save's monster is left as it was
     race->dispose();
     kqcore::Content::data().remove(jetPack);
+    auto plain = make<RaceWorld>(save, goals, nullptr);
+    EXPECT_FALSE(plain->_monsterData->getPart("body back centre"));
+    plain->dispose();
+    kqcore::Content::data().add(jetPack);
 }
 
 TEST_F(RaceTest, SteeringAndBoostPlayAlikeAt30And60Hz) {
