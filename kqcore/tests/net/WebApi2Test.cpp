@@ -234,6 +234,13 @@ TEST_F(WebApi2Test, PlainHttpOnlyForThisMachine) {
         {"https://accounts.example", true},   {"http://localhost:3000", true},  {"http://127.0.0.1:9", true},
         {"http://[::1]:3000/", true},          {"http://accounts.example", false}, {"http://127.evil.example", false},
         {"http://localhost.example:3000", false}, {"http://10.0.0.5:3000", false},
+        // Schemes in capitals are the same schemes; an address without one would go over plain HTTP.
+        {"HTTP://accounts.example", false},      {"Http://localhost:3000", true}, {"HTTPS://accounts.example", true},
+        {"accounts.example", false},             {"accounts.example:443/api", false},
+        // What stands before an "@" is credentials, not the host.
+        {"http://[::1]@accounts.example/", false}, {"http://localhost:1@accounts.example", false},
+        {"http://[::1]", true},                   {"http://localhost?next=accounts.example", true},
+        {"", true},  // no address: nothing is sent
     };
     for (const auto& c : cases) EXPECT_EQ(WebApi2::isAllowedBaseUrl(c.url), c.allowed) << c.url;
     auto remote = qorkit::make<WebApi2>(Dynamic::object({{"baseURL", "http://accounts.example/"}}));

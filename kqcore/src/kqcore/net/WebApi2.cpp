@@ -6,6 +6,7 @@
 #include "kqcore/net/AnswerShape.h"
 #include "kqcore/net/RecordValue.h"
 
+#include "nme/utils/AsciiCase.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/Regex.h"
 
@@ -44,11 +45,19 @@ WebApi2::WebApi2(const Dynamic& config)
 }
 
 bool WebApi2::isAllowedBaseUrl(const std::string& url) {
+    // No address sends nothing anywhere.
+    if (url.empty()) return true;
+    // Schemes are compared without case, as the HTTP layer reads them; an address without a scheme
+    // would be sent over plain HTTP, so it counts as one.
+    const std::string lower = nme::utils::AsciiCase::lower(url);
+    if (lower.rfind("https://", 0) == 0) return true;
     const std::string plain = "http://";
-    if (url.compare(0, plain.size(), plain) != 0) return true;
-    std::string host = url.substr(plain.size());
-    host = host.substr(0, host.find('/'));
-    if (host.rfind('[', 0) == 0) return host.rfind("[::1]", 0) == 0;  // IPv6 literal
+    if (lower.compare(0, plain.size(), plain) != 0) return false;
+    std::string host = lower.substr(plain.size());
+    host = host.substr(0, host.find_first_of("/?#"));
+    // Credentials before an "@" would put the real host after them.
+    if (host.find('@') != std::string::npos) return false;
+    if (host.rfind('[', 0) == 0) return host == "[::1]" || host.rfind("[::1]:", 0) == 0;  // IPv6 literal
     host = host.substr(0, host.find(':'));
     if (host == "localhost") return true;
     // 127.a.b.c with numbers only: the loopback range.

@@ -42,7 +42,8 @@ public:
 
     // The configuration record: "baseURL", "appId", "token", "platformId", "urlArgs". A base address
     // over plain HTTP is taken only for this machine (a local development server); any other plain
-    // HTTP address is replaced by the production address, so tokens never travel unencrypted.
+    // HTTP address (schemes read without case, an address without a scheme counting as plain HTTP)
+    // is replaced by the production address, so tokens never travel unencrypted.
     explicit WebApi2(const Dynamic& config);
     static bool isAllowedBaseUrl(const std::string& url);
 
