@@ -5,11 +5,11 @@
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
 #include "kqcore/Narr.h"
-#include "kqcore/Phonics.h"
 #include "kqcore/games/AdventureLearningGoals.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/race/Pad.h"
 #include "kqcore/games/race/RaceProperties.h"
+#include "kqcore/games/utils/MingameUtils.h"
 #include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterData.h"
@@ -250,13 +250,11 @@ Ref<qorkit::QORScript> RaceWorld::intro(bool longIntro) {
 }
 
 AdventureWorldBase::GPCList RaceWorld::getGPCs(int count) {
-    const Ref<phonics::GPCData> target = QORArrayUtils::random(_targetGPCs);
-    QORArrayUtils::shuffle(_otherGPCsPriority);
-    const GPCList with{target};
-    GPCList set = Phonics::getGPCSetFromSet(&_otherGPCsPriority, count - 1, false, &with, false);
+    GPCList set = utils::MingameUtils::getGPCOptions(_targetGPCs, _otherGPCsPriority, count);
+    const Ref<phonics::GPCData> target = set.back();
     // The odd round asks for the other GPC; with none that combines it asks for the target.
-    correct = _roundsComplete % 2 == 1 && !set.empty() ? QORArrayUtils::random(set) : target;
-    set.push_back(target);
+    correct = _roundsComplete % 2 == 1 && set.size() > 1 ? QORArrayUtils::random(GPCList(set.begin(), set.end() - 1))
+                                                         : target;
     QORArrayUtils::randomise(set);
     if (_onlyUseTargetAsGoal) correct = target;
     return set;

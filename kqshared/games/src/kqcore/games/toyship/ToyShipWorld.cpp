@@ -4,7 +4,6 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Narr.h"
-#include "kqcore/Phonics.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/toyship/Pad.h"
 #include "kqcore/games/toyship/ToyShipProperties.h"
@@ -232,12 +231,8 @@ Ref<QORObject> ToyShipWorld::createStarsLayer(double width, double height, const
 }
 
 AdventureWorldBase::GPCList ToyShipWorld::getGPCs(int count) {
-    const Ref<phonics::GPCData> target = QORArrayUtils::random(_targetGPCs);
-    QORArrayUtils::shuffle(_otherGPCsPriority);
-    const GPCList with{target};
-    GPCList set = Phonics::getGPCSetFromSet(&_otherGPCsPriority, count - 1, false, &with, false);
-    correct = target;
-    set.push_back(target);
+    GPCList set = utils::MingameUtils::getGPCOptions(_targetGPCs, _otherGPCsPriority, count);
+    correct = set.back();
     QORArrayUtils::randomise(set);
     return set;
 }
