@@ -1,5 +1,5 @@
-// A minigame figure carrying one GPC in a bubble beside its picture, which rests on one of its
-// game's stops and moves between them. Entity states: 0 resting at a stop, 2 moving to one (resting
+// A minigame figure: a picture with one GPC in a bubble, which rests on one of its game's stops and
+// moves between them. Entity states: 0 resting at a stop, 2 moving to one (resting
 // again on arrival), 3 out of play.
 #pragma once
 
