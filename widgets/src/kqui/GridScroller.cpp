@@ -89,9 +89,9 @@ bool GridScroller::set_horizontalScrolling(bool value) {
 void GridScroller::createDefaultScrollButtons() {
     for (const Ref<RoundButton>& b : scrollButtons) b->kill();
     scrollButtons.clear();
-    const Ref<RefCounted> arrow = qorkit::assets::QORAssets::getGraphic(std::string(ARROW_PATH));
     for (int i = 0; i < 2; ++i) {
-        Ref<RoundButton> b = make<RoundButton>(60.0, arrow);
+        // A graphic of its own for each button: one vector graphic shared by both showed one arrow.
+        Ref<RoundButton> b = make<RoundButton>(60.0, qorkit::assets::QORAssets::getGraphic(std::string(ARROW_PATH)));
         b->set_zIndex(100);
         b->index = i;
         // Only the arrow shows; the invisible circle still gives the button its bounds.

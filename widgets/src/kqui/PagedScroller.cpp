@@ -32,9 +32,10 @@ void PagedScroller::init(double width, double height) {
     QORObject::init(Ref<RefCounted>());
     _width = width;
     _height = height;
-    const Ref<RefCounted> arrowGraphic = qorkit::assets::QORAssets::getGraphic(std::string(ARROW_ASSET_PATH));
     for (int i = 0; i < 2; ++i) {
-        auto arrow = make<QORObject>(arrowGraphic);
+        // A graphic of its own for each arrow: a vector graphic is drawn where its one node is, so
+        // a shared one showed a single arrow.
+        auto arrow = make<QORObject>(qorkit::assets::QORAssets::getGraphic(std::string(ARROW_ASSET_PATH)));
         if (arrow->visual) arrow->visual->setColorInt24(0xFFFFFF, 1);
         arrow->index = i;
         auto l = make<qorkit::ui::QORUIEventListener>();

@@ -90,6 +90,8 @@ TEST_F(GridScrollerTest, ButtonsShowWhereThereIsAPageToGoTo) {
     EXPECT_NEAR(g->scrollButtons[1]->get_position().x, 425, 1e-6);
     EXPECT_EQ(g->scrollButtons[1]->get_position().y, 100);
     EXPECT_TRUE(g->scrollButtons[1]->iconVisual->get_flipHorizontal());
+    // Each arrow draws a node of its own: with one shared node only one arrow was ever seen.
+    EXPECT_NE(g->scrollButtons[0]->iconVisual->node, g->scrollButtons[1]->iconVisual->node);
 }
 
 TEST_F(GridScrollerTest, PageIndexFromCodeMovesAtOnceOrSnaps) {

@@ -53,6 +53,8 @@ TEST_F(PagedScrollerTest, ArrowsShowOnlyWhereThereIsAPage) {
     EXPECT_EQ(s->_navButtons[1]->get_alpha(), 1);
     EXPECT_EQ(s->_navButtons[0]->get_position().x, 300);
     EXPECT_EQ(s->_navButtons[1]->get_position().y, 400);
+    // Each arrow draws a node of its own: with one shared node the up arrow was never seen.
+    EXPECT_NE(s->_navButtons[0]->visual->node, s->_navButtons[1]->visual->node);
 }
 
 TEST_F(PagedScrollerTest, PagesAreCentredByTheBoundsTheyHadWhenAdded) {
