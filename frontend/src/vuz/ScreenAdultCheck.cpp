@@ -8,7 +8,10 @@
 #include "kqui/Style.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/QORObjectAnim.h"
+#include "qorkit/core/QORSignalConnection.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORKeyboard.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/text/QORTextVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
@@ -32,6 +35,9 @@ struct AdultCheckState {
     Weak<kqui::Panel> panel;
     ScreenAdultCheck::YearCallback onYear;
     ScreenAdultCheck::Listener listener;
+    // Digits typed on a physical keyboard press the pad's digits; cut when the screen goes.
+    core::QORSignalConnection typed;
+    ~AdultCheckState() { typed.dispose(); }
 };
 
 void shake(kqui::Panel& panel) {
@@ -119,6 +125,17 @@ Ref<kqui::Panel> ScreenAdultCheck::_new(const Dynamic& style, const Listener& li
     panel->addPadding();
     panel->addText("The information is not stored and only used for age verification", style["smallTextStyle"]);
     panel->addBackground();
+
+    if (input::QORKeyboard* keys = input::QORInput::keys()) {
+        std::weak_ptr<AdultCheckState> weak = state;
+        state->typed = keys->get_onDown().connect([weak](int, int charCode) {
+            auto s = weak.lock();
+            Ref<kqui::Panel> p = s ? s->panel.lock() : Ref<kqui::Panel>();
+            // Only while the pad is shown and taking input (not while it shakes).
+            if (!p || !p->world || !p->listener->interactionEnabled) return;
+            if (charCode >= '0' && charCode <= '9') digitPressed(*s, charCode - '0');
+        });
+    }
     return panel;
 }
 

@@ -7,6 +7,8 @@
 #include "kqui/Checkbox.h"
 #include "kqui/RectButton.h"
 #include "kqui/RoundButton.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORKeyboard.h"
 #include "qorkit/runtime/Regex.h"
 #include "kqui/TextField.h"
 #include "qorkit/text/QORText.h"
@@ -148,6 +150,38 @@ TEST_F(AccountScreens, TheYearPadHandsOverFourDigitsAndShakesOnARefusal) {
     ASSERT_TRUE(title);
     for (int i = 0; i < ScreenAdultCheck::DEVELOPER_TAP_COUNT + 3; ++i) release(*title);
     EXPECT_EQ(reported, (std::vector<int>{ScreenAdultCheck::BTN_ID_DEV}));
+}
+
+// On a computer the year is typed as well as tapped: digits only, only while the pad is shown and
+// not while it shakes.
+TEST_F(AccountScreens, DigitsTypedOnTheKeyboardPressThePad) {
+    std::vector<int> years;
+    auto panel = ScreenAdultCheck::_new(style, recorder(), [&](int y) {
+        years.push_back(y);
+        return false;
+    });
+    input::QORKeyboard* keys = input::QORInput::keys();
+    ASSERT_TRUE(keys);
+    auto type = [&](const std::string& text) {
+        for (char c : text) {
+            int code = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+            keys->keyDown(code, c, 0);
+            keys->keyUp(code, 0);
+        }
+    };
+    type("1980");
+    EXPECT_TRUE(years.empty()) << "not shown yet";
+    world->add(panel.get());
+    type("19a8 x0");
+    EXPECT_EQ(years, (std::vector<int>{1980}));
+    type("2010");
+    EXPECT_EQ(years.size(), 1u) << "typed while the refused pad shakes";
+    stepper->frames(30);
+    type("2010");
+    EXPECT_EQ(years, (std::vector<int>{1980, 2010}));
+    panel->kill();
+    type("2011");
+    EXPECT_EQ(years.size(), 2u) << "gone from the screen";
 }
 
 TEST_F(AccountScreens, SettingsRowsFollowTheOptionsAndTheSliderStaysInRange) {
