@@ -165,7 +165,8 @@ void App::completed10MinuteAdventure(const SaveRef&) { analytics->log("ten_minut
 
 void App::loadPracticeMinigame(const Dynamic& player, const std::optional<GPCList>& gpcs,
                                const Ref<kqcore::games::GameData>& game) {
-    if (!game || !gpcs) return;
+    // Without a letter-sound the minigame would have nothing to practise (and nothing to draw from).
+    if (!game || !gpcs || gpcs->empty()) return;
     auto properties = qorkit::make<kqcore::games::GameInstanceProperties>();
     properties->game = game;
     properties->targetGPCs = *gpcs;

@@ -325,6 +325,10 @@ TEST_F(AppTest, PracticeOptionsStartOneMinigameOrNothing) {
     app->vuzLoadGame(player, user, Dynamic::object({{"practice_type", 2}, {"gpcs", gpcs}}));  // no game
     for (int i = 0; i < 90; ++i) stepper->frame();
     EXPECT_FALSE(app->get_chapter());
+    app->vuzLoadGame(player, user,
+                     Dynamic::object({{"practice_type", 2}, {"gpcs", Dynamic::array()}, {"game", Dynamic(run)}}));
+    for (int i = 0; i < 90; ++i) stepper->frame();
+    EXPECT_FALSE(app->get_chapter()) << "no letter-sound";
     app->vuzLoadGame(player, user, Dynamic::object({{"practice_type", 2}, {"gpcs", gpcs}, {"game", Dynamic(run)}}));
     for (int i = 0; i < 90; ++i) stepper->frame();
     auto chapter = qorkit::cast<kqapp::SingleGameChapter>(app->get_chapter());
