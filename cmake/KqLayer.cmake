@@ -44,14 +44,15 @@ function(kq_library NAME)
   endif()
 endfunction()
 
-# kq_tests(PREFIX ROOT <dir> LIBS targets... [OVERRIDE sub=target...])
+# kq_tests(PREFIX ROOT <dir> LIBS targets... [OVERRIDE sub=target...] [NAMED sub...])
 # One test program per sub-folder of ROOT that holds .cpp files, named PREFIX_<sub>_tests.
 # OVERRIDE links a sub-folder against a lower library only, so it builds without the rest of the layer.
+# NAMED sub-folders' tests are listed as <sub>.<suite>.<test>, so `ctest -R <sub>` picks them out.
 function(kq_tests PREFIX)
   if(NOT KQ_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "ROOT" "LIBS;OVERRIDE" ${ARGN})
+  cmake_parse_arguments(A "" "ROOT" "LIBS;OVERRIDE;NAMED" ${ARGN})
   file(GLOB subs LIST_DIRECTORIES true ${A_ROOT}/*)
   foreach(sub IN LISTS subs)
     if(NOT IS_DIRECTORY ${sub})
@@ -78,8 +79,13 @@ function(kq_tests PREFIX)
     target_include_directories(${exe} PRIVATE ${sub} ${CMAKE_SOURCE_DIR}/testing/include)
     target_compile_definitions(${exe} PRIVATE
       KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KQ_BUILD_DIR="${CMAKE_BINARY_DIR}" KQ_TEST_DIR="${sub}")
+    set(prefix "")
+    if(subname IN_LIST A_NAMED)
+      set(prefix "${subname}.")
+    endif()
     # Listing the tests of a sanitizer build can take a while on a small machine.
     gtest_discover_tests(${exe}
+      TEST_PREFIX "${prefix}"
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -25,7 +25,7 @@ TEST_F(ReplayFixture, PracticeStartsOneMinigameAndComesBack) {
     }));
     // Left through its exit: the front end is made anew.
     EXPECT_NE(outcome.out.find("App ID: ", started), std::string::npos) << outcome.out;
-    for (const char* shot : {"03-practice-mode.png", "05-sets.png", "06-not-ready.png", "08-letter-sounds-chosen.png",
+    for (const char* shot : {"03-practice-mode.png", "05-sets.png", "05-sets-page-2.png", "06-not-ready.png", "08-letter-sounds-chosen.png",
                              "12-game.png", "14-front-end.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
 }
