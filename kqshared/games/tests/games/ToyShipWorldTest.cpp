@@ -99,7 +99,7 @@ TEST_F(ToyShipTest, GoldenOfTheFirstRound) {
     playUntil(*game, ToyShipWorld::STATE_PLAY);
     stepper->frames(30);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
-                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "toyship_first_round.png", 8, 0.02));
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "toyship_first_round.png"));
 }
 
 TEST_F(ToyShipTest, RightPadsScoreMoreInARowAndSevenFinishAWrongOneCostsProgress) {
