@@ -2,7 +2,6 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/games/balloon/BalloonWorld.h"
-#include "kqcore/phonics/BaseView.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
@@ -42,11 +41,7 @@ protected:
         FAIL() << "the balloons never came: state " << b.state;
     }
     static QORObject* balloon(BalloonWorld& b, bool right) {
-        for (const auto& o : (*b._gpcOptionBalloons)[static_cast<std::size_t>(b._gpcIndex)]) {
-            auto* view = dynamic_cast<kqcore::phonics::BaseView*>(o.get());
-            if (b.isCorrectGPC(qorkit::cast<kqcore::phonics::GPCData>(view->data)) == right) return o.get();
-        }
-        return nullptr;
+        return optionAnswering(b, (*b._gpcOptionBalloons)[static_cast<std::size_t>(b._gpcIndex)], right);
     }
     // A tap takes the balloon in a letters round; in a sounds round the first tap sends the monster
     // under it and the second takes it.

@@ -4,7 +4,6 @@
 #include "kqcore/games/climb/ClimbWorld.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/world/CameraController.h"
-#include "kqcore/phonics/BaseView.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
@@ -41,11 +40,7 @@ protected:
                << " tip " << climb._blendingTipRunning;
     }
     static QORObject* option(ClimbWorld& climb, bool right) {
-        for (const auto& o : climb._bubbles[static_cast<std::size_t>(climb._floorIndex)]) {
-            auto* view = dynamic_cast<kqcore::phonics::BaseView*>(o.get());
-            if (climb.isCorrectGPC(qorkit::cast<kqcore::phonics::GPCData>(view->data)) == right) return o.get();
-        }
-        return nullptr;
+        return optionAnswering(climb, climb._bubbles[static_cast<std::size_t>(climb._floorIndex)], right);
     }
     // Where an object of the world shows on the screen.
     static qorkit::geom::QORVector2D onScreen(ClimbWorld& climb, QORObject& object) {

@@ -10,6 +10,8 @@
 #include "kqcore/games/AdventureLearningGoals.h"
 #include "kqcore/games/AdventureProperties.h"
 #include "kqcore/games/AdventureWorldBase.h"
+#include "kqcore/games/BlendSegmentAdventureBase.h"
+#include "kqcore/phonics/BaseView.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/SentenceData.h"
 #include "kqcore/phonics/WordData.h"
@@ -116,6 +118,16 @@ protected:
         seeded.emplace(seed);
         qorkit::Random::setCurrent(&*seeded);
         save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+    }
+    // The option of the set (GPC views) whose GPC is, or is not, the one the game looks for; null
+    // without one.
+    static qorkit::QORObject* optionAnswering(const kqcore::games::BlendSegmentAdventureBase& game,
+                                              const std::vector<Ref<qorkit::QORObject>>& set, bool right) {
+        for (const auto& o : set) {
+            auto* view = dynamic_cast<kqcore::phonics::BaseView*>(o.get());
+            if (game.isCorrectGPC(qorkit::cast<kqcore::phonics::GPCData>(view->data)) == right) return o.get();
+        }
+        return nullptr;
     }
     // The pointer moves there, then goes down and up, a frame each.
     void press(double x, double y) {

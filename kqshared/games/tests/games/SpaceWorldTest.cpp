@@ -2,7 +2,6 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/games/space/SpaceWorld.h"
-#include "kqcore/phonics/BaseView.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
@@ -36,12 +35,8 @@ protected:
         FAIL() << "the rocks never came: state " << space.state << " cutscene " << space.get_cutscenePlaying()
                << " index " << space._gpcIndex << " x " << (*space._gpcOptions)[static_cast<std::size_t>(space._gpcIndex)].front()->get_position().x;
     }
-    qorkit::QORObject* rock(SpaceWorld& space, bool right) {
-        for (const auto& r : (*space._gpcOptions)[static_cast<std::size_t>(space._gpcIndex)]) {
-            auto* view = dynamic_cast<kqcore::phonics::BaseView*>(r.get());
-            if (space.isCorrectGPC(qorkit::cast<kqcore::phonics::GPCData>(view->data)) == right) return r.get();
-        }
-        return nullptr;
+    static qorkit::QORObject* rock(SpaceWorld& space, bool right) {
+        return optionAnswering(space, (*space._gpcOptions)[static_cast<std::size_t>(space._gpcIndex)], right);
     }
     void tap(const qorkit::QORObject* target) {
         const double x = target->get_position().x, y = target->get_position().y;
