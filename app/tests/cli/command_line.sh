@@ -33,4 +33,8 @@ expect bad-value 255 err " Error bad number" -- --headless --frames ten --bundle
 # With no game running, a link is not lost silently: the game says so and starts.
 XDG_RUNTIME_DIR=$tmp expect first-start-link 0 err "No running game took the link" -- --headless --frames 1 \
     --bundle "$bundle" --docs "$tmp/docs" --open-url "kq123://login?code=1"
+# A program run from its build tree finds the tree's bundle without being told.
+if [ "$(dirname "$kq")/../bundle" -ef "$bundle" ]; then
+    KQ_BUNDLE_DIR= expect build-tree-bundle 0 err "Launching app" -- --headless --frames 1 --docs "$tmp/docs2"
+fi
 [ "$failures" -eq 0 ]

@@ -108,7 +108,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --replay FILE              play timed pointer, touch and key events from a script\n"
            "                             (headless too, frames then keep the frame rate)\n"
            "  --bundle DIR               the asset bundle (default: $KQ_BUNDLE_DIR, else bundle/ beside\n"
-           "                             the program)\n"
+           "                             the program or in the folder above it)\n"
            "  --docs DIR                 where settings and users are saved (default:\n"
            "                             $XDG_DATA_HOME/kq123)\n"
            "  --open-url URL             hand a link to the running game; with none running, the\n"

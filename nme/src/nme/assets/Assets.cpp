@@ -36,7 +36,10 @@ std::string defaultRoot() {
     if (const char* env = std::getenv("KQ_BUNDLE_DIR"); env && *env) return env;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("bundle") : (exe.parent_path() / "bundle").string();
+    if (ec) return "bundle";
+    // A program in a build tree sits in a folder of its own beside the tree's bundle.
+    const fs::path beside = exe.parent_path() / "bundle", above = exe.parent_path().parent_path() / "bundle";
+    return (!fs::is_directory(beside, ec) && fs::is_directory(above, ec) ? above : beside).string();
 }
 
 bool wellFormed(const std::string& id) {

@@ -1,8 +1,8 @@
 // The asset bundle as a table of ids: bundle-relative paths with "/" (for example
 // "kqcore/assets/sfx/sfx_pop.ogg"). The root directory is set at start-up (by default
-// $KQ_BUNDLE_DIR, else "bundle" beside the executable). Only ids inside the root resolve: an id
-// that is absolute, holds "." or ".." segments, or reaches out through a symbolic link gives
-// nothing. A missing or broken asset is logged once with its id and gives the empty result.
+// $KQ_BUNDLE_DIR, else "bundle" beside the executable or in the folder above it). Only ids inside
+// the root resolve: an id that is absolute, holds "." or ".." segments, or reaches out through a
+// symbolic link gives nothing. A missing or broken asset is logged once with its id and gives the empty result.
 #pragma once
 
 #include "nme/utils/ByteArray.h"
