@@ -5,6 +5,8 @@
 #include "kqcore/games/superjump/SuperJumpGame.h"
 #include "kqcore/games/superjump/SuperJumpProperties.h"
 #include "kqcore/games/superjump/SuperJumpWorld.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/ui/ProgressBar.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
@@ -159,13 +161,19 @@ TEST_F(SuperJumpTest, FirstRoundLooksRight) {
     auto world = start<SuperJumpWorld>();
     SuperJumpGame& game = *world->_game;
     untilCatching(game);
-    // The first catch dealt afresh on known draws; the speed lines' streaks and the monster's looks
-    // come from draws made while the intro played, so they are left out of the picture.
+    // The first catch dealt afresh on known draws; the speed lines' streaks come from draws made
+    // while the intro played, so they are left out of the picture. The monster, whose looks depend on
+    // the draws before the test, stands still on its platform in fixed parts.
     qorkit::ScriptedRandom draws({0.5});
     qorkit::Random::setCurrent(&draws);
     game.newRound(3);
     for (const auto& line : game._speedObjects) line->set_alpha(0);
-    game._monster->set_alpha(0);
+    auto looks = make<kqcore::monster::MonsterData>(std::string(
+        "mp_arm_claw_orange,mp_face_cyclops_blue,mp_bodyupper_stripe_orange,mp_bodylower_spots_blue,"
+        "mp_leg_toes_orange,mp_topsides_curl_blue"));
+    game._monster->visual->setAsset(make<kqcore::monster::MonsterVisual>(looks, 0));
+    game._monster->setPosition(game._width / 2, game._height - 100);
+    game._monster->set_rotation(0);
     qorkit::Random::setCurrent(&*seeded);
     // Held where they fall past the middle of the screen.
     game._superJumpState = SuperJumpGame::STATE_INTRO;
