@@ -139,8 +139,16 @@ void TextField::keyDown(qorkit::ui::QORUIKeyEvent& event) {
     const std::optional<std::string> before = get_text();
     qorkit::ui::QORTextField::keyDown(event);
     if (!suggestionValues.isNullOrUndefined() && get_text() != before) updateSuggestions();
-    if (event.code != KEY_ENTER) return;
     qorkit::ui::QORUIEventNotifier* notifier = _listener->notifier.get();
+    // Tab on a computer keyboard only moves on to the next field; it presses nothing.
+    if (event.code == KEY_TAB) {
+        Ref<TextField> next = nextField.lock();
+        if (!notifier || !next) return;
+        notifier->setKeyFocus(nullptr);
+        notifier->setKeyFocus(&next->get_listener());
+        return;
+    }
+    if (event.code != KEY_ENTER) return;
     if (onEnter) onEnter(this);
     if (!notifier) return;
     notifier->setKeyFocus(nullptr);

@@ -160,6 +160,29 @@ TEST_F(TextFieldTest, EnterCallsOnEnterThenMovesFocusOrPressesTheNextButton) {
     }
 }
 
+TEST_F(TextFieldTest, TabMovesOnToTheNextFieldAndPressesNothing) {
+    Ref<TextField> first = field(100), second = field(200);
+    Ref<kqui::Button> next = make<kqui::Button>();
+    world->add(next.get());
+    int activations = 0, entered = 0;
+    next->get_onActivate().connect([&](ui::QORUIEvent*) { ++activations; });
+    first->nextField = second;
+    second->nextButton = next;
+    second->onEnter = [&](TextField*) { ++entered; };
+    focusByTap(*first);
+    type("me");
+    typeKey(9, 9);
+    EXPECT_TRUE(second->get_focused());
+    type("x");
+    EXPECT_EQ(first->get_text(), "me");
+    EXPECT_EQ(second->get_text(), "x");
+    typeKey(9, 9);  // the last field: it keeps the focus and the button is not pressed
+    EXPECT_TRUE(second->get_focused());
+    EXPECT_EQ(second->get_text(), "x");
+    EXPECT_EQ(activations, 0);
+    EXPECT_EQ(entered, 0);
+}
+
 TEST_F(TextFieldTest, SuggestionsMatchTheTypedStartIgnoringCase) {
     auto values = [](std::initializer_list<const char*> texts) {
         Dynamic a = Dynamic::array();
