@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,72 @@ TEST(Container, IndexOperationsKeepTheOrder) {
     EXPECT_EQ(root->get_numChildren(), 3);
     root->removeChild(c.get());
     EXPECT_EQ(order(*root), "ba");
+}
+
+TEST(Container, RandomChangesKeepTheOrderOfAPlainList) {
+    // Removals by reference leave holes that later reads close; reads come only now and then, so
+    // holes meet inserts, moves, re-orderings and removals by index.
+    std::mt19937 rng(26);
+    Ref<Sprite> root = named("root");
+    std::vector<Ref<Sprite>> pool, model;
+    for (int i = 0; i < 60; ++i) pool.push_back(named("s" + std::to_string(i)));
+    auto at = [&](const Ref<Sprite>& s) { return std::find(model.begin(), model.end(), s); };
+    for (int step = 0; step < 5000; ++step) {
+        const Ref<Sprite>& s = pool[rng() % pool.size()];
+        const bool member = at(s) != model.end();
+        const int n = int(model.size());
+        switch (rng() % 7) {
+            case 0:
+            case 1:
+                root->addChild(s);  // a member moves to the top
+                if (member) model.erase(at(s));
+                model.push_back(s);
+                break;
+            case 2: {
+                if (member) break;
+                const int i = int(rng() % (n + 1));
+                root->addChildAt(s, i);
+                model.insert(model.begin() + i, s);
+                break;
+            }
+            case 3:
+            case 4:
+                if (!member) break;
+                ASSERT_EQ(root->removeChild(s.get()).get(), s.get());
+                ASSERT_EQ(s->get_parent(), nullptr);
+                model.erase(at(s));
+                break;
+            case 5:
+                if (n == 0) break;
+                if (rng() % 2) {
+                    const int i = int(rng() % n);
+                    ASSERT_EQ(root->removeChildAt(i).get(), model[i].get()) << "step " << step;
+                    model.erase(model.begin() + i);
+                } else if (member) {
+                    const int i = int(rng() % n);
+                    root->setChildIndex(s.get(), i);
+                    model.erase(at(s));
+                    model.insert(model.begin() + i, s);
+                }
+                break;
+            default:
+                if (member) ASSERT_EQ(root->getChildIndex(s.get()), at(s) - model.begin()) << "step " << step;
+                else if (n > 1) {
+                    root->_orderChildren({model.back().get(), model.front().get()});
+                    std::vector<Ref<Sprite>> next{model.back(), model.front()};
+                    next.insert(next.end(), model.begin() + 1, model.end() - 1);
+                    model = next;
+                }
+                break;
+        }
+        ASSERT_EQ(root->get_numChildren(), int(model.size())) << "step " << step;
+        if (rng() % 5) continue;
+        std::string expected;
+        for (const Ref<Sprite>& m : model) expected += m->get_name();
+        ASSERT_EQ(order(*root), expected) << "step " << step;
+    }
+    // Held by the pool, and by the model and the container while a member: no copy stays in a hole.
+    for (const Ref<Sprite>& s : pool) EXPECT_EQ(s->refCount(), at(s) == model.end() ? 1 : 3);
 }
 
 TEST(Container, OrderingChildrenInOnePassKeepsTheOthersAbove) {

@@ -1,7 +1,10 @@
 // The indexed render list against a plain model of its order rules, under random adds, removals and
-// z changes, and with one visual in two lists at once.
+// z changes, with one visual in two lists at once, and mirrored into a display-list container.
+#include "qorkit/QORCamera.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/display/rendering/QORRenderList.h"
+#include "qorkit/sys/flash/DisplayListContext.h"
+#include "qorkit/sys/flash/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,26 @@ struct Model {
                          [](QORVisual* a, QORVisual* b) { return a->get_worldZIndex() < b->get_worldZIndex(); });
     }
 };
+
+std::vector<nme::display::DisplayObject*> nodes(QORRenderList& list) {
+    std::vector<nme::display::DisplayObject*> out;
+    for (auto& it = list.iterator(); it.hasNext();) out.push_back(it.next()->node.get());
+    return out;
+}
+
+std::vector<nme::display::DisplayObject*> children(const nme::display::DisplayObjectContainer& c) {
+    std::vector<nme::display::DisplayObject*> out;
+    for (const auto& child : c._childList()) out.push_back(child.get());
+    return out;
+}
+
+Ref<sys::flash::Node> drawing() {
+    Ref<sys::flash::Node> n = make<sys::flash::Node>();
+    n->get_graphics().beginFill(0xFF0000);
+    n->get_graphics().drawRect(0, 0, 8, 8);
+    n->get_graphics().endFill();
+    return n;
+}
 
 bool linksAgree(QORRenderList& list) {
     QORRenderListNode* prev = nullptr;
@@ -109,4 +132,58 @@ TEST(QORRenderList, OneVisualInTwoListsIsFoundInBoth) {
     EXPECT_EQ(first.indexOf(shared.get()), -1);
     EXPECT_EQ(order(first), std::vector<QORVisual*>{other.get()});
     EXPECT_EQ(shared->refCount(), 1) << "every list let go of the visual";
+}
+
+TEST(QORRenderList, MirroredContainerHoldsTheListInOrderAfterEveryDraw) {
+    // Removals leave the container at once (no parent, no stage) while several changes pile up
+    // between draws, so holes left in the child list meet later adds, swaps and re-orderings.
+    std::mt19937 rng(26);
+    Ref<nme::display::Sprite> root = make<nme::display::Sprite>();
+    Ref<sys::flash::DisplayListContext> ctx = make<sys::flash::DisplayListContext>(root.get());
+    ctx->resize(800, 600);
+    Ref<QORCamera> camera = make<QORCamera>(800, 600);
+    Ref<QORRenderList> list = make<QORRenderList>();
+    std::vector<Ref<QORVisual>> pool;
+    for (int i = 0; i < 120; ++i) pool.push_back(make<QORVisual>(Ref<RefCounted>(drawing())));
+    std::vector<bool> in(pool.size(), false);
+    ctx->draw(*list, *camera, 0xFF000000);
+    for (int step = 0; step < 3000; ++step) {
+        const std::size_t i = rng() % pool.size();
+        QORVisual* v = pool[i].get();
+        switch (rng() % 6) {
+            case 0:
+            case 1:
+            case 2:
+                v->_transform->set_zIndex(int(rng() % 5));
+                in[i] = list->add(v) || in[i];
+                break;
+            case 3:
+            case 4:
+                list->remove(v);
+                in[i] = false;
+                ASSERT_EQ(v->node->get_parent(), nullptr) << "step " << step;
+                break;
+            default:
+                if (rng() % 2) {
+                    v->_transform->set_zIndex(int(rng() % 5));
+                    list->needsSort().sort();
+                } else if (in[i]) {
+                    Ref<sys::flash::Node> old = v->node;
+                    v->node = drawing();
+                    list->swapNodes(old.get(), v->node.get());
+                    ASSERT_EQ(old->get_parent(), nullptr);
+                }
+                break;
+        }
+        ASSERT_EQ(root->get_numChildren(), list->get_length() + 1) << "step " << step;
+        if (rng() % 4) continue;
+        ctx->draw(*list, *camera, 0xFF000000);
+        std::vector<nme::display::DisplayObject*> expected = nodes(*list);
+        expected.push_back(ctx->_bars.get());
+        ASSERT_EQ(children(*root), expected) << "step " << step;
+        for (std::size_t k = 0; k < pool.size(); ++k)
+            ASSERT_EQ(pool[k]->node->get_parent() == root.get(), bool(in[k])) << "step " << step;
+    }
+    list->clear();
+    EXPECT_EQ(children(*root), std::vector<nme::display::DisplayObject*>{ctx->_bars.get()});
 }

@@ -98,6 +98,8 @@ public:
     bool _removing = false;
     // Marks the children a container is re-ordering in one pass.
     bool _ordering = false;
+    // Where the object last sat in its parent's child list; the parent knows which of these are current.
+    int _slot = 0;
 
     const geom::Matrix& _matrix() const { return _mtx; }
     void _setMatrix(const geom::Matrix& m);

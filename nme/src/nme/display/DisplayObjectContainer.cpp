@@ -14,22 +14,31 @@ qorkit::Error notAChild() {
     return qorkit::Error("Error #2025: The supplied DisplayObject must be a child of the caller.");
 }
 
-// Whether a dispatch of the type to the object reaches any listener (its own or an ancestor's
-// capture listener); without one no event is made, so re-parenting allocates nothing.
+// Whether a dispatch of the type to the object reaches any listener (its own or an ancestor's);
+// without one no event is made, so re-parenting allocates nothing and long lists change fast.
 bool heard(DisplayObject* object, const std::string& type) {
     for (DisplayObject* o = object; o; o = o->get_parent())
         if (o->hasEventListener(type)) return true;
     return false;
 }
 
-// The two deep events' names, made once.
-const std::string& addedToStage() {
-    static const std::string name(events::Event::ADDED_TO_STAGE);
-    return name;
+// The names of the events a move dispatches, made once.
+struct MoveEvents {
+    const std::string added{events::Event::ADDED};
+    const std::string removed{events::Event::REMOVED};
+    const std::string addedToStage{events::Event::ADDED_TO_STAGE};
+    const std::string removedFromStage{events::Event::REMOVED_FROM_STAGE};
+};
+const MoveEvents& moveEvents() {
+    static const MoveEvents names;
+    return names;
 }
-const std::string& removedFromStage() {
-    static const std::string name(events::Event::REMOVED_FROM_STAGE);
-    return name;
+
+// Added and removed bubble, so every ancestor hears them too.
+void dispatchBubbling(DisplayObject* object, const std::string& type) {
+    if (!heard(object, type)) return;
+    events::Event e(type, true);
+    object->dispatchEvent(e);
 }
 
 // The object first, then its descendants depth first; walks copies so listeners may change the tree.
@@ -38,7 +47,7 @@ void dispatchDeep(DisplayObject* object, const std::string& type) {
         events::Event e(type);
         object->dispatchEvent(e);
     }
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(object)) {
+    if (const DisplayObjectContainer* c = object->_asContainer()) {
         const utils::InlineSnapshot<qorkit::Ref<DisplayObject>, 16> children(c->_childList());
         for (const auto& child : children) dispatchDeep(child.get(), type);
     }
@@ -48,6 +57,7 @@ void dispatchDeep(DisplayObject* object, const std::string& type) {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (const auto& child : _children) {
+        if (!child) continue;
         child->_setParent(nullptr);
         child->_setStageDeep(nullptr);
     }
@@ -60,7 +70,7 @@ DisplayObject* DisplayObjectContainer::addChild(const qorkit::Ref<DisplayObject>
 DisplayObject* DisplayObjectContainer::addChildAt(const qorkit::Ref<DisplayObject>& child, int index) {
     if (!child) throw qorkit::Error("Error #2007: Parameter child must be non-null.");
     if (child.get() == this) throw qorkit::Error("Error #2024: An object cannot be added as a child of itself.");
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this))
+    if (const DisplayObjectContainer* c = child->_asContainer(); c && c->contains(this))
         throw qorkit::Error(
             "Error #2150: An object cannot be added as a child to one of it's children (or children's children, etc.).");
     if (index < 0 || index > get_numChildren()) throw rangeError();
@@ -75,59 +85,86 @@ DisplayObject* DisplayObjectContainer::addChildAt(const qorkit::Ref<DisplayObjec
 }
 
 void DisplayObjectContainer::_insert(const qorkit::Ref<DisplayObject>& child, int index) {
-    _children.insert(_children.begin() + index, child);
+    if (index == get_numChildren()) {
+        // On top nothing shifts, so the holes may stay open.
+        const int at = static_cast<int>(_children.size());
+        if (_currentSlots == at) ++_currentSlots;
+        child->_slot = at;
+        _children.push_back(child);
+    } else {
+        _childList();
+        _children.insert(_children.begin() + index, child);
+        _currentSlots = std::min(_currentSlots, index);
+    }
     child->_setParent(this);
     Stage* stage = _asStage() ? _asStage() : get_stage();
     if (stage) child->_setStageDeep(stage);
-    events::Event added(events::Event::ADDED, true);
-    child->dispatchEvent(added);
-    if (stage && child->get_stage() == stage) dispatchDeep(child.get(), addedToStage());
+    dispatchBubbling(child.get(), moveEvents().added);
+    if (stage && child->get_stage() == stage) dispatchDeep(child.get(), moveEvents().addedToStage);
 }
 
 qorkit::Ref<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
-    int i = _indexOf(child);
-    if (i < 0) throw notAChild();
-    return removeChildAt(i);
+    if (!child || child->get_parent() != this) throw notAChild();
+    return _removeAt(_indexOf(child));
 }
 
 qorkit::Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= get_numChildren()) throw rangeError();
-    qorkit::Ref<DisplayObject> child = _children[index];
+    _childList();
+    return _removeAt(index);
+}
+
+qorkit::Ref<DisplayObject> DisplayObjectContainer::_removeAt(int at) {
+    qorkit::Ref<DisplayObject> child = _children[at];
     if (!child->_removing) {
         struct Guard {
             DisplayObject& o;
             ~Guard() { o._removing = false; }
         } guard{*child};
         child->_removing = true;
-        events::Event removed(events::Event::REMOVED, true);
-        child->dispatchEvent(removed);
-        if (child->get_stage()) dispatchDeep(child.get(), removedFromStage());
+        dispatchBubbling(child.get(), moveEvents().removed);
+        if (child->get_stage()) dispatchDeep(child.get(), moveEvents().removedFromStage);
     }
     // A listener may already have moved the child elsewhere (usually it stays where it was).
-    const bool inPlace = index < get_numChildren() && _children[index] == child;
-    int now = inPlace ? index : _indexOf(child.get());
-    if (now < 0) return child;
-    _children.erase(_children.begin() + now);
+    if (child->get_parent() != this) return child;
+    if (at >= static_cast<int>(_children.size()) || _children[at] != child) at = _indexOf(child.get());
     child->_setParent(nullptr);
     child->_setStageDeep(nullptr);
+    if (at + 1 == static_cast<int>(_children.size())) {
+        _children.pop_back();
+        _currentSlots = std::min(_currentSlots, at);
+    } else {
+        _children[at] = nullptr;
+        if (_holes == 0 || at < _firstHole) _firstHole = at;
+        // Closed once they outnumber the children, so shedding with nothing reading costs O(1) each
+        // and a list often refilled on top does not grow without bound.
+        if (++_holes > get_numChildren()) _closeHoles();
+    }
     return child;
+}
+
+void DisplayObjectContainer::_closeHoles() const {
+    auto kept = std::remove_if(_children.begin() + _firstHole, _children.end(), [](const auto& c) { return !c; });
+    _children.erase(kept, _children.end());
+    _currentSlots = std::min(_currentSlots, _firstHole);
+    _holes = 0;
 }
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const {
     if (index < 0 || index >= get_numChildren()) throw rangeError();
-    return _children[index].get();
+    return _childList()[index].get();
 }
 
 DisplayObject* DisplayObjectContainer::getChildByName(const std::string& name) const {
-    for (const auto& c : _children)
+    for (const auto& c : _childList())
         if (c->get_name() == name) return c.get();
     return nullptr;
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-    int i = _indexOf(child);
-    if (i < 0) throw notAChild();
-    return i;
+    if (!child || child->get_parent() != this) throw notAChild();
+    _childList();
+    return _indexOf(child);
 }
 
 void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
@@ -137,11 +174,13 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     qorkit::Ref<DisplayObject> keep = _children[i];
     _children.erase(_children.begin() + i);
     _children.insert(_children.begin() + index, keep);
+    _currentSlots = std::min(_currentSlots, std::min(i, index));
 }
 
 void DisplayObjectContainer::_orderChildren(const std::vector<DisplayObject*>& bottom) {
     for (DisplayObject* child : bottom)
         if (!child || child->get_parent() != this) throw notAChild();
+    _childList();
     _reordered.clear();
     for (DisplayObject* child : bottom) {
         child->_ordering = true;
@@ -152,6 +191,7 @@ void DisplayObjectContainer::_orderChildren(const std::vector<DisplayObject*>& b
     for (DisplayObject* child : bottom) child->_ordering = false;
     _children.swap(_reordered);
     _reordered.clear();
+    _currentSlots = 0;
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const {
@@ -163,7 +203,8 @@ bool DisplayObjectContainer::contains(const DisplayObject* child) const {
 DisplayObject* DisplayObjectContainer::_hitTarget(double x, double y) {
     if (!get_visible()) return nullptr;
     bool hit = false;
-    for (auto it = _children.rbegin(); it != _children.rend() && !hit; ++it) {
+    const auto& children = _childList();
+    for (auto it = children.rbegin(); it != children.rend() && !hit; ++it) {
         DisplayObject* c = it->get();
         if (!c->get_visible()) continue;
         if (c->_isInteractive()) {
@@ -184,7 +225,7 @@ DisplayObject* DisplayObjectContainer::_hitTarget(double x, double y) {
 
 void DisplayObjectContainer::_collectBounds(const geom::Matrix& toSpace, geom::Rectangle& acc, bool& any) const {
     DisplayObject::_collectBounds(toSpace, acc, any);
-    for (const auto& c : _children) {
+    for (const auto& c : _childList()) {
         geom::Matrix m = c->_matrix();
         m.concat(toSpace);
         c->_collectBounds(m, acc, any);
@@ -193,20 +234,24 @@ void DisplayObjectContainer::_collectBounds(const geom::Matrix& toSpace, geom::R
 
 bool DisplayObjectContainer::_hitTestDeep(double rootX, double rootY, bool shapeFlag) const {
     if (DisplayObject::_hitTestDeep(rootX, rootY, shapeFlag)) return true;
-    return std::any_of(_children.begin(), _children.end(),
+    const auto& children = _childList();
+    return std::any_of(children.begin(), children.end(),
                        [&](const auto& c) { return c->_hitTestDeep(rootX, rootY, shapeFlag); });
 }
 
 void DisplayObjectContainer::_setStageDeep(Stage* stage) {
     DisplayObject::_setStageDeep(stage);
-    for (const auto& c : _children) c->_setStageDeep(stage);
+    for (const auto& c : _childList()) c->_setStageDeep(stage);
 }
 
 int DisplayObjectContainer::_indexOf(const DisplayObject* child) const {
-    // From the top: what is removed is mostly what was added last, and erasing there shifts little.
-    for (size_t i = _children.size(); i-- > 0;)
-        if (_children[i].get() == child) return static_cast<int>(i);
-    return -1;
+    const int slot = child->_slot;
+    if (slot < _currentSlots && _children[slot].get() == child) return slot;
+    // Renumbering once after a shift keeps the later look-ups O(1).
+    for (int i = _currentSlots; i < static_cast<int>(_children.size()); ++i)
+        if (_children[i]) _children[i]->_slot = i;
+    _currentSlots = static_cast<int>(_children.size());
+    return child->_slot;
 }
 
 }  // namespace nme::display
