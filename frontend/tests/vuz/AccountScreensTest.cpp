@@ -17,6 +17,7 @@
 #include "vuz/ScreenAbout.h"
 #include "vuz/ScreenAddExistingPlayer.h"
 #include "vuz/ScreenAdultCheck.h"
+#include "vuz/ScreenChangePlayerName.h"
 #include "vuz/ScreenClassModeSettings.h"
 #include "vuz/ScreenConfirmPassword.h"
 #include "vuz/ScreenCreatePlayer.h"
@@ -279,6 +280,17 @@ TEST_F(AccountScreens, SmallFormsKeepTheirLimitsAndTexts) {
     auto* name = named<kqui::TextField>(*create, ScreenCreatePlayer::TXT_ID_NAME);
     name->set_text(std::string("Abcdefghijklmnopqrstuvwxyz"));
     EXPECT_EQ(name->get_text(), "Abcdefghijklmnopqrst");
+    auto rename = ScreenChangePlayerName::_new(style, recorder(), Dynamic::object({{"name", "Abcdefghijklmnopqrstuvwxyz"}}));
+    EXPECT_EQ(named<kqui::TextField>(*rename, ScreenChangePlayerName::TXT_ID_NAME)->get_text(), "Abcdefghijklmnopqrst");
+    // Adding a school's player: confirming a field moves on, and the class code does not press "Ok".
+    auto existing = ScreenAddExistingPlayer::_new(style, recorder());
+    auto* player = named<kqui::TextField>(*existing, ScreenAddExistingPlayer::TXT_ID_NAME);
+    auto* password = named<kqui::TextField>(*existing, ScreenAddExistingPlayer::TXT_ID_PASSWORD);
+    auto* code = named<kqui::TextField>(*existing, ScreenAddExistingPlayer::TXT_ID_CLASS_CODE);
+    EXPECT_EQ(player->nextField.lock().get(), password);
+    EXPECT_EQ(password->nextField.lock().get(), code);
+    EXPECT_FALSE(code->nextField.lock());
+    EXPECT_FALSE(code->nextButton.lock());
     for (auto [text, shown] : {std::pair<std::optional<std::string>, std::string>{std::nullopt, "Back to login"},
                                {std::string("Go back"), "Go back"}}) {
         auto sent = ScreenEmailSent::_new(style, recorder(), text);
