@@ -41,15 +41,21 @@ bool address(const std::string& path, sockaddr_un& out) {
     return true;
 }
 
-int connectTo(const std::string& path) {
+// Connects without waiting: a listener that accepts nothing (say a test program between frames)
+// fills its queue, and a blocking connect would then wait for it for ever. `busy` tells such a
+// live listener from a dead one.
+int connectTo(const std::string& path, bool* busy = nullptr) {
+    if (busy) *busy = false;
     sockaddr_un a;
     if (!address(path, a)) return -1;
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
     if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        if (busy) *busy = errno == EAGAIN;
         close(fd);
         return -1;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
@@ -91,8 +97,9 @@ bool AppLinkSocket::listen(Handler handler) {
             close(fd);
             return false;
         }
-        if (int other = connectTo(_path); other >= 0) {  // a live instance owns it
-            close(other);
+        bool busy = false;
+        if (int other = connectTo(_path, &busy); other >= 0 || busy) {  // a live instance owns it
+            if (other >= 0) close(other);
             close(fd);
             return false;
         }

@@ -136,6 +136,35 @@ TEST_F(AppLink, OneListenerPerPathAndStaleSocketsAreReplaced) {
     EXPECT_TRUE(fresh.listen([](const std::string&) {}));
 }
 
+// A listener that accepts nothing fills its queue; the next program to start must neither wait
+// for it for ever nor take its socket, and a link for it is refused at once.
+TEST_F(AppLink, AListenerWithAFullQueueIsLeftAloneWithoutWaiting) {
+    int owner = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, path.c_str());
+    ASSERT_EQ(bind(owner, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(owner, 1), 0);
+    std::vector<int> waiting;
+    for (int i = 0; i < 64; ++i) {
+        int c = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            close(c);
+            break;
+        }
+        waiting.push_back(c);
+    }
+    ASSERT_LT(waiting.size(), 64u) << "the queue never filled";
+    auto start = std::chrono::steady_clock::now();
+    AppLinkSocket late(path);
+    EXPECT_FALSE(late.listen([](const std::string&) {}));
+    EXPECT_FALSE(AppLinkSocket::forwardToRunningInstance("https://x.example/", path));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(fs::exists(path)) << "the owner keeps its socket";
+    for (int c : waiting) close(c);
+    close(owner);
+}
+
 TEST(AppLinkPath, PerUserDirectory) {
     std::string p = AppLinkSocket::defaultPath();
     ASSERT_FALSE(p.empty());
