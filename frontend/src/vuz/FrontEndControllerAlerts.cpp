@@ -6,6 +6,11 @@
 #include "kqui/RectButton.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/assets/QORAssets.h"
+#include "qorkit/core/QORSignalConnection.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORKeyboard.h"
+#include "qorkit/ui/QORUIEventListener.h"
+#include "qorkit/ui/QORUIEventNotifier.h"
 #include "vuz/ErrorCode.h"
 #include "vuz/ScreenLoading.h"
 
@@ -14,20 +19,51 @@ namespace vuz {
 using qorkit::QORObject;
 using qorkit::Ref;
 
+namespace {
+
+// On a computer, Enter presses a message's only button once the message is shown and on top,
+// unless a text field has the keys.
+void pressOnEnter(FrontEndController& controller, const Ref<kqui::RectButton>& only, const QORObject* modal) {
+    qorkit::input::QORKeyboard* keys = qorkit::input::QORInput::keys();
+    if (!keys || !only) return;
+    struct Link {
+        qorkit::core::QORSignalConnection typed;
+        ~Link() { typed.dispose(); }
+    };
+    auto link = std::make_shared<Link>();
+    qorkit::Weak<FrontEndController> self(&controller);
+    qorkit::Weak<kqui::RectButton> button(only);
+    link->typed = keys->get_onDown().connect([self, button, modal](int code, int) {
+        FrontEndController* c = self.get();
+        Ref<kqui::RectButton> b = button.lock();
+        if (code != 13 || !c || !b || c->get_transitioning()) return;
+        if (!c->currentModal() || c->currentModal()->obj.get() != modal) return;
+        qorkit::ui::QORUIEventNotifier* notifier = b->listener->notifier.get();
+        if (notifier && notifier->keyFocus.lock()) return;
+        b->activate();
+    });
+    // The button's own signal keeps the link, so the keys are let go with the message.
+    only->get_onActivate().connect([link](qorkit::ui::QORUIEvent*) {});
+}
+
+}  // namespace
+
 void FrontEndController::alert(const std::optional<std::string>& text, const std::optional<std::string>& buttonText,
                                EventHandler onButton, double width, const qorkit::Dynamic& textStyle) {
     auto panel = VuzUtils::createPanel(style, width);
     panel->addText(text.value_or(""), textStyle);
     qorkit::Weak<FrontEndController> self(this);
+    Ref<kqui::RectButton> only;
     if (buttonText && onButton) {
-        panel->addButton(kqui::ElementContent::fromString(*buttonText), std::move(onButton));
+        only = panel->addButton(kqui::ElementContent::fromString(*buttonText), std::move(onButton));
     } else {
-        panel->addButton(kqui::ElementContent::fromString("Ok"), [self](qorkit::ui::QORUIEvent* e) {
+        only = panel->addButton(kqui::ElementContent::fromString("Ok"), [self](qorkit::ui::QORUIEvent* e) {
             if (FrontEndController* c = self.get()) c->dismissModalActivated(e);
         });
     }
-    panel->addBackground();
     auto holder = qorkit::make<QORObject>();
+    pressOnEnter(*this, only, holder.get());
+    panel->addBackground();
     holder->addObject(panel.get());
     auto bounds = panel->getBounds(true, false);
     panel->setPosition(-bounds->width / 2, -bounds->height / 2);
@@ -56,9 +92,10 @@ void FrontEndController::presentInfo(const std::string& text) {
     panel->addImage(qorkit::assets::QORAssets::getGraphic(std::string("kqoog/assets/icon_info.png")));
     panel->addText(text);
     qorkit::Weak<FrontEndController> self(this);
-    panel->addButton(kqui::ElementContent::fromString("Ok"), [self](qorkit::ui::QORUIEvent* e) {
+    auto ok = panel->addButton(kqui::ElementContent::fromString("Ok"), [self](qorkit::ui::QORUIEvent* e) {
         if (FrontEndController* c = self.get()) c->dismissModalActivated(e);
     });
+    pressOnEnter(*this, ok, panel.get());
     panel->addBackground();
     presentModal(panel, TransitionOptions::TRANSITION_FADE);
 }

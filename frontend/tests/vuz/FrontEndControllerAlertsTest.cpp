@@ -4,6 +4,8 @@
 #include "kqui/RectButton.h"
 #include "kqui/RoundButton.h"
 #include "qorkit/text/QORTextVisual.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORKeyboard.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/ui/QORUIEvent.h"
 #include "vuz/ScreenLaunch.h"
@@ -113,6 +115,42 @@ TEST_F(Alerts, AlertWithoutHandlerDismissesItself) {
     list[0]->activate();
     settle();
     EXPECT_FALSE(ui->get_modalPresented());
+}
+
+// On a computer Enter presses a message's only button, once the message is shown, and only the
+// message on top; a question with two answers waits for a choice.
+TEST_F(Alerts, EnterPressesTheOnlyButtonOfTheMessageOnTop) {
+    qorkit::input::QORKeyboard* keys = qorkit::input::QORInput::keys();
+    ASSERT_TRUE(keys);
+    auto enter = [&] {
+        keys->keyDown(13, 13, 0);
+        keys->keyUp(13, 0);
+    };
+    int went = 0;
+    ui->alert(std::string("First"), std::string("Go"), [&](qorkit::ui::QORUIEvent*) {
+        ++went;
+        ui->dismissModal();
+    });
+    ui->alert(std::string("Second"));
+    enter();  // still popping in
+    EXPECT_EQ(went, 0);
+    settle();
+    enter();
+    EXPECT_EQ(went, 1);
+    settle();
+    EXPECT_EQ(modalTexts(), (std::vector<std::string>{"Second", "Ok"}));
+    enter();
+    settle();
+    EXPECT_FALSE(ui->get_modalPresented());
+    EXPECT_EQ(went, 1) << "the first message's button is gone with it";
+
+    bool answered = false;
+    ui->confirm("Sure?", "Yes", "No", [&] { answered = true; });
+    settle();
+    enter();
+    settle();
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(ui->get_modalPresented());
 }
 
 TEST_F(Alerts, ConfirmDismissesBeforeTheAnswerRuns) {
