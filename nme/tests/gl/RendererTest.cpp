@@ -7,6 +7,7 @@
 #include "nme/gl/DisplayRenderer.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace nme::display;
@@ -45,6 +46,35 @@ class Renderer : public kqtest::HeadlessStage {
 protected:
     nme::gl::DisplayRenderer& renderer() { return host().renderer(); }
 };
+
+bool samePixels(const BitmapData& a, const BitmapData& b) {
+    const std::size_t bytes = std::size_t(a.get_width()) * std::size_t(a.get_height()) * 4;
+    return a.get_width() == b.get_width() && a.get_height() == b.get_height() &&
+           std::memcmp(a.pixels(), b.pixels(), bytes) == 0;
+}
+
+// Bitmaps turned, faded and tinted over the whole of a w x h stage, the last one in its far
+// corner: a frame without vector edges, which need not be multisampled.
+void addBitmaps(Sprite& root, int w, int h) {
+    auto texture = make<BitmapData>(8, 8, true, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) texture->setPixel32(x, y, 0xC0000060u | uint32_t(x * 30) << 16 | uint32_t(y * 30) << 8);
+    for (int i = 0; i < 12; ++i) {
+        auto bitmap = make<Bitmap>(texture);
+        bitmap->set_x(w * (i % 4) / 4.0 + 6);
+        bitmap->set_y(h * (i / 4) / 3.0 + 6);
+        bitmap->set_scaleX(3);
+        bitmap->set_scaleY(2);
+        bitmap->set_rotation(i * 25);
+        if (i % 3 == 0) bitmap->get_transform().set_colorTransform(ColorTransform(1, 0.5, 0.8, 1, 20, 0, 0, 0));
+        bitmap->set_alpha(0.4 + i * 0.05);
+        root.addChild(bitmap);
+    }
+    auto corner = make<Bitmap>(make<BitmapData>(10, 10, false, 0xFF0000FF));
+    corner->set_x(w - 10);
+    corner->set_y(h - 10);
+    root.addChild(corner);
+}
 
 }  // namespace
 
@@ -237,4 +267,53 @@ TEST_F(Renderer, HairlinesAndUnscaledStrokesKeepTheirScreenWidth) {
     const long builds = renderer().meshes().builds();
     frame();
     EXPECT_EQ(renderer().meshes().builds(), builds);
+}
+
+TEST_F(Renderer, AFrameDrawnStraightIntoTheWindowCapturesLikeOneDrawnOffscreen) {
+    addBitmaps(root(), stageWidth, stageHeight);
+    auto draw = [&](uint32_t colour, bool straight) {
+        stage().set_color(colour);
+        renderer().renderStage(stage(), stageWidth, stageHeight, straight);
+        return renderer().capture(stageWidth, stageHeight);
+    };
+    auto offscreen = draw(0xFFFFFF, false);
+    auto straight = draw(0xFFFFFF, true);
+    EXPECT_TRUE(samePixels(*offscreen, *straight));
+    expectNear(pixel(*straight, stageWidth - 5, stageHeight - 5), {0, 0, 255});
+    // Each capture reads where its own frame went, not what an earlier frame left elsewhere.
+    draw(0x000000, false);
+    EXPECT_TRUE(samePixels(*draw(0xFFFFFF, true), *straight));
+    draw(0x000000, true);
+    EXPECT_TRUE(samePixels(*draw(0xFFFFFF, false), *offscreen));
+}
+
+TEST_F(Renderer, AStageLargerThanTheWindowIsCapturedWhole) {
+    const struct {
+        const char* name;
+        // A replayed resize, which resizes the window too: headless, the window then reports the
+        // new size while its surface keeps the old one.
+        bool scripted;
+    } cases[] = {{"the stage alone grows", false}, {"a scripted resize", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (root().get_numChildren() > 0) root().removeChildAt(0);
+        const int w = stageWidth * 2, h = stageHeight * 2;
+        if (c.scripted) {
+            nme::app::InputEvent resize{nme::app::InputEvent::Kind::Resize};
+            resize.width = w;
+            resize.height = h;
+            host().inject(resize);
+            step();
+        } else {
+            stage()._resize(w, h);
+        }
+        ASSERT_EQ(stage().get_stageWidth(), w);
+        addBitmaps(root(), w, h);
+        auto picture = frame();
+        ASSERT_EQ(picture->get_width(), w);
+        renderer().renderStage(stage(), w, h, false);
+        EXPECT_TRUE(samePixels(*picture, *renderer().capture(w, h)));
+        expectNear(pixel(*picture, w - 5, h - 5), {0, 0, 255});
+        stage()._resize(stageWidth, stageHeight);
+    }
 }

@@ -132,7 +132,10 @@ bool StageHost::frame() {
     return !_quit;
 }
 
-void StageHost::_draw() { _renderer->renderStage(*_stage, _stage->get_stageWidth(), _stage->get_stageHeight()); }
+void StageHost::_draw() {
+    const int width = _stage->get_stageWidth(), height = _stage->get_stageHeight();
+    _renderer->renderStage(*_stage, width, height, _window->holds(width, height));
+}
 
 qorkit::Ref<display::BitmapData> StageHost::captureFrame() {
     _captureWanted = true;

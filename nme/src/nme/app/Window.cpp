@@ -150,6 +150,7 @@ Window::Window(const Config& config) : _headless(config.headless) {
         throw qorkit::Error(message);
     }
     SDL_GL_SetSwapInterval(0);
+    SDL_GL_GetDrawableSize(sdl(_window), &_surfaceWidth, &_surfaceHeight);
 }
 
 Window::~Window() {
@@ -170,6 +171,11 @@ int Window::height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(sdl(_window), &w, &h);
     return h;
+}
+
+bool Window::holds(int w, int h) const {
+    if (w > width() || h > height()) return false;
+    return !_headless || (w <= _surfaceWidth && h <= _surfaceHeight);
 }
 
 void Window::setFullScreen(bool on) {

@@ -36,6 +36,9 @@ public:
 
     int width() const;
     int height() const;
+    // Whether the GL surface holds a width x height picture. Headless, SDL's offscreen driver keeps
+    // the surface the window was made with, whatever size the window is given later.
+    bool holds(int width, int height) const;
     bool headless() const { return _headless; }
 
     void setFullScreen(bool on);
@@ -46,6 +49,8 @@ public:
 private:
     void* _window = nullptr;
     bool _headless;
+    int _surfaceWidth = 0;
+    int _surfaceHeight = 0;
 };
 
 }  // namespace nme::app

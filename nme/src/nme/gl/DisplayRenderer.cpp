@@ -84,26 +84,30 @@ void DisplayRenderer::_end() {
     }
 }
 
-void DisplayRenderer::renderStage(const display::Stage& stage, int width, int height) {
-    render(stage, width, height, 0xFF000000u | (stage.get_color() & 0xFFFFFFu));
+void DisplayRenderer::renderStage(const display::Stage& stage, int width, int height, bool destinationFits) {
+    render(stage, width, height, 0xFF000000u | (stage.get_color() & 0xFFFFFFu), destinationFits);
 }
 
-void DisplayRenderer::render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb) {
+void DisplayRenderer::render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb,
+                             bool destinationFits) {
     GLint destination = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
     _begin(width, height, clearArgb);
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
-    // The frame is recorded: only one with vector edges is worth four samples a pixel. Either way
-    // it lands offscreen at the stage's size and is copied on.
+    // The frame is recorded: only one with vector edges is worth four samples a pixel. One without
+    // goes straight into a destination that holds the whole stage; into a smaller one (or none,
+    // headless) it is drawn offscreen at the stage's size and copied on, so capture() sees it whole.
     bool multisample = false, single = false;
     if (_multisample) {
         multisample = _vectorEdges && _screenTarget.bind(width, height);
-        single = !multisample && _screenTarget.bindSingle(width, height);
+        single = !multisample && !destinationFits && _screenTarget.bindSingle(width, height);
     }
     if (!multisample && !single) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
     _end();
     if (multisample) _screenTarget.resolveInto(GLuint(destination));
     if (single) _screenTarget.copySingleInto(GLuint(destination));
+    _frameOffscreen = multisample || single;
+    _frameDestination = GLuint(destination);
 }
 
 void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::Matrix& parent,
@@ -239,11 +243,13 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
 qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    // Multisampled frames are read where they were resolved, so a window smaller than the stage
-    // (or none, headless) never cuts the picture.
-    const bool resolved = _multisample && _screenTarget.bindResolvedForReading();
+    // A frame drawn offscreen is read there, at the stage's size, whatever the window's.
+    if (_frameOffscreen)
+        _screenTarget.bindResolvedForReading();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, _frameDestination);
     auto pixels = _device.readPixels(0, 0, width, height);
-    if (resolved) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     auto bitmap = qorkit::make<display::BitmapData>(width, height, true, 0);
     std::memcpy(bitmap->mutablePixels(), pixels.data(), pixels.size());
     return bitmap;

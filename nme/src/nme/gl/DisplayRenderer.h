@@ -35,12 +35,16 @@ public:
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
 
     // One frame of the stage into the bound framebuffer: cleared to the stage colour, then the tree.
-    // With GL ES 3 it is drawn multisampled offscreen and resolved into that framebuffer.
-    void renderStage(const display::Stage& stage, int width, int height);
+    // With GL ES 3 a frame with vector edges is drawn multisampled offscreen and resolved into that
+    // framebuffer; any other is drawn straight into it when `destinationFits` (it holds at least
+    // width x height pixels), else offscreen and copied.
+    void renderStage(const display::Stage& stage, int width, int height, bool destinationFits);
     // Clears to `clearArgb` and draws `root` placed by its own transform.
-    void render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb);
+    void render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb,
+                bool destinationFits);
 
-    // The pixels of the last frame drawn, as a bitmap.
+    // The pixels of the last frame drawn, as a bitmap, read where that frame was drawn (valid
+    // while the destination still holds it: before a window's buffers are swapped).
     qorkit::Ref<display::BitmapData> capture(int width, int height);
 
     // Draws `source` (its own transform replaced by `matrix`) over the target's pixels.
@@ -79,6 +83,8 @@ private:
     int _height = 0;
     bool _forceSmooth = false;
     bool _vectorEdges = false;  // the frame being recorded draws coloured or stencilled shapes
+    bool _frameOffscreen = false;  // the last frame is in _screenTarget's single-sampled buffer
+    GLuint _frameDestination = 0;  // else in this framebuffer
     int _drawn = 0;
     int _culled = 0;
     long _frames = 0;
