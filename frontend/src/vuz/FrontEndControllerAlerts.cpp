@@ -9,6 +9,7 @@
 #include "qorkit/core/QORSignalConnection.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORKeyboard.h"
+#include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
 #include "qorkit/ui/QORUIEventNotifier.h"
 #include "vuz/ErrorCode.h"
@@ -38,8 +39,10 @@ void pressOnEnter(FrontEndController& controller, const Ref<kqui::RectButton>& o
         Ref<kqui::RectButton> b = button.lock();
         if (code != 13 || !c || !b || c->get_transitioning()) return;
         if (!c->currentModal() || c->currentModal()->obj.get() != modal) return;
+        // Every press takes the keys; only a text field keeps its Enter.
         qorkit::ui::QORUIEventNotifier* notifier = b->listener->notifier.get();
-        if (notifier && notifier->keyFocus.lock()) return;
+        Ref<qorkit::ui::QORUIEventListener> focus = notifier ? notifier->keyFocus.lock() : nullptr;
+        if (focus && dynamic_cast<qorkit::ui::QORTextField*>(focus->owner)) return;
         b->activate();
     });
     // The button's own signal keeps the link, so the keys are let go with the message.

@@ -8,6 +8,8 @@
 #include "qorkit/input/QORKeyboard.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/ui/QORUIEvent.h"
+#include "qorkit/ui/QORUIEventListener.h"
+#include "qorkit/ui/QORUIEventNotifier.h"
 #include "vuz/ScreenLaunch.h"
 #include "vuz/ScreenLoading.h"
 #include "vuz/ScreenUpdatePrompt.h"
@@ -135,6 +137,12 @@ TEST_F(Alerts, EnterPressesTheOnlyButtonOfTheMessageOnTop) {
     enter();  // still popping in
     EXPECT_EQ(went, 0);
     settle();
+    // The button pressed to bring the message up holds the keys, as every press does.
+    auto pressed = buttons(ui->currentModal()->obj.get());
+    ASSERT_EQ(pressed.size(), 1u);
+    qorkit::ui::QORUIEventNotifier* notifier = pressed[0]->listener->notifier.get();
+    ASSERT_TRUE(notifier);
+    notifier->setKeyFocus(pressed[0]->listener.get());
     enter();
     EXPECT_EQ(went, 1);
     settle();
