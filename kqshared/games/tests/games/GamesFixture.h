@@ -74,7 +74,12 @@ protected:
         chapter = make<EventChapter>();
         core->_chapter = chapter;
         chapter->game = core.get();
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+        // The engine's own draws run on from whatever the tests before took from them; the save's
+        // monster comes from draws of its own, so every test starts with the same one.
+        qorkit::MersenneRandom monsterDraws(kSaveSeed);
+        qorkit::Random::setCurrent(&monsterDraws);
+        save = newSave();
+        qorkit::Random::setCurrent(nullptr);
         goals = make<AdventureLearningGoals>();
         goals->id = "game_space";
         goals->targetGPCs = std::vector<GPC>{gpcs[0]};
@@ -117,7 +122,7 @@ protected:
     void seedDraws(std::uint32_t seed) {
         seeded.emplace(seed);
         qorkit::Random::setCurrent(&*seeded);
-        save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
+        save = newSave();
     }
     // The option of the set (GPC views) whose GPC is, or is not, the one the game looks for; null
     // without one.
@@ -137,6 +142,11 @@ protected:
         stepper->frame();
         input->mouseUp(x, y);
         stepper->frame();
+    }
+
+    static constexpr std::uint32_t kSaveSeed = 1;
+    static Ref<kqcore::session::Save> newSave() {
+        return make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
     }
 
     std::vector<GPC> gpcs;
