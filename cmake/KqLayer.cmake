@@ -79,6 +79,9 @@ function(kq_tests PREFIX)
     target_include_directories(${exe} PRIVATE ${sub} ${CMAKE_SOURCE_DIR}/testing/include)
     target_compile_definitions(${exe} PRIVATE
       KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KQ_BUILD_DIR="${CMAKE_BINARY_DIR}" KQ_TEST_DIR="${sub}")
+    # Test files share heavy headers (the test framework, the engine): compiled a few to a unit,
+    # those are parsed and instantiated once per unit instead of once per file.
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ${KQ_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
     set(prefix "")
     if(subname IN_LIST A_NAMED)
       set(prefix "${subname}.")

@@ -26,7 +26,7 @@ std::vector<int> priorities(const QORObject& o) {
     for (auto* c = o._firstComponent.get(); c; c = c->nextComponent.get()) p.push_back(c->priority);
     return p;
 }
-Ref<sys::flash::Node> box(double x, double y, double w, double h) {
+Ref<sys::flash::Node> nodeBox(double x, double y, double w, double h) {
     auto n = make<sys::flash::Node>();
     n->get_graphics().beginFill(0xff0000);
     n->get_graphics().drawRect(x, y, w, h);
@@ -71,10 +71,10 @@ TEST(QORObject, UniqueComponentIsRefusedWithItsClassName) {
 
 TEST(QORObject, PrimaryVisualAndSharing) {
     auto o = make<QORObject>();
-    auto* first = o->addVisual(box(0, 0, 10, 10));
+    auto* first = o->addVisual(nodeBox(0, 0, 10, 10));
     EXPECT_EQ(o->visual, first);
     EXPECT_TRUE(first->shareOwnerTransform);
-    auto* second = o->addVisual(box(0, 0, 5, 5));
+    auto* second = o->addVisual(nodeBox(0, 0, 5, 5));
     EXPECT_EQ(o->visual, first);
     EXPECT_FALSE(first->shareOwnerTransform);
     EXPECT_EQ(o->getVisual(1), second);

@@ -15,7 +15,7 @@ using qorkit::sys::flash::Bitmap;
 
 namespace {
 
-constexpr double kStep = 1.0 / 30.0;
+constexpr double kAtlasStep = 1.0 / 30.0;
 
 // Sprite data of n frames, frame i being the 8 × 8 region at (8i, 0), with the given labels.
 Ref<QORSpriteData> spriteData(const std::vector<std::optional<std::string>>& labels) {
@@ -26,7 +26,7 @@ Ref<QORSpriteData> spriteData(const std::vector<std::optional<std::string>>& lab
     return s;
 }
 
-std::vector<int> framesOver(QORSprite& s, int steps, double dt = kStep) {
+std::vector<int> framesOver(QORSprite& s, int steps, double dt = kAtlasStep) {
     std::vector<int> out;
     for (int i = 0; i < steps; ++i) {
         s.update(dt);
@@ -50,7 +50,7 @@ TEST(QORSprite, PlaybackFollowsTheTimestepAndStopsAtTheEnd) {
 
     s->play();
     // 1/60 s steps advance every second update; the first timestep shows the pending frame 0.
-    EXPECT_EQ(framesOver(*s, 6, kStep / 2), (std::vector<int>{0, 0, 0, 1, 1, 2}));
+    EXPECT_EQ(framesOver(*s, 6, kAtlasStep / 2), (std::vector<int>{0, 0, 0, 1, 1, 2}));
     // One long step advances one frame only; then plain playback stops on the last frame.
     EXPECT_EQ(framesOver(*s, 5, 1.0), (std::vector<int>{3, 4, 5, 5, 5}));
     EXPECT_FALSE(s->playing);
@@ -86,7 +86,7 @@ TEST(QORSprite, SeeksClampAndStop) {
     EXPECT_EQ(s->set_frame(6), 2);
     EXPECT_EQ(s->get_frame(), 2);
     EXPECT_EQ(s->_builtFrame, 0);
-    s->update(kStep);
+    s->update(kAtlasStep);
     EXPECT_EQ(s->_builtFrame, 2);
     // Out-of-range frames keep the picture but count as built.
     s->buildFrame(9);

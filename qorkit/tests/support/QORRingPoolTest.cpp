@@ -10,16 +10,16 @@ using namespace qorkit;
 using support::QORRingPool;
 
 namespace {
-struct Item : RefCounted {
+struct RingItem : RefCounted {
     int n = 0;
 };
 }  // namespace
 
 TEST(QORRingPool, HandsOutInTurnAndWraps) {
-    QORRingPool<Item> pool(3);
+    QORRingPool<RingItem> pool(3);
     int made = 0;
     pool.initWithFactory([&] {
-        auto i = make<Item>();
+        auto i = make<RingItem>();
         i->n = made++;
         return i;
     });
@@ -58,13 +58,13 @@ TEST(QORRingPool, GetNextConformsTriesEachSlotOnce) {
 }
 
 TEST(QORRingPool, ClassOfAnotherTypeGivesNullSlots) {
-    ClassRegistry::define<Item>("test.RingItem").factory();
-    QORRingPool<Item> items(2, "test.RingItem");
+    ClassRegistry::define<RingItem>("test.RingItem").factory();
+    QORRingPool<RingItem> items(2, "test.RingItem");
     EXPECT_NE(items.get(0), nullptr);
     EXPECT_NE(items.get(0), items.get(1));
     struct Other : RefCounted {};
     ClassRegistry::define<Other>("test.RingOther").factory();
-    QORRingPool<Item> wrong(2, "test.RingOther");
+    QORRingPool<RingItem> wrong(2, "test.RingOther");
     EXPECT_EQ(wrong.get(0), nullptr);
     EXPECT_EQ(wrong.get(1), nullptr);
     ClassRegistry::undefine("test.RingItem");

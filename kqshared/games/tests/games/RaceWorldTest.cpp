@@ -20,7 +20,6 @@
 #include <cmath>
 
 using namespace games_test;
-using kqcore::games::race::Pad;
 using kqcore::games::race::RaceProperties;
 using kqcore::games::race::RaceWorld;
 using kqcore::monster::MonsterPartData;
