@@ -73,13 +73,19 @@ public:
     std::vector<std::string> links;
 };
 
+// The app's front-end factory makes a W from then on, kept in `made` for the test to drive.
+template <class W>
+void makeFrontEndsOf(Ref<W>& made) {
+    App::frontEndFactory() = [&made](const Dynamic& options, const App::GameList&, const App::GameList&) {
+        made = qorkit::make<W>(options);
+        return Ref<qorkit::QORWorld>(made);
+    };
+}
+
 TEST_F(AppTest, AppLinksGoToTheFrontEndAndAreDroppedInAGame) {
     write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
     Ref<LinkRecordingFrontEnd> frontEnd;
-    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
-        frontEnd = qorkit::make<LinkRecordingFrontEnd>(options);
-        return Ref<qorkit::QORWorld>(frontEnd);
-    };
+    makeFrontEndsOf(frontEnd);
     startApp();
     ASSERT_TRUE(frontEnd);
     ASSERT_EQ(app->world.get(), frontEnd.get());
@@ -97,10 +103,7 @@ TEST_F(AppTest, AnAppLinkAnswersTheFrontEndsWebLogin) {
     platform::FakeWebAuthSession::scriptStayOpen();
     write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
     Ref<vuz::VuzWorld> frontEnd;
-    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
-        frontEnd = qorkit::make<vuz::VuzWorld>(options);
-        return Ref<qorkit::QORWorld>(frontEnd);
-    };
+    makeFrontEndsOf(frontEnd);
     startApp();
     ASSERT_TRUE(frontEnd);
     frontEnd->startWebAuth(kqcore::session::WebAuth::createLoginCfg(std::string("kq123")));
@@ -119,10 +122,7 @@ TEST_F(AppTest, AnAppLinkAnswersTheFrontEndsWebLogin) {
 TEST_F(AppTest, TheTenMinuteAdventureSaysItIsNotReady) {
     write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
     Ref<LinkRecordingFrontEnd> frontEnd;
-    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
-        frontEnd = qorkit::make<LinkRecordingFrontEnd>(options);
-        return Ref<qorkit::QORWorld>(frontEnd);
-    };
+    makeFrontEndsOf(frontEnd);
     startApp();
     ASSERT_TRUE(frontEnd);
     const std::size_t before = frontEnd->ui()->queuedModalCount() + (frontEnd->ui()->currentModal() ? 1 : 0);
