@@ -8,6 +8,7 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/core/QORSignalConnection.h"
 #include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORKey.h"
 #include "qorkit/input/QORKeyboard.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
@@ -37,7 +38,7 @@ void pressOnEnter(FrontEndController& controller, const Ref<kqui::RectButton>& o
     link->typed = keys->get_onDown().connect([self, button, modal](int code, int) {
         FrontEndController* c = self.get();
         Ref<kqui::RectButton> b = button.lock();
-        if (code != 13 || !c || !b || c->get_transitioning()) return;
+        if (code != qorkit::input::QORKey::Enter || !c || !b || c->get_transitioning()) return;
         if (!c->currentModal() || c->currentModal()->obj.get() != modal) return;
         // Every press takes the keys; only a text field keeps its Enter.
         qorkit::ui::QORUIEventNotifier* notifier = b->listener->notifier.get();
