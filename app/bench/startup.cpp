@@ -30,16 +30,19 @@ namespace fs = std::filesystem;
 const char* const kPreloadedDefinitions[] = {"kqcore/assets/**/*.json", "kqworld/assets/**/*.json",
                                              "kqgames/assets/**/*.json"};
 
-// The build's bundle, or a hard-linked copy of it with `extra` files that nothing reads.
-std::string bundleWith(int extra) {
+// The build's bundle, or a hard-linked copy of it with `extra` files that nothing reads: in a folder
+// of their own, or beside the preloaded definitions in a folder that start-up's globs walk.
+std::string bundleWith(int extra, bool besidePreloaded) {
     const fs::path bundle = fs::path(KQ_BUILD_DIR) / "bundle";
     if (extra == 0) return bundle.string();
-    const fs::path copy = fs::path(KQ_BUILD_DIR) / ("bench-bundle-" + std::to_string(extra));
-    if (!fs::exists(copy / "extra")) {
+    const fs::path copy =
+        fs::path(KQ_BUILD_DIR) / ("bench-bundle-" + std::to_string(extra) + (besidePreloaded ? "-beside" : ""));
+    const fs::path folder = copy / (besidePreloaded ? "kqcore/assets/unused" : "extra");
+    if (!fs::exists(folder)) {
         fs::remove_all(copy);
         fs::copy(bundle, copy, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-        fs::create_directories(copy / "extra");
-        for (int i = 0; i < extra; ++i) std::ofstream(copy / "extra" / ("unused_" + std::to_string(i) + ".json")) << "{}";
+        fs::create_directories(folder);
+        for (int i = 0; i < extra; ++i) std::ofstream(folder / ("unused_" + std::to_string(i) + ".ogg")) << "OggS";
     }
     return copy.string();
 }
@@ -65,7 +68,7 @@ int runProgram(const std::string& bundle, const std::string& docs) {
 }
 
 void BM_ProcessStartToFirstFrontEndFrame(benchmark::State& state) {
-    const std::string bundle = bundleWith(static_cast<int>(state.range(0)));
+    const std::string bundle = bundleWith(static_cast<int>(state.range(0)), state.range(1) != 0);
     const fs::path docs = fs::temp_directory_path() / "kq-bench-docs";
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,9 +78,15 @@ void BM_ProcessStartToFirstFrontEndFrame(benchmark::State& state) {
         if (runProgram(bundle, docs.string()) != 0) state.SkipWithError("kq123 failed");
     }
     state.counters["unused_files"] = double(state.range(0));
+    state.counters["beside_preloaded"] = double(state.range(1));
     fs::remove_all(docs);
 }
-BENCHMARK(BM_ProcessStartToFirstFrontEndFrame)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProcessStartToFirstFrontEndFrame)
+    ->Args({0, 0})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_PreloadReadAndDecode(benchmark::State& state) {
     qorkit::ResetHooks::resetAll();

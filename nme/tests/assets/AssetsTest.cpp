@@ -72,6 +72,32 @@ TEST_F(Bundle, ListIsSortedCachedAndConfined) {
     EXPECT_EQ(Assets::list().front(), "a-new-file.txt");
 }
 
+// One folder read alone gives what the whole list holds under it, and nothing through a link.
+TEST_F(Bundle, ListUnderOneFolderAgreesWithTheWholeList) {
+    fs::create_symlink(root / "kq1", root / "kq1-link");
+    const std::vector<std::string> kq1 = {"kq1/data/broken.ogg", "kq1/data/levels.json", "kq1/inner-link.txt"};
+    const struct {
+        std::string folder;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {"kq1", kq1},
+        {"kq1/data", {"kq1/data/broken.ogg", "kq1/data/levels.json"}},
+        {"kqcore/assets", {"kqcore/assets/sfx/pop.wav"}},
+        {"kq", {}},               // a name's start is not a folder
+        {"b.txt", {}},            // a file is not a folder
+        {"no/such", {}},
+        {"outside", {}},          // a link out of the bundle
+        {"kq1-link", {}},         // a link within it: the whole list does not follow it either
+        {"kq1/../kq1", {}},
+        {"/kq1", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Assets::listUnder(c.folder), c.ids) << "before the list: " << c.folder;
+    EXPECT_EQ(Assets::listUnder("kq1", ".json"), std::vector<std::string>{"kq1/data/levels.json"});
+    EXPECT_EQ(Assets::listUnder(""), Assets::list());
+    for (const auto& c : cases) EXPECT_EQ(Assets::listUnder(c.folder), c.ids) << "from the list: " << c.folder;
+    EXPECT_EQ(Assets::listUnder("kq1", ".json"), std::vector<std::string>{"kq1/data/levels.json"});
+}
+
 TEST_F(Bundle, IdsOutsideTheRootAreRefused) {
     struct Case { std::string id; bool resolves; };
     Case cases[] = {

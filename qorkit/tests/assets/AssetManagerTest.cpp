@@ -59,11 +59,12 @@ TEST(AssetGlobs, ExpressionsAndMatches) {
     EXPECT_EQ(&QORAssets::globRegex("*.png"), &QORAssets::globRegex("*.png"));  // compiled once
 }
 
-// A glob compares the pattern's literal start before its regex; the answers are the regex's own.
+// A glob compares the pattern's literal start and end before its regex; the answers are the regex's own.
 TEST_F(AssetManager, GlobsAnswerAsTheirRegexOverTheWholeList) {
-    for (const char* path : {"a.png", "b/x.png", "b/c/y.png", "b/c/d/w.json", "bb/z.png", "b.png", "a\\b"})
+    for (const char* path : {"a.png", "b/x.png", "b/c/y.png", "b/c/d/w.json", "bb/z.png", "b.png", "a\\b", "img7.png", "b/x.pngx"})
         platform.put(path, "x");
-    for (const char* glob : {"**/*.png", "b/**/*.png", "b/*.png", "b?/*.png", "bb/*", "b/c/**/*", "b*", "a\\b", "?.png"})
+    for (const char* glob : {"**/*.png", "b/**/*.png", "b/*.png", "b?/*.png", "bb/*", "b/c/**/*", "b*", "a\\b", "?.png",
+                             "img[0-9].png", "b/x.png", "b/x.png*", "*.png?", "b/(x|y).png", "b/*/y.png", "**/c/y.png"})
         EXPECT_EQ(QORAssets::glob(glob), QORAssets::list(QORAssets::globRegex(glob))) << glob;
     EXPECT_EQ(QORAssets::glob("b/**/*.png"), (std::vector<std::string>{"b/c/y.png", "b/x.png"}));
 }

@@ -195,6 +195,13 @@ TEST_F(FlashAPITest, FileListIsBuiltOnFirstUseAndRebuiltAfterClearing) {
     const auto& all = nme::assets::Assets::list();
     bool anyFile = !all.empty();
     std::string some = anyFile ? all.front() : "no/such/file";
+    // One folder is read alone, without building the list.
+    const std::string folder = some.substr(0, some.find('/'));
+    std::vector<std::string> underFolder;
+    for (const std::string& id : all)
+        if (id.rfind(folder + "/", 0) == 0) underFolder.push_back(id);
+    EXPECT_EQ(api->getFileListUnder(folder, ""), underFolder);
+    EXPECT_FALSE(api->files);
     EXPECT_EQ(api->fileExists(some), anyFile);  // builds the list
     EXPECT_TRUE(api->files);
     EXPECT_FALSE(api->fileExists("no/such/file"));

@@ -18,6 +18,9 @@ class BundleAssets : public qorkit::sys::Assets {
 public:
     const std::vector<std::string>& getFileList() override { return nme::assets::Assets::list(); }
     bool fileExists(const std::string& path) override { return nme::assets::Assets::exists(path); }
+    std::vector<std::string> getFileListUnder(const std::string& folder, std::string_view ending) override {
+        return nme::assets::Assets::listUnder(folder, ending);
+    }
     void clearFileListCache() override { nme::assets::Assets::clearCache(); }
     qorkit::Ref<nme::utils::ByteArray> getBytes(const std::string& path) override {
         return nme::assets::Assets::getBytes(path);

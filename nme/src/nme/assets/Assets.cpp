@@ -7,6 +7,11 @@
 #include "qorkit/runtime/ResetHooks.h"
 
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -95,26 +100,87 @@ std::optional<std::string> Assets::resolve(const std::string& id) {
     return path.string();
 }
 
+namespace {
+bool endsWith(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
+}
+
+// Adds the id of every file under the open directory `dir` (whose id is `prefix`, "" or ending in
+// "/") that ends with `ending`, in directory order. Plain directory reads: the walk costs a few
+// hundred instructions per entry, so reading a folder stays cheap however many files it holds.
+void walk(int dir, const std::string& prefix, std::string_view ending, std::vector<std::string>& ids) {
+    DIR* stream = fdopendir(dir);
+    if (!stream) {
+        close(dir);
+        return;
+    }
+    while (const dirent* entry = readdir(stream)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        unsigned char type = entry->d_type;
+        struct stat info {};
+        if (type == DT_UNKNOWN) {
+            if (fstatat(dirfd(stream), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
+            // Directory links are not followed: they come as DT_LNK and list nothing below them.
+            const int sub = openat(dirfd(stream), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) walk(sub, prefix + std::string(name) + "/", ending, ids);
+            continue;
+        }
+        if (!endsWith(name, ending)) continue;
+        std::string id = prefix + std::string(name);
+        if (type == DT_REG) {
+            if (wellFormed(id)) ids.push_back(std::move(id));
+        } else if (type == DT_LNK) {
+            // Only a file that is a link itself may lead out of the root; it counts when it leads to
+            // a file inside. Resolving every file would make a walk grow with the bundle's size.
+            if (fstatat(dirfd(stream), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode) &&
+                Assets::resolve(id).has_value())
+                ids.push_back(std::move(id));
+        }
+    }
+    closedir(stream);
+}
+
+// The sorted ids of every file under `folder` ("" for the whole bundle) that ends with `ending`.
+std::vector<std::string> walkFolder(const std::string& folder, std::string_view ending) {
+    std::vector<std::string> ids;
+    std::error_code ec;
+    const fs::path rootPath = fs::canonical(Assets::root(), ec);
+    if (ec) return ids;
+    const fs::path start = folder.empty() ? rootPath : rootPath / folder;
+    // The walk follows no directory links; a folder reached through one is not listed either.
+    const fs::path real = fs::canonical(start, ec);
+    if (ec || real != start) return ids;
+    const int dir = open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return ids;
+    walk(dir, folder.empty() ? folder : folder + "/", ending, ids);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+}  // namespace
+
 const std::vector<std::string>& Assets::list() {
     State& s = state();
     if (s.files) return *s.files;
-    std::vector<std::string> ids;
-    std::error_code ec;
-    fs::path rootPath = fs::canonical(root(), ec);
-    if (!ec) {
-        for (auto it = fs::recursive_directory_iterator(rootPath, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (!it->is_regular_file(ec)) continue;
-            std::string id = it->path().lexically_relative(rootPath).generic_string();
-            // The walk follows no directory links, so only a file that is a link itself may lead out
-            // of the root; resolving every file would make start-up grow with the bundle's size.
-            if (it->is_symlink(ec) ? resolve(id).has_value() : wellFormed(id)) ids.push_back(id);
-        }
-    }
-    std::sort(ids.begin(), ids.end());
+    std::vector<std::string> ids = walkFolder("", "");
     s.lookup = std::unordered_set<std::string>(ids.begin(), ids.end());
     s.files = std::move(ids);
     return *s.files;
+}
+
+std::vector<std::string> Assets::listUnder(const std::string& folder, std::string_view ending) {
+    State& s = state();
+    if (s.files || folder.empty()) {
+        const std::string prefix = folder.empty() ? folder : folder + "/";
+        std::vector<std::string> ids;
+        for (const std::string& id : list())
+            if (id.compare(0, prefix.size(), prefix) == 0 && endsWith(id, ending)) ids.push_back(id);
+        return ids;
+    }
+    return wellFormed(folder) ? walkFolder(folder, ending) : std::vector<std::string>();
 }
 
 void Assets::clearCache() {

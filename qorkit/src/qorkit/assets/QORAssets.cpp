@@ -106,13 +106,26 @@ std::vector<std::string> QORAssets::list(Regex& filter) {
 }
 
 std::vector<std::string> QORAssets::glob(const std::string& pattern) {
-    // Only paths that start with the pattern's literal part can match: comparing that first spares
-    // the regex for the rest of the bundle, so a glob does not grow with files elsewhere.
-    const std::string_view literal = std::string_view(pattern).substr(0, pattern.find_first_of("*?\\"));
+    // Only paths that start with the pattern's literal start and end with its literal end can match:
+    // the platform lists only the folder the start names and the files whose names end so, so a
+    // glob grows neither with files elsewhere in the bundle nor with other kinds of file beside its
+    // own. Characters other than the glob's own keep their expression meaning: they end a literal.
+    constexpr std::string_view kNotLiteral = "*?\\[](){}+^$|";
+    const std::string_view whole(pattern);
+    const std::size_t firstWild = whole.find_first_of(kNotLiteral), lastWild = whole.find_last_of(kNotLiteral);
+    const std::string_view literal = whole.substr(0, firstWild);
+    const std::string_view ending = lastWild == std::string_view::npos ? std::string_view() : whole.substr(lastWild + 1);
+    const std::size_t slash = literal.rfind('/');
+    const std::string folder(literal.substr(0, slash == std::string_view::npos ? 0 : slash));
+    sys::Assets* api = assetsState().api;
+    if (!api) return {};
     Regex& filter = globRegex(pattern);
     std::vector<std::string> out;
-    for (const std::string& path : list())
-        if (path.compare(0, literal.size(), literal) == 0 && filter.match(path)) out.push_back(path);
+    const std::string_view nameEnding = ending.substr(ending.rfind('/') + 1);
+    for (std::string& path : api->getFileListUnder(folder, nameEnding))
+        if (path.size() >= literal.size() + ending.size() && path.compare(0, literal.size(), literal) == 0 &&
+            path.compare(path.size() - ending.size(), ending.size(), ending) == 0 && filter.match(path))
+            out.push_back(std::move(path));
     return out;
 }
 

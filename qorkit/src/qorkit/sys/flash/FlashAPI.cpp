@@ -314,6 +314,11 @@ bool FlashAPI::fileExists(const std::string& path) {
     return _fileLookup->count(path) != 0;
 }
 
+std::vector<std::string> FlashAPI::getFileListUnder(const std::string& folder, std::string_view ending) {
+    // Before the whole list is built, only the folder is read from the bundle.
+    return files ? sys::Assets::getFileListUnder(folder, ending) : nme::assets::Assets::listUnder(folder, ending);
+}
+
 void FlashAPI::clearFileListCache() {
     files.reset();
     _fileLookup.reset();

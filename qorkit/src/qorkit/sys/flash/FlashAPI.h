@@ -122,6 +122,7 @@ public:
     // Assets
     const std::vector<std::string>& getFileList() override;
     bool fileExists(const std::string& path) override;
+    std::vector<std::string> getFileListUnder(const std::string& folder, std::string_view ending) override;
     void clearFileListCache() override;
     Ref<nme::utils::ByteArray> getBytes(const std::string& path) override;
     Ref<Bitmap> getBitmap(const std::string& path) override;
