@@ -7,6 +7,7 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORRect.h"
+#include "qorkit/input/QORKey.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Clock.h"
 #include "qorkit/runtime/UnicodeCase.h"
@@ -141,14 +142,14 @@ void TextField::keyDown(qorkit::ui::QORUIKeyEvent& event) {
     if (!suggestionValues.isNullOrUndefined() && get_text() != before) updateSuggestions();
     qorkit::ui::QORUIEventNotifier* notifier = _listener->notifier.get();
     // Tab on a computer keyboard only moves on to the next field; it presses nothing.
-    if (event.code == KEY_TAB) {
+    if (event.code == qorkit::input::QORKey::Tab) {
         Ref<TextField> next = nextField.lock();
         if (!notifier || !next) return;
         notifier->setKeyFocus(nullptr);
         notifier->setKeyFocus(&next->get_listener());
         return;
     }
-    if (event.code != KEY_ENTER) return;
+    if (event.code != qorkit::input::QORKey::Enter) return;
     if (onEnter) onEnter(this);
     if (!notifier) return;
     notifier->setKeyFocus(nullptr);

@@ -32,8 +32,6 @@ public:
     static constexpr uint32_t BG_COLOR_ENABLED = 0xFFFFFFFF;
     static constexpr uint32_t BG_COLOR_DISBLED = 0xFFFAFAFA;
     static constexpr uint32_t TXT_COLOR_DISABLED = 0xFFAAAAAA;
-    static constexpr int KEY_ENTER = 13;
-    static constexpr int KEY_TAB = 9;
     static constexpr const char* ICON_HIDDEN = "kqoog/assets/icon_hidden.png";
     static constexpr const char* ICON_SHOWN = "kqoog/assets/icon_shown.png";
 
