@@ -52,22 +52,20 @@ const Ref<phonics::WordData>& GPCFiguresWorld<Figure>::currentWord() const {
 template <class Figure>
 void GPCFiguresWorld<Figure>::makeFigures(const std::function<Ref<Figure>()>& make) {
     const auto gpcs = _words.front()->gpcs();
-    for (const Ref<phonics::GPCData>& gpc : gpcs) {
-        Ref<Figure> figure = make();
-        add(figure.get());
-        figure->set_data(gpc);
-        _gpcObjects.push_back(figure);
-    }
+    auto addFigure = [&]() -> Figure& {
+        _gpcObjects.push_back(make());
+        add(_gpcObjects.back().get());
+        return *_gpcObjects.back();
+    };
+    for (const Ref<phonics::GPCData>& gpc : gpcs) addFigure().set_data(gpc);
     std::size_t most = 0;
     for (const Ref<phonics::WordData>& word : _words) most = std::max(most, word->gpcs().size());
     const int n = static_cast<int>(gpcs.size());
     const int extra = std::min(static_cast<int>(most) - n, MAX_FIGURES - n);
     for (int i = 0; i < extra; ++i) {
-        Ref<Figure> figure = make();
-        add(figure.get());
+        Figure& figure = addFigure();
         const int k = static_cast<int>(qorkit::Random::current().next() * (n - 1));
-        figure->set_data(gpcs[static_cast<std::size_t>(std::clamp(k, 0, n - 1))]);
-        _gpcObjects.push_back(figure);
+        figure.set_data(gpcs[static_cast<std::size_t>(std::clamp(k, 0, n - 1))]);
     }
 }
 
