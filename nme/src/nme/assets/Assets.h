@@ -30,9 +30,8 @@ public:
     // Every file of the bundle, sorted; built on first use and kept until clearCache().
     static const std::vector<std::string>& list();
     // The files under one folder of the bundle ("" for all) whose file names end with `ending`
-    // (which holds no "/"), sorted:
-    // walks only that folder unless the whole list is already built, so a read of one folder does
-    // not grow with the rest of the bundle.
+    // (which holds no "/"), sorted. Walks only that folder unless the whole list is already built,
+    // so a read of one folder does not grow with the rest of the bundle.
     static std::vector<std::string> listUnder(const std::string& folder, std::string_view ending = {});
     static void clearCache();
     static bool exists(const std::string& id);
