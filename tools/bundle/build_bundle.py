@@ -6,7 +6,8 @@ inputs changes (stamps kept beside the bundle), and outputs no recipe names any 
 so the bundle always equals what the sources describe. Progress is printed per rebuilt file. The tools used (espeak-ng, sox, oggenc with a
 fixed stream serial, rsvg-convert, the project's font generator) give the same bytes on every run.
 
-Sources:
+Sources: one folder per area (core/ holds what several areas share; phonics/ also holds the phonics
+data sources that tools/phonics/make_phonics.py writes its tables from). In each area folder:
   files/<path>            copied as is to <path>
   raster/<path>.svg       rasterised to <path>.png (size from the SVG, or "WxH" in a .size file beside it)
   fonts.tsv               out.fnt <TAB> ttf file <TAB> pixel size       (AngelCode text font + page PNG)
@@ -17,14 +18,14 @@ Sources:
   sfx.tsv                 out.ogg <TAB> sox synthesis arguments (after "sox -n -r 22050 -c 1 out.wav")
   music.tsv               the same for music loops (allowed to be longer than effects)
   libraries/*.json        clip libraries in the compact form that cliplib.py reads
-Lines starting with "#" and blank lines are ignored. Each table may be split by area into files named
-"<table>.<area>.tsv" beside it (for example narration.frontend.tsv); they are read after the main one.
+  required*.txt           what the code names (read by the bundle check, not here)
+Lines starting with "#" and blank lines are ignored. Two areas may not make the same bundle path.
 """
 import argparse
-import glob
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -39,24 +40,36 @@ VOICE = "en-gb"
 SPEECH_RATE = "140"  # words per minute: slower than the default for young listeners
 
 
-def table_files(path):
-    """A table may be split by area: "narration.tsv" also takes "narration.<area>.tsv" beside it."""
-    stem, ext = os.path.splitext(path)
-    return ([path] if os.path.exists(path) else []) + sorted(glob.glob(glob.escape(stem) + ".*" + ext))
+TABLES = ("narration", "sounds", "sfx", "music", "fonts", "ttf")
+# A table still named the old way ("narration.<area>.tsv") would be skipped without a word.
+MISPLACED_TABLE = re.compile(r"^(%s|required[-a-z]*)\.[^.]+\.(tsv|txt)$" % "|".join(TABLES))
+
+
+def area_dirs(src):
+    """The area folders, core/ first, then the others in name order. Files belong in an area."""
+    names = sorted(n for n in os.listdir(src) if not n.startswith("."))
+    for n in names:
+        if not os.path.isdir(os.path.join(src, n)):
+            sys.exit(f"{os.path.join(src, n)}: put it in an area folder ({src}/<area>/)")
+        for f in os.listdir(os.path.join(src, n)):
+            if MISPLACED_TABLE.match(f):
+                sys.exit(f"{os.path.join(src, n, f)}: name the table without its area ({f.split('.')[0]}.{f.split('.')[-1]})")
+    return [os.path.join(src, n) for n in sorted(names, key=lambda n: (n != "core", n))]
 
 
 def read_table(path, columns=2):
     rows = []
-    for part in table_files(path):
-        with open(part, encoding="utf-8") as f:
-            for n, line in enumerate(f, 1):
-                line = line.rstrip("\n")
-                if not line.strip() or line.lstrip().startswith("#"):
-                    continue
-                cols = line.split("\t")
-                if len(cols) < columns:
-                    sys.exit(f"{part}:{n}: expected {columns} tab-separated columns")
-                rows.append((n, cols))
+    if not os.path.exists(path):
+        return rows
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) < columns:
+                sys.exit(f"{path}:{n}: expected {columns} tab-separated columns")
+            rows.append((n, cols))
     return rows
 
 
@@ -97,6 +110,14 @@ def encode_ogg(wav, out):
 
 def collect(src, fontgen):
     recipes = []
+    for area in area_dirs(src):
+        recipes += collect_area(area, fontgen)
+    return recipes
+
+
+def collect_area(src, fontgen):
+    """The recipes of one area folder."""
+    recipes = []
 
     files_root = os.path.join(src, "files")
     for root, _, names in os.walk(files_root):
@@ -119,13 +140,13 @@ def collect(src, fontgen):
                                   lambda out, full=full, rel=rel, sf=size_file: rasterise(full, sf, os.path.join(out, rel))))
 
     for n, cols in read_table(os.path.join(src, "ttf.tsv")):
-        rel = checked_bundle_path("ttf.tsv", n, cols[0])
+        rel = checked_bundle_path(os.path.join(src, "ttf.tsv"), n, cols[0])
         ttf = os.path.join(DEJAVU_DIR, cols[1])
         recipes.append(Recipe([rel], [ttf], "ttf " + rel,
                               lambda out, ttf=ttf, rel=rel: copy_file(ttf, os.path.join(out, rel))))
 
     for n, cols in read_table(os.path.join(src, "fonts.tsv"), columns=3):
-        rel = checked_bundle_path("fonts.tsv", n, cols[0])
+        rel = checked_bundle_path(os.path.join(src, "fonts.tsv"), n, cols[0])
         ttf = os.path.join(DEJAVU_DIR, cols[1])
         size = cols[2]
         page = rel[:-4] + ".png"
@@ -135,7 +156,7 @@ def collect(src, fontgen):
 
     for table, mode in (("narration.tsv", "text"), ("sounds.tsv", "phonemes")):
         for n, cols in read_table(os.path.join(src, table)):
-            rel = checked_bundle_path(table, n, cols[0])
+            rel = checked_bundle_path(os.path.join(src, table), n, cols[0])
             words = cols[1]
             normalise = mode == "phonemes"
             recipes.append(Recipe([rel], [], f"speak {VOICE} {SPEECH_RATE} {rel} {words}" + (" normalised" if normalise else ""),
@@ -144,7 +165,7 @@ def collect(src, fontgen):
 
     for table in ("sfx.tsv", "music.tsv"):
         for n, cols in read_table(os.path.join(src, table)):
-            rel = checked_bundle_path(table, n, cols[0])
+            rel = checked_bundle_path(os.path.join(src, table), n, cols[0])
             args = cols[1].split()
             recipes.append(Recipe([rel], [], f"sfx {rel} {cols[1]}",
                                   lambda out, rel=rel, args=args: synth(args, os.path.join(out, rel))))
@@ -156,7 +177,7 @@ def collect(src, fontgen):
                 continue
             full = os.path.join(lib_root, name)
             try:
-                rel = checked_bundle_path(name, 0, cliplib.output_of(full))
+                rel = checked_bundle_path(full, 0, cliplib.output_of(full))
             except (ValueError, KeyError) as e:
                 sys.exit(f"{full}: {e}")
             recipes.append(Recipe([rel], [full, cliplib_src], "library " + rel,

@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the phonics data set from its compact sources in assets-src/phonics/.
+"""Writes the phonics data set from its compact sources in assets-src/phonics/, beside them.
 
 Sources:
   gpcs.tsv      token, grapheme, phoneme, espeak-ng phoneme input, demo word, avoid list, "long"
   words.tsv     GPCs split by ".", tags, demo sentences split by " / ", picture description
   pictures.txt  named picture parts ("name: description") that word pictures place with "*name"
-Outputs (committed, read by the bundle builder):
+Outputs (committed in the same area folder, read by the bundle builder):
   files/kqcore/data/phonics/{gpcs,words}.json, files/kqcore/data/other/trickys.json,
-  raster/kqcore/assets/phonics/words/images/<Word>.svg, sounds.phonics.tsv, narration.phonics.tsv,
-  required.phonics.txt.
+  raster/kqcore/assets/phonics/words/images/<Word>.svg, sounds.tsv, narration.tsv, required.txt.
 
 A word's GPCs are written in the order the game's splitter finds them: a split digraph first, then
 the letter between its two parts ("c.a_e.k" is cake). The word's tokenised form is built from that
@@ -32,8 +31,7 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-SRC = os.path.join(ROOT, "assets-src")
-PHONICS = os.path.join(SRC, "phonics")
+PHONICS = os.path.join(ROOT, "assets-src", "phonics")
 IMAGE_DIR = "kqcore/assets/phonics/words/images/"
 AUDIO_DIR = "kqcore/assets/phonics/words/audio/"
 PHONEME_PREFIX = "kqcore/assets/phonics/phonemes/phoneme-vostel-"
@@ -420,15 +418,15 @@ def build():
             continue
         phonemes[g["phoneme"]] = g["speech"]
         sounds.append(f"{PHONEME_PREFIX}{g['phoneme']}.ogg\t{g['speech']}")
-    head = "# Written by tools/phonics/make_phonics.py from assets-src/phonics/; edit the sources there.\n"
-    outputs["sounds.phonics.tsv"] = head + "\n".join(sounds) + "\n"
-    outputs["narration.phonics.tsv"] = head + "\n".join(
+    head = "# Written by tools/phonics/make_phonics.py from gpcs.tsv, words.tsv and pictures.txt beside it; edit those.\n"
+    outputs["sounds.tsv"] = head + "\n".join(sounds) + "\n"
+    outputs["narration.tsv"] = head + "\n".join(
         f"{AUDIO_DIR}{w['word']}.ogg\t{w['speech'] or w['formatted'] or w['word']}" for w in words) + "\n"
     required = ["kqcore/data/phonics/gpcs.json", "kqcore/data/phonics/words.json", "kqcore/data/other/trickys.json"]
     required += [f"{PHONEME_PREFIX}{p}.wav" for p in phonemes]
     required += [f"{IMAGE_DIR}{capitalised(w['word'])}.png" for w in words]
     required += [f"{AUDIO_DIR}{w['word']}.wav" for w in words]
-    outputs["required.phonics.txt"] = head + "\n".join(required) + "\n"
+    outputs["required.txt"] = head + "\n".join(required) + "\n"
     return outputs, gpcs, words
 
 
@@ -453,21 +451,21 @@ def main():
         outputs, gpcs, words = build()
     except DataError as e:
         sys.exit(f"phonics data: {e}")
-    image_root = os.path.join(SRC, "raster", IMAGE_DIR)
-    written = {os.path.normpath(os.path.join(SRC, rel)) for rel in outputs}
+    image_root = os.path.join(PHONICS, "raster", IMAGE_DIR)
+    written = {os.path.normpath(os.path.join(PHONICS, rel)) for rel in outputs}
     stale = [os.path.join(image_root, n) for n in sorted(os.listdir(image_root)) if n.endswith(".svg")
              and os.path.join(image_root, n) not in written
              and n[:-4].lower() not in EXTERNAL_PICTURES] if os.path.isdir(image_root) else []
     if args.check:
         bad = [rel for rel, text in outputs.items()
-               if not os.path.exists(os.path.join(SRC, rel))
-               or open(os.path.join(SRC, rel), encoding="utf-8").read() != text]
-        bad += [os.path.relpath(p, SRC) for p in stale]
+               if not os.path.exists(os.path.join(PHONICS, rel))
+               or open(os.path.join(PHONICS, rel), encoding="utf-8").read() != text]
+        bad += [os.path.relpath(p, PHONICS) for p in stale]
         if bad:
             sys.exit("phonics data out of date (run tools/phonics/make_phonics.py): " + ", ".join(bad[:10]))
         return
     for rel, text in outputs.items():
-        path = os.path.join(SRC, rel)
+        path = os.path.join(PHONICS, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
             with open(path, "w", encoding="utf-8") as f:

@@ -1,6 +1,7 @@
 #pragma once
-// Reads the bundle's committed source tables (assets-src/), for the bundle checks. A table may be
-// split by area: "narration.tsv" also takes "narration.<area>.tsv" beside it, as the builder does.
+// Reads the bundle's committed source tables (assets-src/), for the bundle checks. The sources are
+// one folder per area, each with its own copy of a table ("<area>/narration.tsv"), read core/ first
+// and then the other areas in name order, as the builder reads them.
 
 #include <algorithm>
 #include <filesystem>
@@ -14,23 +15,20 @@ inline std::filesystem::path assetSourceDir() {
     return std::filesystem::path(KQ_SOURCE_DIR) / "assets-src";
 }
 
-// The main table first, then its area parts in name order.
+// Every area's copy of the table, core/ first.
 inline std::vector<std::filesystem::path> assetTableFiles(const std::string& table) {
     namespace fs = std::filesystem;
-    const fs::path main = assetSourceDir() / table;
-    const std::string stem = main.stem().string() + ".", ext = main.extension().string();
     std::vector<fs::path> parts;
-    for (const auto& e : fs::directory_iterator(assetSourceDir())) {
-        const std::string name = e.path().filename().string();
-        if (name.size() > stem.size() + ext.size() && name.starts_with(stem) && name.ends_with(ext))
-            parts.push_back(e.path());
-    }
-    std::sort(parts.begin(), parts.end());
-    if (fs::exists(main)) parts.insert(parts.begin(), main);
+    for (const auto& e : fs::directory_iterator(assetSourceDir()))
+        if (e.is_directory() && fs::exists(e.path() / table)) parts.push_back(e.path() / table);
+    std::sort(parts.begin(), parts.end(), [](const fs::path& a, const fs::path& b) {
+        const std::string areaA = a.parent_path().filename().string(), areaB = b.parent_path().filename().string();
+        return std::make_pair(areaA != "core", areaA) < std::make_pair(areaB != "core", areaB);
+    });
     return parts;
 }
 
-// Every non-blank, non-comment line of the table and its area parts.
+// Every non-blank, non-comment line of every area's copy of the table.
 inline std::vector<std::string> assetTableLines(const std::string& table) {
     std::vector<std::string> out;
     for (const auto& file : assetTableFiles(table)) {
