@@ -3,8 +3,11 @@
 
 Every output is made from a recipe; an output is rebuilt only when the hash of its recipe and
 inputs changes (stamps kept beside the bundle), and outputs no recipe names any more are removed,
-so the bundle always equals what the sources describe. Progress is printed per rebuilt file. The tools used (espeak-ng, sox, oggenc with a
-fixed stream serial, rsvg-convert, the project's font generator) give the same bytes on every run.
+so the bundle always equals what the sources describe. The tools used (espeak-ng, oggenc with a
+fixed stream serial, sox in its repeatable mode -R (its dither noise is otherwise seeded afresh),
+rsvg-convert, the project's font generator) give the same bytes on every run.
+Outputs are made by a pool of workers (--jobs, else KQ_JOBS, else the core count), each in a
+staging folder beside the bundle and renamed in whole; progress is one count and percentage line.
 
 Sources: one folder per area (core/ holds what several areas share; phonics/ also holds the phonics
 data sources that tools/phonics/make_phonics.py writes its tables from). In each area folder:
@@ -22,14 +25,17 @@ data sources that tools/phonics/make_phonics.py writes its tables from). In each
 Lines starting with "#" and blank lines are ignored. Two areas may not make the same bundle path.
 """
 import argparse
+import concurrent.futures
 import hashlib
 import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 import cliplib
 
@@ -151,8 +157,8 @@ def collect_area(src, fontgen):
         size = cols[2]
         page = rel[:-4] + ".png"
         recipes.append(Recipe([rel, page], [ttf, fontgen], f"font {rel} {size} {FONT_CHARSET}",
-                              lambda out, ttf=ttf, rel=rel, size=size: run(
-                                  [fontgen, ttf, size, FONT_CHARSET, os.path.join(out, rel)])))
+                              lambda out, ttf=ttf, rel=rel, size=size: make_font(
+                                  fontgen, ttf, size, os.path.join(out, rel))))
 
     for table, mode in (("narration.tsv", "text"), ("sounds.tsv", "phonemes")):
         for n, cols in read_table(os.path.join(src, table)):
@@ -193,6 +199,11 @@ def make_library(src, dst):
         sys.exit(f"{src}: {e}")
 
 
+def make_font(fontgen, ttf, size, dst):
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    run([fontgen, ttf, size, FONT_CHARSET, dst])
+
+
 def copy_file(src, dst):
     os.makedirs(os.path.dirname(dst), exist_ok=True)
     shutil.copyfile(src, dst)
@@ -213,7 +224,7 @@ def speak(words, dst, normalise=False):
         run(["espeak-ng", "-v", VOICE, "-s", SPEECH_RATE, "-w", wav, words])
         if normalise:
             loud = os.path.join(tmp, "loud.wav")
-            run(["sox", wav, loud, "norm", "-1"])
+            run(["sox", "-R", wav, loud, "norm", "-1"])
             wav = loud
         encode_ogg(wav, dst)
 
@@ -221,8 +232,137 @@ def speak(words, dst, normalise=False):
 def synth(args, dst):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "sfx.wav")
-        run(["sox", "-n", "-r", "22050", "-c", "1", "-b", "16", wav] + args)
+        run(["sox", "-R", "-n", "-r", "22050", "-c", "1", "-b", "16", wav] + args)
         encode_ogg(wav, dst)
+
+
+def default_jobs():
+    """KQ_JOBS when set (the build's job count), else the processors this process may use."""
+    env = os.environ.get("KQ_JOBS", "").strip()
+    if env:
+        try:
+            return max(1, int(env))
+        except ValueError:
+            sys.exit(f"KQ_JOBS must be a number of jobs, not {env!r}")
+    return len(os.sched_getaffinity(0))
+
+
+class Progress:
+    """One status line: rewritten in place on a terminal, a line every tenth of the way in a log."""
+
+    def __init__(self, total):
+        self.total = total
+        self.done = 0
+        self.tty = sys.stdout.isatty()
+        self.shown_tenth = 0
+
+    def advance(self):
+        self.done += 1
+        percent = self.done * 100 // self.total
+        if self.tty:
+            bar = "#" * (percent // 5)
+            print(f"\rbundle: [{bar:<20}] {self.done}/{self.total} ({percent}%)", end="", flush=True)
+        elif percent // 10 > self.shown_tenth or self.done == self.total:
+            self.shown_tenth = percent // 10
+            print(f"bundle: {self.done}/{self.total} ({percent}%)", flush=True)
+
+    def finish(self):
+        if self.tty and self.done:
+            print(flush=True)
+
+
+class StampFile:
+    """The digests of the finished outputs, kept beside the bundle. Saved whole through a rename,
+    at most every SAVE_SECONDS and at the end, so an interrupted build loses at most the last few
+    seconds of stamps (those outputs are made again) and never reads a half-written file."""
+
+    SAVE_SECONDS = 2.0
+
+    def __init__(self, path):
+        self.path = path
+        self.stamps = {}
+        self.saved_at = time.monotonic()
+        if os.path.exists(path):
+            try:
+                with open(path) as f:
+                    self.stamps = json.load(f)
+            except (OSError, ValueError):
+                self.stamps = {}  # a damaged stamp file only costs a full rebuild
+
+    def record(self, outputs, digest):
+        for o in outputs:
+            self.stamps[o] = digest
+        if time.monotonic() - self.saved_at >= self.SAVE_SECONDS:
+            self.save()
+
+    def save(self):
+        os.makedirs(os.path.dirname(self.path), exist_ok=True)
+        tmp = self.path + ".tmp"
+        with open(tmp, "w") as f:
+            json.dump(self.stamps, f, indent=0, sort_keys=True)
+            f.flush()
+            os.fsync(f.fileno())
+        os.replace(tmp, self.path)
+        self.saved_at = time.monotonic()
+
+
+def make_whole(recipe, out, staging):
+    """Makes the recipe's outputs in a folder of its own under staging, then renames each into the
+    bundle: a reader (or a build killed half-way) sees an output complete or not at all."""
+    work = tempfile.mkdtemp(dir=staging)
+    try:
+        recipe.make(work)
+        for o in recipe.outputs:
+            dst = os.path.join(out, o)
+            os.makedirs(os.path.dirname(dst), exist_ok=True)
+            os.replace(os.path.join(work, o), dst)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def failure_text(recipe, error):
+    if isinstance(error, subprocess.CalledProcessError):
+        return f"failed to make {recipe.outputs[0]}: {error.stderr.decode(errors='replace').strip()}"
+    if isinstance(error, SystemExit):
+        return str(error.code)
+    return f"failed to make {recipe.outputs[0]}: {error}"
+
+
+def build(todo, out, stamps, jobs):
+    """Runs the recipes on a pool of worker threads (each mostly waits on its tool's process).
+    The first failure stops new work; what finished is kept and stamped, also when the build is
+    stopped from outside."""
+    staging = os.path.normpath(out) + ".staging"
+    shutil.rmtree(staging, ignore_errors=True)  # what a killed build left half-made
+    os.makedirs(staging)
+    progress = Progress(len(todo))
+    failure = None
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=jobs)
+    running = {pool.submit(make_whole, r, out, staging): (r, d) for r, d in todo}
+
+    def finished(future):
+        return future.done() and not future.cancelled() and future.exception() is None
+
+    try:
+        for future in concurrent.futures.as_completed(running):
+            recipe, digest = running.pop(future)
+            if finished(future):
+                stamps.record(recipe.outputs, digest)
+                progress.advance()
+            elif failure is None and not future.cancelled():
+                failure = failure_text(recipe, future.exception())
+                for f in running:
+                    f.cancel()
+    finally:
+        pool.shutdown(wait=True, cancel_futures=True)
+        for future, (recipe, digest) in running.items():
+            if finished(future):
+                stamps.record(recipe.outputs, digest)
+        progress.finish()
+        stamps.save()
+        shutil.rmtree(staging, ignore_errors=True)
+    if failure:
+        sys.exit(failure)
 
 
 def main():
@@ -230,7 +370,11 @@ def main():
     ap.add_argument("--src", required=True, help="the assets-src folder")
     ap.add_argument("--out", required=True, help="the bundle folder to write")
     ap.add_argument("--fontgen", required=True, help="path of the font generator program")
+    ap.add_argument("--jobs", type=int, default=None, help="outputs made at once (default: KQ_JOBS, else the core count)")
     args = ap.parse_args()
+    jobs = max(1, args.jobs) if args.jobs else default_jobs()
+    # A build stopped from outside still keeps (and stamps) what it finished.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("bundle: stopped"))
 
     recipes = collect(args.src, args.fontgen)
     owners = {}
@@ -241,47 +385,27 @@ def main():
             owners[o] = r.key
 
     # Beside the bundle, not in it: the bundle holds only game files.
-    stamp_path = os.path.normpath(args.out) + ".stamps.json"
-    stamps = {}
-    if os.path.exists(stamp_path):
-        try:
-            with open(stamp_path) as f:
-                stamps = json.load(f)
-        except (OSError, ValueError):
-            stamps = {}  # a damaged stamp file only costs a full rebuild
-
+    stamps = StampFile(os.path.normpath(args.out) + ".stamps.json")
     todo = []
     for r in recipes:
         d = r.digest()
-        if any(stamps.get(o) != d or not os.path.exists(os.path.join(args.out, o)) for o in r.outputs):
+        if any(stamps.stamps.get(o) != d or not os.path.exists(os.path.join(args.out, o)) for o in r.outputs):
             todo.append((r, d))
+    # The slowest kinds first, so the pool does not end waiting on one long job.
+    todo.sort(key=lambda rd: not rd[0].key.startswith(("sfx ", "font ")))
 
-    for i, (r, d) in enumerate(todo, 1):
-        print(f"[bundle {i}/{len(todo)}] {r.outputs[0]}", flush=True)
-        try:
-            r.make(args.out)
-        except subprocess.CalledProcessError as e:
-            sys.exit(f"failed to make {r.outputs[0]}: {e.stderr.decode(errors='replace').strip()}")
-        for o in r.outputs:
-            stamps[o] = d
-        # Written after each output so an interrupted build keeps what it finished.
-        write_stamps(stamp_path, stamps)
+    if todo:
+        build(todo, args.out, stamps, jobs)
 
-    for rel in sorted(set(stamps) - set(owners)):
+    stale = sorted(set(stamps.stamps) - set(owners))
+    for rel in stale:
         path = os.path.join(args.out, rel)
         if os.path.exists(path):
             os.remove(path)
-        del stamps[rel]
-    write_stamps(stamp_path, stamps)
-    print(f"bundle: {len(owners)} files, {len(todo)} rebuilt", flush=True)
-
-
-def write_stamps(path, stamps):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    tmp = path + ".tmp"
-    with open(tmp, "w") as f:
-        json.dump(stamps, f, indent=0, sort_keys=True)
-    os.replace(tmp, path)
+        del stamps.stamps[rel]
+    if stale or not os.path.exists(stamps.path):
+        stamps.save()
+    print(f"bundle: {len(owners)} files, {len(todo)} rebuilt with {jobs} jobs", flush=True)
 
 
 if __name__ == "__main__":
