@@ -13,7 +13,7 @@ Outputs (committed under assets-src/kq1/, read by the bundle builder):
 
 Every place the island scenes walk or drop the monster to must lie inside an island's shore wall and
 clear of its tube entrances; the run stops when one does not. The island words and GPCs must be
-listed in the phonics data set's required lists (assets-src/required-*.phonics.txt).
+listed in the phonics data set's required lists (assets-src/phonics/required-*.txt).
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
 import argparse
@@ -993,14 +993,14 @@ def check_phonics_lists(rows):
     def listed(name):
         with open(os.path.join(SRC, name), encoding="utf-8") as f:
             return {l.strip() for l in f if l.strip() and not l.startswith("#")}
-    gpcs, words, trickys = listed("required-gpcs.phonics.txt"), listed("required-words.phonics.txt"), listed("required-trickys.phonics.txt")
+    gpcs, words, trickys = listed("phonics/required-gpcs.txt"), listed("phonics/required-words.txt"), listed("phonics/required-trickys.txt")
     for r in rows:
         for token, ws in r["groups"]:
             if token not in gpcs:
-                raise DataError(f"{r['name']}: GPC {token} is not in required-gpcs.phonics.txt")
+                raise DataError(f"{r['name']}: GPC {token} is not in phonics/required-gpcs.txt")
             for w in ws:
                 if w not in words:
-                    raise DataError(f"{r['name']}: word {w} is not in required-words.phonics.txt")
+                    raise DataError(f"{r['name']}: word {w} is not in phonics/required-words.txt")
         if r["tricky"] and (r["tricky"] not in words and r["tricky"] not in trickys):
             raise DataError(f"{r['name']}: tricky word {r['tricky']} is not in the required lists")
 
