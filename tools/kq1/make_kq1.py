@@ -23,6 +23,8 @@ import os
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
+import generated  # noqa: E402  (beside the bundle builder)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq1")
 
@@ -1041,17 +1043,11 @@ def main():
     except DataError as e:
         sys.exit(f"first-edition content: {e}")
     if args.check:
-        bad = [rel for rel, text in outputs.items() if not os.path.exists(os.path.join(AREA, rel))
-               or open(os.path.join(AREA, rel), encoding="utf-8").read() != text]
+        bad = generated.out_of_date(AREA, outputs)
         if bad:
             sys.exit("first-edition content out of date (run tools/kq1/make_kq1.py): " + ", ".join(bad[:10]))
         return
-    for rel, text in outputs.items():
-        p = os.path.join(AREA, rel)
-        os.makedirs(os.path.dirname(p), exist_ok=True)
-        if not os.path.exists(p) or open(p, encoding="utf-8").read() != text:
-            with open(p, "w", encoding="utf-8") as f:
-                f.write(text)
+    generated.write_changed(AREA, outputs)
     print(f"first-edition content: {len(outputs)} files")
 
 

@@ -31,6 +31,8 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
+import generated  # noqa: E402  (beside the bundle builder)
 PHONICS = os.path.join(ROOT, "assets-src", "phonics")
 IMAGE_DIR = "kqcore/assets/phonics/words/images/"
 AUDIO_DIR = "kqcore/assets/phonics/words/audio/"
@@ -457,19 +459,11 @@ def main():
              and os.path.join(image_root, n) not in written
              and n[:-4].lower() not in EXTERNAL_PICTURES] if os.path.isdir(image_root) else []
     if args.check:
-        bad = [rel for rel, text in outputs.items()
-               if not os.path.exists(os.path.join(PHONICS, rel))
-               or open(os.path.join(PHONICS, rel), encoding="utf-8").read() != text]
-        bad += [os.path.relpath(p, PHONICS) for p in stale]
+        bad = generated.out_of_date(PHONICS, outputs) + [os.path.relpath(p, PHONICS) for p in stale]
         if bad:
             sys.exit("phonics data out of date (run tools/phonics/make_phonics.py): " + ", ".join(bad[:10]))
         return
-    for rel, text in outputs.items():
-        path = os.path.join(PHONICS, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
+    generated.write_changed(PHONICS, outputs)
     for p in stale:
         os.remove(p)
     if not args.quiet:
