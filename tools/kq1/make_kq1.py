@@ -241,7 +241,10 @@ def animated_clip(name, layers, animations):
         labels[label] = frame
         for base, out in zip(layers, out_layers):
             for off, pose in poses:
-                out["keys"].append(pose_key(base, frame + off, pose, off == 0))
+                key = pose_key(base, frame + off, pose, off == 0)
+                if frame + off == 0 and key["alpha"] == 0:
+                    key["show"] = None  # a hidden layer stays out of the first frame's bounds, which anchor the clip
+                out["keys"].append(key)
         last = frame + poses[-1][0]
         actions[str(last)] = ["goto:" + str(frame)] if end == "loop" else ["stop"]
         frame = last + 1
@@ -864,10 +867,12 @@ def meadow_library():
     ship_layers = [("crash_hull", (0, 0)), ("kq1.world.meadow.MonsterContainerCrash", SEAT), ("kq1.world.meadow.ImgCockpit", (0, 0))]
     layers = []
     for show, off in ship_layers:
-        keys = [{"frame": 0, "show": show, "x": 0, "y": -2000, "alpha": 0, "tween": False}]
+        # Nothing shows before the crash: an empty first frame leaves the clip's anchor at its origin.
+        keys = [{"frame": 0, "show": None, "tween": False}]
         for f, at, turn in path_keys:
             x, y = along(at, turn, off)
             keys.append({"frame": f, "x": rnd(x), "y": rnd(y), "rotation": turn, "alpha": 1, "tween": f != 1})
+        keys[1]["show"] = show
         if show.endswith("MonsterContainerCrash"):
             # The monster has climbed out when the scene shows it beside the wreck.
             keys.append({"frame": 125, "alpha": 1})
@@ -877,8 +882,9 @@ def meadow_library():
     for i in range(5):
         f0 = 20 + i * 6
         x0, y0 = -60 + (i - 2) * 40, -600
-        smoke.append({"show": "crash_smoke", "keys": [{"frame": 0, "alpha": 0, "x": x0, "y": y0, "tween": False},
-                                                      {"frame": f0, "alpha": 0, "scale": 0.3, "x": x0, "y": y0, "tween": False},
+        smoke.append({"show": "crash_smoke", "keys": [{"frame": 0, "show": None, "tween": False},
+                                                      {"frame": f0, "show": "crash_smoke", "alpha": 0, "scale": 0.3, "x": x0,
+                                                       "y": y0, "tween": False},
                                                       {"frame": f0 + 30, "alpha": 0.8, "scale": 1, "x": x0 + 20, "y": y0 - 120},
                                                       {"frame": f0 + 80, "alpha": 0, "scale": 1.6, "x": x0 + 40, "y": y0 - 260}]})
     clips.append({"class_name": "kq1.world.meadow.ImgCrash", "frame_count": 131, "labels": {"ready": 0, "crash": 1},
@@ -905,8 +911,9 @@ def meadow_library():
         t = i / 13
         x, y = -1300 + 1000 * t, -400 + 1100 * t ** 1.3
         f = 1 + i * 3
-        trail.append({"show": "crash_puff", "keys": [{"frame": 0, "x": rnd(x), "y": rnd(y), "alpha": 0, "tween": False},
-                                                     {"frame": f, "alpha": 0, "scale": 0.4, "tween": False},
+        trail.append({"show": "crash_puff", "keys": [{"frame": 0, "show": None, "tween": False},
+                                                     {"frame": f, "show": "crash_puff", "x": rnd(x), "y": rnd(y), "alpha": 0,
+                                                      "scale": 0.4, "tween": False},
                                                      {"frame": f + 6, "alpha": 0.85, "scale": 1 + t},
                                                      {"frame": 89, "alpha": 0.3, "scale": 1.4 + t}]})
     clips.append({"class_name": "kq1.world.meadow.ImgBGCrash", "frame_count": 90, "actions": {"89": ["stop"]}, "layers": trail})
