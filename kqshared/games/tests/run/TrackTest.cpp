@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -139,25 +140,38 @@ TEST(Track, QueuedObjectsGoToTheEndOfTheirSectionWhenTheNextStarts) {
     EXPECT_NEAR(late->get_position().y, track->_lastNode->line.y1 - 100, 1e-9);
 }
 
-TEST(Track, ResetDropsWhatWasQueuedForTheDroppedSections) {
+TEST(Track, ResetKeepsTheTracksOwnBookkeeping) {
+    using Names = std::vector<std::string>;
     auto track = makeTrack(20);
     Recorder recorder;
     track->delegate = &recorder;
-    track->addStraight(100).addStraight(-1, 0, 16);
-    auto lost = qorkit::make<qorkit::QORObject>();
-    track->addObjectAt(lost, 0, 0);
+    track->addStraight(100, 0, 4).addStraight(-1, 0, 16);
+    auto waiting = qorkit::make<qorkit::QORObject>();
+    track->addObjectAt(waiting, 0, 0);  // for section 1, not reached before the reset
     const QORRect start(-50, -50, 150, 100);
     track->buildForViewRect(&start);
-    // The endless branch was never reached: its flags and its object must not pass to the new track,
-    // and the first section after the reset is a new one although its index (0) was seen before.
+    ASSERT_EQ(recorder.sections, Names{"0"});
+    // The builder restarts at index 0, the index the track saw last: no new section, so its
+    // segments keep the flags and the running length of the section before.
     track->reset(0, 500);
-    track->addStraight(300, M_PI / 2).addStraight(-1, 0.3, 16);
+    track->addStraight(200, M_PI / 2);
     track->buildForViewRect(&kWide);
-    EXPECT_EQ(recorder.attributes.front(), 0);
+    EXPECT_EQ(recorder.sections, Names{"0"});
+    EXPECT_EQ(recorder.attributes, (std::vector<int32_t>{4, 4, 4}));
+    EXPECT_EQ(recorder.lengths, (std::vector<double>{100, 200, 300}));
+    EXPECT_EQ(track->_pendingSectionAttributes, (std::deque<int32_t>{16, 0}));
+    ASSERT_EQ(track->_objects.count(1), 1u);
+    // Index 1 is new: it takes the next queued flags, still those from before the reset.
+    track->addStraight(100);
+    track->buildForViewRect(&kWide);
+    EXPECT_EQ(recorder.sections, (Names{"0", "1"}));
     EXPECT_EQ(track->_lastNode->attributes, 16);
-    EXPECT_DOUBLE_EQ(lost->get_position().x, 0);
+    // The object queued for section 1 goes to its end when section 2 starts.
+    track->addStraight(100);
+    track->buildForViewRect(&kWide);
+    EXPECT_NEAR(waiting->get_position().x, 100, 1e-9);
+    EXPECT_NEAR(waiting->get_position().y, 700, 1e-9);
     EXPECT_TRUE(track->_objects.empty());
-    EXPECT_TRUE(track->_pendingSectionAttributes.empty());
 }
 
 TEST(Track, NearestNodeAndProgressAlongIt) {

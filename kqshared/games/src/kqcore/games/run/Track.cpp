@@ -35,9 +35,6 @@ QORVector2D& Track::get_end() const { return *builder->end; }
 
 void Track::reset(double x, double y) {
     builder->reset(x, y);
-    _currentSectionIndex = -1;
-    _pendingSectionAttributes.clear();
-    _objects.clear();
 }
 
 Track& Track::addStraight(double length, double angle, int32_t attributes, double waveLength, double waveAmplitude) {

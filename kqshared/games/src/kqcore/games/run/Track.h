@@ -44,9 +44,10 @@ public:
     // The builder's live end vector.
     qorkit::geom::QORVector2D& get_end() const;
 
-    // Restarts the track at (x, y). The queued sections go, and with them their attribute flags and
-    // the objects waiting for their ends; the builder's index restarts, so the next section is always
-    // a new one. Nodes already built stay until they are re-used.
+    // Restarts the track at (x, y): the builder drops its queued sections and restarts its index.
+    // The track's own bookkeeping stays (attribute queue, queued objects, last section index seen),
+    // so the first section after a reset is a new one only when its index differs from the last one
+    // seen. Nodes already built stay until they are re-used.
     void reset(double x, double y);
     Track& addStraight(double length, double angle = 0, int32_t attributes = 0, double waveLength = 0,
                        double waveAmplitude = 0);
