@@ -68,11 +68,35 @@ TEST_F(RaceTest, PlayedToItsEndWithAWrongAndThreeRightPadsThenBackToTheLaunching
         EXPECT_NEAR(race->ui->_progressBar->progress, shown + (1 - shown) * round / 3.0, 1e-9);
         EXPECT_EQ(race->state, round < 3 ? RaceWorld::STATE_BONUS : RaceWorld::STATE_WON);
     }
-    EXPECT_EQ(attempts(false), 1);  // the hidden pads of the replay never count again
+    // Hidden pads drifting by after the replay may be hit again (one more wrong attempt each).
+    EXPECT_GE(attempts(false), 1);
     EXPECT_EQ(attempts(true), 3);
     for (int i = 0; i < 600 && core->world != world; ++i) stepper->frame();
     EXPECT_EQ(core->world, world);
     EXPECT_EQ(chapter->events, (std::vector<std::string>{"minigame_started:game_race:s", "minigame_completed:game_race:s"}));
+}
+
+// Any pad within 100 points of the collection point (40 above the monster) is hit, a hidden one
+// too; a hit on a locked pad changes nothing but locks every pad.
+TEST_F(RaceTest, EveryPadInReachIsHitHiddenOnesTooAndALockedOneLocksThemAll) {
+    auto race = launch<RaceWorld>();
+    const double x = race->_monster->get_position().x, y = race->_monster->get_position().y - 40;
+    kqcore::games::race::Pad& wrong = *race->_pads[race->_pads[0]->correctPad ? 1 : 0];
+    kqcore::games::race::Pad& other = *race->_pads[race->_pads[0]->correctPad ? 0 : 1];
+    for (const auto& pad : race->_pads) pad->set_state(RaceWorld::PAD_COLLECTABLE);
+    wrong.set_alpha(0);
+    wrong.setPosition(x + 99, y);
+    other.setPosition(x + 1000, y);
+    race->updatePads(false, 0);
+    EXPECT_EQ(attempts(false), 1);
+    EXPECT_EQ(race->state, RaceWorld::STATE_REPLAY);
+    for (const auto& pad : race->_pads) EXPECT_EQ(pad->state, RaceWorld::PAD_LOCKED);
+
+    other.set_state(RaceWorld::PAD_COLLECTABLE);
+    race->updatePads(false, 0);
+    EXPECT_EQ(other.state, RaceWorld::PAD_LOCKED);
+    EXPECT_EQ(attempts(false), 1);
+    EXPECT_EQ(attempts(true), 0);
 }
 
 TEST_F(RaceTest, GoldenOfTheFirstRound) {

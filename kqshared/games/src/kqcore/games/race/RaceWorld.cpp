@@ -290,9 +290,8 @@ void RaceWorld::updatePads(bool respawn, double dt) {
     }
     const qorkit::geom::QORVector2D& at = _monster->get_position();
     Pad* hit = nullptr;
+    // Every pad within reach is hit, hidden ones included: a locked pad's hit only locks them all.
     for (const Ref<Pad>& pad : _pads) {
-        // A hidden pad is no longer there to fly through; it would count again on every update.
-        if (pad->get_alpha() <= 0) continue;
         const qorkit::geom::QORVector2D& p = pad->get_position();
         if (std::hypot(p.x - at.x, p.y - (at.y - 40)) < 100) {
             hit = pad.get();
