@@ -75,6 +75,7 @@ void App::transitionToVUZ() {
         {"classMode", true},
         {"api", Dynamic(_webApi)},
         {"settingsPath", _settingsPath},
+        {"anonSecretPath", getPathForDataFile(ANON_SECRET_FILE)},
         {"supportsChangeStage", true},
         {"showSplash", !_splashPlayed},
         {"user", _curUser},
@@ -303,7 +304,8 @@ int App::vuzSaveIsMoreAdvancedThanOther(const Dynamic& a, const Dynamic& b) cons
     SaveRef sa = qorkit::make<Save>(), sb = qorkit::make<Save>();
     sa->unarchive(a);
     sb->unarchive(b);
-    if (!sa->gameId || !sb->gameId || *sa->gameId != *sb->gameId) return 0;
+    // Saves of different editions do not compare; two without a game id do.
+    if (sa->gameId != sb->gameId) return 0;
     double pa = getProgressForSave(*sa), pb = getProgressForSave(*sb);
     if (pa != pb) return pa > pb ? 1 : 2;
     std::size_t ia = sa->getInventoryContents().size(), ib = sb->getInventoryContents().size();

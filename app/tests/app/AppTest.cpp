@@ -179,6 +179,11 @@ TEST_F(AppTest, ProgressRunsThroughTheEditionsSequence) {
     EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(a, b), 1);
     EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(b, a), 2);
     EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(a, a), 0);
+    // One game id missing does not compare; both missing goes on to the play times.
+    Dynamic bare = Dynamic::object({{"app_play_time", 900}});
+    EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(a, bare), 0);
+    EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(bare, Dynamic::object({{"app_play_time", 30}})), 1);
+    EXPECT_EQ(app->vuzSaveIsMoreAdvancedThanOther(Dynamic::object({}), bare), 2);
 }
 
 TEST_F(AppTest, SavePushesRunOneAtATimeWithTheNewestPendingNext) {
