@@ -2,6 +2,7 @@
 #include "kqcore/games/run/Builder.h"
 #include "kqcore/games/run/CircleBuilder.h"
 #include "kqcore/games/run/StraightBuilder.h"
+#include "kqcore/games/run/WaveBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 using kqcore::games::run::Builder;
 using kqcore::games::run::StraightBuilder;
+using kqcore::games::run::WaveBuilder;
 using qorkit::geom::QORVector2D;
 
 namespace {
@@ -182,5 +184,50 @@ TEST(TrackBuilder, WavePointsFallBackToAStraightStepWhenTheWaveIsTooShort) {
     EXPECT_DOUBLE_EQ(out.y, 5);
     StraightBuilder::getPointOnWaveAFixedDistanceFrom(0, 0, 100, 1000, 0, 1000, out);
     EXPECT_NEAR(out.x, 100, 1);
+    EXPECT_DOUBLE_EQ(out.y, 0);
+}
+
+// The wave builder's wave is fixed (length 1000, amplitude 50, chords of at least 150) whatever it
+// is given, and its length is measured along x.
+TEST(TrackBuilder, TheWaveBuilderFollowsItsFixedWave) {
+    WaveBuilder w(100);
+    w.init(QORVector2D(10, 20), 1000, 300, 5);
+    Point previous{10, 20};
+    std::vector<Point> ends;
+    for (int i = 0; i < 100 && !w.complete; ++i) {
+        w.build();
+        EXPECT_DOUBLE_EQ(w.from->x, previous.x);
+        const Point p{w.to->x, w.to->y};
+        const double chord = std::hypot(p.x - previous.x, p.y - previous.y);
+        EXPECT_GE(chord, 150);
+        EXPECT_LT(chord, 151);
+        EXPECT_NEAR(p.y - 20, 50 * std::sin((p.x - 10) * 6.28318530718 / 1000), 1e-6);
+        ends.push_back(p);
+        previous = p;
+    }
+    ASSERT_TRUE(w.complete);
+    ASSERT_GE(ends.size(), 2u);
+    EXPECT_GE(w._currentLength, 1000);
+    EXPECT_LT(ends[ends.size() - 2].x - 10, 1000);
+    double highest = 0, lowest = 0;
+    for (const Point& p : ends) {
+        highest = std::max(highest, p.y - 20);
+        lowest = std::min(lowest, p.y - 20);
+    }
+    EXPECT_NEAR(highest, 50, 2);
+    EXPECT_NEAR(lowest, -50, 2);
+
+    // An endless wave runs until terminated; terminating completes any wave.
+    w.init(QORVector2D(0, 0), -1, 0, 0);
+    for (int i = 0; i < 50; ++i) w.build();
+    EXPECT_FALSE(w.complete);
+    w.terminate();
+    EXPECT_TRUE(w.complete);
+    EXPECT_EQ(w._length, 0);
+
+    QORVector2D out;
+    EXPECT_EQ(WaveBuilder::getPointOnWaveAFixedDistanceFrom(0, 0, 1200, 1000, 50, 1000, out), nullptr);
+    ASSERT_EQ(WaveBuilder::getPointOnWaveAFixedDistanceFrom(0, 0, 100, 1000, 0, 1000, out), &out);
+    EXPECT_NEAR(out.x, 100, 7);
     EXPECT_DOUBLE_EQ(out.y, 0);
 }

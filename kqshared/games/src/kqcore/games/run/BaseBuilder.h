@@ -21,6 +21,12 @@ public:
     // Ends an endless section; nothing for the others.
     virtual void terminate() {}
     virtual void build() {}
+
+protected:
+    // Walks the wave y = amplitude * sin(x * 2pi / waveLength) forward from its point at x, `tries`
+    // phase steps of `step` radians at most, to the first point at least `distance` from (x, y).
+    static bool walkWave(double x, double y, double distance, double waveLength, double amplitude, double step,
+                         int tries, qorkit::geom::QORVector2D& out);
 };
 
 }  // namespace kqcore::games::run

@@ -52,17 +52,9 @@ qorkit::geom::QORVector2D& StraightBuilder::getPointOnWaveAFixedDistanceFrom(dou
                                                                             double waveLength, double amplitude,
                                                                             double steps,
                                                                             qorkit::geom::QORVector2D& out) {
-    if (waveLength > distance && steps > 0) {
-        const double k = waveLength / TWO_PI;
-        const double step = TWO_PI / steps;
-        const double distanceSq = distance * distance;
-        double phase = x / k;
-        for (int i = 0, n = static_cast<int>(std::ceil(steps)); i < n; ++i) {
-            phase += step;
-            const double px = k * phase, py = amplitude * std::sin(phase);
-            if ((px - x) * (px - x) + (py - y) * (py - y) >= distanceSq) return out.set(px, py);
-        }
-    }
+    if (waveLength > distance && steps > 0 &&
+        walkWave(x, y, distance, waveLength, amplitude, TWO_PI / steps, static_cast<int>(std::ceil(steps)), out))
+        return out;
     return out.set(x + distance, y);
 }
 
