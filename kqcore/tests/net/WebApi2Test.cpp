@@ -152,6 +152,43 @@ TEST_F(WebApi2Test, CompletionRules) {
     }
 }
 
+// The calls that fetch one player or one save hand on only a record of that kind.
+TEST_F(WebApi2Test, FetchedPlayersAndSavesMustBeRecordsOfTheirKind) {
+    const std::string query = "?platform_id=ios&product_id=P";
+    const std::string playerUrl = std::string(BASE) + "/api/v2/app/players/g" + query;
+    const std::string saveUrl = std::string(BASE) + "/api/v2/app/players/g/saves/kq1" + query;
+    struct Case {
+        bool save;
+        const char* answer;
+        const char* outcome;
+    } cases[] = {
+        {false, R"({"guid":"g","name":"Sam","saves":[]})", "ok"},
+        {false, "{}", "error 600 The answer holds no guid"},
+        {false, R"({"guid":7})", "error 600 The answer holds no guid"},
+        {false, R"({"guid":"g","name":["Sam"]})", "error 600 The answer's name is not a text"},
+        {false, R"({"guid":"g","saves":{}})", "error 600 The answer's saves is not a list"},
+        {true, R"({"game_id":"kq1","raw_data":"{}","progress":2,"data_type_version":1})", "ok"},
+        {true, "{}", "error 600 The answer holds no game_id"},
+        {true, R"({"game_id":3})", "error 600 The answer holds no game_id"},
+        {true, R"({"game_id":"kq1","raw_data":[]})", "error 600 The answer's raw_data is not a text"},
+        {true, R"({"game_id":"kq1","progress":"most"})", "error 600 The answer's progress is not a number"},
+    };
+    for (const auto& c : cases) {
+        transport->answer(c.save ? saveUrl : playerUrl, {200, std::string(c.answer), 0});
+        std::string outcome;
+        auto ok = [&](const Dynamic&) { outcome = "ok"; };
+        auto failed = [&](int status, const Dynamic& error) {
+            outcome = "error " + std::to_string(status) + " " + error.toString();
+        };
+        if (c.save)
+            api->saveGet("g", "kq1", ok, failed);
+        else
+            api->playerGet("g", ok, failed);
+        pump();
+        EXPECT_EQ(outcome, c.outcome) << c.answer;
+    }
+}
+
 TEST_F(WebApi2Test, RawAnswersSucceedEvenWhenEmpty) {
     // The calls whose answers nobody reads: an empty body after a 2xx is a success.
     std::string url = std::string(BASE) + "/api/v2/app/users/reset_password?platform_id=ios&product_id=P";

@@ -51,10 +51,34 @@ Fault recordFault(const Dynamic& record, int depth) {
     return std::nullopt;
 }
 
-Fault lacksToken(const Dynamic& record, const char* key) {
+// A text the call needs: set and not empty.
+Fault lacksText(const Dynamic& record, const char* key) {
     Dynamic token = RecordValue::get(record, key);
     if (token.isString() && !token.asString().empty()) return std::nullopt;
     return "The answer holds no " + std::string(key);
+}
+
+// A field the readers take as text, number or record: unset, or of that kind.
+Fault kindFault(const Dynamic& record, const char* key, bool (Dynamic::*isKind)() const, const char* kind) {
+    Dynamic value = RecordValue::get(record, key);
+    if (value.isNullOrUndefined() || (value.*isKind)()) return std::nullopt;
+    return "The answer's " + std::string(key) + " is not " + kind;
+}
+
+Fault playerRecordFault(const Dynamic& record) {
+    if (Fault f = lacksText(record, "guid")) return f;
+    for (const char* key : {"name", "current_game_id"})
+        if (Fault f = kindFault(record, key, &Dynamic::isString, "a text")) return f;
+    return std::nullopt;
+}
+
+Fault saveRecordFault(const Dynamic& record) {
+    if (Fault f = lacksText(record, "game_id")) return f;
+    for (const char* key : {"raw_data", "updated_at"})
+        if (Fault f = kindFault(record, key, &Dynamic::isString, "a text")) return f;
+    for (const char* key : {"progress", "data_type_version"})
+        if (Fault f = kindFault(record, key, &Dynamic::isNumber, "a number")) return f;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -64,12 +88,14 @@ std::optional<std::string> AnswerShape::fault(const Dynamic& answer, Expect expe
     if (Fault f = recordFault(answer, 0)) return f;
     switch (expect) {
         case Expect::Any: return std::nullopt;
-        case Expect::User: return lacksToken(answer, "user_token");
-        case Expect::Player: return lacksToken(answer, "player_token");
+        case Expect::User: return lacksText(answer, "user_token");
+        case Expect::Player: return lacksText(answer, "player_token");
+        case Expect::PlayerRecord: return playerRecordFault(answer);
+        case Expect::SaveRecord: return saveRecordFault(answer);
         case Expect::UserInData: {
             Dynamic data = RecordValue::get(answer, "data");
             if (!data.isObject()) return std::string("The answer holds no user record");
-            return lacksToken(data, "user_token");
+            return lacksText(data, "user_token");
         }
     }
     return std::nullopt;

@@ -26,6 +26,8 @@ AnswerShape::Expect expectedShape(int flags) {
     if (flags & WebApi2::FLAG_USER_ANSWER) return AnswerShape::Expect::User;
     if (flags & WebApi2::FLAG_USER_IN_DATA) return AnswerShape::Expect::UserInData;
     if (flags & WebApi2::FLAG_PLAYER_ANSWER) return AnswerShape::Expect::Player;
+    if (flags & WebApi2::FLAG_PLAYER_RECORD) return AnswerShape::Expect::PlayerRecord;
+    if (flags & WebApi2::FLAG_SAVE_RECORD) return AnswerShape::Expect::SaveRecord;
     return AnswerShape::Expect::Any;
 }
 

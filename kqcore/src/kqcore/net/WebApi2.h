@@ -35,6 +35,8 @@ public:
     static constexpr int FLAG_USER_ANSWER = 8;     // a user with its "user_token"
     static constexpr int FLAG_USER_IN_DATA = 16;   // a user with its "user_token" under "data"
     static constexpr int FLAG_PLAYER_ANSWER = 32;  // a player with its "player_token"
+    static constexpr int FLAG_PLAYER_RECORD = 64;  // a player record: its "guid", a text "name"
+    static constexpr int FLAG_SAVE_RECORD = 128;   // a save record: its "game_id", fields of their kinds
 
     static constexpr const char* PRODUCTION_URL = "https://accounts.kq123.app";
     static constexpr const char* STAGING_URL = "https://staging.accounts.kq123.app";

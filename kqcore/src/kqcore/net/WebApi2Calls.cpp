@@ -20,6 +20,8 @@ constexpr int JSON_ERROR = WebApi2::FLAG_JSON_ERROR;
 constexpr int USER = WebApi2::FLAG_USER_ANSWER;
 constexpr int USER_IN_DATA = WebApi2::FLAG_USER_IN_DATA;
 constexpr int PLAYER = WebApi2::FLAG_PLAYER_ANSWER;
+constexpr int PLAYER_RECORD = WebApi2::FLAG_PLAYER_RECORD;
+constexpr int SAVE_RECORD = WebApi2::FLAG_SAVE_RECORD;
 const Text NO_TOKEN = std::nullopt;
 const Text NO_METHOD = std::nullopt;
 
@@ -225,7 +227,7 @@ Request WebApi2::apiPlayerAutoLogin(const std::string& baseUrl, const Text& toke
 Request WebApi2::apiPlayerGet(const std::string& baseUrl, const Text& token, const std::string& playerId,
                               const Dynamic& urlArgs, OnSuccess onSuccess, OnError onError, Analytics* analytics) {
     return request(baseUrl, playerPath(playerId), token, Dynamic(), urlArgs, std::move(onSuccess), std::move(onError),
-                   "GET", JSON_ERROR, analytics);
+                   "GET", JSON_ERROR | PLAYER_RECORD, analytics);
 }
 
 Request WebApi2::apiPlayerCreate(const std::string& baseUrl, const Text& token, const Dynamic& body,
@@ -279,7 +281,7 @@ Request WebApi2::apiSaveGet(const std::string& baseUrl, const Text& token, const
                             const std::string& saveId, const Dynamic& urlArgs, OnSuccess onSuccess, OnError onError,
                             Analytics* analytics) {
     return request(baseUrl, savePath(playerId, saveId), token, Dynamic(), urlArgs, std::move(onSuccess),
-                   std::move(onError), NO_METHOD, 0, analytics);
+                   std::move(onError), NO_METHOD, SAVE_RECORD, analytics);
 }
 
 // Configuration, admin settings and the older player calls.
