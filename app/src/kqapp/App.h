@@ -51,6 +51,7 @@ public:
     static constexpr const char* USER_FILE = "user.json";
     static constexpr const char* STASH_USER_FILE = "local_user.json";
     static constexpr const char* SETTINGS_FILE = "settings.json";
+    static constexpr const char* ANON_SECRET_FILE = "anon_secret";
     static constexpr const char* GAME_NAME = "Wisp Reading Quest";
     static constexpr const char* ADVENTURE_NOT_READY_MESSAGE =
         "The 10 Minute Adventure is not ready yet. Please choose a single minigame.";

@@ -5,7 +5,8 @@
 // Keys and what the application passes:
 //   api (WebApi2), analytics (Analytics), version, classMode, gameIds (list of edition ids),
 //   productId, gameName, delegate (an object implementing VuzDelegate), settings (the settings
-//   record), settingsPath, localUserStashPath, customCompareFunc (function of two saves answering
+//   record), settingsPath, localUserStashPath, anonSecretPath (the owner-only file of the
+//   installation's anonymous-account secret), customCompareFunc (function of two saves answering
 //   1, 2 or 0), exampleMusicPath, supportsLegacySaveMigration, supportsChangeStage, user,
 //   logoPath, practiceMode, showSplash, background (a QORObject), startScreenHint, alertMessage (a
 //   message for the user, shown over the first screen: an edition that cannot start yet).
@@ -36,6 +37,7 @@ public:
     static constexpr const char* DELEGATE = "delegate";
     static constexpr const char* SETTINGS = "settings";
     static constexpr const char* SETTINGS_PATH = "settingsPath";
+    static constexpr const char* ANON_SECRET_PATH = "anonSecretPath";
     static constexpr const char* LOCAL_USER_STASH_PATH = "localUserStashPath";
     static constexpr const char* CUSTOM_COMPARE_FUNC = "customCompareFunc";
     static constexpr const char* EXAMPLE_MUSIC_PATH = "exampleMusicPath";

@@ -84,6 +84,7 @@ void VuzWorld::init(const Dynamic& options) {
     if (!_settings.isObject()) _settings = Dynamic::object({{"app_id", WebUtils::generateUID()}});
     tryApplySettings(_settings);
     _settingsPath = O::text(options, O::SETTINGS_PATH);
+    _anonSecretPath = O::text(options, O::ANON_SECRET_PATH);
     _classMode = O::truthy(_settings.get("class_mode"));
     _localUserStashPath = O::text(options, O::LOCAL_USER_STASH_PATH);
     _customCompareFunc = O::function(options, O::CUSTOM_COMPARE_FUNC);

@@ -331,6 +331,7 @@ protected:
     qorkit::Ref<qorkit::QORObject> _background;
     qorkit::Ref<nme::media::Sound> _exampleMusic;
     Text _settingsPath;
+    Text _anonSecretPath;
     Text _localUserStashPath;
     double _lastRefreshTime = 0;
     qorkit::Ref<SoftKeyboard> _keyboard;

@@ -3,6 +3,7 @@
 #include "vuz/VuzWorld.h"
 
 #include "kqcore/Log.h"
+#include "kqcore/net/AnonSecret.h"
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
@@ -12,6 +13,7 @@
 
 namespace vuz {
 
+using kqcore::net::AnonSecret;
 using kqcore::net::RecordValue;
 using kqcore::net::WebUtils;
 using qorkit::Dynamic;
@@ -101,7 +103,7 @@ void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
                 [done, user](int, const Dynamic&) { done(user); }, log, _analytics.get());
         } else {
             WebUtils::createAnonUser(
-                _api, _api->appId.value_or(""), RecordValue::textOf(user, "guid"),
+                _api, _api->appId.value_or(""), AnonSecret::loadOrCreate(_anonSecretPath), RecordValue::textOf(user, "guid"),
                 [done, user](const Dynamic& response) {
                     user.set("guid", response.get("guid"));
                     user.set("id", response.get("id"));

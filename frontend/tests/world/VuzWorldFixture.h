@@ -103,6 +103,7 @@ protected:
             {O::DELEGATE, qorkit::Dynamic(delegate)},
             {O::SETTINGS, settings},
             {O::SETTINGS_PATH, dir + "/settings.json"},
+            {O::ANON_SECRET_PATH, dir + "/anon_secret"},
             {O::LOCAL_USER_STASH_PATH, dir + "/local_user.json"},
             {O::USER, user},
             {O::LOGO_PATH, "app/assets/vuz/logo.png"},

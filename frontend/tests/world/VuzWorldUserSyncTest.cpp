@@ -1,6 +1,7 @@
 #include "VuzWorldFixture.h"
 
 #include "kqcore/net/WebUtils.h"
+#include "nme/filesystem/File.h"
 
 using kqcore::net::WebUtils;
 using qorkit::Dynamic;
@@ -52,6 +53,64 @@ TEST_F(UserSync, AnonymousUserIsCreatedOnTheServiceAndBecomesCurrent) {
     EXPECT_TRUE(delegate->saved.back().sameAs(world->curUser));
     // The app id that makes the anonymous account's password never reaches the log in full.
     for (const auto& line : log) EXPECT_EQ(line.find(vuztest::kAppId), std::string::npos) << line;
+}
+
+// The anonymous account's password comes from the installation's owner-only secret: the secret
+// itself goes nowhere, and its password only into the call that creates the account.
+TEST_F(UserSync, TheAnonymousSecretReachesNoRequestLogLineOrScreen) {
+    analytics->urls = {service.baseUrl() + "/events-log-v2"};
+    analytics->logEventsToConsole = true;
+    start(localUser(5));
+    ASSERT_TRUE(world->curUser.get("user_token").isString());
+    const auto secret = nme::filesystem::File::read(dir + "/anon_secret");
+    ASSERT_TRUE(secret);
+    const std::string password = WebUtils::getPasswordForAnonymousUserWithAppID(*secret);
+    EXPECT_NE(password, WebUtils::getPasswordForAnonymousUserWithAppID(vuztest::kAppId));
+
+    // The screens that show what the installation is.
+    std::string shown;
+    std::function<void(qorkit::QORObject*)> walk = [&](qorkit::QORObject* o) {
+        if (auto* t = dynamic_cast<qorkit::text::QORText*>(o))
+            if (auto text = t->get_text()) shown += *text + "\n";
+        for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
+    };
+    for (auto open : {+[](vuz::VuzWorld& w) { w.transitionToSettings(); }, +[](vuz::VuzWorld& w) { w.transitionToAbout(); },
+                      +[](vuz::VuzWorld& w) { w.transitionToDeveloper(); }}) {
+        open(*world);
+        settle();
+        walk(world->ui()->get_screen()->obj.get());
+    }
+    EXPECT_NE(shown.find(vuztest::kAppId), std::string::npos) << "the about screen shows the app id, and may";
+    EXPECT_EQ(shown.find(*secret), std::string::npos);
+    EXPECT_EQ(shown.find(password), std::string::npos);
+
+    int carriers = 0;
+    for (const std::string& request : service.rawRequests()) {
+        EXPECT_EQ(request.find(*secret), std::string::npos) << request;
+        if (request.find(password) == std::string::npos) continue;
+        ++carriers;
+        const std::string line = request.substr(0, request.find_first_of("?\n"));
+        EXPECT_EQ(line, "POST /api/v2/app/users") << request;
+    }
+    EXPECT_EQ(carriers, 1);
+    for (const auto& line : log) {
+        EXPECT_EQ(line.find(*secret), std::string::npos) << line;
+        EXPECT_EQ(line.find(password), std::string::npos) << line;
+    }
+}
+
+// An anonymous account the older program made (its password derived from the app id) still logs in.
+TEST_F(UserSync, TheOlderProgramsAnonymousAccountStillLogsIn) {
+    Dynamic existing = service.addUser(WebUtils::getEmailForAnonymousUserWithAppID(vuztest::kAppId),
+                                       WebUtils::getPasswordForAnonymousUserWithAppID(vuztest::kAppId), 5);
+    Dynamic anon = localUser(5);
+    WebUtils::setObjectIsLegacyAnon(anon, true);
+    start(anon);
+    ASSERT_TRUE(world->curUser.get("user_token").isString());
+    EXPECT_EQ(world->curUser.get("guid").toString(), existing.get("guid").toString());
+    EXPECT_FALSE(WebUtils::getObjectIsLegacyAnon(world->curUser));
+    EXPECT_EQ(requests("POST /api/v2/app/users/login"), 1);
+    EXPECT_EQ(requests("POST /api/v2/app/users"), 1) << "no new account was made";
 }
 
 TEST_F(UserSync, SecondSyncWhileOneRunsAnswersAtOnce) {

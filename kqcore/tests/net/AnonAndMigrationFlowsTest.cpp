@@ -4,6 +4,7 @@
 #include "FakeAccountService.h"
 #include "MainThreadPump.h"
 
+#include "kqcore/net/AnonSecret.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 
+using kqcore::net::AnonSecret;
 using kqcore::net::WebApi2;
 using kqcore::net::WebUtils;
 using kqtest::FakeAccountService;
@@ -98,9 +100,11 @@ protected:
 
 }  // namespace
 
-TEST_F(AnonAndMigrationFlowsTest, AnonymousUserIsCreatedAndLogsInAgainWithTheSameDerivedCredentials) {
+TEST_F(AnonAndMigrationFlowsTest, AnonymousUserIsCreatedWithAPasswordFromTheInstallationsSecret) {
+    const std::string secret = AnonSecret::generate();
     Outcome created;
-    WebUtils::createAnonUser(client, APP_ID, std::string("device-user-guid"), succeeded(created), failed(created), log());
+    WebUtils::createAnonUser(client, APP_ID, secret, std::string("device-user-guid"), succeeded(created),
+                             failed(created), log());
     pumpUntil([&] { return created.calls() > 0; });
     ASSERT_EQ(created.successes, 1);
     EXPECT_EQ(created.calls(), 1);
@@ -113,12 +117,30 @@ TEST_F(AnonAndMigrationFlowsTest, AnonymousUserIsCreatedAndLogsInAgainWithTheSam
     EXPECT_EQ(sent.get("user_type").asInt(), 5);
     EXPECT_EQ(sent.get("guid").asString(), "device-user-guid");
     EXPECT_FALSE(sent.get("marketing_opt_in").asBool());
+    // The form the service has always received: 32 lower-case hex digits.
     EXPECT_EQ(password.size(), 32u);
     EXPECT_TRUE(std::all_of(password.begin(), password.end(), [](char c) { return std::isxdigit(c) && !std::isupper(c); }));
+    EXPECT_EQ(password, WebUtils::getPasswordForAnonymousUserWithAppID(secret));
+    EXPECT_EQ(sent.toJson().find(secret), std::string::npos);
     EXPECT_EQ(lines, (std::vector<std::string>{"[ANON] Creating user: " + email, "[ANON] Create success"}));
 
-    // A later start logs the same account in; the client keeps the token of the answer.
-    client->token.reset();
+    // Whoever knows the app id (it goes out with every analytics event) cannot log in with it.
+    Outcome guessed;
+    client->userLogin(email, WebUtils::getPasswordForAnonymousUserWithAppID(APP_ID), succeeded(guessed),
+                      failed(guessed));
+    pumpUntil([&] { return guessed.calls() > 0; });
+    EXPECT_EQ(guessed.successes, 0);
+    EXPECT_EQ(guessed.status, 401);
+    // The account's own password does.
+    Outcome owner;
+    client->userLogin(email, password, succeeded(owner), failed(owner));
+    pumpUntil([&] { return owner.calls() > 0; });
+    EXPECT_EQ(owner.successes, 1);
+}
+
+TEST_F(AnonAndMigrationFlowsTest, TheOlderProgramsAnonymousAccountStillLogsIn) {
+    const std::string email = WebUtils::getEmailForAnonymousUserWithAppID(APP_ID);
+    Dynamic existing = service.addUser(email, WebUtils::getPasswordForAnonymousUserWithAppID(APP_ID), 5);
     Outcome loggedIn;
     WebUtils::logInAnonUser(client, std::string("device-user-guid"), succeeded(loggedIn), failed(loggedIn), log(), nullptr);
     pumpUntil([&] { return loggedIn.calls() > 0; });
@@ -126,13 +148,14 @@ TEST_F(AnonAndMigrationFlowsTest, AnonymousUserIsCreatedAndLogsInAgainWithTheSam
     EXPECT_EQ(loggedIn.calls(), 1);
     Dynamic login = service.lastBody("/api/v2/app/users/login").get("user");
     EXPECT_EQ(login.get("email").asString(), email);
-    EXPECT_EQ(login.get("password").asString(), password);
+    EXPECT_EQ(login.get("password").asString(), WebUtils::getPasswordForAnonymousUserWithAppID(APP_ID));
     EXPECT_EQ(login.get("app_id").asString(), APP_ID);
-    EXPECT_EQ(client->token, created.result.get("user_token").asString());
+    EXPECT_EQ(loggedIn.result.get("guid").toString(), existing.get("guid").toString());
+    EXPECT_EQ(client->token, loggedIn.result.get("user_token").asString());
     EXPECT_TRUE(logged("[USER/ANON] Log in legacy user device-user-guid"));
-    EXPECT_TRUE(logged("[USER/ANON] Successfully logged in user " + created.result.get("id").toString()));
+    EXPECT_TRUE(logged("[USER/ANON] Successfully logged in user " + loggedIn.result.get("id").toString()));
     for (const auto& line : lines) {
-        EXPECT_EQ(line.find(password), std::string::npos) << line;
+        EXPECT_EQ(line.find(login.get("password").asString()), std::string::npos) << line;
         EXPECT_EQ(line.find(*client->token), std::string::npos) << line;
     }
 }
@@ -146,7 +169,7 @@ TEST_F(AnonAndMigrationFlowsTest, AnonymousFlowsEndOnceAndKeepNoTokenWhenTheServ
         client->token = "kept";
         lines.clear();
         Outcome created, loggedIn;
-        WebUtils::createAnonUser(client, APP_ID, std::nullopt, succeeded(created), failed(created), log());
+        WebUtils::createAnonUser(client, APP_ID, "secret", std::nullopt, succeeded(created), failed(created), log());
         WebUtils::logInAnonUser(client, std::nullopt, succeeded(loggedIn), failed(loggedIn), log(), nullptr);
         pumpUntil([&] { return created.calls() > 0 && loggedIn.calls() > 0; });
         int expected = failure == F::Status500 ? 500 : failure == F::ErrorWithPath || failure == F::ErrorWithoutPath ? 422 : 600;
@@ -162,7 +185,7 @@ TEST_F(AnonAndMigrationFlowsTest, AnonymousFlowsEndOnceAndKeepNoTokenWhenTheServ
     // No service at all: status 0, once.
     auto unreachable = makeClient("http://127.0.0.1:1");
     Outcome created, loggedIn;
-    WebUtils::createAnonUser(unreachable, APP_ID, std::nullopt, succeeded(created), failed(created), nullptr);
+    WebUtils::createAnonUser(unreachable, APP_ID, "secret", std::nullopt, succeeded(created), failed(created), nullptr);
     WebUtils::logInAnonUser(unreachable, std::nullopt, succeeded(loggedIn), failed(loggedIn), nullptr, nullptr);
     pumpUntil([&] { return created.calls() > 0 && loggedIn.calls() > 0; });
     EXPECT_EQ(created.errors + loggedIn.errors, 2);

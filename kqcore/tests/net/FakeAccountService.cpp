@@ -158,6 +158,11 @@ std::vector<std::string> FakeAccountService::requestLog() const {
     return _log;
 }
 
+std::vector<std::string> FakeAccountService::rawRequests() const {
+    std::lock_guard lock(_mutex);
+    return _raw;
+}
+
 Dynamic FakeAccountService::lastBody(const std::string& path) const {
     std::lock_guard lock(_mutex);
     auto it = _bodies.find(path);
@@ -290,6 +295,9 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
     std::string override = req.get_header_value("X-Http-Method-Override");
     std::string method = override.empty() ? httpMethod : override;
     _log.push_back(method + " " + req.path);
+    std::string raw = method + " " + req.target + "\n";
+    for (const auto& [name, value] : req.headers) raw += name + ": " + value + "\n";
+    _raw.push_back(raw + "\n" + req.body);
 
     auto failure = _failures.find(req.path);
     if (failure != _failures.end()) {

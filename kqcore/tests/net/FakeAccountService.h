@@ -41,6 +41,8 @@ public:
     void setFailure(const std::string& path, Failure failure);
     void setAdminCredentials(const std::string& user, const std::string& password);
     std::vector<std::string> requestLog() const;
+    // Every request as it arrived: method and target, headers, then the body.
+    std::vector<std::string> rawRequests() const;
     // The body of the latest request to `path` (null when none came).
     qorkit::Dynamic lastBody(const std::string& path) const;
     // The answer of the configuration call.
@@ -73,6 +75,7 @@ private:
     std::map<std::string, Failure> _failures;
     std::string _adminUser = "admin", _adminPassword = "admin-password";
     std::vector<std::string> _log;
+    std::vector<std::string> _raw;
     std::vector<qorkit::Dynamic> _events;
     std::map<std::string, qorkit::Dynamic> _bodies;  // by path
     std::string _config = R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4",)"

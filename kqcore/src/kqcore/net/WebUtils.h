@@ -166,8 +166,12 @@ public:
     // configuration. Each flow ends in exactly one callback, on the main thread.
     using ResultCallback = std::function<void(const Dynamic& result)>;
     using ErrorCallback = std::function<void(int status, const Dynamic& error)>;
-    static void createAnonUser(const Client& client, const std::string& appId, const std::optional<std::string>& guid,
-                               ResultCallback onSuccess, ErrorCallback onError, LogFunction log);
+    // The account's address is made from the app id, its password from the installation's secret
+    // (AnonSecret), in the form the service has always received (32 hex digits).
+    static void createAnonUser(const Client& client, const std::string& appId, const std::string& secret,
+                               const std::optional<std::string>& guid, ResultCallback onSuccess, ErrorCallback onError,
+                               LogFunction log);
+    // The account the older program made from its players file, whose password it derived from the app id.
     static void logInAnonUser(const Client& client, const std::optional<std::string>& guid, ResultCallback onSuccess,
                               ErrorCallback onError, LogFunction log, Analytics* analytics);
     static void tryMigrateLegacyLoggedInUser(const Client& client, const Dynamic& user, const Dynamic& gameIds,

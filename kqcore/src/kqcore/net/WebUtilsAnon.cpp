@@ -1,6 +1,7 @@
 // Anonymous users: the account an installation gets when nobody has signed in, so that its progress
-// is kept on the service too. Its credentials are derived from the installation's app id each time
-// they are needed; the password is never stored or logged.
+// is kept on the service too. A new account's password is derived from the installation's secret;
+// the accounts the older program made keep the password it derived from the app id. Passwords are
+// never stored or logged.
 #include "kqcore/net/Analytics.h"
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
@@ -21,12 +22,13 @@ void say(const WebUtils::LogFunction& log, const std::string& message) {
 
 }  // namespace
 
-void WebUtils::createAnonUser(const Client& client, const std::string& appId, const std::optional<std::string>& guid,
-                              ResultCallback onSuccess, ErrorCallback onError, LogFunction log) {
+void WebUtils::createAnonUser(const Client& client, const std::string& appId, const std::string& secret,
+                              const std::optional<std::string>& guid, ResultCallback onSuccess, ErrorCallback onError,
+                              LogFunction log) {
     std::string email = getEmailForAnonymousUserWithAppID(appId);
     say(log, "[ANON] Creating user: " + email);
     client->userCreate(
-        email, getPasswordForAnonymousUserWithAppID(appId), std::nullopt, std::nullopt, ANONYMOUS_USER_TYPE, guid,
+        email, getPasswordForAnonymousUserWithAppID(secret), std::nullopt, std::nullopt, ANONYMOUS_USER_TYPE, guid,
         false, Dynamic(),
         [log, onSuccess](const Dynamic& result) {
             say(log, "[ANON] Create success");
