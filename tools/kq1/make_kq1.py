@@ -20,6 +20,7 @@ import argparse
 import json
 import math
 import os
+import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -59,13 +60,13 @@ LOOKS = {
 # The kings. Head centre and radius fit the letter bubbles the king shows around his head.
 #            robe       skin       trim       head y  head r  body half-width  headwear
 KINGS = {
-    "meadow":    ("#7B1FA2", "#FFCC80", "#FFD54F", -200, 105, 110, "crown"),
+    "meadow":    ("#7B1FA2", "#FFCC80", "#FFD54F", -186, 90, 110, "crown"),
     "jungle":    ("#F57C00", "#A1887F", "#66BB6A", -130, 62, 70, "leaves"),
-    "snow":      ("#ECEFF1", "#FFFFFF", "#E53935", -220, 62, 92, "snowhat"),
+    "snow":      ("#ECEFF1", "#FFFFFF", "#E53935", -195, 62, 92, "snowhat"),
     "sea":       ("#00897B", "#80CBC4", "#FFD54F", -180, 92, 100, "crown"),
     "cave":      ("#5D4037", "#BCAAA4", "#9575CD", -150, 80, 86, "horns"),
     "desert":    ("#FBC02D", "#D7A86E", "#E53935", -175, 80, 84, "turban"),
-    "spaceship": ("#546E7A", "#CFD8DC", "#FF7043", -190, 90, 96, "antenna"),
+    "spaceship": ("#546E7A", "#CFD8DC", "#FF7043", -184, 88, 96, "antenna"),
     "moon":      ("#3949AB", "#E8EAF6", "#FFF176", -115, 55, 64, "crown"),
 }
 
@@ -322,10 +323,11 @@ def headwear(style, hr, trim, robe):
                  "stroke": "#B0BEC5", "stroke_width": 3},
                 circle(0, -0.5 * w, 0.2 * w, "#FFFFFF", "#B0BEC5", 3)]
     if style == "horns":
-        horn = lambda s: path(f"M {rnd(s * 0.35 * w)} {rnd(0.2 * w)} C {rnd(s * 0.5 * w)} {rnd(-0.3 * w)} {rnd(s * 0.9 * w)} "
-                              f"{rnd(-0.4 * w)} {rnd(s * 1.0 * w)} {rnd(-0.75 * w)} C {rnd(s * 0.95 * w)} {rnd(-0.2 * w)} "
-                              f"{rnd(s * 0.75 * w)} {rnd(0.1 * w)} {rnd(s * 0.6 * w)} {rnd(0.3 * w)} Z", "#FFF8E1", "#8D6E63", 3)
-        return [horn(-1), horn(1)] + headwear("crown", hr * 0.7, trim, robe)
+        # Curled out to the sides, below the letters that sit over the king's head.
+        horn = lambda s: path(f"M {rnd(s * 0.88 * w)} {rnd(0.45 * w)} C {rnd(s * 1.1 * w)} {rnd(0.4 * w)} {rnd(s * 1.3 * w)} "
+                              f"{rnd(0.3 * w)} {rnd(s * 1.45 * w)} {rnd(-0.05 * w)} C {rnd(s * 1.4 * w)} {rnd(0.4 * w)} "
+                              f"{rnd(s * 1.2 * w)} {rnd(0.65 * w)} {rnd(s * 0.95 * w)} {rnd(0.75 * w)} Z", "#FFF8E1", "#8D6E63", 3)
+        return [horn(-1), horn(1)] + headwear("crown", hr * 0.5, trim, robe)
     if style == "turban":
         return [ellipse(0, 0, 0.8 * w, 0.42 * w, "#FFFFFF", "#BDBDBD", 3),
                 path(f"M {rnd(-0.7 * w)} {rnd(0.1 * w)} C {rnd(-0.3 * w)} {rnd(-0.35 * w)} {rnd(0.3 * w)} {rnd(-0.1 * w)} "
@@ -341,6 +343,28 @@ def headwear(style, hr, trim, robe):
     raise DataError("unknown headwear " + style)
 
 
+# Headwear size against the head; and how tall a king may stand above his feet, so the camera
+# centred on him (half of its 600 points) shows his whole head.
+HEADWEAR_SCALE = {"crown": 0.7, "leaves": 0.8, "snowhat": 0.95, "horns": 1.0, "turban": 0.85, "antenna": 0.7}
+KING_HEIGHT = 300
+
+
+def shapes_top(shapes):
+    """The highest point of a list of shapes (paths counted by every point they name, curves' handles too)."""
+    top = 0.0
+    for sh in shapes:
+        if "circle" in sh:
+            top = min(top, sh["circle"][1] - sh["circle"][2])
+        elif "ellipse" in sh:
+            top = min(top, sh["ellipse"][1] - sh["ellipse"][3])
+        elif "rect" in sh:
+            top = min(top, sh["rect"][1])
+        else:
+            nums = [float(v) for v in re.findall(r"-?\d*\.?\d+", sh["d"])]
+            top = min([top] + nums[1::2])
+    return top
+
+
 def king_library():
     shapes, clips = {}, []
     for name, (robe, skin, trim, hc, hr, bw, hat) in KINGS.items():
@@ -349,6 +373,7 @@ def king_library():
         line = darker(robe, 0.6)
         skin_line = darker(skin, 0.7)
         neck = hc + hr * 0.8
+        hat_y = hc - hr * 0.75
         arm_len = min(120.0, max(60.0, -neck * 0.75))
         er, pr, ex, ey = 0.25 * hr, 0.12 * hr, 0.36 * hr, -0.08 * hr
         if hat == "snowhat":
@@ -388,7 +413,9 @@ def king_library():
                                            None, "#6D2E2E", 4)]
         shapes[n + "mouth_open"] = [ellipse(0, m * 0.2, m * 0.75, m * 0.55, "#8E2430", "#6D2E2E", 3),
                                     ellipse(0, m * 0.5, m * 0.4, m * 0.2, "#F06292")]
-        shapes[n + "hat"] = headwear(hat, hr, trim, robe)
+        shapes[n + "hat"] = headwear(hat, hr * HEADWEAR_SCALE[hat], trim, robe) if hat != "horns" else headwear(hat, hr, trim, robe)
+        if hat_y + shapes_top(shapes[n + "hat"]) < -KING_HEIGHT or hc - hr < -KING_HEIGHT:
+            raise DataError(f"the {name} king is taller than {KING_HEIGHT}: the camera on him would cut off his head")
         shapes[n + "visor"] = [circle(0, 0, hr * 1.06, "#1E3A5F", "#90A4AE", 6, opacity=0.9),
                                path(f"M {rnd(-hr * 0.6)} {rnd(-hr * 0.45)} C {rnd(-hr * 0.4)} {rnd(-hr * 0.8)} {rnd(hr * 0.1)} "
                                     f"{rnd(-hr * 0.85)} {rnd(hr * 0.3)} {rnd(-hr * 0.75)}", None, "#FFFFFF", 6)]
@@ -430,7 +457,7 @@ def king_library():
                   layer(n + "head", 0, hc), layer(n + "whites", 0, hc),
                   layer(sym + ".eye", -ex, hc + ey), layer(sym + ".eye", ex, hc + ey),
                   layer(sym + ".eyelids", -ex, hc + ey), layer(sym + ".eyelids", ex, hc + ey),
-                  layer(sym + ".mouth", 0, hc + 0.45 * hr), layer(n + "hat", 0, hc - hr * 0.85), layer(n + "visor", 0, hc, alpha=0)]
+                  layer(sym + ".mouth", 0, hc + 0.45 * hr), layer(n + "hat", 0, hat_y), layer(n + "visor", 0, hc, alpha=0)]
         bob = {s: {"dy": -4} for s in head}
         opened = {n + "visor": {"alpha": 1}, n + "seat": {"alpha": 1}, "world." + name + ".MonsterContainer": {"alpha": 1}}
         shut = {n + "seat": {"alpha": 0, "dx": -60}, "world." + name + ".MonsterContainer": {"alpha": 0, "dx": -60}}
