@@ -79,6 +79,7 @@ SHORE = 60           # the walkable ground is the ellipse this far inside the ma
 KING_AT = (800, 330)
 SPAWN = (800, 600)
 MEADOW_SPAWN = (760, 600)  # beside the crashed ship
+MEADOW_WRECK = (606, 590)  # where the crash clip's ship comes to rest; it lies about 240 by 130
 # Where the island scenes put the monster or send it: its landing spot, the prize spot, the toy's
 # start and the four places the toy hides.
 SCRIPT_POINTS = [(800, 450), (800, 520), (350, 450), (500, 300), (1100, 300), (1250, 450)]
@@ -492,6 +493,10 @@ def check_layout(row):
     for x, y in points:
         if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 > 1:
             raise DataError(f"{row['name']}: {x},{y} is off the walkable ground")
+    if row["name"] == "meadow":
+        for game, x, y in row["tubes"]:
+            if abs(x - MEADOW_WRECK[0]) < 200 and abs(y - MEADOW_WRECK[1]) < 150:
+                raise DataError(f"meadow: the {game} tube at {x},{y} lies under the crashed ship")
     games = [g for g, _, _ in row["tubes"]]
     if row["name"] == "meadow" and games != ["dash", "build", "duck", "run"]:
         raise DataError("meadow: the king opens the tubes in the order dash, build, duck, run")
@@ -598,15 +603,23 @@ def ground_picture(row):
     shore = path(blob(w / 2, h / 2, w / 2 - 8, h / 2 - 8, 0.02, 16, 0.3), darker(ground, 0.85), darker(ground, 0.6), 8)
     body.append(svg_element(shore))
     body.append(svg_element(path(blob(w / 2, h / 2, w / 2 - 30, h / 2 - 30, 0.015, 16, 0.7), ground)))
-    for _ in range(7):
-        body.append(svg_element(path(blob(120 + r.next() * (w - 240), 120 + r.next() * (h - 240), 90 + r.next() * 120,
-                                          50 + r.next() * 60, 0.15, 8, r.next() * 6), patch)))
+    def on_island(x, y, margin):
+        return ((x - w / 2) / (w / 2 - margin)) ** 2 + ((y - h / 2) / (h / 2 - margin)) ** 2 <= 1
+
+    patches = 0
+    while patches < 7:
+        x, y, rx, ry = 120 + r.next() * (w - 240), 120 + r.next() * (h - 240), 90 + r.next() * 120, 50 + r.next() * 60
+        if not on_island(x, y, max(rx, ry) + 60):
+            continue
+        body.append(svg_element(path(blob(x, y, rx, ry, 0.15, 8, r.next() * 6), patch)))
+        patches += 1
     body.append(svg_element(ellipse(KING_AT[0], KING_AT[1] + 10, 190, 60, patch, darker(patch, 0.85), 4)))
-    keep_clear = SCRIPT_POINTS + [KING_AT, SPAWN, MEADOW_SPAWN] + [(x, y) for _, x, y in row["tubes"]]
+    keep_clear = SCRIPT_POINTS + [KING_AT, SPAWN, MEADOW_SPAWN, MEADOW_WRECK] + [(x, y) for _, x, y in row["tubes"]]
     placed = 0
     while placed < 26:
         x, y = 90 + r.next() * (w - 180), 120 + r.next() * (h - 200)
-        if any(math.hypot(x - px, y - py) < 150 for px, py in keep_clear) or abs(x - KING_AT[0]) < 260 and y < 520:
+        if (not on_island(x, y, 110) or any(math.hypot(x - px, y - py) < 150 for px, py in keep_clear)
+                or abs(x - KING_AT[0]) < 260 and y < 520):
             continue
         for shp in decoration(kind, x, y, 28 + r.next() * 22, accent, ground, r):
             body.append(svg_element(shp))
