@@ -129,7 +129,8 @@ public:
     // Switches the current world out and disposes it (at the end of the step when inside one).
     void disposeCurrentWorld(bool clearAssetCache = true);
     // A new world of the registered class (made with the arguments), shown in place of the current
-    // one or, with segue, over it; the new current world.
+    // one or, with segue, over it; the new current world. Throws qorkit::Error, leaving the current
+    // world in place, when no world class of that name is registered.
     qorkit::QORWorld* transitionToWorldClass(const std::string& worldClass, const std::vector<qorkit::Dynamic>& args = {},
                                             bool segue = false);
 

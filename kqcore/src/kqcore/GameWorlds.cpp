@@ -143,11 +143,12 @@ void Game::disposeCurrentWorld(bool clearAssetCache) {
 
 QORWorld* Game::transitionToWorldClass(const std::string& worldClass, const std::vector<qorkit::Dynamic>& args,
                                        bool segue) {
-    if (!segue) disposeCurrentWorld(true);
     const qorkit::ClassRegistry& classes = qorkit::ClassRegistry::instance();
-    Ref<QORWorld> next;
-    if (classes.isInstanceOf(worldClass, "qorkit.QORWorld"))
-        next = qorkit::cast<QORWorld>(classes.create(worldClass, "qorkit.QORWorld", args));
+    // Checked before the current world goes: a misnamed world must not leave the game without one.
+    if (!classes.isInstanceOf(worldClass, "qorkit.QORWorld"))
+        throw qorkit::Error("No world class \"" + worldClass + "\" is registered");
+    if (!segue) disposeCurrentWorld(true);
+    Ref<QORWorld> next = qorkit::cast<QORWorld>(classes.create(worldClass, "qorkit.QORWorld", args));
     if (segue) segueToWorld(next);
     else set_world(next);
     if (auto* map = dynamic_cast<world::map::MapWorld*>(next.get()); map && _chapter) map->areaId = _chapter->areaId;

@@ -35,4 +35,22 @@ std::vector<qorkit::display::QORClip*> Utilities::getChildClips(const qorkit::di
     return found;
 }
 
+std::vector<qorkit::display::QORClip*> Utilities::findChildClips(const qorkit::display::QORClip& clip,
+                                                                const std::string& name, bool contains) {
+    using qorkit::display::QORClip;
+    std::vector<QORClip*> found;
+    if (!clip._layers) return found;
+    for (const auto& layer : *clip._layers) {
+        auto* child = dynamic_cast<QORClip*>(layer->content.get());
+        if (layer->cid < 0 || !child) continue;
+        if (child->data && child->data->className) {
+            const std::string& cls = *child->data->className;
+            if (contains ? cls.find(name) != std::string::npos : cls == name) found.push_back(child);
+        }
+        std::vector<QORClip*> below = findChildClips(*child, name, contains);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
 }  // namespace kqcore

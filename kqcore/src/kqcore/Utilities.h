@@ -27,6 +27,10 @@ public:
     // matching child with a matching descendant comes twice; callers take the first or filter.
     static std::vector<qorkit::display::QORClip*> getChildClips(const qorkit::display::QORClip& clip,
                                                                const std::string& name, bool contains = false);
+    // Every clip anywhere below the clip whose class name is `name` (holds it, with contains), each
+    // once, parents before their children, in layer order.
+    static std::vector<qorkit::display::QORClip*> findChildClips(const qorkit::display::QORClip& clip,
+                                                                const std::string& name, bool contains = false);
 };
 
 }  // namespace kqcore

@@ -181,5 +181,11 @@ TEST(UtilitiesTest, ChildClipsByClassNameInLayerOrder) {
     EXPECT_EQ(Utilities::getChildClips(*main, "Eye"), List{});
     EXPECT_EQ(Utilities::getChildClips(*main, "Eye", true), (List{eye, face}));
     EXPECT_EQ(Utilities::getChildClips(*main, "kq.", true), (List{eye, face, face}));
+    // The search through the whole tree finds the eye inside the face too, each clip once.
+    qorkit::display::QORClip* inner = face->getLayer(0) ? dynamic_cast<qorkit::display::QORClip*>(face->getLayer(0)->content.get()) : nullptr;
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(Utilities::findChildClips(*main, "kq.Eye"), (List{eye, inner}));
+    EXPECT_EQ(Utilities::findChildClips(*main, "Eye"), List{});
+    EXPECT_EQ(Utilities::findChildClips(*main, "kq.", true), (List{eye, face, inner}));
     qorkit::assets::QORAssets::_resetForTests();
 }

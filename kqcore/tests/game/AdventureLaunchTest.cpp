@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "kqtest/ErrorText.h"
 
 #include "kqcore/games/AdventureLearningGoals.h"
 #include "kqcore/games/GameData.h"
@@ -176,6 +177,23 @@ TEST_F(AdventureLaunchTest, LaunchOverTheWorldStackAndReturn) {
     EXPECT_FALSE(game->transitionToAdventure(other, save));
     EXPECT_TRUE(dynamic_cast<PlainWorld*>(game->world.get()));
     EXPECT_FALSE(game->transitionToAdventure(qorkit::make<GameInstanceProperties>(), save));
+}
+
+TEST_F(AdventureLaunchTest, WorldClassesByName) {
+    auto below = qorkit::make<PlainWorld>();
+    below->init({});
+    game->set_world(below);
+    // A name no world is registered under is an error that leaves the current world in place.
+    EXPECT_EQ(kqtest::errorOf([&] { game->transitionToWorldClass("kqtest.NoSuchWorld", {}); }),
+              "No world class \"kqtest.NoSuchWorld\" is registered");
+    EXPECT_EQ(game->world, below);
+    // The core's world bases are made by name with the save as their argument.
+    for (const char* name : {"kqcore.world.GameWorldBase", "kqcore.world.ExploringWorld",
+                             "kqcore.world.map.MapWorld", "kqcore.world.IntroWorldBase"}) {
+        auto* made = dynamic_cast<kqcore::world::GameWorldBase*>(game->transitionToWorldClass(name, {Dynamic(save)}));
+        ASSERT_TRUE(made) << name;
+        EXPECT_EQ(made->_save, save) << name;
+    }
 }
 
 TEST_F(AdventureLaunchTest, CriticalErrorScreenNamesTheError) {

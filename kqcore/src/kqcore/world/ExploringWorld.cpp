@@ -12,10 +12,18 @@
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
 #include "qorkit/physics/QORCollisionDetection.h"
+#include "qorkit/runtime/ClassRegistry.h"
 
 #include <limits>
 
 namespace kqcore::world {
+
+// Made by name with the save as the one argument.
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<ExploringWorld>(ExploringWorld::kClassName, GameWorldBase::kClassName)
+                          .argsFactory([](const std::vector<qorkit::Dynamic>& a) {
+                              auto save = a.empty() ? qorkit::Ref<session::Save>() : a[0].asRef<session::Save>();
+                              return qorkit::Ref<qorkit::RefCounted>(qorkit::make<ExploringWorld>(save));
+                          }));
 
 using qorkit::Ref;
 using qorkit::input::QORInput;

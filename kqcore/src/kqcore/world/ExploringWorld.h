@@ -33,6 +33,7 @@ class ExploringWorld : public GameWorldBase,
                        public IMonsterControlDelegate,
                        public ICameraControlDelegate {
 public:
+    static constexpr const char* kClassName = "kqcore.world.ExploringWorld";
     std::optional<std::string> areaId;
     qorkit::Ref<qorkit::geom::QORVector2D> worldInputPosition;
     qorkit::Ref<CameraController> cameraController;

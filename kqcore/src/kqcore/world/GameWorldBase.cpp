@@ -15,6 +15,7 @@
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
 #include "qorkit/physics/QORBody.h"
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/tween/QOREasing.h"
 
@@ -23,6 +24,13 @@
 #include <vector>
 
 namespace kqcore::world {
+
+// Made by name with the save as the one argument.
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<GameWorldBase>(GameWorldBase::kClassName, "qorkit.QORWorld")
+                          .argsFactory([](const std::vector<qorkit::Dynamic>& a) {
+                              auto save = a.empty() ? qorkit::Ref<session::Save>() : a[0].asRef<session::Save>();
+                              return qorkit::Ref<qorkit::RefCounted>(qorkit::make<GameWorldBase>(save));
+                          }));
 
 using qorkit::QORAnimator;
 using qorkit::QORObject;

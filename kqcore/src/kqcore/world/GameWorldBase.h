@@ -32,6 +32,7 @@ class UIController;
 
 class GameWorldBase : public qorkit::QORWorld {
 public:
+    static constexpr const char* kClassName = "kqcore.world.GameWorldBase";
     using Callback = qorkit::Func<void()>;
     static constexpr double FADE_DURATION = 0.3;
     static constexpr const char* CURSOR = "kqcore/assets/ui/images/cursor.png";

@@ -6,16 +6,24 @@
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/assets/QORAssets.h"
-#include "qorkit/display/QORClip.h"
 #include "qorkit/display/IBitmap.h"
+#include "qorkit/display/QORClip.h"
 #include "qorkit/display/QORClipLayer.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Random.h"
 #include "qorkit/tween/QOREasing.h"
 
 #include <numbers>
 
 namespace kqcore::world {
+
+// Made by name with the save as the one argument.
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<IntroWorldBase>(IntroWorldBase::kClassName, GameWorldBase::kClassName)
+                          .argsFactory([](const std::vector<qorkit::Dynamic>& a) {
+                              auto save = a.empty() ? qorkit::Ref<session::Save>() : a[0].asRef<session::Save>();
+                              return qorkit::Ref<qorkit::RefCounted>(qorkit::make<IntroWorldBase>(save));
+                          }));
 
 using qorkit::QORObject;
 using qorkit::Ref;

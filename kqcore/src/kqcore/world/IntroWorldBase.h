@@ -14,6 +14,7 @@ class CameraController;
 
 class IntroWorldBase : public GameWorldBase {
 public:
+    static constexpr const char* kClassName = "kqcore.world.IntroWorldBase";
     static constexpr double DEFAULT_SPEED = 100.0;
     static constexpr const char* STARS = "kqgames/assets/space/stars.png";
     static constexpr double BACKGROUND_STARS_Y_OFFSET = -300;

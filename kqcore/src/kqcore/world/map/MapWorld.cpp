@@ -1,6 +1,7 @@
 #include "kqcore/world/map/MapWorld.h"
 
 #include "kqcore/monster/Monster.h"
+#include "kqcore/session/Save.h"
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/WorldObjectData.h"
 #include "kqcore/world/Zone.h"
@@ -20,6 +21,7 @@
 #include "qorkit/physics/QORBody.h"
 #include "qorkit/physics/QORCollisionDetection.h"
 #include "qorkit/physics/QORPhysicsWorld.h"
+#include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/StringUtils.h"
 #include "qorkit/runtime/UnicodeCase.h"
 #include "qorkit/sys/flash/Bitmap.h"
@@ -28,6 +30,13 @@
 #include <vector>
 
 namespace kqcore::world::map {
+
+// Made by name with the save as the one argument.
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<MapWorld>(MapWorld::kClassName, ExploringWorld::kClassName)
+                          .argsFactory([](const std::vector<qorkit::Dynamic>& a) {
+                              auto save = a.empty() ? qorkit::Ref<session::Save>() : a[0].asRef<session::Save>();
+                              return qorkit::Ref<qorkit::RefCounted>(qorkit::make<MapWorld>(save));
+                          }));
 
 using qorkit::QORObject;
 using qorkit::Ref;

@@ -25,6 +25,7 @@ class MapData;
 
 class MapWorld : public ExploringWorld {
 public:
+    static constexpr const char* kClassName = "kqcore.world.map.MapWorld";
     qorkit::Ref<MapData> data;
     qorkit::Ref<ZoneManager> zones;
     bool useQORCollision = false;

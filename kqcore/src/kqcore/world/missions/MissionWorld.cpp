@@ -22,7 +22,7 @@ namespace kqcore::world::missions {
 
 using qorkit::Ref;
 
-QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<MissionWorld>("kqcore.world.missions.MissionWorld", "qorkit.QORWorld"));
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<MissionWorld>("kqcore.world.missions.MissionWorld", map::MapWorld::kClassName));
 
 void MissionWorld::init(const Ref<session::Save>& save) {
     MapWorld::init(save);
