@@ -103,7 +103,7 @@ App::~App() {
 void App::init() {
     _gpcTokenSequencesByGameId = {
         {"kq1", {"s", "a", "t", "p", "i", "n", "m", "d", "g", "o", "c", "k", "ck", "e", "u", "r",
-                 "h", "b", "f", "ff", "l", "ll", "ss", "j", "q", "v", "w", "x", "y", "z", "zz"}},
+                 "h", "b", "f", "ff", "l", "ll", "ss", "j", "qu", "v", "w", "x", "y", "z", "zz"}},
         {"kq2", {"ch", "sh", "th", "th2", "ng", "ai", "ee", "igh", "oa", "oo", "oo2", "ar", "or", "ur", "ow", "oi",
                  "ear", "air", "ure", "er"}},
         {"kq3", {"ay", "ou", "ie", "ea", "oy", "ir", "ue", "aw", "wh", "ph", "ew", "oe", "a_e", "e_e", "i_e", "o_e",
