@@ -1,9 +1,17 @@
-# Helpers that turn a layer folder into a static library and its tests/ folders into test programs.
+# Helpers that turn a layer folder into a library and its tests/ folders into test programs.
 # Sources are globbed (CONFIGURE_DEPENDS) so adding a file never means editing a list.
+# Where tests are built, each layer is a shared library (KQ_SHARED_LAYERS): the fifty-odd test
+# programs then share one copy of every layer instead of each carrying all of them (a test tree a
+# fraction of the size, and links in seconds). The game's own build links statically.
 
 # Our own libraries are linked whole: classes that only data names (created through the class
 # registry) are referenced by nothing else, and a plain static link would drop their registration.
+# Shared layers are loaded whole anyway.
 function(kq_whole_archive OUT)
+  if(KQ_SHARED_LAYERS)
+    set(${OUT} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
   set(items)
   get_property(interface_libs GLOBAL PROPERTY KQ_INTERFACE_LIBRARIES)
   foreach(lib IN LISTS ARGN)
@@ -32,7 +40,11 @@ function(kq_library NAME)
   endforeach()
   kq_whole_archive(deps ${A_DEPS})
   if(srcs)
-    add_library(${NAME} STATIC ${srcs})
+    if(KQ_SHARED_LAYERS)
+      add_library(${NAME} SHARED ${srcs})
+    else()
+      add_library(${NAME} STATIC ${srcs})
+    endif()
     target_include_directories(${NAME} PUBLIC ${A_INCLUDE})
     target_link_libraries(${NAME} PUBLIC ${deps})
   else()
