@@ -80,7 +80,7 @@ protected:
                    p.y <= view.y + view.height + 1e-6;
         };
         ASSERT_TRUE(inView(w._animalChasePoint));
-        for (const auto& animal : w._animals) ASSERT_TRUE(inView(animal->get_position()));
+        for (const auto& animal : w._animals) ASSERT_TRUE(inView(animal->get_position())) << animal->get_position().x << " " << animal->get_position().y << " view " << view.x << " " << view.y << " " << view.width << " " << view.height << " state " << animal->state;
         ASSERT_GE(w._monster->get_position().y, goalsBottom(w) + 29);
     }
     // A player who walks the monster past every grazing animal, then drives the herd up into the
@@ -124,6 +124,78 @@ protected:
         int n = 0;
         for (const GPC& g : gpcs) n += attempts(g);
         return n;
+    }
+
+    // How a child herds: the pointer is held down and moved by hand (about 300 points a second) along
+    // a route, the route tried again until the round is over.
+    enum class Route { FromTheLeft, FromTheRight, StraightUp, OneAtATime };
+    void handTo(HerdWorldBase& w, QORVector2D& hand, double x, double y, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && w.state == HerdWorldBase::STATE_HERDING; ++i) {
+            const double dx = x - hand.x, dy = y - hand.y, d = std::hypot(dx, dy);
+            if (d > 5) hand.set(hand.x + dx / d * 5, hand.y + dy / d * 5);
+            else hand.set(x, y);
+            pointAt(w, hand.x, hand.y);
+            step();
+            ASSERT_NO_FATAL_FAILURE(expectInBounds(w));
+        }
+    }
+    const HerdAnimal* nearestLoose(HerdWorldBase& w, const QORVector2D& from) {
+        const HerdAnimal* loose = nullptr;
+        for (const auto& animal : w._animals)
+            if (animal->state != HerdAnimal::STATE_IN_GOAL &&
+                (!loose || QORVector2D::distance(from, animal->get_position()) <
+                               QORVector2D::distance(from, loose->get_position())))
+                loose = animal.get();
+        return loose;
+    }
+    // One round along the route: the herd is woken and led ahead of the monster, which then turns up
+    // into the goal a little off its middle, as a hand does; at most 90 s.
+    void herdAlong(HerdWorldBase& w, Route route) {
+        ASSERT_TRUE(stepUntil(w, HerdWorldBase::STATE_HERDING, 40));
+        QORVector2D hand(w._monster->get_position().x, w._monster->get_position().y - 20);
+        const double width = w.camera->viewportWidth, band = 475, below = 540;
+        for (int attempt = 0; attempt < 12 && w.state == HerdWorldBase::STATE_HERDING; ++attempt) {
+            const QORObject* goal = goalFor(w, true);
+            ASSERT_TRUE(goal);
+            const double gx = goal->get_position().x, gy = goal->get_position().y, b = goalsBottom(w);
+            const double off = attempt % 2 == 0 ? 45 : -70;
+            switch (route) {
+                case Route::FromTheLeft:
+                case Route::FromTheRight: {
+                    const double side = route == Route::FromTheLeft ? 1 : -1;
+                    const double start = route == Route::FromTheLeft ? 40 : width - 40, end = width - start;
+                    // Across the field and back a little lower to wake everyone, then lead the herd along.
+                    handTo(w, hand, start, band, 4);
+                    handTo(w, hand, end, band, 4);
+                    handTo(w, hand, end, below, 1);
+                    handTo(w, hand, start, below, 4);
+                    handTo(w, hand, start, band, 1);
+                    handTo(w, hand, gx - side * off, band, 4);
+                    handTo(w, hand, gx - side * off, gy, 6);
+                    break;
+                }
+                case Route::StraightUp:
+                    // The herd is gathered below the goal, then driven straight up.
+                    handTo(w, hand, 40, band, 4);
+                    handTo(w, hand, width - 40, band, 4);
+                    handTo(w, hand, width - 40, below, 1);
+                    handTo(w, hand, 40, below, 4);
+                    handTo(w, hand, gx + off / 3, below, 4);
+                    handTo(w, hand, gx + off / 3, gy, 8);
+                    break;
+                case Route::OneAtATime: {
+                    const HerdAnimal* loose = nearestLoose(w, w._monster->get_position());
+                    if (!loose) break;
+                    const QORVector2D at(loose->get_position().x, loose->get_position().y);
+                    handTo(w, hand, at.x, std::min(at.y + 30, 590.0), 4);
+                    handTo(w, hand, gx + off, b + 60, 4);
+                    handTo(w, hand, gx + off, gy, 3);
+                    attempt = std::min(attempt, 6);  // one animal a try: the round needs ten
+                    break;
+                }
+            }
+        }
+        release();
     }
 
     bool held = false;
@@ -274,4 +346,26 @@ TYPED_TEST(HerdPlay, GoldenOfTheFirstRound) {
     const std::string name = std::string(std::is_same_v<TypeParam, DuckWorld> ? "duck" : "sheep") + "_first_round.png";
     EXPECT_TRUE(kqtest::matchesGolden(*this->stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / name));
+}
+
+// Every way a child leads the herd into the goal finishes the game: woken and led from the left or
+// from the right and turned up beside the goal's middle, gathered below the goal and driven straight
+// up, or brought over one animal at a time.
+TYPED_TEST(HerdPlay, EveryNaturalRoutePlaysTheGameToItsEnd) {
+    using Route = typename HerdPlay<TypeParam>::Route;
+    const std::pair<Route, const char*> routes[] = {{Route::FromTheLeft, "from the left"},
+                                                    {Route::FromTheRight, "from the right"},
+                                                    {Route::StraightUp, "straight up"},
+                                                    {Route::OneAtATime, "one at a time"}};
+    for (const auto& [route, name] : routes) {
+        auto w = this->template launch<TypeParam>();
+        for (int round = 1; round <= 3; ++round) {
+            ASSERT_NO_FATAL_FAILURE(this->herdAlong(*w, route));
+            int in = 0;
+            for (const auto& animal : w->_animals) in += animal->state == HerdAnimal::STATE_IN_GOAL ? 1 : 0;
+            ASSERT_EQ(w->_roundsComplete, round) << name << ": " << in << " of 10 in the goal in round " << round;
+        }
+        for (int i = 0; i < 60 * 30 && this->core->world != this->world; ++i) this->step();
+        EXPECT_EQ(this->core->world, this->world) << name;
+    }
 }

@@ -46,6 +46,11 @@ namespace {
 double random() { return qorkit::Random::current().next(); }
 // Behind the herd, the monster and the goals.
 constexpr int kBackgroundDepth = -1000000;
+// Where an animal that has come in through a goal's opening stops walking on: near the middle.
+constexpr double kGoalMiddleStop = 10;
+double goalSize(const QORObject& goal, bool width) {
+    return goal.visual ? (width ? goal.visual->get_width() : goal.visual->get_height()) : 0.0;
+}
 }  // namespace
 
 HerdWorldBase::HerdWorldBase() = default;
@@ -210,13 +215,10 @@ void HerdWorldBase::spawnGoals(const GPCList& options, bool animate) {
         _goals.push_back(goal);
     }
     if (_goals.empty()) return;
-    auto size = [](const QORObject& goal, bool width) {
-        return goal.visual ? (width ? goal.visual->get_width() : goal.visual->get_height()) : 0.0;
-    };
-    const double b = _goals.front()->get_position().y + size(*_goals.front(), false) / 2;
+    const double b = _goals.front()->get_position().y + goalSize(*_goals.front(), false) / 2;
     _goalWalls = {0, b};
     for (const Ref<QORObject>& goal : _goals) {
-        const double w = size(*goal, true), h = size(*goal, false), left = goal->get_position().x - w / 2;
+        const double w = goalSize(*goal, true), h = goalSize(*goal, false), left = goal->get_position().x - w / 2;
         _goalWalls.insert(_goalWalls.end(), {left, b, left, b - h, left + w, b - h, left + w, b});
         _goalEntranceWalls.insert(_goalEntranceWalls.end(), {left, b, left + w, b});
     }
@@ -266,6 +268,8 @@ void HerdWorldBase::updateGameplay(double dt) {
     for (const Points* lines : {&_goalWalls, &_goalEntranceWalls, &_walls}) _collisions->circleLines(*_monster, 30, *lines);
     for (std::size_t i = 0; i < _animals.size(); ++i) _updateAnimal(*_animals[i], i);
     _collisions->resolve(100);
+    // Animals pressed together against the field's edge can be pushed past it: back into view.
+    for (const Ref<HerdAnimal>& animal : _animals) _keepInView(*animal);
 }
 
 void HerdWorldBase::_updateAnimal(HerdAnimal& animal, std::size_t index) {
@@ -274,7 +278,10 @@ void HerdWorldBase::_updateAnimal(HerdAnimal& animal, std::size_t index) {
             if (!animal.get_chasingWaypoint()) animalIdle(animal);
             break;
         case HerdAnimal::STATE_HERDED:
-            animal.chase(_animalChasePoint, 1000, 80);
+            // One that has come in through an opening walks on to the goal's middle, where it is
+            // judged: the point ahead of the monster, which stays outside, may hold it by a fence.
+            if (const QORObject* walling = _goalWalling(animal.get_position())) animal.chase(walling->get_position(), 1000, kGoalMiddleStop);
+            else animal.chase(_animalChasePoint, 1000, 80);
             for (std::size_t j = index + 1; j < _animals.size(); ++j)
                 if (_animals[j]->state == HerdAnimal::STATE_HERDED)
                     _collisions->circleCircle(animal, 20, 1, *_animals[j], 20, 1);
@@ -297,11 +304,25 @@ void HerdWorldBase::_updateAnimal(HerdAnimal& animal, std::size_t index) {
         default:
             break;
     }
-    const QORRect& view = camera->get_worldViewportBounds();
-    constrainPointToRect(_animalChasePoint, view);
+    constrainPointToRect(_animalChasePoint, camera->get_worldViewportBounds());
+    _keepInView(animal);
+}
+
+void HerdWorldBase::_keepInView(HerdAnimal& animal) {
     QORVector2D at(animal.get_position().x, animal.get_position().y);
-    constrainPointToRect(at, view);
+    constrainPointToRect(at, camera->get_worldViewportBounds());
     animal.setPosition(at.x, at.y);
+}
+
+QORObject* HerdWorldBase::_goalWalling(const QORVector2D& point) const {
+    if (_goalEntranceWalls.size() < 2 || point.y >= _goalEntranceWalls[1]) return nullptr;
+    for (const Ref<QORObject>& goal : _goals) {
+        const double halfWidth = goalSize(*goal, true) / 2, x = goal->get_position().x;
+        if (point.x > x - halfWidth && point.x < x + halfWidth &&
+            point.y > _goalEntranceWalls[1] - goalSize(*goal, false))
+            return goal.get();
+    }
+    return nullptr;
 }
 
 void HerdWorldBase::_enterGoal(HerdAnimal& animal, QORObject& goal) {
