@@ -196,10 +196,14 @@ public:
     // Web login.
     void startWebAuth(const Dynamic& cfg);
     void handleWebAuthResponse(const Dynamic& response);
+    // The web login could not be shown: says so and opens the in-app form for the same intent.
+    void offerInAppSignIn(const Dynamic& cfg);
     void handleWebAuthUserLoginFailure(int status, const Dynamic& message);
     void handleWebAuthPlayerLoginFailure(int status, const Dynamic& message);
     void handleWebAuthSignUpFailure(int status, const Dynamic& message);
     bool webAuthRunning() const { return _webAuth != nullptr; }
+    // Log-ins and sign-ups use the in-app screens (the setting, or no browser to show the web login).
+    bool signsInInApp() const { return _useNativeAuth; }
 
     // Play without an account.
     void handlePlayWithoutAccountContinueButton();

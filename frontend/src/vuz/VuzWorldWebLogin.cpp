@@ -35,8 +35,13 @@ void VuzWorld::startWebAuth(const Dynamic& cfg) {
 
 void VuzWorld::handleWebAuthResponse(const Dynamic& response) {
     if (game && !platform::NativeBridge::isTablet()) game->setAllowedOrientations(LANDSCAPE);
+    const Dynamic cfg = _webAuth ? _webAuth->_cfg : Dynamic();
     _webAuth.reset();
     Dynamic error = response.get("error");
+    if (RecordValue::number(error) == double(kqcore::session::WebAuth::NO_BROWSER)) {
+        offerInAppSignIn(cfg);
+        return;
+    }
     auto intent = RecordValue::textOf(response, "intent");
     bool known = intent && (*intent == "confirmed_email" || *intent == "i_confirmed_email" || *intent == "marketing_set" ||
                             *intent == "logged_in_player" || *intent == "logged_in_user");
@@ -76,6 +81,17 @@ void VuzWorld::handleWebAuthResponse(const Dynamic& response) {
             if (VuzWorld* w = self.get()) w->handleSignUpSuccess(user);
         },
         fail(&VuzWorld::handleWebAuthSignUpFailure));
+}
+
+void VuzWorld::offerInAppSignIn(const Dynamic& cfg) {
+    // Without a browser the web page can never come: from now on this run signs in in the app.
+    _useNativeAuth = true;
+    _ui->dismissLoading();
+    if (RecordValue::textOf(cfg, "intent") == std::string("signup"))
+        transitionToSignUp(int(RecordValue::number(cfg.get("user_type")).value_or(2)));
+    else
+        transitionToLogin();
+    _ui->alert(std::string("No web browser could be opened for signing in."));
 }
 
 void VuzWorld::handleWebAuthUserLoginFailure(int, const Dynamic&) {

@@ -3,6 +3,7 @@
 #include "kqcore/net/WebUtils.h"
 #include "kqcore/session/WebAuth.h"
 #include "kqui/Checkbox.h"
+#include "nme/net/BrowserLauncher.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEvent.h"
@@ -144,3 +145,33 @@ TEST_F(Flows, WebLoginAnswerWithoutIntentReleasesTheOverlay) {
 }
 
 }  // namespace
+
+// With no browser to show the web login (no opener at all, or one that finds no browser), the
+// adult is told so and gets the in-app form for what they asked, and later sign-ins go in-app too.
+TEST_F(Flows, WithoutABrowserTheWebLoginSaysSoAndOpensTheInAppForm) {
+    struct Case {
+        bool openerStarts;
+        bool signUp;
+        const char* screen;
+    };
+    const Case cases[] = {{false, false, "login"}, {true, false, "login"}, {false, true, "sign_up"}, {true, true, "sign_up"}};
+    for (const Case& c : cases) {
+        nme::net::BrowserLauncher::setSpawner([&c](const std::vector<std::string>&, nme::net::BrowserLauncher::Ended ended) {
+            if (c.openerStarts) ended(false);
+            return c.openerStarts;
+        });
+        start();
+        world->startWebAuth(c.signUp ? kqcore::session::WebAuth::createSignUpCfg(std::string("kq123"), 2, std::string("g"))
+                                     : kqcore::session::WebAuth::createLoginCfg(std::string("kq123")));
+        settle();
+        const std::string what = std::string(c.openerStarts ? "opener fails" : "no opener") + (c.signUp ? ", sign-up" : ", login");
+        EXPECT_FALSE(world->ui()->get_loading()) << what;
+        EXPECT_FALSE(world->webAuthRunning()) << what;
+        EXPECT_EQ(alertText().find("No web browser could be opened for signing in."), 0u) << what << ": " << alertText();
+        EXPECT_EQ(topId(), c.screen) << what;
+        EXPECT_TRUE(world->signsInInApp()) << what;
+        world->dispose();
+        world.reset();
+    }
+    nme::net::BrowserLauncher::setSpawner(nullptr);
+}

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         vuz::VuzWorld::launchShown() = true;
-        nme::net::BrowserLauncher::setSpawner([this](const std::vector<std::string>& argv) {
+        nme::net::BrowserLauncher::setSpawner([this](const std::vector<std::string>& argv, auto) {
             opened.push_back(argv.back());
             return true;
         });

@@ -192,7 +192,7 @@ TEST_F(Net, BinaryDataWithProgressAndClose) {
 
 TEST(BrowserLauncher, OpensAllowListedSchemesWithoutAShell) {
     std::vector<std::vector<std::string>> spawned;
-    BrowserLauncher::setSpawner([&](const std::vector<std::string>& argv) { spawned.push_back(argv); return true; });
+    BrowserLauncher::setSpawner([&](const std::vector<std::string>& argv, auto) { spawned.push_back(argv); return true; });
     struct Case { const char* url; bool opens; };
     Case cases[] = {
         {"https://example.org/a?b=c&d=e", true},

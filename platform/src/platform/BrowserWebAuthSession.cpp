@@ -31,8 +31,12 @@ void BrowserWebAuthSession::start(const std::string& url, const std::string& cal
     _completion = std::move(completion);
     _waiting = true;
     auto self = shared_from_this();
-    if (!nme::net::BrowserLauncher::open(url)) {
-        qorkit::MainThreadQueue::instance().post([self] { self->_finish(kFailed, std::string("-1")); });
+    std::weak_ptr<BrowserWebAuthSession> weak = self;
+    auto noBrowser = [weak] {
+        if (auto s = weak.lock()) s->_finish(kNoBrowser, std::nullopt);
+    };
+    if (!nme::net::BrowserLauncher::open(url, noBrowser)) {
+        qorkit::MainThreadQueue::instance().post([self] { self->_finish(kNoBrowser, std::nullopt); });
         return;
     }
     waiting().push_back(self);

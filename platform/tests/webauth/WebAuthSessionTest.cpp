@@ -63,7 +63,7 @@ TEST(FakeWebAuthSession, ReturnsTheScriptedCallbackAndCancel) {
 
 TEST(BrowserWebAuthSession, OpensTheBrowserAndTakesItsCallbackWithoutLoggingTokens) {
     std::vector<std::string> opened, log;
-    nme::net::BrowserLauncher::setSpawner([&](const std::vector<std::string>& argv) { opened.push_back(argv.at(1)); return true; });
+    nme::net::BrowserLauncher::setSpawner([&](const std::vector<std::string>& argv, auto) { opened.push_back(argv.at(1)); return true; });
     nme::utils::SystemLog::setSink([&](const std::string& l) { log.push_back(l); });
 
     Ended login;

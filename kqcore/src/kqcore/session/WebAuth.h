@@ -27,6 +27,9 @@ public:
     WebAuth() = default;
     virtual void init(qorkit::Dynamic cfg, std::string url, Handler handler);
 
+    // The response's "error" when no browser could show the page: the user signs in in the app.
+    static constexpr int NO_BROWSER = 3;
+
     bool start();
     std::string buildRequestUrl(const qorkit::Dynamic& cfg) const;
     static qorkit::Dynamic parseResponseUrl(int code, const std::optional<std::string>& url);
