@@ -80,7 +80,7 @@ protected:
                    p.y <= view.y + view.height + 1e-6;
         };
         ASSERT_TRUE(inView(w._animalChasePoint));
-        for (const auto& animal : w._animals) ASSERT_TRUE(inView(animal->get_position())) << animal->get_position().x << " " << animal->get_position().y << " view " << view.x << " " << view.y << " " << view.width << " " << view.height << " state " << animal->state;
+        for (const auto& animal : w._animals) ASSERT_TRUE(inView(animal->get_position()));
         ASSERT_GE(w._monster->get_position().y, goalsBottom(w) + 29);
     }
     // A player who walks the monster past every grazing animal, then drives the herd up into the
