@@ -344,9 +344,27 @@ void FrontEndController::layoutScreenObj(QORObject* obj, bool alignTop) {
     qorkit::geom::QORRect& b = _tempRect;
     if (auto* rect = dynamic_cast<qorkit::geom::QORRect*>(obj->shape.get())) b = *rect;
     else obj->getBounds(b, true, true);
-    double x = _width / 2 - (b.x + b.width / 2);
+    double scale = 1;
     double y = alignTop ? _safeY - b.y : _safeY + _safeHeight / 2 - (b.y + b.height / 2);
-    obj->setPosition(x, y);
+    if (alignTop && _keyboardHeight > 0) {
+        // Above the keyboard, as a phone moves its content up: the form shrinks to fit the room
+        // left, down to a size still easy to read and tap; the focused field stays in view.
+        const double room = _height - _keyboardHeight - KEYBOARD_GAP - _safeY;
+        scale = std::clamp(room / std::max(b.height, 1.0), MIN_KEYBOARD_SCALE, 1.0);
+        y = _safeY - scale * b.y;
+        if (qorkit::ui::QORUIEventListener* focus = _keyFocusListener.get(); focus && focus->owner && b.height * scale > room) {
+            qorkit::geom::QORRect field;
+            focus->owner->getBoundsInternal(field, false, QORObject::SPACE_WORLD);
+            const double fieldBottom = (field.y + field.height - obj->get_position().y) / obj->get_scale().y;
+            y = std::min(y, _height - _keyboardHeight - KEYBOARD_GAP - scale * fieldBottom);
+        }
+    }
+    // Only a screen shrunk for the keyboard is scaled here: transitions own the scale otherwise.
+    if (scale != 1 || obj == _keyboardScaled.get()) {
+        obj->setScale(scale);
+        _keyboardScaled = scale != 1 ? obj : nullptr;
+    }
+    obj->setPosition(_width / 2 - scale * (b.x + b.width / 2), y);
     if (!obj->parent) addObject(obj);
 }
 
@@ -373,12 +391,26 @@ void FrontEndController::handleListenerKeyFocus(qorkit::ui::QORUIEventListener* 
     QORObject* screen = _curScreen->obj.get();
     if (!objectIsChildOfObject(listener->owner, screen)) return;
     _curKeyFocusObj = screen;
+    _keyFocusListener = listener;
     qorkit::QORAnimator::start(0.2);
     layoutScreenObj(screen, true);
     qorkit::QORAnimator::end();
 }
 
-void FrontEndController::handleListenerLostKeyFocus(qorkit::ui::QORUIEventListener*) { _curKeyFocusObj = nullptr; }
+void FrontEndController::handleListenerLostKeyFocus(qorkit::ui::QORUIEventListener*) {
+    _curKeyFocusObj = nullptr;
+    _keyFocusListener = nullptr;
+}
+
+void FrontEndController::setKeyboardHeight(double height) {
+    if (height == _keyboardHeight) return;
+    _keyboardHeight = height;
+    QORObject* screen = _curScreen ? _curScreen->obj.get() : nullptr;
+    if (!screen) return;
+    qorkit::QORAnimator::start(KEYBOARD_SLIDE_TIME);
+    layoutScreenObj(screen, screen == _curKeyFocusObj);
+    qorkit::QORAnimator::end();
+}
 
 void FrontEndController::fadeOut(std::function<void()> onComplete) {
     incTransition();

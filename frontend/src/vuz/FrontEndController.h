@@ -46,6 +46,10 @@ public:
     static constexpr int FADE_Z = 9999999;
     static constexpr double SAFE_TOP = 170;
     static constexpr double EDGE_INSET = 20;
+    // A screen above the on-screen keyboard: the gap to it, the smallest it shrinks to, the glide.
+    static constexpr double KEYBOARD_GAP = 10;
+    static constexpr double MIN_KEYBOARD_SCALE = 0.6;
+    static constexpr double KEYBOARD_SLIDE_TIME = 0.3;
 
     int defaultTransition = TransitionOptions::TRANSITION_SLIDE;
     qorkit::Dynamic style;
@@ -126,6 +130,10 @@ public:
     void resize(double width, double height);
     void handleListenerKeyFocus(qorkit::ui::QORUIEventListener* listener);
     void handleListenerLostKeyFocus(qorkit::ui::QORUIEventListener* listener);
+    // The height of the on-screen keyboard resting on the bottom edge (0 when none): a screen with
+    // a focused field keeps that field and, where there is room, the whole form above it.
+    void setKeyboardHeight(double height);
+    double get_keyboardHeight() const { return _keyboardHeight; }
     static bool objectIsChildOfObject(const qorkit::QORObject* child, const qorkit::QORObject* ancestor);
     void fadeOut(std::function<void()> onComplete);
 
@@ -166,6 +174,9 @@ private:
     double _height = 0;
     double _safeY = 0;
     double _safeHeight = 0;
+    double _keyboardHeight = 0;
+    qorkit::Weak<qorkit::ui::QORUIEventListener> _keyFocusListener;
+    qorkit::Weak<qorkit::QORObject> _keyboardScaled;
     std::vector<EntryRef> _stack;
     EntryRef _curScreen;
     AlignedRef _backButton;

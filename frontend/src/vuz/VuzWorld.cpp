@@ -193,6 +193,10 @@ void VuzWorld::added() {
         keys->softKeyboardDestroy = [self] {
             if (VuzWorld* w = self.get()) w->dismissSoftKeyboard();
         };
+        _keyTypedLink.dispose();
+        _keyTypedLink = keys->get_onDown().connect([self](int, int) {
+            if (VuzWorld* w = self.get()) w->keyTyped();
+        });
     }
 }
 
@@ -202,6 +206,7 @@ void VuzWorld::removed() {
         keys->softKeyboardCreate = nullptr;
         keys->softKeyboardDestroy = nullptr;
     }
+    _keyTypedLink.dispose();
 }
 
 void VuzWorld::resize(double width, double height) {

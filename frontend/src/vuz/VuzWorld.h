@@ -10,6 +10,7 @@
 #pragma once
 
 #include "qorkit/QORWorld.h"
+#include "qorkit/core/QORSignalConnection.h"
 #include "qorkit/runtime/Dynamic.h"
 #include "qorkit/runtime/Ref.h"
 #include "vuz/FrontEndController.h"
@@ -164,6 +165,8 @@ public:
     void presentSoftKeyboard();
     void dismissSoftKeyboard();
     void handleSoftKeyboardKeypress(int keyCode, int charCode, int extra);
+    // A key of the computer's keyboard: the on-screen keyboard goes and stays away.
+    void keyTyped();
     SoftKeyboard* keyboard() const { return _keyboard.get(); }
 
     // Landing, join and user type.
@@ -340,6 +343,9 @@ protected:
     double _lastRefreshTime = 0;
     qorkit::Ref<SoftKeyboard> _keyboard;
     double _keyboardHeightProportion = 0.4;
+    bool _softKeyTyping = false;
+    bool _physicalKeysTyped = false;
+    qorkit::core::QORSignalConnection _keyTypedLink;
     bool _classModeAvailable = false;
     std::map<std::string, CustomScreenFactory> _customScreenFactoriesById;
     bool _supportsLegacySaveMigration = false;

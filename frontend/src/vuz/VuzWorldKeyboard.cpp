@@ -22,6 +22,8 @@ void VuzWorld::textFieldLostFocus(qorkit::ui::QORUIEventListener* listener) {
 }
 
 void VuzWorld::presentSoftKeyboard() {
+    // Someone typing on a computer's keyboard needs no keyboard on the screen over the form.
+    if (_physicalKeysTyped) return;
     if (!_keyboard) {
         auto font = get_style().get("font").asRef<qorkit::text::QORBitmapFont>();
         _keyboard = qorkit::make<SoftKeyboard>(SoftKeyboard::LAYOUT_QWERTY(), font);
@@ -35,6 +37,7 @@ void VuzWorld::presentSoftKeyboard() {
     _keyboard->setSize(_width, h);
     _keyboard->setPosition(0, _height - _keyboard->get_height());
     _keyboard->set_zIndex(KEYBOARD_Z);
+    if (_ui) _ui->setKeyboardHeight(h);
     if (_keyboard->world) {
         // Enter moves the focus on by dropping it first: the slide-out that started is called off,
         // or it would take the keyboard away from the next field.
@@ -48,6 +51,7 @@ void VuzWorld::presentSoftKeyboard() {
 
 void VuzWorld::dismissSoftKeyboard() {
     if (!_keyboard) return;
+    if (_ui) _ui->setKeyboardHeight(0);
     qorkit::Ref<SoftKeyboard> keyboard = _keyboard;
     qorkit::QORObjectAnim(keyboard->animate(0.3)).moveBy(0, _height * _keyboardHeightProportion).end([keyboard] {
         keyboard->kill();
@@ -55,7 +59,17 @@ void VuzWorld::dismissSoftKeyboard() {
 }
 
 void VuzWorld::handleSoftKeyboardKeypress(int keyCode, int charCode, int) {
-    if (auto* keys = qorkit::input::QORInput::keys()) keys->triggerKeypress(keyCode, charCode);
+    auto* keys = qorkit::input::QORInput::keys();
+    if (!keys) return;
+    _softKeyTyping = true;
+    keys->triggerKeypress(keyCode, charCode);
+    _softKeyTyping = false;
+}
+
+void VuzWorld::keyTyped() {
+    if (_softKeyTyping) return;
+    _physicalKeysTyped = true;
+    if (_keyboard && _keyboard->world) dismissSoftKeyboard();
 }
 
 }  // namespace vuz

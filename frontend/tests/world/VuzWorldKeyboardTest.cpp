@@ -12,6 +12,7 @@
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORKeyboard.h"
 #include "vuz/ScreenLogin.h"
+#include "vuz/ScreenSignUp.h"
 #include "vuz/SoftKeyboard.h"
 
 #include <cctype>
@@ -107,8 +108,7 @@ TEST_F(Keyboard, SoftAndPhysicalKeysFillTheLoginFormAndEnterSubmitsIt) {
 
     softType("ann");
     EXPECT_TRUE(email->get_focused()) << "tapping the keyboard keeps the field's focus";
-    physicalType("@example.com");
-    EXPECT_EQ(email->get_text(), "ann@example.com");
+    EXPECT_EQ(email->get_text(), "ann");
 
     softKey(13);  // Enter: on to the password field, the keyboard staying up
     stepper->frames(30);
@@ -122,10 +122,64 @@ TEST_F(Keyboard, SoftAndPhysicalKeysFillTheLoginFormAndEnterSubmitsIt) {
     softType("ss");
     EXPECT_EQ(password->get_text(), "pass");
 
-    softKey(13);  // Enter on the last field presses the form's button: the login runs
+    // The computer's keyboard types as well, and puts the on-screen one away.
+    tapField(*email);
+    physicalType("@example.com");
+    EXPECT_EQ(email->get_text(), "ann@example.com");
+    stepper->frames(30);
+    EXPECT_FALSE(keyboardShown());
+    input->keyPress(13, 13);  // Enter: on to the password field
+    stepper->frames(2);
+    ASSERT_TRUE(password->get_focused());
+    input->keyPress(13, 13);  // Enter on the last field presses the form's button: the login runs
     settle();
     EXPECT_TRUE(kqcore::net::WebUtils::userIsLoggedIn(world->curUser));
     EXPECT_FALSE(keyboardShown()) << "no field has focus any more";
+}
+
+// While the keyboard is up, the form (the focused field and the buttons) stays above it; a key of
+// the computer's keyboard puts it away for good and the form comes back to its own size.
+TEST_F(Keyboard, TheFormStaysAboveTheKeyboardUntilTheComputersKeyboardIsUsed) {
+    start();
+    world->transitionToSignUp(2);
+    settle();
+    ASSERT_EQ(topId(), vuz::ScreenSignUp::ID);
+    kqui::TextField* email = field(vuz::ScreenSignUp::TXT_ID_EMAIL);
+    kqui::TextField* password = field(vuz::ScreenSignUp::TXT_ID_PASSWORD);
+    ASSERT_TRUE(email && password && email->get_focused() && keyboardShown());
+    QORObject* screen = world->ui()->get_screen()->obj.get();
+    QORObject* signUp = nullptr;
+    std::function<void(QORObject*)> find = [&](QORObject* o) {
+        if (o->index == vuz::ScreenSignUp::BTN_ID_OK && dynamic_cast<kqui::Button*>(o)) signUp = o;
+        for (int i = 0; o->children && o->children->get(i); ++i) find(o->children->get(i));
+    };
+    find(screen);
+    ASSERT_TRUE(signUp);
+    auto bounds = [](QORObject& o) {
+        qorkit::geom::QORRect r;
+        o.getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        return r;
+    };
+    for (kqui::TextField* focused : {email, password}) {
+        tapField(*focused);
+        ASSERT_TRUE(focused->get_focused());
+        const double keyboardTop = keyboard()->get_position().y;
+        for (QORObject* o : {static_cast<QORObject*>(focused), signUp}) {
+            const qorkit::geom::QORRect r = bounds(*o);
+            EXPECT_GE(r.y, 0) << (o == signUp ? "button" : o->name);
+            EXPECT_LE(r.y + r.height, keyboardTop) << (o == signUp ? "button" : o->name);
+        }
+    }
+    physicalType("a");
+    stepper->frames(30);
+    EXPECT_EQ(password->get_text(), "a");
+    EXPECT_FALSE(keyboardShown());
+    EXPECT_DOUBLE_EQ(screen->get_scale().x, 1);
+    tapField(*email);
+    EXPECT_TRUE(email->get_focused());
+    EXPECT_FALSE(keyboardShown()) << "the computer's keyboard is there";
+    const qorkit::geom::QORRect r = bounds(*signUp);
+    EXPECT_LE(r.y + r.height, world->camera->viewportHeight);
 }
 
 TEST_F(Keyboard, PresentTwiceSlidesInOnceAndTheHooksGoWithTheWorld) {
