@@ -4,6 +4,7 @@
 
 #include "kqcore/Chapter.h"
 #include "kqcore/Content.h"
+#include "kqcore/Log.h"
 #include "kqcore/Phonics.h"
 #include "kqcore/games/AdventureLearningGoals.h"
 #include "kqcore/games/AdventureProperties.h"
@@ -120,6 +121,11 @@ Ref<games::AdventureLearningGoals> Game::learningGoalsFor(const games::GameInsta
 Ref<qorkit::QORWorld> Game::transitionToAdventure(const Ref<games::GameInstanceProperties>& properties,
                                                   const Ref<session::Save>& save, bool segue, bool canExit) {
     if (!properties || !properties->game || properties->game->gameClass.empty() || !save) return {};
+    // A record naming a world this build does not have launches nothing, and the current world stays.
+    if (!qorkit::ClassRegistry::instance().isInstanceOf(properties->game->gameClass, "qorkit.QORWorld")) {
+        kqcore::Log::warn("[GAME] No minigame world \"" + properties->game->gameClass + "\" in this build");
+        return {};
+    }
     Ref<games::AdventureLearningGoals> goals = learningGoalsFor(*properties, *save, canExit);
     std::vector<qorkit::Dynamic> args{qorkit::Dynamic(save), qorkit::Dynamic(goals),
                                       qorkit::Dynamic(properties->properties)};
