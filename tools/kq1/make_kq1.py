@@ -961,8 +961,11 @@ def meadow_library():
 
 
 def spaceship_library():
-    shapes = {"ship_hull": SHIP_HULL, "ship_rim": SHIP_RIM, "ship_dome": SHIP_DOME, "ship_flame": SHIP_FLAME}
-    clips = [{"class_name": "kq.world.objects.MonsterContainer", "frame_count": 1, "layers": []}]
+    shapes = {"ship_hull": SHIP_HULL, "ship_rim": SHIP_RIM, "ship_dome": SHIP_DOME, "ship_flame": SHIP_FLAME,
+              "ship_seat": [ellipse(0, 0, 34, 7, "#5C6B7A")]}
+    # The seat is the container's first layer: the island map puts the monster's figure there.
+    clips = [{"class_name": "kq.world.objects.MonsterContainer", "frame_count": 1,
+              "layers": [{"show": "ship_seat", "keys": [{"frame": 0}]}]}]
     base = [layer("ship_flame"), layer("ship_hull"), layer("kq.world.objects.MonsterContainer", *SEAT), layer("ship_rim"),
             layer("ship_dome")]
     on = [(0, {"layers": {"ship_flame": {"scale": 1}}}), (4, {"layers": {"ship_flame": {"scale": 1.15}}}),
