@@ -8,6 +8,7 @@
 #include "qorkit/display/QORClip.h"
 #include "qorkit/display/QORClipLayer.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/ClassRegistry.h"
 
 #include <cmath>
 #include <filesystem>
@@ -120,6 +121,23 @@ TEST_F(IslandMapTest, TheRepairedShipLeavesAndTheCameraGoesWithIt) {
     EXPECT_NEAR(seconds(done), 2, 0.05);
     EXPECT_NEAR(map->_ship->get_position().x, 662 + 800, 1e-6);
     EXPECT_EQ(completions, 1);
+}
+
+}  // namespace kq1_map_test
+
+namespace kq1_map_test {
+
+TEST_F(IslandMapTest, MadeByNameWithTheSaveOrWithout) {
+    for (const std::vector<qorkit::Dynamic>& args : {std::vector<qorkit::Dynamic>{qorkit::Dynamic(save)},
+                                                     std::vector<qorkit::Dynamic>{}}) {
+        Ref<qorkit::RefCounted> made =
+            qorkit::ClassRegistry::instance().create(IslandMap::kClassName, "qorkit.QORWorld", args);
+        auto* other = dynamic_cast<IslandMap*>(made.get());
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->_save.get(), args.empty() ? nullptr : save.get());
+        EXPECT_EQ(other->_kings.size(), 8u);
+        other->dispose();
+    }
 }
 
 }  // namespace kq1_map_test
