@@ -1,0 +1,112 @@
+#include "../EditionFixture.h"
+
+#include "kq2/world/Gates.h"
+#include "kq2/world/VillageWorld.h"
+#include "kqcore/games/GameData.h"
+#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/monster/Monster.h"
+#include "kqcore/world/TubeEntrance.h"
+#include "kqcore/world/missions/HungryBeast.h"
+#include "qorkit/display/QORVisual.h"
+
+#include <algorithm>
+
+using namespace kq2_test;
+using kq2::world::VillageWorld;
+using qorkit::Ref;
+
+namespace {
+
+class VillageTest : public EditionTest {
+protected:
+    // The chapter resumes the save at that goal, which enters its village and plays the goal.
+    VillageWorld& resumeAt(const std::string& goal, const std::string& gpcToken = "ch") {
+        save->set_currentGPC(gpc(gpcToken));
+        save->currentGoal = goal;
+        start();
+        auto* village = dynamic_cast<VillageWorld*>(game->world.get());
+        EXPECT_TRUE(village) << goal;
+        return *village;
+    }
+    static std::vector<std::string> destinations(const VillageWorld& v) {
+        std::vector<std::string> ids;
+        for (const auto& t : v._tubeEntrances) ids.push_back(t->destination ? *t->destination->game->id : "-");
+        return ids;
+    }
+    bool cutsceneOver(const VillageWorld& v) const { return !v.get_cutscenePlaying(); }
+};
+
+}  // namespace
+
+TEST_F(VillageTest, AMinigameGoalLaysOutTheTubesAndPlacesTheMonsterBesideTheVillager) {
+    VillageWorld& v = resumeAt("eg_v1_gpc1");
+    ASSERT_TRUE(v._entranceGates && v._exitGates);
+    // The entrance is the lower gate on the screen.
+    EXPECT_GT(v._entranceGates->get_position().y, v._exitGates->get_position().y);
+    EXPECT_DOUBLE_EQ(v._villager->get_position().x, v._entranceGates->get_position().x + 100);
+    EXPECT_DOUBLE_EQ(v._villager->get_position().y, v._entranceGates->get_position().y - 300);
+    EXPECT_DOUBLE_EQ(v._beastMission->get_position().y, v._exitGates->get_position().y + 200);
+    EXPECT_EQ(destinations(v), (std::vector<std::string>{"game_sheep", "game_run", "-"}));
+    EXPECT_DOUBLE_EQ(v.get_monster()->get_position().x, v._villager->get_position().x - 200);
+    EXPECT_TRUE(v.get_cutscenePlaying());
+    ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60)) << "the games' introduction never ended";
+    EXPECT_FALSE(v.get_monster()->get_drone());
+    for (const auto& t : v._tubeEntrances) EXPECT_DOUBLE_EQ(t->icon->get_alpha(), 1);
+    EXPECT_EQ(save->currentGoal, "eg_v1_gpc1");
+}
+
+TEST_F(VillageTest, TheArrivalOpensTheGatesMeetsTheVillagerAndMovesOnToTheFirstGames) {
+    VillageWorld& v = resumeAt("eg_v1_intro");
+    const double spawnY = v.get_monster()->get_position().y;
+    EXPECT_GT(spawnY, v._entranceGates->get_position().y);
+    stored.clear();
+    ASSERT_TRUE(stepUntil([&] { return save->currentGoal == std::string("eg_v1_gpc1"); }, 90))
+        << "the village's introduction never reached its first minigame goal";
+    // The monster is inside, the gates shut behind it, the villager visible.
+    EXPECT_LT(v.get_monster()->get_position().y, v._entranceGates->get_position().y);
+    EXPECT_TRUE(v._entranceGates->get_collidable());
+    EXPECT_DOUBLE_EQ(v._villager->get_alpha(), 1);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.back(), "eg_v1_gpc1/ch");
+    EXPECT_EQ(destinations(v), (std::vector<std::string>{"game_sheep", "game_run", "-"}));
+}
+
+TEST_F(VillageTest, AfterTheMinigamesTheMonsterBouncesBackAndTheNextGoalStarts) {
+    VillageWorld& v = resumeAt("eg_v1_gpc1");
+    ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60));
+    stored.clear();
+    v.playCompleteAdventure(chapter->goalForId(std::string("eg_v1_gpc1")));
+    EXPECT_EQ(destinations(v), (std::vector<std::string>{"-", "-", "-"}));
+    ASSERT_TRUE(stepUntil([&] { return save->currentGoal == std::string("eg_v1_words1"); }, 30));
+    EXPECT_EQ(destinations(v), (std::vector<std::string>{"game_climb", "game_balloon", "-"}));
+    EXPECT_EQ(stored.front(), "eg_v1_words1/ch");
+}
+
+TEST_F(VillageTest, ATrickyGoalWithoutItsTrickyRecordIsSkippedAndSaysSo) {
+    VillageWorld& v = resumeAt("eg_v1_gpc1");
+    auto goal = qorkit::make<kq2::world::Goal>(qorkit::Dynamic::parseJson(R"({"id": "eg_v1_trickyx", "tricky": "cat"})"),
+                                               chapter->_worlds[1].get());
+    // In place of the first tricky goal, so the one after it (the second letter sound) comes next.
+    auto at = std::find(v._goals.begin(), v._goals.end(), chapter->goalForId(std::string("eg_v1_tricky1")));
+    ASSERT_NE(at, v._goals.end());
+    *at = goal;
+    stored.clear();
+    logLines.clear();
+    v.setGoalAndPlayIntro(goal);
+    EXPECT_EQ(save->currentGoal, "eg_v1_gpc2");
+    EXPECT_EQ(stored, (Notes{"eg_v1_gpc2/sh"}));
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(),
+                            [](const std::string& l) { return l.find("skipping eg_v1_trickyx") != std::string::npos; }));
+}
+
+TEST_F(VillageTest, TheEndingOpensTheExitAndBringsTheShopkeeper) {
+    VillageWorld& v = resumeAt("eg_v1_ending", "sh");
+    ASSERT_TRUE(v._shopKeeper);
+    EXPECT_TRUE(v._exit->get_autoActivate());
+    EXPECT_DOUBLE_EQ(v._villager->get_position().x, v._exitGates->get_position().x + 150);
+    EXPECT_DOUBLE_EQ(v._shopKeeper->get_position().x, v._villager->get_position().x - 350);
+    ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60));
+    EXPECT_FALSE(v._exitGates->get_collidable());
+    EXPECT_DOUBLE_EQ(v._shopKeeper->get_alpha(), 1);
+    EXPECT_TRUE(v._shopKeeper->get_activatable());
+}
