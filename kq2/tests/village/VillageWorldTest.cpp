@@ -7,7 +7,9 @@
 #include "kqcore/monster/Monster.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/missions/HungryBeast.h"
+#include "kqtest/GoldenImage.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/Random.h"
 
 #include <algorithm>
 
@@ -109,4 +111,18 @@ TEST_F(VillageTest, TheEndingOpensTheExitAndBringsTheShopkeeper) {
     EXPECT_FALSE(v._exitGates->get_collidable());
     EXPECT_DOUBLE_EQ(v._shopKeeper->get_alpha(), 1);
     EXPECT_TRUE(v._shopKeeper->get_activatable());
+}
+
+TEST_F(VillageTest, GoldenOfTheFirstVillageAtItsFirstGames) {
+    // A monster of its own fixed draws, so the picture is the same on every run.
+    qorkit::MersenneRandom draws(5);
+    qorkit::Random::setCurrent(&draws);
+    player = qorkit::make<kqcore::session::PlayerData>();
+    save = player->getSaveForGameId(std::string("kq2"));
+    VillageWorld& v = resumeAt("eg_v1_gpc1");
+    ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60));
+    stepper->frames(90);
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "village_hills.png"));
+    qorkit::Random::setCurrent(nullptr);
 }
