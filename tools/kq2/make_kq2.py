@@ -531,12 +531,32 @@ def shopkeeper_library():
     return library("kq2/assets/images/characters/shopkeeper.json", shapes, clips)
 
 
+# What the scripts play, under the narration folder (the finale's lines included).
+NARRATION = "kq2/assets/audio/"
+NAMED_SOUNDS = (
+    ["intro/narr_GetTheShipBack", "intro/narr_GetTheShipBack2", "intro/narr_ShowUpToTop", "intro/pirate_yarr01",
+     "intro/pirate_yarr02"]
+    + [f"village/narr_Village_OpenGates0{n}" for n in range(1, 8)]
+    + ["village/narr_Village_" + n for n in ("OpenedWithSpell", "Intro", "PlayWithDuck", "PlayAdventures", "NextGPC",
+                                               "BlendingGameIntro", "BlendingGameFindTheWords", "BlendingGameLetsPlay",
+                                               "BlendingGamesLetsPlay", "TrickyIntro", "OtherTricky", "TheresATricky",
+                                               "Ending")]
+    + ["village/narr_WhosThis", "village/narr_HungryBeastb", "village/narr_HungryBeastHappy", "trickies/narr_FirstTricky",
+       "shopkeeper/narr_ShopkepperIntro3", "sfx/sfx_honk", "sfx/sfx_winddown", "sfx/sfx_windup"]
+    + ["ending/narr_" + n for n in ("wordWizard", "OnTheWholeMountain", "Celebrate", "StoleYourShip", "FrighteningPirate",
+                                     "HeIsThePirateKing", "WhatShallWeDo", "RiddleRewards", "WhatIsTheRiddle",
+                                     "SolvedRiddle", "HereIsHisHat", "AndYourSpaceship", "SorryPirate", "PiratesLeave",
+                                     "AmazingAdventure", "AmazingAdventure2", "FlyAnywhereYouLike",
+                                     "SearchForMoreTreasure")])
+
+
 def required_files(worlds):
     lines = ["# Paths the second edition names: its records, maps and pictures."]
     lines += ["kq2/data/worlds.json"] + [f"kq2/data/maps/map_kq2_{w['id'][4:]}.json" for w in worlds]
     lines += [f"kq2/assets/images/villages/{t}/ground.png" for t in THEMES]
     lines += [f"kq2/assets/images/world/{t}/sheet.{e}" for t in sorted(set(JOURNEY_THEMES)) for e in ("json", "png")]
     lines += ["kq2/assets/images/objects/" + n for n in ("signpost.png", "tube-entrance.png", "world-map.png")]
+    lines += [NARRATION + n + ".mp3" for n in NAMED_SOUNDS]
     return "\n".join(lines) + "\n"
 
 
