@@ -2,6 +2,7 @@
 
 #include "kq2/world/Gates.h"
 #include "kq2/world/VillageWorld.h"
+#include "kqcore/games/AdventureWorldBase.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
@@ -125,4 +126,35 @@ TEST_F(VillageTest, GoldenOfTheFirstVillageAtItsFirstGames) {
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "village_hills.png"));
     qorkit::Random::setCurrent(nullptr);
+}
+
+// Into a minigame by a tube and back: a finished minigame brings the monster back into a new
+// village that moves on to the next goal; a cancelled one comes back to the same goal, no scene.
+TEST_F(VillageTest, AMinigameReturnsToItsVillage) {
+    for (bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "cancelled");
+        VillageWorld* v = &resumeAt("eg_v1_gpc1");
+        ASSERT_TRUE(stepUntil([&] { return cutsceneOver(*v); }, 60));
+        v->transitionToGameWithProperties(v->_tubeEntrances[0]->destination);
+        stepper->frame();
+        auto* minigame = dynamic_cast<kqcore::games::AdventureWorldBase*>(game->world.get());
+        ASSERT_TRUE(minigame);
+        minigame->complete = finished;
+        stored.clear();
+        game->completedWorld();
+        stepper->frame();
+        v = dynamic_cast<VillageWorld*>(game->world.get());
+        ASSERT_TRUE(v);
+        if (finished) {
+            EXPECT_TRUE(v->get_cutscenePlaying());
+            ASSERT_TRUE(stepUntil([&] { return save->currentGoal == std::string("eg_v1_words1"); }, 30));
+            EXPECT_EQ(stored.front(), "eg_v1_words1/ch");
+        } else {
+            EXPECT_FALSE(v->get_cutscenePlaying());
+            EXPECT_EQ(save->currentGoal, "eg_v1_gpc1");
+            EXPECT_EQ(destinations(*v), (std::vector<std::string>{"game_sheep", "game_run", "-"}));
+            EXPECT_TRUE(stored.empty());
+        }
+        game->loadChapter(nullptr, nullptr);
+    }
 }

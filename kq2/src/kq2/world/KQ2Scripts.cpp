@@ -76,12 +76,11 @@ KQ2Scripts::Script KQ2Scripts::walkMonsterTo(Monster& monster, const QORVector2D
         .waitUntil([m, startedAt](qorkit::QORGroup&) {
             return !m->get_chasingWaypoint() || kqcore::Game::time() - *startedAt > WALK_LIMIT;
         })
-        .exec([m, tx, ty] {
+        .exec([m] {
             if (!m->get_chasingWaypoint()) return;
-            // Still on its way after the limit: the scene goes on with the monster at its goal.
-            QORVector2D here(tx, ty);
+            // Still on its way after the limit: the monster stops where it is and the scene goes on.
+            QORVector2D here(m->get_position().x, m->get_position().y);
             m->walkTo(here);
-            m->setPosition(tx, ty);
         });
     return script;
 }

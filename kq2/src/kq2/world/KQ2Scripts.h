@@ -45,7 +45,7 @@ public:
 
     static constexpr const char* NARR_FOLDER = "kq2/assets/audio/";
     static constexpr const char* SFX_BOUNCE = "kqcore/assets/sfx/sfx_bounce.mp3";
-    // Seconds a scripted walk may take before the monster is put at its goal: a target it cannot
+    // Seconds a scripted walk may take before the monster stops where it is: a target it cannot
     // reach never holds a scene (and the child) up.
     static constexpr double WALK_LIMIT = 8;
     static const std::string NARR_GET_THE_SHIP_BACK;
