@@ -176,7 +176,8 @@ ENTRANCE = (800, 1250)
 EXIT_GATES = (800, 220)
 VILLAGE_SPAWN = (800, 1360)
 VILLAGE_EXIT = (800, 90)
-VILLAGE_TUBES = [(330, 760), (800, 660), (1270, 760)]
+# The tubes stand around the villager's corner, in view while the camera follows the monster there.
+VILLAGE_TUBES = [(380, 880), (470, 1080), (1130, 1080)]
 GATE_HALF = 225
 
 
@@ -325,7 +326,7 @@ def village_ground(theme):
     body.append(svg_element(ellipse(800, 780, 470, 230, road)))
     for x, y in VILLAGE_TUBES:
         body.append(svg_element(ellipse(x, y + 6, 95, 34, darker(road, 0.85))))
-    for x, y in [(1400, 440), (170, 1080), (1430, 1090), (520, 1130), (1110, 1140)]:
+    for x, y in [(1400, 440), (180, 480), (150, 1100), (1450, 1100), (1260, 1160)]:
         body += [svg_element(e) for e in house(x, y, theme, r)]
     for y in (EXIT_GATES[1], ENTRANCE[1]):
         for x0, x1 in ((20, ENTRANCE[0] - GATE_HALF - 10), (ENTRANCE[0] + GATE_HALF + 10, w - 20)):
