@@ -329,6 +329,7 @@ qorkit::QORWorld* KQ2Chapter::transitionToWorld(const WorldRef& w, const Ref<Sav
     _curWorldIdx = _indexOfWorld(w);
     areaId = w->id;
     const char* worldClass = w->get_isVillage() ? VILLAGE_WORLD : JOURNEY_WORLD;
+    kqcore::Log::info("[KQ2] Entering " + w->id.value_or("") + " at " + s->currentGoal.value_or(""));
     qorkit::QORWorld* made = _enterWorld(worldClass, {Dynamic(s), Dynamic(w)});
     if (auto* village = dynamic_cast<world::VillageWorld*>(made)) registerVillageCallbacks(village);
     return made;

@@ -1,0 +1,77 @@
+// The second edition through the real program: a player whose Lantern Lane save stands at the
+// first village's introduction plays it until the first games' goal is saved, is killed there, and
+// the next start enters that village again at that goal.
+#include "ReplayFixture.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace replaytest {
+
+namespace {
+
+namespace fs = std::filesystem;
+using qorkit::Dynamic;
+
+std::string currentGoal(const Dynamic& user) {
+    if (!user.isObject() || user.get("players").size() != 1) return "";
+    Dynamic save = user.get("players").get(std::size_t(0)).get("saves").get(std::size_t(0));
+    return save.get("current_goal").isString() ? save.get("current_goal").asString() : "";
+}
+
+// A copy of `script` without its quit, so the game goes on until it is killed.
+fs::path endless(const fs::path& dir, const std::string& script) {
+    const fs::path path = dir / ("endless_" + script);
+    std::ifstream in(std::string(KQ_TEST_DIR) + "/scripts/" + script);
+    std::ofstream out(path);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" quit") == std::string::npos) out << line << "\n";
+    return path;
+}
+
+}  // namespace
+
+TEST_F(ReplayFixture, LanternLaneVillageIntroductionThenResumeWhereTheSaveIs) {
+    // A player with a monster, made by the new-player flow.
+    expectCleanExit(run("new_player.txt", 1600));
+    Dynamic user = readDocument("user.json");
+    ASSERT_TRUE(user.isObject());
+    ASSERT_EQ(user.get("players").size(), 1u);
+
+    // Her save moved to Lantern Lane, at the first village's introduction.
+    Dynamic player = user.get("players").get(std::size_t(0));
+    player.set("current_game_id", Dynamic("kq2"));
+    Dynamic save = player.get("saves").get(std::size_t(0));
+    save.set("game_id", Dynamic("kq2"));
+    save.set("current_goal", Dynamic("eg_v1_intro"));
+    save.set("current_gpc", Dynamic("ch"));
+    { std::ofstream(docs / "user.json") << user.toJson(); }
+
+    // The villager's introduction and the games' introduction play; the goal moves on to the first
+    // games and is saved. Killed then.
+    pid_t pid = start(endless(dir, "lantern_lane_village.txt").string(), 1L << 30);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+    while (std::chrono::steady_clock::now() < deadline && currentGoal(readDocument("user.json")) != "eg_v1_gpc1")
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    kill(pid, SIGKILL);
+    Outcome killed = finish(pid);
+    ASSERT_EQ(killed.signal, SIGKILL) << "the run ended before it was killed";
+    EXPECT_NE(killed.out.find("[KQ2] Entering kq2_v1 at eg_v1_intro"), std::string::npos) << killed.out;
+    EXPECT_EQ(currentGoal(readDocument("user.json")), "eg_v1_gpc1");
+
+    // The next start resumes in that village at that goal.
+    Outcome again = run("lantern_lane_resume.txt", 1400);
+    expectCleanExit(again);
+    EXPECT_NE(again.out.find("[KQ2] Entering kq2_v1 at eg_v1_gpc1"), std::string::npos) << again.out;
+    EXPECT_EQ(again.out.find("[KQ2] Cannot enter"), std::string::npos) << again.out;
+    EXPECT_EQ(currentGoal(readDocument("user.json")), "eg_v1_gpc1");
+    for (const char* shot : {"22-village-intro.png", "31-village-again.png"})
+        EXPECT_TRUE(shotWritten(shot)) << shot;
+}
+
+}  // namespace replaytest
