@@ -257,6 +257,11 @@ def still_clip(name, shows):
     return {"class_name": name, "frame_count": 1, "layers": [{"show": s, "keys": [{"frame": 0}]} for s in shows]}
 
 
+def seat_clip(name):
+    """A container with one empty layer: the scenes put the monster's figure in it."""
+    return {"class_name": name, "frame_count": 1, "layers": [{"keys": [{"frame": 0, "show": None}]}]}
+
+
 def state_clip(name, states):
     """One frame per label, each stopping there; a state is a list of shapes' names (or empty)."""
     n = max(len(s) for _, s in states) or 1
@@ -424,6 +429,8 @@ def king_library():
         shapes[n + "flame"] = [path(f"M {rnd(-bw * 0.7)} -6 L {rnd(bw * 0.7)} -6 L 0 90 Z", "#FF9800", "#F4511E", 3),
                                path(f"M {rnd(-bw * 0.35)} -6 L {rnd(bw * 0.35)} -6 L 0 50 Z", "#FFEB3B")]
         clips.append(still_clip(sym + ".eye", [n + "pupil"]))
+        # The socket follows the king's animation; the eye moves inside it towards what he looks at.
+        clips.append(still_clip(sym + ".eyesocket", [sym + ".eye"]))
         clips.append(state_clip(sym + ".eyelids", [("open", []), ("happy", [n + "lid_happy"]),
                                                    ("sleepy", [n + "lid_sleepy"]), ("closed", [n + "lid_closed"])]))
         flap = [(0, {"layers": {n + "mouth_open": {"scale": 1}}})]
@@ -447,16 +454,16 @@ def king_library():
                 wave.append((f, {"turn": side * deg}))
             c = animated_clip(sym + "." + arm, [layer(n + "arm")], [("rest", [(0, {})], "stop"), ("wave", wave, "stop")])
             clips.append(c)
-        clips.append({"class_name": "world." + name + ".MonsterContainer", "frame_count": 1, "layers": []})
+        clips.append(seat_clip("world." + name + ".MonsterContainer"))
         seat_x = bw + 80
-        head = [n + "head", n + "whites", sym + ".eye", sym + ".eyelids", sym + ".mouth", n + "hat", n + "visor"]
+        head = [n + "head", n + "whites", sym + ".eyesocket", sym + ".eyelids", sym + ".mouth", n + "hat", n + "visor"]
         layers = [layer(n + "flame", alpha=0), layer(n + "seat", seat_x, -8, alpha=0),
                   layer("world." + name + ".MonsterContainer", seat_x, -16, alpha=0),
                   layer(n + "feet"), layer(n + "body"),
                   layer(sym + ".rarm", -bw * 0.62 - 6, neck + 18, rotation=18),
                   layer(sym + ".larm", bw * 0.62 + 6, neck + 18, rotation=-18),
                   layer(n + "head", 0, hc), layer(n + "whites", 0, hc),
-                  layer(sym + ".eye", -ex, hc + ey), layer(sym + ".eye", ex, hc + ey),
+                  layer(sym + ".eyesocket", -ex, hc + ey), layer(sym + ".eyesocket", ex, hc + ey),
                   layer(sym + ".eyelids", -ex, hc + ey), layer(sym + ".eyelids", ex, hc + ey),
                   layer(sym + ".mouth", 0, hc + 0.45 * hr), layer(n + "hat", 0, hat_y), layer(n + "visor", 0, hc, alpha=0)]
         bob = {s: {"dy": -4} for s in head}
@@ -893,7 +900,7 @@ def meadow_library():
                                          ellipse(-60, 30, 40, 14, "#37474F", opacity=0.5)],
               "crash_rim": SHIP_RIM, "crash_dome": SHIP_DOME, "crash_puff": [circle(0, 0, 40, "#9E9E9E", opacity=0.8)],
               "crash_smoke": [circle(0, 0, 70, "#BDBDBD", opacity=0.7)]}
-    clips = [{"class_name": "kq1.world.meadow.MonsterContainerCrash", "frame_count": 1, "layers": []}]
+    clips = [seat_clip("kq1.world.meadow.MonsterContainerCrash")]
     # The cockpit: the rim and the glass dome, which flies off and lands on the grass.
     clips.append(animated_clip("kq1.world.meadow.ImgCockpit", [layer("crash_rim"), layer("crash_dome")], [
         ("closed", [(0, {})], "stop"),

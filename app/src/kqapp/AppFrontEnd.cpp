@@ -260,6 +260,9 @@ void App::completedChapter(kqcore::Chapter* chapter) {
         if (Ref<kqcore::Chapter> c = self->getChapter(nextSave->gameId)) {
             Log::info("[CHAPTER] Loading chapter " + nextSave->gameId.value_or(""));
             self->loadChapter(c, nextSave);
+        } else {
+            // The next edition is not in this build: the child hears so instead of a stopped game.
+            self->_editionMissing(nextSave);
         }
     };
     std::optional<std::string> token = WebUtils::getTokenForUserOrPlayer(_curUser, _curPlayer);

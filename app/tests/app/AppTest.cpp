@@ -234,12 +234,13 @@ TEST_F(AppTest, LongBackgroundingReturnsToTheFrontEnd) {
 
 TEST_F(AppTest, APlayerWithoutAnEditionStartsTheFirstAndAMissingChapterReturnsWithAMessage) {
     startApp();
+    app->registerChapters({});  // no chapter for kq1 in this registry
     Dynamic user = userWithPlayer(false);
     Dynamic player = user.get("players").get(0);
     app->vuzLoadGame(player, user, Dynamic());
     EXPECT_EQ(player.get("current_game_id").asString(), "kq1");
     EXPECT_EQ(readJson("user.json").get("players").get(0).get("current_game_id").asString(), "kq1");
-    // The fade over the front end ends; no chapter for kq1 is in this test's registry.
+    // The fade over the front end ends; the edition has no chapter.
     for (int i = 0; i < 90; ++i) stepper->frame();
     ASSERT_EQ(frontEnds.size(), 2u);
     EXPECT_EQ(frontEnds.back().get("alertMessage").asString(), "Pebble Path is not ready yet. Please choose another game.");
@@ -314,6 +315,24 @@ TEST_F(AppTest, FinishingAnEditionMovesThePlayerOnWithTheMonsterAndItems) {
     EXPECT_EQ(app->get_chapter(), kq3);
     EXPECT_EQ(frontEnds.size(), openings);
     EXPECT_EQ(readJson("user.json").get("players").get(0).get("current_game_id").asString(), "kq3");
+}
+
+TEST_F(AppTest, FinishingAnEditionWhoseNextIsNotInTheBuildSaysSo) {
+    startApp();
+    auto kq1 = qorkit::make<RecordingChapter>("kq1");
+    app->registerChapters({kq1});
+    Dynamic user = userWithPlayer();
+    user.remove("user_token");
+    app->setUser(user);
+    app->setPlayer(user.get("players").get(0));
+    auto player = qorkit::make<PlayerData>(user.get("players").get(0));
+    app->loadChapter(kq1, player->getSaveForGameId(std::string("kq1")));
+    const std::size_t before = frontEnds.size();
+    kq1->completedChapter();
+    for (int i = 0; i < 90; ++i) stepper->frame();
+    ASSERT_GT(frontEnds.size(), before);
+    EXPECT_EQ(frontEnds.back().get("alertMessage").asString(), "Lantern Lane is not ready yet. Please choose another game.");
+    EXPECT_EQ(logged("[APP] No chapter for kq2 in this build"), 1);
 }
 
 TEST_F(AppTest, PracticeOptionsStartOneMinigameOrNothing) {

@@ -48,15 +48,15 @@ TEST_F(ReplayFixture, NewPlayerWithoutAnAccount) {
     // The local user was made on the service too, with Mia.
     EXPECT_NE(outcome.out.find("[ANON] Create success"), std::string::npos);
     EXPECT_NE(outcome.out.find("[USER/ANON] Update success"), std::string::npos);
-    // The list it comes back to takes the pointer: choosing Mia tries her edition at once.
-    EXPECT_NE(outcome.out.find("[APP] No chapter for kq1"), std::string::npos);
+    // The list it comes back to takes the pointer: choosing Mia starts her edition with its intro.
+    EXPECT_NE(outcome.out.find("[KQ1] World kq1.world.KQ1IntroWorld"), std::string::npos);
     for (const char* shot : {"01-landing.png", "03-create-player.png", "04-choose-game.png", "06-confirm-monster.png",
-                             "07-player-list.png", "08-not-ready.png"})
+                             "07-player-list.png", "08-intro.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
 }
 
 // The same flow killed once the monster is saved; the next start has everything, and choosing the
-// player tries her edition, which has no chapter in this build: the front end says so.
+// player opens her edition.
 TEST_F(ReplayFixture, KilledInTheMiddleLosesNothingSaved) {
     // The flow without its quit: the game goes on until it is killed, however fast it runs.
     const fs::path endless = dir / "new_player_endless.txt";
@@ -84,9 +84,9 @@ TEST_F(ReplayFixture, KilledInTheMiddleLosesNothingSaved) {
     Outcome again = run("restart.txt", 900);
     expectCleanExit(again);
     expectMiaWithHerMonster(readDocument("user.json"));
-    EXPECT_NE(again.out.find("[APP] No chapter for kq1"), std::string::npos);
+    EXPECT_NE(again.out.find("[KQ1] World kq1.world."), std::string::npos);
     EXPECT_TRUE(shotWritten("12-player-list-again.png"));
-    EXPECT_TRUE(shotWritten("13-not-ready.png"));
+    EXPECT_TRUE(shotWritten("13-edition.png"));
 }
 
 }  // namespace replaytest
