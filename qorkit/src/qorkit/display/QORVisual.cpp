@@ -280,6 +280,10 @@ void QORVisual::play(const std::string& name) {
     if (_animatable) _animatable->play(name);
 }
 
+void QORVisual::play() {
+    if (_animatable) _animatable->play();
+}
+
 void QORVisual::stop() {
     if (_animatable) _animatable->stop();
 }

@@ -86,6 +86,8 @@ public:
 
     // Animation, forwarded to an animatable asset; neutral answers without one.
     void play(const std::string& name);
+    // Without a name: the asset's animation resumes from the frame it shows.
+    void play();
     void stop();
     int set_frame(int f);
     int get_frame() const;
