@@ -1,0 +1,79 @@
+#include "kq3/world/GameWorld.h"
+
+#include "kq3/world/missions/SpellbookEnd.h"
+#include "kqcore/Phonics.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqcore/session/Save.h"
+#include "kqcore/world/UIController.h"
+#include "kqcore/world/map/MapData.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/geom/QORVector2D.h"
+#include "qorkit/runtime/ClassRegistry.h"
+
+#include <algorithm>
+
+namespace kq3::world {
+
+using qorkit::Dynamic;
+using qorkit::Ref;
+
+namespace {
+
+// Arguments in order: the map, the theme, the save, the start position; each taken only when it is
+// of its kind, so a chapter may leave out the start position.
+Ref<qorkit::RefCounted> makeFromArguments(const std::vector<Dynamic>& a) {
+    auto at = [&](std::size_t i) { return i < a.size() ? a[i] : Dynamic(); };
+    Ref<kqcore::world::map::MapData> map = at(0).isRef() ? at(0).asRef<kqcore::world::map::MapData>() : nullptr;
+    std::string theme = at(1).isString() ? at(1).asString() : std::string();
+    Ref<kqcore::session::Save> save = at(2).isRef() ? at(2).asRef<kqcore::session::Save>() : nullptr;
+    std::optional<qorkit::geom::QORVector2D> start;
+    if (at(3).isRef())
+        if (Ref<qorkit::geom::QORVector2D> p = at(3).asRef<qorkit::geom::QORVector2D>()) start = *p;
+    return Ref<qorkit::RefCounted>(qorkit::make<GameWorld>(map, theme, save, start));
+}
+
+}  // namespace
+
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<GameWorld>(GameWorld::kClassName, "kqcore.world.missions.MissionWorld")
+                          .argsFactory(makeFromArguments));
+
+GameWorld::GameWorld() = default;
+GameWorld::~GameWorld() = default;
+
+void GameWorld::init(const Ref<kqcore::world::map::MapData>& map, const std::string& theme,
+                     const Ref<kqcore::session::Save>& save, const std::optional<qorkit::geom::QORVector2D>& startPosition) {
+    MissionWorld::init(save);
+    setViewportToFitScreen();
+    _addTrickiesToInventory = true;
+    ui->addNotification(qorkit::assets::QORAssets::getGraphic(std::string(SAGE_PORTRAIT)));
+    isAdvancedPlayer = isAdvancedSave(save.get());
+    isSandbox = save && save->completionCount > 0;
+    useQORCollision = true;
+    if (map) setData(map, atlasPathForTheme(theme), startPosition);
+}
+
+void GameWorld::missionCompleted(kqcore::world::missions::Mission* mission) {
+    MissionWorld::missionCompleted(mission);
+    if (dynamic_cast<missions::SpellbookEnd*>(mission)) completed();
+}
+
+void GameWorld::completed() {
+    planetCompleted = true;
+    MissionWorld::completed();
+}
+
+std::string GameWorld::atlasPathForTheme(const std::string& theme) { return "kq3/assets/images/world/" + theme + "/sheet.json"; }
+
+bool GameWorld::isAdvancedSave(const kqcore::session::Save* save) {
+    if (!save || !save->currentGPC) return false;
+    const auto& order = kqcore::Phonics::gpcs();
+    auto position = [&](const kqcore::phonics::GPCData* gpc) {
+        return std::find_if(order.begin(), order.end(), [&](const auto& g) { return g.get() == gpc; });
+    };
+    auto a2 = std::find_if(order.begin(), order.end(), [](const auto& g) { return g->token == "a2"; });
+    if (a2 == order.end()) return true;
+    auto current = position(save->currentGPC.get());
+    return current != order.end() && current >= a2;
+}
+
+}  // namespace kq3::world

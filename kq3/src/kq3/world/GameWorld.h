@@ -1,0 +1,41 @@
+// A planet of the third edition: one continuous mission world built from the planet's map with its
+// theme's atlas. Its rooms build their gates and missions; the HUD's notification capsule shows the
+// sage and carries the gates' messages. Only the spellbook-end mission ends the planet.
+#pragma once
+
+#include "kqcore/world/missions/MissionWorld.h"
+
+#include <optional>
+#include <string>
+
+namespace kqcore::world::map {
+class MapData;
+}
+
+namespace kq3::world {
+
+class GameWorld : public kqcore::world::missions::MissionWorld {
+public:
+    static constexpr const char* kClassName = "kq3.world.GameWorld";
+    static constexpr const char* SAGE_PORTRAIT = "kq3/assets/images/world/cast/sage.png";
+
+    // Set only by the spellbook end: a planet left by the back button is not complete, and the chapter
+    // must keep the save's progress as it was.
+    bool planetCompleted = false;
+
+    GameWorld();
+    ~GameWorld() override;
+    using MissionWorld::init;
+    void init(const qorkit::Ref<kqcore::world::map::MapData>& map, const std::string& theme,
+              const qorkit::Ref<kqcore::session::Save>& save,
+              const std::optional<qorkit::geom::QORVector2D>& startPosition = std::nullopt);
+
+    void missionCompleted(kqcore::world::missions::Mission* mission) override;
+    void completed() override;
+
+    static std::string atlasPathForTheme(const std::string& theme);
+    // Whether the save has reached the GPC "a2" in the global GPC order.
+    static bool isAdvancedSave(const kqcore::session::Save* save);
+};
+
+}  // namespace kq3::world

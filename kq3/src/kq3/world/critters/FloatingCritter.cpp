@@ -1,0 +1,70 @@
+#include "kq3/world/critters/FloatingCritter.h"
+
+#include "qorkit/QORAnimator.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/QORScript.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/Random.h"
+
+#include <cmath>
+
+namespace kq3::world::critters {
+
+using qorkit::QORAnimator;
+
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<FloatingCritter>(FloatingCritter::kClassName,
+                                                                     kqcore::world::WorldObject::kClassName)
+                          .factory());
+
+namespace {
+double r() { return qorkit::Random::current().next(); }
+}  // namespace
+
+FloatingCritter::FloatingCritter() = default;
+FloatingCritter::~FloatingCritter() = default;
+
+void FloatingCritter::init(const qorkit::Ref<qorkit::RefCounted>& graphic) {
+    swimFactor = 50 + 50 * r();
+    WorldObject::init(graphic);
+}
+
+void FloatingCritter::added() {
+    WorldObject::added();
+    visual->setAsset(qorkit::assets::QORAssets::getGraphic(std::string(CLIP), "level_cache"));
+    visual->play("idle");
+    const double ratio = 1.2 + 0.8 * r();
+    set_scrollRatio(ratio);
+    setScale(ratio * 0.5, ratio * 0.5);
+    set_zIndex(9990);
+    visual->set_anchor(9);
+    set_alpha(0.7);
+    addAttribute(NO_DEPTH_SORT);
+    const double c = r();
+    FloatingCritter* self = this;
+    qorkit::Ref<qorkit::QORScript> drift = qorkit::make<qorkit::QORScript>();
+    drift->label("loop").exec([self] { self->turn(); }).wait(c + 1).exec([self] { self->swim(); }).wait(c + 1).repeat(-1, "loop");
+    run(drift);
+}
+
+void FloatingCritter::turn() {
+    const qorkit::geom::QORVector2D& p = get_position();
+    double target = get_rotation() + (1.256637061436 * r() - 0.628318530718);
+    if (qorkit::QORCamera* camera = qorkit::QORCamera::get_main()) {
+        const qorkit::geom::QORVector2D& c = camera->get_position();
+        if (std::hypot(c.x - p.x, c.y - p.y) > 300) target = std::atan2(c.y - p.y, c.x - p.x) + 1.570796326795;
+    }
+    QORAnimator::start(1, std::nullopt, QORAnimator::EASE_IN_OUT);
+    set_rotation(target);
+    QORAnimator::end();
+}
+
+void FloatingCritter::swim() {
+    const double theta = get_rotation();
+    QORAnimator::start(1, std::nullopt, QORAnimator::EASE_OUT);
+    move(std::sin(theta) * swimFactor, -std::cos(theta) * swimFactor);
+    QORAnimator::end();
+}
+
+}  // namespace kq3::world::critters

@@ -1,0 +1,21 @@
+#include "kq3/world/missions/IntroNotification.h"
+
+#include "kqcore/world/UIController.h"
+#include "kqcore/world/missions/Mission.h"
+#include "kqcore/world/missions/MissionWorld.h"
+#include "qorkit/QORScript.h"
+
+namespace kq3::world::missions {
+
+void IntroNotification::append(qorkit::QORScript& script, kqcore::world::missions::Mission* mission,
+                               const std::optional<std::string>& text) {
+    script.exec([mission, text] {
+        if (auto* host = dynamic_cast<kqcore::world::missions::MissionWorld*>(mission->_delegate)) {
+            host->ui->setNotification(text);
+            host->ui->showNotification();
+        }
+    });
+    script.playSound(std::string(POKE)).wait(1).playSound(std::string(SHOW_WHAT_TO_DO)).wait();
+}
+
+}  // namespace kq3::world::missions

@@ -1,0 +1,143 @@
+#include "kq3/world/missions/PlanetIntro.h"
+
+#include "kq3/world/critters/Prince.h"
+#include "kq3/world/critters/Sage.h"
+#include "kq3/world/missions/IntroNotification.h"
+#include "kq3/world/missions/IntroProperties.h"
+#include "kq3/world/objects/IceMagic.h"
+#include "kqcore/Audio.h"
+#include "kqcore/Effects.h"
+#include "kqcore/monster/Monster.h"
+#include "kqcore/world/CameraController.h"
+#include "kqcore/world/map/MapWorld.h"
+#include "kqcore/world/missions/MissionWorld.h"
+#include "qorkit/QORAnimator.h"
+#include "qorkit/QORGroup.h"
+#include "qorkit/QORScript.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/runtime/ClassRegistry.h"
+
+#include <vector>
+
+namespace kq3::world::missions {
+
+using kqcore::world::missions::Mission;
+using kqcore::world::missions::MissionWorld;
+using qorkit::QORAnimator;
+using qorkit::QORScript;
+using qorkit::Ref;
+
+QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<PlanetIntro>(PlanetIntro::kClassName, Mission::kClassName)
+                          .factory()
+                          .propertyClass(IntroProperties::kClassName));
+
+namespace {
+
+const std::string NARRATION = "kq3/assets/audio/narration/";
+
+}  // namespace
+
+PlanetIntro::PlanetIntro() = default;
+PlanetIntro::~PlanetIntro() = default;
+
+void PlanetIntro::setProperties(const qorkit::Dynamic& properties) {
+    _introProperties = properties.isRef() ? properties.asRef<IntroProperties>() : nullptr;
+}
+
+void PlanetIntro::activate(kqcore::monster::Monster* monster) {
+    Mission::activate(monster);
+    givesTreasure = false;
+    if (get_isSandbox() || get_isAdvancedPlayer()) completed();
+    else playIntro();
+}
+
+void PlanetIntro::completed() {
+    Mission::completed();
+    kqcore::Audio::good();
+}
+
+void PlanetIntro::playIntro() {
+    std::vector<Ref<qorkit::QORObject>> pooks;
+    if (auto* map = dynamic_cast<kqcore::world::map::MapWorld*>(world))
+        for (const Ref<qorkit::QORObject>& o : *map->objects)
+            if (o && o->name == "pook") pooks.push_back(o);
+    if (pooks.empty()) {
+        completed();
+        return;
+    }
+    const double x = get_position().x, y = get_position().y;
+    Ref<critters::Prince> prince = qorkit::make<critters::Prince>();
+    prince->setPosition(x - 500, y - 620);
+    world->add(prince.get());
+    Ref<critters::Sage> sage = qorkit::make<critters::Sage>();
+    sage->setPosition(x, y - 150);
+    sage->set_alpha(0);
+    world->add(sage.get());
+    Ref<objects::IceMagic> ice = qorkit::make<objects::IceMagic>();
+    ice->setPosition(-10000, -10000);
+    world->add(ice.get());
+
+    auto* host = dynamic_cast<MissionWorld*>(_delegate);
+    kqcore::world::CameraController* camera = host ? host->cameraController.get() : nullptr;
+    auto k = std::make_shared<std::size_t>(0);
+    PlanetIntro* self = this;
+    Ref<QORScript> s = qorkit::make<QORScript>();
+    s->wait(1);
+    s->exec([sage, camera] {
+        sage->set_alpha(1);
+        sage->setScale(0.3, 0.3);
+        kqcore::Effects::magicFlashOnObject(*sage);
+        QORAnimator::start(0.25, std::nullopt, QORAnimator::EASE_LINEAR);
+        sage->setScale(1, 1);
+        QORAnimator::end();
+        if (camera) {
+            camera->setZoom(1.2, 2);
+            camera->setTarget(sage.get(), 2);
+        }
+    });
+    s->wait(0.2);
+    for (const char* file : {"narr_Jessica.wav", "sage_Gibber01.wav", "narr_HappyYouGotTheMessage.wav", "sage_Gibber02.wav",
+                             "narr_AHorribleGreenAlienPrince.wav"})
+        s->playSound(NARRATION + file).wait();
+    s->playSound(NARRATION + "narr_LookOutForThePrince.wav");
+    s->label("inhabitants");
+    s->exec([prince, camera, pooks, k] {
+        if (camera) {
+            camera->setZoom(1, 1);
+            camera->setTarget(prince.get(), 1);
+        }
+        const qorkit::geom::QORVector2D& at = pooks[*k]->get_position();
+        QORAnimator::start(1, std::nullopt, QORAnimator::EASE_IN_OUT);
+        prince->setPosition(at.x, at.y - 200);
+        QORAnimator::end();
+    });
+    s->wait(1);
+    s->exec([prince, ice, pooks, k] {
+        prince->visual->play("zap");
+        const Ref<qorkit::QORObject>& pook = pooks[*k];
+        ice->setPosition(pook->get_position().x, pook->get_position().y);
+        ice->visual->play("flash");
+        if (pook->visual) pook->visual->play("freeze");
+        ++*k;
+    });
+    s->playSound(std::string(critters::Prince::LAUGH)).wait();
+    s->repeat(static_cast<int>(pooks.size()) - 1, "inhabitants");
+    s->playSound(NARRATION + "narr_TurningThemInToIce.wav").wait(-0.5);
+    s->exec([self, camera] {
+        if (camera && self->world)
+            if (auto* host = dynamic_cast<MissionWorld*>(self->_delegate)) camera->setTarget(host->get_monster(), 1);
+    });
+    s->wait(0.5);
+    s->playSound(NARRATION + "sage_Gibber03.wav").wait();
+    s->playSound(NARRATION + "narr_FindSpellBookReadMessages.wav").wait(-1);
+    s->exec([sage] {
+        QORAnimator::start(1, std::nullopt, QORAnimator::EASE_IN_OUT);
+        sage->setPosition(sage->get_position().x - 1600, sage->get_position().y);
+        QORAnimator::end();
+    });
+    s->wait(1);
+    IntroNotification::append(*s, this, _introProperties ? _introProperties->text : std::nullopt);
+    run(s, [self = Ref<PlanetIntro>(this)] { self->completed(); });
+}
+
+}  // namespace kq3::world::missions

@@ -1,0 +1,135 @@
+// A planet world run by the game core on the build's bundle: the phonics data, the planet content
+// (gate records, one planet map, the gate and cast clips), a third-edition save, a stand-in minigame
+// named "run", and helpers that step the game for a time or until a condition holds.
+#pragma once
+
+#include "kq3/world/GameWorld.h"
+#include "kqcore/Content.h"
+#include "kqcore/Game.h"
+#include "kqcore/Phonics.h"
+#include "kqcore/games/GameData.h"
+#include "kqcore/monster/Monster.h"
+#include "kqcore/net/Analytics.h"
+#include "kqcore/phonics/GPCData.h"
+#include "kqcore/phonics/WordData.h"
+#include "kqcore/session/PlayerData.h"
+#include "kqcore/session/Save.h"
+#include "kqcore/world/WorldObjectData.h"
+#include "kqcore/world/map/MapData.h"
+#include "kqtest/GameStepper.h"
+#include "kqtest/InputInjector.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/Random.h"
+#include "qorkit/runtime/ResetHooks.h"
+#include "qorkit/text/QORBitmapFont.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kq3_test {
+
+// The minigame the planet's trampoline starts: it only counts how it was shown.
+class StandInMinigame : public kqcore::world::GameWorldBase {
+public:
+    void init(const std::vector<qorkit::Dynamic>& args) {
+        GameWorldBase::init(args.empty() ? qorkit::Ref<kqcore::session::Save>() : args[0].asRef<kqcore::session::Save>());
+    }
+};
+
+class PlanetFixture : public ::testing::Test {
+protected:
+    static constexpr const char* MINIGAME = "kq3test.StandInMinigame";
+
+    void SetUp() override {
+        qorkit::ResetHooks::resetAll();
+        kqcore::Content::resetForTests();
+        kqcore::Phonics::reset();
+        if (!qorkit::ClassRegistry::instance().find(MINIGAME))
+            qorkit::ClassRegistry::define<StandInMinigame>(MINIGAME, "qorkit.QORWorld").argsFactory();
+        stepper = std::make_unique<kqtest::GameStepper>(800, 600);
+        input = std::make_unique<kqtest::InputInjector>(stepper->stage(), &stepper->host());
+        game = qorkit::make<kqcore::Game>();
+        game->init("kq3");
+        game->analytics->urls = {std::string("http://127.0.0.1:9/events-log-v2")};
+        game->analytics->logEventsToConsole = true;
+        qorkit::Random::setCurrent(&random);
+        qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
+        kqcore::Content::primaryFont() = qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
+        kqcore::Content::readableFont() = qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
+        kqcore::Content::registerDataTypes();
+        kqcore::Content::loadJSON({"kqcore/data/other/monster_parts.json", "kqcore/data/phonics/gpcs.json",
+                                   "kqcore/data/phonics/words.json"});
+        kqcore::Phonics::init(kqcore::Content::getAll<kqcore::phonics::GPCData>(),
+                              kqcore::Content::getAll<kqcore::phonics::WordData>());
+        qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json", "kqcore/assets/objects/chest.json",
+                                                       "kqcore/assets/objects/effects.json", "kq3/assets/images/world/gates.json",
+                                                       "kq3/assets/images/world/cast.json"});
+        game->registerAdventures({qorkit::make<kqcore::games::GameData>("run", MINIGAME, std::nullopt, std::nullopt)});
+        kqcore::Content::loadJSON({"kq3/data/objects/doors.json"});
+        player = qorkit::make<kqcore::session::PlayerData>();
+        save = player->getSaveForGameId("kq3");
+    }
+    void TearDown() override {
+        game->loadChapter(nullptr, nullptr);
+        game->set_world(nullptr);
+        if (planet && planet->objects) planet->dispose();  // unless leaving it disposed it already
+        planet.reset();
+        game.reset();
+        input.reset();
+        stepper.reset();
+        qorkit::assets::QORAssets::setAudioFormatOverride(std::nullopt);
+        qorkit::Random::setCurrent(nullptr);
+        kqcore::Content::resetForTests();
+        kqcore::Phonics::reset();
+        qorkit::ResetHooks::resetAll();
+    }
+    // The planet of a bundle map, or an empty one.
+    kq3::world::GameWorld& land(const std::string& mapFile = {}, const std::string& mapId = {}, const std::string& theme = "octopus") {
+        qorkit::Ref<kqcore::world::map::MapData> map;
+        if (!mapFile.empty()) {
+            kqcore::Content::loadJSON({mapFile});
+            map = kqcore::Content::get<kqcore::world::map::MapData>(mapId);
+        }
+        planet = qorkit::make<kq3::world::GameWorld>(map, theme, save);
+        game->set_world(planet);
+        stepper->frames(2);
+        return *planet;
+    }
+    kqcore::monster::Monster& monster() { return *planet->get_monster(); }
+    // Frames until the condition holds, or -1 after `seconds` of frames.
+    int framesUntil(const std::function<bool()>& done, double seconds = 10) {
+        const int limit = static_cast<int>(seconds * 60);
+        for (int i = 1; i <= limit; ++i) {
+            stepper->frame();
+            if (done()) return i;
+        }
+        return -1;
+    }
+    bool runUntil(const std::function<bool()>& done, double seconds = 10) { return framesUntil(done, seconds) != -1; }
+    void tapWorld(double x, double y) {
+        qorkit::geom::QORVector2D s;
+        planet->camera->worldToViewport(qorkit::geom::QORVector2D(x, y), s);
+        input->mouseDown(s.x, s.y);
+        stepper->frames(2);  // the game steps at 1/30 s
+        input->mouseUp(s.x, s.y);
+        stepper->frames(2);
+    }
+    qorkit::Ref<kqcore::phonics::WordData> word(const std::string& text) {
+        return kqcore::Content::get<kqcore::phonics::WordData>("word_" + text);
+    }
+
+    qorkit::MersenneRandom random{5};
+    std::unique_ptr<kqtest::GameStepper> stepper;
+    std::unique_ptr<kqtest::InputInjector> input;
+    qorkit::Ref<kqcore::Game> game;
+    qorkit::Ref<kqcore::session::PlayerData> player;
+    qorkit::Ref<kqcore::session::Save> save;
+    qorkit::Ref<kq3::world::GameWorld> planet;
+};
+
+}  // namespace kq3_test
