@@ -8,6 +8,7 @@
 #include "kqcore/phonics/BubbleView.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/world/TubeEntrance.h"
+#include "kq1/world/PrizeSelector.h"
 #include "kqcore/world/CameraController.h"
 #include "kqtest/GoldenImage.h"
 #include "qorkit/display/QORVisual.h"
@@ -146,6 +147,34 @@ TEST_F(Island, TheJungleWithItsKingMatchesItsPicture) {
     run(1);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "island_king.png"));
+}
+
+}  // namespace
+}  // namespace kq1_test
+
+namespace kq1_test {
+namespace {
+
+kq1::world::PrizeSelector* selectorIn(const IslandWorld& w) {
+    for (const Ref<qorkit::QORObject>& o : *w.objects)
+        if (auto* selector = dynamic_cast<kq1::world::PrizeSelector*>(o.get())) return selector;
+    return nullptr;
+}
+
+// The island's welcome offers prizes; the one the child picks is the save's goal.
+TEST_F(Island, ThePrizeChosenInTheWelcomeIsRecorded) {
+    open();
+    IslandWorld* jungle = chapter->transitionToIsland(chapter->islands()[1]);
+    ASSERT_TRUE(jungle);
+    stepper->frame();
+    jungle->playIslandStart();
+    ASSERT_GT(framesUntil([&] { return selectorIn(*jungle) != nullptr; }, 40), 0);
+    kq1::world::PrizeSelector& selector = *selectorIn(*jungle);
+    ASSERT_FALSE(selector._prizes.empty());
+    const Ref<kqcore::data::BaseData> chosen = selector._prizes.front();
+    selector.dismiss(chosen);
+    EXPECT_EQ(save->currentGoal, chosen->id);
+    EXPECT_EQ(count("prize_selected:" + *chosen->id), 1);
 }
 
 }  // namespace
