@@ -1,6 +1,7 @@
 // The frame loop and what it owns; screenshots are written atomically.
 #include "nme/app/StageHost.h"
 
+#include "nme/app/Application.h"
 #include "nme/app/FrameTimeClock.h"
 #include "nme/app/Window.h"
 #include "nme/display/BitmapData.h"
@@ -43,6 +44,12 @@ bool isDesktopFullScreenKey(const InputEvent& e) {
     return e.kind == InputEvent::Kind::KeyDown && (e.id == ui::Keyboard::F11 || (e.alt && e.id == ui::Keyboard::ENTER));
 }
 
+bool isPointer(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    return e.kind == K::MouseMove || e.kind == K::MouseDown || e.kind == K::MouseUp || e.kind == K::TouchBegin ||
+           e.kind == K::TouchMove || e.kind == K::TouchEnd;
+}
+
 bool isDesktopQuitKey(const InputEvent& e) {
     return e.kind == InputEvent::Kind::KeyDown && e.ctrl && e.id == ui::Keyboard::Q;
 }
@@ -57,7 +64,8 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
         _replay = InputReplay::load(options.replay);
         _clock.setPaced(true);
     }
-    _stage = qorkit::make<display::Stage>(_window->width(), _window->height(), settings.color);
+    _view = StageView::fit(_window->width(), _window->height(), Application::getFixedOrientation());
+    _stage = qorkit::make<display::Stage>(_view.width, _view.height, settings.color);
     _stage->set_frameRate(settings.frameRate);
     _root = qorkit::make<display::Sprite>();
     _stage->addChild(_root);
@@ -97,9 +105,19 @@ void StageHost::_deliver(const InputEvent& event, bool fromWindow) {
         _stage->set_displayState(full ? display::StageDisplayState::NORMAL : display::StageDisplayState::FULL_SCREEN);
         return;
     }
-    // A scripted resize resizes the window too; the stage is drawn at its own size either way.
-    if (event.kind == InputEvent::Kind::Resize && !fromWindow) _window->setSize(event.width, event.height);
-    _stage->_handleInput(event);
+    InputEvent placed = event;
+    if (event.kind == InputEvent::Kind::Resize) {
+        // A scripted resize resizes the window too; the stage is drawn at its own size either way.
+        if (!fromWindow) _window->setSize(event.width, event.height);
+        _view = StageView::fit(event.width, event.height, Application::getFixedOrientation());
+        placed.width = _view.width;
+        placed.height = _view.height;
+    } else if (fromWindow && isPointer(event)) {
+        // The window reports window positions; a script already speaks in stage positions.
+        placed.x -= _view.x;
+        placed.y -= _view.y;
+    }
+    _stage->_handleInput(placed);
 }
 
 bool StageHost::frame() {
@@ -134,7 +152,13 @@ bool StageHost::frame() {
 
 void StageHost::_draw() {
     const int width = _stage->get_stageWidth(), height = _stage->get_stageHeight();
-    _renderer->renderStage(*_stage, width, height, _window->holds(width, height));
+    if (_view.x == 0 && _view.y == 0) {
+        _renderer->renderStage(*_stage, width, height, _window->holds(width, height));
+        return;
+    }
+    // A letter-boxed stage is drawn offscreen and copied to its place; GL counts rows from the
+    // bottom, where the stage's lower edge sits _view.y + height below the window's top.
+    _renderer->renderStage(*_stage, width, height, false, _view.x, _window->height() - _view.y - height);
 }
 
 qorkit::Ref<display::BitmapData> StageHost::captureFrame() {

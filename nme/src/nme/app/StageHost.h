@@ -9,6 +9,7 @@
 #include "nme/app/InputEvent.h"
 #include "nme/app/InputReplay.h"
 #include "nme/app/LaunchOptions.h"
+#include "nme/app/StageView.h"
 #include "qorkit/runtime/Ref.h"
 
 #include <csignal>
@@ -78,6 +79,7 @@ private:
 
     LaunchOptions _options;
     std::unique_ptr<Window> _window;
+    StageView _view;  // where the stage sits in the window
     std::unique_ptr<gl::DisplayRenderer> _renderer;
     qorkit::Ref<display::Stage> _stage;
     qorkit::Ref<display::Sprite> _root;

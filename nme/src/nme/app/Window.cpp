@@ -5,9 +5,11 @@
 #include "qorkit/runtime/Error.h"
 
 #include "nme/app/X11Errors.h"
+#include "nme/app/X11WindowManager.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -83,6 +85,15 @@ Session& session() {
     return s;
 }
 
+// Asked once: a window manager does not come or go while the game runs.
+bool windowManaged() {
+    static const bool managed = [] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return !driver || std::string(driver) != "x11" || x11::windowManagerRunning();
+    }();
+    return managed;
+}
+
 SDL_Window* createWindow(const Window::Config& config, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -140,7 +151,8 @@ Window::Window(const Config& config) : _headless(config.headless) {
     startUp(_headless);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (config.fullScreen && !_headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool unmanaged = !_headless && !windowManaged();
+    if (config.fullScreen && !_headless && !unmanaged) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     Session& s = session();
     _window = createWindow(config, flags);
     if (!_window) throw qorkit::Error(std::string("window creation failed: ") + SDL_GetError());
@@ -151,6 +163,7 @@ Window::Window(const Config& config) : _headless(config.headless) {
     }
     SDL_GL_SetSwapInterval(0);
     SDL_GL_GetDrawableSize(sdl(_window), &_surfaceWidth, &_surfaceHeight);
+    if (config.fullScreen && unmanaged) _coverScreen(true);
 }
 
 Window::~Window() {
@@ -180,7 +193,32 @@ bool Window::holds(int w, int h) const {
 
 void Window::setFullScreen(bool on) {
     if (_headless) return;
+    // SDL asks the window manager; with none, the window would keep its size while SDL reported
+    // the screen's, drawn shifted and taking clicks in the wrong places.
+    if (!windowManaged()) {
+        _coverScreen(on);
+        return;
+    }
     SDL_SetWindowFullscreen(sdl(_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::_coverScreen(bool on) {
+    SDL_Window* window = sdl(_window);
+    if (on == _coveringScreen) return;
+    if (on) {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) return;
+        SDL_GetWindowPosition(window, &_restoreX, &_restoreY);
+        SDL_GetWindowSize(window, &_restoreWidth, &_restoreHeight);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, _restoreWidth, _restoreHeight);
+        SDL_SetWindowPosition(window, _restoreX, _restoreY);
+    }
+    _coveringScreen = on;
 }
 
 void Window::setSize(int width, int height) {

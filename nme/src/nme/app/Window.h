@@ -47,8 +47,13 @@ public:
     void setTitle(const std::string& title);
 
 private:
+    // Without a window manager: a borderless window over the screen, and back to where it was.
+    void _coverScreen(bool on);
+
     void* _window = nullptr;
     bool _headless;
+    bool _coveringScreen = false;
+    int _restoreX = 0, _restoreY = 0, _restoreWidth = 0, _restoreHeight = 0;
     int _surfaceWidth = 0;
     int _surfaceHeight = 0;
 };

@@ -84,12 +84,14 @@ void DisplayRenderer::_end() {
     }
 }
 
-void DisplayRenderer::renderStage(const display::Stage& stage, int width, int height, bool destinationFits) {
-    render(stage, width, height, 0xFF000000u | (stage.get_color() & 0xFFFFFFu), destinationFits);
+void DisplayRenderer::renderStage(const display::Stage& stage, int width, int height, bool destinationFits,
+                                  int destinationX, int destinationY) {
+    render(stage, width, height, 0xFF000000u | (stage.get_color() & 0xFFFFFFu), destinationFits, destinationX,
+           destinationY);
 }
 
 void DisplayRenderer::render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb,
-                             bool destinationFits) {
+                             bool destinationFits, int destinationX, int destinationY) {
     GLint destination = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
     _begin(width, height, clearArgb);
@@ -104,8 +106,8 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     }
     if (!multisample && !single) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
     _end();
-    if (multisample) _screenTarget.resolveInto(GLuint(destination));
-    if (single) _screenTarget.copySingleInto(GLuint(destination));
+    if (multisample) _screenTarget.resolveInto(GLuint(destination), destinationX, destinationY);
+    if (single) _screenTarget.copySingleInto(GLuint(destination), destinationX, destinationY);
     _frameOffscreen = multisample || single;
     _frameDestination = GLuint(destination);
 }

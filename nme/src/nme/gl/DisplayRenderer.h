@@ -37,11 +37,13 @@ public:
     // One frame of the stage into the bound framebuffer: cleared to the stage colour, then the tree.
     // With GL ES 3 a frame with vector edges is drawn multisampled offscreen and resolved into that
     // framebuffer; any other is drawn straight into it when `destinationFits` (it holds at least
-    // width x height pixels), else offscreen and copied.
-    void renderStage(const display::Stage& stage, int width, int height, bool destinationFits);
+    // width x height pixels), else offscreen and copied, its bottom-left corner at (destinationX,
+    // destinationY) of the framebuffer (GL's corner; a letter-boxed stage sits away from it).
+    void renderStage(const display::Stage& stage, int width, int height, bool destinationFits, int destinationX = 0,
+                     int destinationY = 0);
     // Clears to `clearArgb` and draws `root` placed by its own transform.
     void render(const display::DisplayObject& root, int width, int height, std::uint32_t clearArgb,
-                bool destinationFits);
+                bool destinationFits, int destinationX = 0, int destinationY = 0);
 
     // The pixels of the last frame drawn, as a bitmap, read where that frame was drawn (valid
     // while the destination still holds it: before a window's buffers are swapped).

@@ -22,9 +22,11 @@ public:
     // Binds the single-sampled buffer for drawing, sized to width x height; false when GL refuses it.
     bool bindSingle(int width, int height);
     // Averages the samples into `destination` (a framebuffer name, 0 for the window) and binds it.
-    void resolveInto(GLuint destination);
-    // Copies what was drawn into the single-sampled buffer to `destination` and binds it.
-    void copySingleInto(GLuint destination);
+    // The picture's bottom-left corner lands at (x, y) of the destination; away from the origin,
+    // the rest of the destination is cleared to black first (the bars round a letter-boxed stage).
+    void resolveInto(GLuint destination, int x = 0, int y = 0);
+    // Copies what was drawn into the single-sampled buffer to `destination`, as resolveInto does.
+    void copySingleInto(GLuint destination, int x = 0, int y = 0);
     // The last resolved (or single-sampled) picture, at this target's own size whatever the
     // destination's: binds it for reading. False before anything was drawn.
     bool bindResolvedForReading() const;
