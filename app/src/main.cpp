@@ -14,9 +14,12 @@
 #include "nme/filesystem/SystemPath.h"
 #include "nme/utils/SystemLog.h"
 #include "platform/AppLinkSocket.h"
+#include "qorkit/runtime/Random.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -34,6 +37,11 @@ int main(int argc, char** argv) {
         if (!options.docs.empty()) nme::filesystem::SystemPath::setDocumentsDirectory(options.docs);
         options.checkPaths(nme::assets::Assets::root());
         nme::app::Application::setOptions(options);
+        static std::optional<qorkit::MersenneRandom> seeded;
+        if (options.seed) {
+            seeded.emplace(static_cast<std::uint32_t>(*options.seed));
+            qorkit::Random::setCurrent(&*seeded);
+        }
         kqapp::ApplicationMain::main();
         int code = nme::app::Application::run();
         // Worlds let go of their objects when disposed (a running script holds its own object), so

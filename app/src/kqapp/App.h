@@ -53,8 +53,8 @@ public:
     static constexpr const char* SETTINGS_FILE = "settings.json";
     static constexpr const char* ANON_SECRET_FILE = "anon_secret";
     static constexpr const char* GAME_NAME = "Wisp Reading Quest";
-    static constexpr const char* ADVENTURE_NOT_READY_MESSAGE =
-        "The 10 Minute Adventure is not ready yet. Please choose a single minigame.";
+    static constexpr const char* ADVENTURE_EMPTY_MESSAGE =
+        "The 10 Minute Adventure needs at least one letter sound and one game. Please choose some letter sounds.";
     static const std::vector<std::string>& GAME_IDS();
     // The minigame records offered for letter-sound and for word practice (those whose world class
     // is registered).
@@ -107,6 +107,9 @@ public:
     qorkit::Ref<kqcore::monster::MonsterData> vuzGetMonsterForSave(const Dynamic& save) override;
     void vuzChangeAppId(const std::string& appId) override;
     void loadCurrentGame(const Dynamic& player);
+    // The activity game with the chosen letter-sounds (none chosen: the player's next ones), the
+    // given minigames and ten minutes of play.
+    void load10MinuteAdventure(const Dynamic& player, const std::optional<GPCList>& gpcs, const GameList& games);
     void completed10MinuteAdventure(const SaveRef& save);
     void loadPracticeMinigame(const Dynamic& player, const std::optional<GPCList>& gpcs,
                               const qorkit::Ref<kqcore::games::GameData>& game);

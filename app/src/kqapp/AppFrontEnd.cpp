@@ -18,6 +18,8 @@
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/session/PlayerData.h"
 #include "kqcore/session/Save.h"
+#include "kqcore/vuvevidov/VuvevidovChapter.h"
+#include "kqcore/vuvevidov/VuvevidovSettings.h"
 #include "qorkit/QORWorld.h"
 #include "vuz/FrontEndOptions.h"
 #include "vuz/VuzUtils.h"
@@ -135,11 +137,10 @@ void App::vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic&
         if (kind == 2) {
             loadPracticeMinigame(player, gpcs, practiceOptions.get("game").asRef<kqcore::games::GameData>());
         } else if (kind == 1) {
-            // The ten-minute adventure starts once the activity game is part of this build; until
-            // then the front end says so, or the press would seem to do nothing at all.
-            Log::info("[APP] The ten-minute adventure is not available in this build");
-            if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get()))
-                frontEnd->ui()->alert(std::string(ADVENTURE_NOT_READY_MESSAGE));
+            GameList games = GPC_GAMES();
+            const GameList words = WORD_GAMES();
+            games.insert(games.end(), words.begin(), words.end());
+            load10MinuteAdventure(player, gpcs, games);
         }
         return;
     }
@@ -160,6 +161,27 @@ void App::loadCurrentGame(const Dynamic& player) {
     Ref<PlayerData> playerData = qorkit::make<PlayerData>(player);
     _holdPlayer(playerData);
     transitionToLoadSave(playerData->get_currentSave());
+}
+
+void App::load10MinuteAdventure(const Dynamic& player, const std::optional<GPCList>& gpcs, const GameList& games) {
+    auto settings = qorkit::make<kqcore::vuvevidov::VuvevidovSettings>();
+    Ref<PlayerData> playerData = player.isObject() ? qorkit::make<PlayerData>(player) : Ref<PlayerData>();
+    settings->duration = 600;
+    settings->games = games;
+    settings->gpcs = gpcs ? *gpcs : getPriortyGPCsForPlayerData(playerData.get(), _gpcSequencesByGameId);
+    settings->offerPlayMore = false;
+    // A game without a letter-sound or a minigame would have nothing to play: it does not start.
+    if (settings->gpcs->empty() || games.empty()) {
+        Log::info("[APP] The ten-minute adventure has nothing to play");
+        if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get()))
+            frontEnd->ui()->alert(std::string(ADVENTURE_EMPTY_MESSAGE));
+        return;
+    }
+    analytics->log("ten_minute_adventure_started");
+    SaveRef save = practiceGetSave(playerData, kqcore::vuvevidov::VuvevidovChapter::CHAPTER_ID);
+    if (auto chapter = qorkit::cast<kqcore::vuvevidov::VuvevidovChapter>(getChapter(save->gameId)))
+        chapter->set_settings(settings);
+    transitionToLoadSave(save);
 }
 
 void App::completed10MinuteAdventure(const SaveRef&) { analytics->log("ten_minute_adventure_completed"); }
@@ -229,9 +251,9 @@ void App::completedChapter(kqcore::Chapter* chapter) {
     // Chapters are known by their id, which for the editions is their game id.
     auto at = chapter->id ? std::find(ids.begin(), ids.end(), *chapter->id) : ids.end();
     if (at == ids.end()) {
-        bool activity = chapter->id == std::string("practice_adventure");
+        bool activity = chapter->id == std::string(kqcore::vuvevidov::VuvevidovChapter::CHAPTER_ID);
         transitionToFrontEnd(false);
-        if (activity) analytics->log("ten_minute_adventure_completed");
+        if (activity) completed10MinuteAdventure(save);
         return;
     }
     if (at + 1 == ids.end() || !save) return;

@@ -7,7 +7,10 @@
 #include "kqcore/games/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
+#include "kqcore/session/Save.h"
 #include "kqcore/session/WebAuth.h"
+#include "kqcore/vuvevidov/VuvevidovChapter.h"
+#include "kqcore/vuvevidov/VuvevidovWorld.h"
 #include "platform/FakeWebAuthSession.h"
 #include "qorkit/QORGame.h"
 #include "qorkit/sys/flash/FlashAPI.h"
@@ -118,16 +121,45 @@ TEST_F(AppTest, AnAppLinkAnswersTheFrontEndsWebLogin) {
     platform::FakeWebAuthSession::uninstall();
 }
 
-// The activity game is not part of this build: choosing it once did nothing at all.
-TEST_F(AppTest, TheTenMinuteAdventureSaysItIsNotReady) {
+// The activity game starts with ten minutes, every practice minigame and the chosen letter-sounds,
+// and its back button brings the front end back, reported once.
+TEST_F(AppTest, TheTenMinuteAdventureStartsTheActivityGameAndItsBackButtonReturnsOnce) {
+    startApp();
+    app->analytics->logEventsToConsole = true;
+    Dynamic gpcs = Dynamic::array({Dynamic(kqcore::Phonics::getGPC(std::string("s"))),
+                                   Dynamic(kqcore::Phonics::getGPC(std::string("a")))});
+    const std::size_t shown = frontEnds.size();
+    app->vuzLoadGame(Dynamic(), Dynamic(), Dynamic::object({{"practice_type", 1}, {"gpcs", gpcs}}));
+    for (int i = 0; i < 30; ++i) stepper->frame();
+    auto chapter = qorkit::cast<kqcore::vuvevidov::VuvevidovChapter>(app->get_chapter());
+    ASSERT_TRUE(chapter);
+    auto* activity = dynamic_cast<kqcore::vuvevidov::VuvevidovWorld*>(app->world.get());
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(activity->_duration, 600);
+    EXPECT_EQ(activity->_games.size(), App::GPC_GAMES().size() + App::WORD_GAMES().size());
+    ASSERT_EQ(activity->_gpcs.size(), 2u);
+    EXPECT_EQ(activity->_gpcs[1]->token, "a");
+    EXPECT_EQ(logged("\"ten_minute_adventure_started\""), 1);
+    Ref<kqcore::session::Save> save = chapter->save;
+    const int completions = save->completionCount;
+    activity->exitActivated();
+    activity->exitActivated();
+    for (int i = 0; i < 60; ++i) stepper->frame();
+    EXPECT_EQ(frontEnds.size(), shown + 1);
+    EXPECT_FALSE(app->get_chapter());
+    EXPECT_EQ(logged("\"ten_minute_adventure_completed\""), 1);
+    EXPECT_EQ(save->completionCount, completions + 1);
+}
+
+// Without a letter-sound to practise nothing starts, and the front end says why.
+TEST_F(AppTest, TheTenMinuteAdventureWithNothingToPlaySaysSo) {
     write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
     Ref<LinkRecordingFrontEnd> frontEnd;
     makeFrontEndsOf(frontEnd);
     startApp();
     ASSERT_TRUE(frontEnd);
     const std::size_t before = frontEnd->ui()->queuedModalCount() + (frontEnd->ui()->currentModal() ? 1 : 0);
-    Dynamic gpcs = Dynamic::array({Dynamic(kqcore::Phonics::getGPC(std::string("s")))});
-    app->vuzLoadGame(Dynamic(), Dynamic(), Dynamic::object({{"practice_type", 1}, {"gpcs", gpcs}}));
+    app->load10MinuteAdventure(Dynamic(), App::GPCList(), App::GPC_GAMES());
     EXPECT_EQ(frontEnd->ui()->queuedModalCount() + (frontEnd->ui()->currentModal() ? 1 : 0), before + 1);
     EXPECT_EQ(app->world.get(), frontEnd.get());
     EXPECT_FALSE(app->get_chapter());

@@ -200,7 +200,7 @@ TEST_F(VuvevidovOptionsScreenTest, ASetConfirmsItsLetterSoundsWithoutATimeLimit)
         }
         ASSERT_EQ(confirmed.size(), 1u) << c.group << "," << c.set;
         const auto& settings = confirmed[0];
-        EXPECT_EQ(tokensOf(settings.gpcs), *c.tokens);
+        EXPECT_EQ(tokensOf(settings.gpcs.value_or(Screen::GPCs())), *c.tokens);
         EXPECT_TRUE(std::isinf(settings.duration) && settings.duration > 0);
         EXPECT_FALSE(settings.offerPlayMore);
         EXPECT_EQ(settings.rounds, 1000);
@@ -222,7 +222,7 @@ TEST_F(VuvevidovOptionsScreenTest, QuickPlayIsOfferedOnlyWithLetterSoundsAndConf
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(buttons[0]->get_label(), std::optional<std::string>(Screen::QUICK_PLAY_BUTTON_TITLE));
     std::string got;
-    s->onConfirm = [&](const kqcore::vuvevidov::VuvevidovSettings& settings) { got = tokensOf(settings.gpcs); };
+    s->onConfirm = [&](const kqcore::vuvevidov::VuvevidovSettings& settings) { got = tokensOf(settings.gpcs.value_or(Screen::GPCs())); };
     buttons[0]->activate();
     EXPECT_EQ(got, "s a");
 }
@@ -269,7 +269,7 @@ TEST_F(VuvevidovOptionsScreenTest, IsMadeByNameWithItsLetterSounds) {
     auto buttons = mainButtons(*s);
     ASSERT_EQ(buttons.size(), 3u);
     std::string got;
-    s->onConfirm = [&](const kqcore::vuvevidov::VuvevidovSettings& settings) { got = tokensOf(settings.gpcs); };
+    s->onConfirm = [&](const kqcore::vuvevidov::VuvevidovSettings& settings) { got = tokensOf(settings.gpcs.value_or(Screen::GPCs())); };
     buttons[0]->activate();
     EXPECT_EQ(got, "s");
     buttons[2]->activate();

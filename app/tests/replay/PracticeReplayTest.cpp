@@ -1,6 +1,5 @@
-// Practice through the real program: a set and a choice of letter-sounds for the ten-minute
-// adventure (not in this build: the front end says so), then one minigame started with one
-// letter-sound and left through its exit, back to the front end.
+// Practice through the real program: one minigame started with one letter-sound and left through its
+// exit, back to the front end.
 #include "ReplayFixture.h"
 
 #include <algorithm>
@@ -9,12 +8,8 @@ namespace replaytest {
 
 TEST_F(ReplayFixture, PracticeStartsOneMinigameAndComesBack) {
     sendAnalyticsToService();
-    Outcome outcome = run("practice.txt", 2200);
+    Outcome outcome = run("practice.txt", 1600);
     expectCleanExit(outcome);
-    const std::string adventure = "[APP] The ten-minute adventure is not available in this build";
-    const std::size_t set = outcome.out.find(adventure);
-    ASSERT_NE(set, std::string::npos) << "a set was chosen";
-    EXPECT_NE(outcome.out.find(adventure, set + 1), std::string::npos) << "letter-sounds were chosen";
     const std::size_t started = outcome.out.find("[CHAPTER] Practice minigame game_duck started");
     ASSERT_NE(started, std::string::npos) << outcome.out;
     // The practice chapter's save was loaded: its session began with the chapter's id.
@@ -25,8 +20,7 @@ TEST_F(ReplayFixture, PracticeStartsOneMinigameAndComesBack) {
     }));
     // Left through its exit: the front end is made anew.
     EXPECT_NE(outcome.out.find("App ID: ", started), std::string::npos) << outcome.out;
-    for (const char* shot : {"03-practice-mode.png", "05-sets.png", "05-sets-page-2.png", "06-not-ready.png", "08-letter-sounds-chosen.png",
-                             "12-game.png", "14-front-end.png"})
+    for (const char* shot : {"03-practice-mode.png", "11-one-letter-sound.png", "12-game.png", "14-front-end.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
 }
 

@@ -77,6 +77,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
             o.bundle = value();
         } else if (a == "--docs") {
             o.docs = value();
+        } else if (a == "--seed") {
+            o.seed = number(value(), a);
         } else if (a == "--open-url") {
             o.openUrl = value();
         } else if (a == "--help" || a == "-h") {
@@ -111,6 +113,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                             the program or in the folder above it)\n"
            "  --docs DIR                 where settings and users are saved (default:\n"
            "                             $XDG_DATA_HOME/kq123)\n"
+           "  --seed N                   draw random numbers from seed N (a replay then plays the same\n"
+           "                             game each time)\n"
            "  --open-url URL             hand a link to the running game; with none running, the\n"
            "                             game starts as usual (only a running login awaits links)\n"
            "  -h, --help                 print this text\n"

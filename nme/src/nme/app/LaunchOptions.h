@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::string bundle;
     std::string docs;
     std::string openUrl;
+    std::optional<long> seed;       // the random numbers' seed, so that a replay plays the same game
     bool help = false;              // --help or -h: print the usage and end
     std::string unknown;            // the first argument not recognised: print the usage and fail
 
