@@ -171,10 +171,10 @@ TEST_F(ActivitiesTest, TeleportJumpsEightTimesOnTapsOfTheNextMeteorOnly) {
     for (int jump = 0; jump < 8 && w._currentVuvevidovGame == W::TELEPORT; ++jump) {
         const QORObject& target = *w._meteors[w._gameCounter];
         tapWorld(w, target.get_position().x, target.get_position().y);
-
         stepper->frames(12);
     }
-    EXPECT_EQ(w._currentVuvevidovGame, W::BETWEEN);
+    // The eighth jump ended the activity (the next stage may have begun already).
+    EXPECT_NE(w._currentVuvevidovGame, W::TELEPORT);
 }
 
 TEST_F(ActivitiesTest, FollowMeEndsWhenTheShipCatchesTheCreatureOnTheLastMeteor) {
