@@ -129,8 +129,9 @@ TEST_F(AppTest, TheTenMinuteAdventureStartsTheActivityGameAndItsBackButtonReturn
     Dynamic gpcs = Dynamic::array({Dynamic(kqcore::Phonics::getGPC(std::string("s"))),
                                    Dynamic(kqcore::Phonics::getGPC(std::string("a")))});
     const std::size_t shown = frontEnds.size();
-    app->vuzLoadGame(Dynamic(), Dynamic(), Dynamic::object({{"practice_type", 1}, {"gpcs", gpcs}}));
-    for (int i = 0; i < 30; ++i) stepper->frame();
+    Dynamic user = userWithPlayer();
+    app->vuzLoadGame(user.get("players").get(0), user, Dynamic::object({{"practice_type", 1}, {"gpcs", gpcs}}));
+    for (int i = 0; i < 90; ++i) stepper->frame();
     auto chapter = qorkit::cast<kqcore::vuvevidov::VuvevidovChapter>(app->get_chapter());
     ASSERT_TRUE(chapter);
     auto* activity = dynamic_cast<kqcore::vuvevidov::VuvevidovWorld*>(app->world.get());

@@ -45,8 +45,9 @@ pid_t ReplayFixture::start(const std::string& script, long frames) {
         if (o < 0 || e < 0) _exit(126);
         dup2(o, 1);
         dup2(e, 2);
+        // One seed for every run: a script meets the same game each time.
         execl(KQ123_PATH, "kq123", "--headless", "--frames", frameText.c_str(), "--bundle", bundle.c_str(), "--docs",
-              docsText.c_str(), "--replay", scriptPath.c_str(), static_cast<char*>(nullptr));
+              docsText.c_str(), "--replay", scriptPath.c_str(), "--seed", "1", static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;

@@ -181,7 +181,7 @@ void VuvevidovLaunch::update(double dt) {
             _tempVec1.set(planet.x, planet.y - _planetRadius / 2);
             _cameraController->setPosition(_tempVec1, 2);
         }
-        if (pointer->get_justDown() && _ship->hitTest(_worldInputPosition)) {
+        if (pointer->get_justDown() && touchesShip()) {
             _localInputPosition.setFrom(_ship->get_position());
             _target = _ship;
             _setWaypoint();
@@ -202,6 +202,14 @@ void VuvevidovLaunch::update(double dt) {
         Audio::good();
         if (onStarCollect) onStarCollect(1);
     }
+}
+
+bool VuvevidovLaunch::touchesShip() {
+    if (_ship->hitTest(_worldInputPosition)) return true;
+    // A ship drawn without a picture has no area to hit: a touch close to it counts.
+    if (_ship->visual && _ship->visual->asset) return false;
+    const double dx = _worldInputPosition.x - _ship->get_position().x, dy = _worldInputPosition.y - _ship->get_position().y;
+    return dx * dx + dy * dy <= SHIP_TOUCH_RADIUS * SHIP_TOUCH_RADIUS;
 }
 
 void VuvevidovLaunch::_setWaypoint() {

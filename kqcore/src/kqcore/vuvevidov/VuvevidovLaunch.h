@@ -35,6 +35,7 @@ public:
     static constexpr int ZOOM_START = 4;
     static constexpr double CLOUD_SPAWN_Y_RANGE = 150.0;
     static constexpr double SHIP_SCALE_PULSE_AMOUNT = 0.04;
+    static constexpr double SHIP_TOUCH_RADIUS = 30;
     static constexpr const char* PLANET = "kqvuvevidov/assets/launch-planet.png";
     // The state: the intro runs, waits for the camera, walking, lifting off, complete.
     static constexpr int INTRO = -1, WAITING = 0, WALKING = 1, LIFTING_OFF = 2, COMPLETE = 3;
@@ -71,6 +72,8 @@ public:
     void update(double dt) override;
     bool get_complete() const override { return state == COMPLETE; }
     bool hasWaypoint() const;
+    // The touch of this frame is on the ship.
+    bool touchesShip();
 
     void placeScene();
     void playIntro();
