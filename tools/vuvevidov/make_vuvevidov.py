@@ -16,7 +16,6 @@ Outputs (committed, read by the bundle builder):
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
 import argparse
-import copy
 import json
 import math
 import os
