@@ -56,6 +56,8 @@ TEST_F(IslandMapTest, EightHiddenKingsAndTheMonsterOnTheMap) {
     EXPECT_DOUBLE_EQ(map->_monster->get_scale().x, 0.5);
     EXPECT_EQ(map->_monster->visual->get_currentAnimation(), "walking");
     EXPECT_EQ(map->_ship->world, nullptr);
+    EXPECT_DOUBLE_EQ(map->_monster->get_position().x, 178) << "the crash lands on the first island";
+    EXPECT_DOUBLE_EQ(map->_monster->get_position().y, 360);
     // The monster rides in the ship's seat, facing east.
     auto* ship = dynamic_cast<qorkit::display::QORClip*>(map->_ship->visual->asset.get());
     ASSERT_TRUE(ship);
@@ -112,9 +114,10 @@ TEST_F(IslandMapTest, TheShipSpinsDownWhileTheTaleIsTold) {
 }
 
 TEST_F(IslandMapTest, TheRepairedShipLeavesAndTheCameraGoesWithIt) {
-    map->_monster->setPosition(662, 312);
     map->playEndSequence([this] { ++completions; });
     EXPECT_TRUE(map->_runningEndSequence);
+    EXPECT_DOUBLE_EQ(map->_ship->get_position().x, 662) << "it leaves from the last island";
+    EXPECT_DOUBLE_EQ(map->_ship->get_position().y, 312);
     EXPECT_FALSE(map->_monster->visual->enabled);
     EXPECT_EQ(map->_cameraController->get_target(), map->_ship.get());
     const int done = framesUntil([&] { return completions > 0; });

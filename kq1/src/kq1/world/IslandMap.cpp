@@ -104,6 +104,8 @@ void IslandMap::init(const Ref<kqcore::session::Save>& save) {
         _kings.push_back(king);
         add(king.get());
     }
+    // The crash lands on the first island: the monster waits at its king.
+    _monster->setPosition(_kings.front()->get_position().x, _kings.front()->get_position().y);
 }
 
 void IslandMap::update(double dt) {
@@ -159,6 +161,8 @@ void IslandMap::playIslandChange(int from, int to, Callback onComplete) {
 void IslandMap::playEndSequence(Callback onComplete) {
     if (_monster->visual) _monster->visual->set_enabled(false);
     _runningEndSequence = true;
+    // The repaired ship leaves from the last island.
+    _monster->setPosition(_kings.back()->get_position().x, _kings.back()->get_position().y);
     _ship->setPosition(_monster->get_position().x, _monster->get_position().y);
     _ship->setScale(0.3, 0.3);
     add(_ship.get());
