@@ -161,9 +161,11 @@ bool FrontEndController::removeScreenInstance(ScreenEntry* entry, const Transiti
     const Components& list = components ? *components : entry->screenComponents;
     for (const auto& c : Components(list)) {
         AlignedObject* a = getAlignedObjectForObject(c.get());
-        std::optional<int> s = a ? (a->styleOut ? a->styleOut : a->styleIn) : std::nullopt;
+        // The style taken out as a plain int: an optional copied from one of two others read to an
+        // optimiser as possibly unset.
+        const int style = !a ? 0 : a->styleOut ? *a->styleOut : a->styleIn.value_or(0);
         incTransition();
-        VuzUtils::applyStyle(c.get(), s.value_or(0), nullptr, false, _step(&FrontEndController::transitionOutComplete));
+        VuzUtils::applyStyle(c.get(), style, nullptr, false, _step(&FrontEndController::transitionOutComplete));
     }
     incTransition();
     std::optional<int> s = options.styleCurOut;
