@@ -22,6 +22,9 @@ protected:
         qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
         kqcore::Content::primaryFont() =
             qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
+        // The letters on the planets' flags.
+        kqcore::Content::readableFont() =
+            qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
         qorkit::Random::setCurrent(&random);
         save = qorkit::make<kqcore::session::Save>(nullptr, std::string("kq3"));
     }

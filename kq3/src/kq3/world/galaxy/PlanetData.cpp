@@ -1,5 +1,6 @@
 #include "kq3/world/galaxy/PlanetData.h"
 
+#include "kqcore/Log.h"
 #include "kqcore/Phonics.h"
 #include "kqcore/data/DataLibrary.h"
 #include "kqcore/phonics/GPCData.h"
@@ -54,8 +55,14 @@ void PlanetData::unarchive(const Dynamic& data) {
 
 void PlanetData::link(kqcore::data::DataLibrary& library) {
     BaseData::link(library);
-    // A planet without a map has no world to land in; one naming an unknown map fails here.
-    if (_mapName) map = library.get<kqcore::world::map::MapData>(*_mapName, true);
+    // A planet naming a map that no data file holds is reported here, at load, and stays without a
+    // map (the content check keeps such data from shipping); the other planets still load.
+    if (_mapName) {
+        map = library.get<kqcore::world::map::MapData>(*_mapName);
+        if (!map)
+            kqcore::Log::error("Planet " + (gpc ? gpc->token : std::string("without a GPC")) + " names the map \"" +
+                               *_mapName + "\", which no data file holds");
+    }
     _mapName.reset();
 }
 

@@ -37,7 +37,7 @@ public:
     PlanetData();
     ~PlanetData() override;
     void unarchive(const qorkit::Dynamic& data) override;
-    // Resolves the map by id; an unknown map is an error at load, not a planet that cannot be entered.
+    // Resolves the map by id; an unknown map is logged as an error and leaves the planet without one.
     void link(kqcore::data::DataLibrary& library) override;
     std::vector<qorkit::Ref<kqcore::data::BaseData>> getSubData() override;
 };

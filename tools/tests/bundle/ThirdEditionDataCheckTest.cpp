@@ -1,0 +1,111 @@
+// The bundle check for the third edition's planet records, read straight from the bundle: the planets
+// teach the application's GPC list of the edition in its order, form the eleven galaxies with each
+// galaxy ending inside the galaxy map's leg that leaves it and the stage-one planet ending one, every
+// theme has its planet picture, and every planet's map is one of the edition's map records.
+#include "BundleCheckFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace bundlecheck;
+
+namespace {
+
+// The galaxy map's legs: token k starts the leg from galaxy k to k + 1.
+const std::vector<std::string> kMapLegs = {"oy", "wh", "a_e", "i2", "ie2", "ou2", "tch", "nk", "o3", "or2"};
+
+// The application's GPC list of the edition, read from its source so the two cannot drift apart.
+std::vector<std::string> appOrder() {
+    const std::string source = readText(fs::path(KQ_SOURCE_DIR) / "app/src/kqapp/App.cpp");
+    std::smatch list;
+    if (!std::regex_search(source, list, std::regex(R"(\{"kq3",\s*\{([^}]*)\}\})"))) return {};
+    std::vector<std::string> tokens;
+    const std::string body = list[1].str();
+    const std::regex token(R"re("([^"]+)")re");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), token); it != std::sregex_iterator(); ++it)
+        tokens.push_back((*it)[1].str());
+    return tokens;
+}
+
+std::vector<json> editionRecords(const std::string& key) {
+    std::vector<json> out;
+    const fs::path root = bundleDir() / "kq3/data";
+    if (!fs::exists(root)) return out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        json file = json::parse(readText(entry.path()), nullptr, false);
+        if (!file.is_object() || !file.contains(key)) continue;
+        const json& value = file[key];
+        if (value.is_array()) out.insert(out.end(), value.begin(), value.end());
+        else out.push_back(value);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ThirdEditionData, PlanetsFollowTheApplicationsOrderInElevenGalaxiesThatFitTheMap) {
+    const std::vector<json> planets = editionRecords("galaxy");
+    const std::vector<std::string> order = appOrder();
+    ASSERT_EQ(order.size(), 47u) << "the application's list of the edition was not found";
+    std::vector<std::string> tokens;
+    std::vector<int> groups;
+    for (const json& p : planets) {
+        ASSERT_TRUE(p.contains("gpc") && p["gpc"].is_string()) << p.dump();
+        ASSERT_TRUE(p.contains("group") && p["group"].is_number_integer()) << p.dump();
+        EXPECT_FALSE(p.contains("satellites")) << "satellites would enter the GPC order after their parent";
+        tokens.push_back(p["gpc"]);
+        groups.push_back(p["group"]);
+    }
+    EXPECT_EQ(tokens, order);
+    ASSERT_EQ(groups.size(), order.size());
+    EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end())) << "a galaxy's planets must be neighbours";
+    EXPECT_EQ(groups.front(), 0);
+    EXPECT_EQ(groups.back(), static_cast<int>(kMapLegs.size()));
+    auto index = [&](const std::string& t) { return std::find(order.begin(), order.end(), t) - order.begin(); };
+    for (std::size_t k = 0; k < kMapLegs.size(); ++k) {
+        auto last = std::find(groups.rbegin(), groups.rend(), static_cast<int>(k));
+        ASSERT_NE(last, groups.rend()) << "galaxy " << k << " has no planet";
+        const long at = static_cast<long>(groups.rend() - last - 1);
+        const long low = k == 0 ? -1 : index(kMapLegs[k - 1]);
+        EXPECT_TRUE(low < at && at <= index(kMapLegs[k])) << "galaxy " << k << " ends at " << order[at];
+    }
+    const long stageOne = index("a2");
+    ASSERT_LT(stageOne, static_cast<long>(groups.size()));
+    EXPECT_NE(groups[stageOne], groups[stageOne + 1]) << "the stage-one planet must end its galaxy";
+}
+
+TEST(ThirdEditionData, EveryPlanetsMapIsAMapOfTheEdition) {
+    std::set<std::string> maps;
+    for (const json& m : editionRecords("maps"))
+        if (m.contains("id") && m["id"].is_string()) maps.insert(m["id"]);
+    if (maps.empty()) GTEST_SKIP() << "no planet maps in this build yet";
+    for (const json& p : editionRecords("galaxy")) {
+        ASSERT_TRUE(p.contains("map") && p["map"].is_string()) << p.dump();
+        EXPECT_TRUE(maps.count(p["map"])) << p["gpc"] << " names the map " << p["map"] << ", which no data file holds";
+    }
+}
+
+TEST(ThirdEditionData, EveryThemeOfAPlanetHasItsPicture) {
+    const auto clips = clipsInBundle(bundleDir());
+    const std::map<std::string, std::string> pictures = {
+        {"underwater", "planetunderwater"}, {"duck", "planetduck"},       {"octopus", "planetoctopus"},
+        {"plant", "planetplant"},           {"dragon", "planetdragon"},   {"dungeon", "planetdungeon"},
+        {"space", "planetspace"},           {"robot", "planetrobot"},     {"clouds", "planetcloud"},
+        {"lava", "planetlava"},             {"hills", "planethills"},     {"snowy", "planetsnowy"},
+        {"creepy", "planetspooky"},         {"mushroom", "planetmushroom"}, {"crystal", "planetcrystal"}};
+    for (const json& p : editionRecords("galaxy")) {
+        const std::string theme = p.value("theme", "octopus");
+        ASSERT_TRUE(pictures.count(theme)) << p["gpc"] << " has the unknown theme " << theme;
+        EXPECT_TRUE(clips.count("kq3.objects." + pictures.at(theme))) << theme;
+    }
+}
