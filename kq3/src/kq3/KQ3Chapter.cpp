@@ -103,7 +103,18 @@ void KQ3Chapter::load() {
         if (auto record = classes().callStatic(worldClass, "DATA").asRef<kqcore::games::GameData>()) games.push_back(record);
     }
     game->registerAdventures(games);
-    loadData(qorkit::assets::QORAssets::glob("kq3/data/**/*.json"));
+    // One file at a time, the planet records last (they link to the maps): a damaged file is
+    // reported and left out instead of taking the whole edition down.
+    std::vector<std::string> files = qorkit::assets::QORAssets::glob("kq3/data/**/*.json");
+    std::stable_partition(files.begin(), files.end(),
+                          [](const std::string& f) { return f.rfind("kq3/data/galaxy/", 0) != 0; });
+    for (const std::string& file : files) {
+        try {
+            loadData({file});
+        } catch (const std::exception& e) {
+            kqcore::Log::error(std::string("[KQ3] Data file left out: ") + e.what());
+        }
+    }
     loadAssets(qorkit::assets::QORAssets::glob("kq3/assets/images/**/*.json"));
     _planets = kqcore::Content::getAll<PlanetData>().value_or(std::vector<PlanetRef>());
     _planetsByMapId.emplace();
