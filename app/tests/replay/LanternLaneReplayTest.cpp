@@ -1,6 +1,7 @@
 // The second edition through the real program: a player whose Lantern Lane save stands at the
 // first village's introduction plays it until the first games' goal is saved, is killed there, and
-// the next start enters that village again at that goal.
+// the next start enters that village again at that goal; a tube there leads into a minigame and
+// its back button back to the village.
 #include "ReplayFixture.h"
 
 #include <signal.h>
@@ -65,12 +66,16 @@ TEST_F(ReplayFixture, LanternLaneVillageIntroductionThenResumeWhereTheSaveIs) {
     EXPECT_EQ(currentGoal(readDocument("user.json")), "eg_v1_gpc1");
 
     // The next start resumes in that village at that goal.
-    Outcome again = run("lantern_lane_resume.txt", 1400);
+    // Then a tube into a minigame and its back button to the village, at the same goal.
+    Outcome again = run("lantern_lane_resume.txt", 3700);
     expectCleanExit(again);
-    EXPECT_NE(again.out.find("[KQ2] Entering kq2_v1 at eg_v1_gpc1"), std::string::npos) << again.out;
+    const std::string entered = "[KQ2] Entering kq2_v1 at eg_v1_gpc1";
+    const std::size_t first = again.out.find(entered);
+    ASSERT_NE(first, std::string::npos) << again.out;
+    EXPECT_NE(again.out.find(entered, first + 1), std::string::npos) << "back from the minigame: " << again.out;
     EXPECT_EQ(again.out.find("[KQ2] Cannot enter"), std::string::npos) << again.out;
     EXPECT_EQ(currentGoal(readDocument("user.json")), "eg_v1_gpc1");
-    for (const char* shot : {"22-village-intro.png", "31-village-again.png"})
+    for (const char* shot : {"22-village-intro.png", "31-village-again.png", "32-minigame.png", "33-village-back.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
 }
 
