@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "kq1"))
 from make_kq1 import (Rand, animated_clip, blob, circle, darker, dump_library, ellipse, layer, library,  # noqa: E402
                       path, poly, rnd, state_clip, still_clip, svg, svg_element)
 import math  # noqa: E402
+import make_kq2_scenes  # noqa: E402  (what the scenes name joins the required lists)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq2")
 
@@ -234,6 +235,13 @@ def journey_map(n, theme, words, tricky):
                {"name": "exit", "visual": "kq2/assets/images/objects/signpost.png", "position": list(JOURNEY_EXIT)},
                {"name": "flag1", "class": "kq2.world.Flag", "visual": "kq2.world.objects.flag", "position": [560, 380]},
                {"name": "flag2", "class": "kq2.world.Flag", "visual": "kq2.world.objects.flag", "position": [1900, 700]}]
+    # The first journey introduces tricky words; the later ones each hold a picture choice.
+    if n == 0:
+        objects.append({"name": "trickyintro", "class": "kq2.world.missions.TrickyIntro", "position": [1240, 520],
+                        "attributes": "auto_activate", "detection_radius": 120})
+    else:
+        objects.append({"name": "pictures", "inherit": f"isel_j{n}", "position": [700, 600],
+                        "attributes": "auto_activate", "detection_radius": 120})
     if tricky:
         objects.append({"name": "tricky", "class": "kqcore.world.missions.Trickys", "position": [1000, 420],
                         "properties": {"tricky": tricky}})
@@ -558,6 +566,7 @@ def required_files(worlds):
     lines += [f"kq2/assets/images/world/{t}/sheet.{e}" for t in sorted(set(JOURNEY_THEMES)) for e in ("json", "png")]
     lines += ["kq2/assets/images/objects/" + n for n in ("signpost.png", "tube-entrance.png", "world-map.png")]
     lines += [NARRATION + n + ".mp3" for n in NAMED_SOUNDS]
+    lines += make_kq2_scenes.REQUIRED
     return "\n".join(lines) + "\n"
 
 
@@ -566,6 +575,7 @@ def required_symbols():
     lines += [f"kq2.world.objects.gates.{t}\topen,closed" for t in THEMES]
     lines += ["kq2.world.objects.flag\t", "kq2.characters.ImgVillagerWinona\t" + VILLAGER_LABELS,
               "kq.world.assets.ImgShopKeeper\tidle"]
+    lines += make_kq2_scenes.REQUIRED_SYMBOLS
     return "\n".join(lines) + "\n"
 
 

@@ -1,6 +1,7 @@
 #include "kq2/KQ2Chapter.h"
 
 #include "kq2/world/Goal.h"
+#include "kq2/world/JourneyWorld.h"
 #include "kq2/world/VillageWorld.h"
 #include "kq2/world/WorldData.h"
 #include "kqcore/Content.h"
@@ -278,7 +279,8 @@ void KQ2Chapter::transitionToNextWorld() {
         }
         save->currentGoal = first->id;
         game->session->save(save);
-        transitionToWorld(_worlds.front(), save);
+        if (auto* journey = dynamic_cast<world::JourneyWorld*>(transitionToWorld(_worlds.front(), save)))
+            journey->playFirstArrivalInGame();
         _logOnboarding("kq2_onboarding_land");
     } else if (dynamic_cast<kqcore::world::ExploringWorld*>(current)) {
         if (areaId) game->analytics->log("area_completed", areaId);
