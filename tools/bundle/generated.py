@@ -1,5 +1,6 @@
 """Helpers for the scripts that write committed bundle sources from compact tables (the phonics data
-set, the first edition's content): which outputs are out of date, and writing only those."""
+set, the editions' and the activity game's content): which outputs are out of date, writing only
+those, and the command line they share."""
 import os
 
 
@@ -22,3 +23,26 @@ def write_changed(root, outputs):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(outputs[rel])
+
+
+def main(description, label, script, root, build, errors=()):
+    """The command line every source generator shares. `build` returns the outputs (relative path ->
+    text) and may raise one of `errors` for a fault in its tables; with --check nothing is written and
+    the run fails when an output is out of date, otherwise the changed outputs are written."""
+    import argparse
+    import sys
+
+    ap = argparse.ArgumentParser(description=description.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when a written output is out of date")
+    args = ap.parse_args()
+    try:
+        outputs = build()
+    except errors as e:
+        sys.exit(f"{label}: {e}")
+    if args.check:
+        bad = out_of_date(root, outputs)
+        if bad:
+            sys.exit(f"{label} out of date (run {script}): " + ", ".join(bad[:10]))
+        return
+    write_changed(root, outputs)
+    print(f"{label}: {len(outputs)} files")

@@ -16,7 +16,6 @@ clear of its tube entrances; the run stops when one does not. The island words a
 listed in the phonics data set's required lists (assets-src/phonics/required-*.txt).
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
-import argparse
 import json
 import math
 import os
@@ -1092,20 +1091,7 @@ def build():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="fail when a written output is out of date")
-    args = ap.parse_args()
-    try:
-        outputs = build()
-    except DataError as e:
-        sys.exit(f"first-edition content: {e}")
-    if args.check:
-        bad = generated.out_of_date(AREA, outputs)
-        if bad:
-            sys.exit("first-edition content out of date (run tools/kq1/make_kq1.py): " + ", ".join(bad[:10]))
-        return
-    generated.write_changed(AREA, outputs)
-    print(f"first-edition content: {len(outputs)} files")
+    generated.main(__doc__, "first-edition content", "tools/kq1/make_kq1.py", AREA, build, DataError)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,6 @@ of the sounds met so far (the first edition's and this one's); the words come fr
 set. The letter sounds of all goals, in order, must be the application's second-edition GPC list.
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
-import argparse
 import json
 import os
 import sys
@@ -620,20 +619,7 @@ def build():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="fail when a written output is out of date")
-    args = ap.parse_args()
-    try:
-        outputs = build()
-    except DataError as e:
-        sys.exit(f"second-edition content: {e}")
-    if args.check:
-        bad = generated.out_of_date(AREA, outputs)
-        if bad:
-            sys.exit("second-edition content out of date (run tools/kq2/make_kq2.py): " + ", ".join(bad[:10]))
-        return
-    generated.write_changed(AREA, outputs)
-    print(f"second-edition content: {len(outputs)} files")
+    generated.main(__doc__, "second-edition content", "tools/kq2/make_kq2.py", AREA, build, DataError)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ REQUIRED and REQUIRED_SYMBOLS list what the scenes name; tools/kq2/make_kq2.py p
 edition's required lists.
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
-import argparse
 import os
 import sys
 
@@ -184,17 +183,7 @@ def build():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="fail when a written output is out of date")
-    args = ap.parse_args()
-    outputs = build()
-    if args.check:
-        bad = generated.out_of_date(AREA, outputs)
-        if bad:
-            sys.exit("second-edition scene art out of date (run tools/kq2/make_kq2_scenes.py): " + ", ".join(bad))
-        return
-    generated.write_changed(AREA, outputs)
-    print(f"second-edition scene art: {len(outputs)} files")
+    generated.main(__doc__, "second-edition scene art", "tools/kq2/make_kq2_scenes.py", AREA, build)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@ the galaxy map that leaves it, and the stage-one planet ("a2") must end a galaxy
 from it is the stage-one end. Each planet's map id is its GPC token followed by "-map".
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
-import argparse
 import json
 import math
 import os
@@ -421,20 +420,7 @@ def build():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="fail when a written output is out of date")
-    args = ap.parse_args()
-    try:
-        outputs = build()
-    except DataError as e:
-        sys.exit(f"third-edition space content: {e}")
-    if args.check:
-        bad = generated.out_of_date(AREA, outputs)
-        if bad:
-            sys.exit("third-edition space content out of date (run tools/kq3/make_kq3.py): " + ", ".join(bad[:10]))
-        return
-    generated.write_changed(AREA, outputs)
-    print(f"third-edition space content: {len(outputs)} files")
+    generated.main(__doc__, "third-edition space content", "tools/kq3/make_kq3.py", AREA, build, DataError)
 
 
 if __name__ == "__main__":

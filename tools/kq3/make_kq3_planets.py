@@ -23,7 +23,6 @@ record's map id and theme. The gate and spell words are picture words of the pho
 hold the planet's GPC where there are enough of them. With --check nothing is written: the run fails
 when an output differs from what it would write.
 """
-import argparse
 import json
 import os
 import sys
@@ -539,20 +538,7 @@ def build():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="fail when a written output is out of date")
-    args = ap.parse_args()
-    try:
-        outputs = build()
-    except DataError as e:
-        sys.exit(f"planet content: {e}")
-    if args.check:
-        bad = generated.out_of_date(AREA, outputs)
-        if bad:
-            sys.exit("planet content out of date (run tools/kq3/make_kq3_planets.py): " + ", ".join(bad[:10]))
-        return
-    generated.write_changed(AREA, outputs)
-    print(f"planet content: {len(outputs)} files")
+    generated.main(__doc__, "planet content", "tools/kq3/make_kq3_planets.py", AREA, build, DataError)
 
 
 if __name__ == "__main__":

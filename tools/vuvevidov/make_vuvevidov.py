@@ -15,7 +15,6 @@ Outputs (committed, read by the bundle builder):
   assets-src/vuvevidov/required.txt, required-symbols.txt
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
-import argparse
 import json
 import math
 import os
@@ -23,6 +22,8 @@ import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 AREA = os.path.join(ROOT, "assets-src", "vuvevidov")
+sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
+import generated  # noqa: E402  (beside the bundle builder)
 ASSETS = "kqvuvevidov/assets/"
 
 # The robot's lines, by file name: what each one says.
@@ -259,22 +260,7 @@ def outputs():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args()
-    stale = []
-    for path, text in outputs().items():
-        old = open(path).read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if args.check:
-            stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
-    if stale:
-        sys.exit("out of date (run tools/vuvevidov/make_vuvevidov.py): " + ", ".join(stale))
+    generated.main(__doc__, "activity game content", "tools/vuvevidov/make_vuvevidov.py", AREA, outputs)
 
 
 if __name__ == "__main__":
