@@ -394,7 +394,6 @@ void FrontEndController::handleListenerKeyFocus(qorkit::ui::QORUIEventListener* 
     if (!objectIsChildOfObject(listener->owner, screen)) return;
     _curKeyFocusObj = screen;
     _keyFocusListener = listener;
-    _lastFieldFocus = listener;
     qorkit::QORAnimator::start(0.2);
     layoutScreenObj(screen, true);
     qorkit::QORAnimator::end();

@@ -169,7 +169,6 @@ private:
     // A completion that forwards to a member while the controller lives.
     std::function<void(qorkit::QORObject*)> _step(void (FrontEndController::*member)(qorkit::QORObject*));
     void _presentModalEntry(const qorkit::Ref<ModalEntry>& entry);
-    void _restoreFieldFocus();
 
     double _width = 0;
     double _height = 0;
@@ -177,9 +176,6 @@ private:
     double _safeHeight = 0;
     double _keyboardHeight = 0;
     qorkit::Weak<qorkit::ui::QORUIEventListener> _keyFocusListener;
-    // The current screen's field that last had the keys: a message's button takes them while the
-    // message is up, and they go back to the field when the last message goes.
-    qorkit::Weak<qorkit::ui::QORUIEventListener> _lastFieldFocus;
     qorkit::Weak<qorkit::QORObject> _keyboardScaled;
     std::vector<EntryRef> _stack;
     EntryRef _curScreen;
