@@ -29,11 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vuztest {
@@ -115,9 +117,29 @@ protected:
         game->set_world(world);
         settle();
     }
+    // Waits (20 s at most, then fails saying what was still going) until no synchronisation and no
+    // request to the service is under way, and the front end has then run 60 frames without
+    // starting another: a login's or a sign-up's requests and their screens have all come through.
     void settle() {
-        kqtest::pumpUntil([this] { return !world || !world->syncInProgress(); });
-        stepper->frames(60);
+        using Clock = std::chrono::steady_clock;
+        auto busy = [this] { return (world && world->syncInProgress()) || kqcore::session::Http::pendingCount() > 0; };
+        auto deadline = Clock::now() + std::chrono::seconds(20);
+        for (int quiet = 0; quiet < 60;) {
+            if (Clock::now() > deadline) {
+                ADD_FAILURE() << "the front end did not settle within 20 s: "
+                              << kqcore::session::Http::pendingCount() << " requests pending, sync "
+                              << (world && world->syncInProgress() ? "in progress" : "done") << ", screen " << topId();
+                return;
+            }
+            if (busy()) {
+                quiet = 0;
+                qorkit::MainThreadQueue::instance().runFrame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                stepper->frame();
+                ++quiet;
+            }
+        }
     }
     bool logged(const std::string& part) const {
         for (const auto& l : log)
