@@ -191,6 +191,13 @@ public:
     ScriptRef initialiseJump();
     void updateJump(double dt);
 
+    // Light streaks rushing down the screen while the ship races up (the jump, ludicrous speed).
+    void addLightStreaks();
+    // One update at `speed`: the ship shakes and points up, the streaks fall and re-enter above the top.
+    void rideStreaks(double speed, double dt);
+    // The ride is over: engines off, the ship still, the streaks gone, the starfield back.
+    void endRide();
+
     // The game planets.
     ScriptRef initialiseGPCPlanets();
     void updateGPCPlanets(double dt);
