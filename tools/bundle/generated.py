@@ -1,6 +1,7 @@
 """Helpers for the scripts that write committed bundle sources from compact tables (the phonics data
 set, the editions' and the activity game's content): which outputs are out of date, writing only
 those, and the command line they share."""
+import json
 import os
 
 
@@ -23,6 +24,19 @@ def write_changed(root, outputs):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(outputs[rel])
+
+
+def dump_library(lib):
+    """A clip-library description as text: one shape and one clip a line, so a change shows as the
+    lines it touches."""
+    def c(v):
+        return json.dumps(v, separators=(",", ":"), ensure_ascii=False)
+    lines = ['{"out":' + c(lib["out"]) + ',"shapes":{']
+    lines.append(",\n".join(c(k) + ":" + c(v) for k, v in lib["shapes"].items()))
+    lines.append('},"clips":[')
+    lines.append(",\n".join(c(x) for x in lib["clips"]))
+    lines.append("]}")
+    return "\n".join(lines) + "\n"
 
 
 def main(description, label, script, root, build, errors=()):

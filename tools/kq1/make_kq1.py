@@ -25,6 +25,7 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
+from generated import dump_library  # noqa: E402
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq1")
 
@@ -276,18 +277,6 @@ def state_clip(name, states):
 
 def library(out, shapes, clips):
     return {"out": out, "shapes": shapes, "clips": clips}
-
-
-def dump_library(lib):
-    # One shape and one clip a line, so a change shows as the lines it touches.
-    def c(v):
-        return json.dumps(v, separators=(",", ":"), ensure_ascii=False)
-    lines = ['{"out":' + c(lib["out"]) + ',"shapes":{']
-    lines.append(",\n".join(c(k) + ":" + c(v) for k, v in lib["shapes"].items()))
-    lines.append('},"clips":[')
-    lines.append(",\n".join(c(x) for x in lib["clips"]))
-    lines.append("]}")
-    return "\n".join(lines) + "\n"
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -24,9 +24,10 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
+from generated import dump_library  # noqa: E402
 sys.path.insert(0, os.path.join(ROOT, "tools", "kq1"))
 # The drawing helpers of the first edition's generator: shapes, SVG pictures and clip libraries.
-from make_kq1 import (Rand, animated_clip, blob, circle, darker, dump_library, ellipse, layer, library,  # noqa: E402
+from make_kq1 import (Rand, animated_clip, blob, circle, darker, ellipse, layer, library,  # noqa: E402
                       path, poly, rnd, state_clip, still_clip, svg, svg_element)
 import math  # noqa: E402
 import make_kq2_scenes  # noqa: E402  (what the scenes name joins the required lists)

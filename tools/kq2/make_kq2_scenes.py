@@ -19,8 +19,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "kq1"))
 import generated  # noqa: E402  (beside the bundle builder)
+from generated import dump_library  # noqa: E402
 # The shape and clip helpers of the first edition's generator.
-from make_kq1 import animated_clip, circle, dump_library, ellipse, library, path, poly  # noqa: E402
+from make_kq1 import animated_clip, circle, ellipse, library, path, poly  # noqa: E402
 
 AREA = os.path.join(ROOT, "assets-src", "kq2")
 

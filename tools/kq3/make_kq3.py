@@ -25,6 +25,7 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
+from generated import dump_library  # noqa: E402
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq3")
 
@@ -322,18 +323,6 @@ def parts_library():
     }
     clips = [{"class_name": "kq.images." + a, "layers": [{"show": a}]} for _, _, _, a in PARTS]
     return {"out": "kq3/assets/images/parts/parts.json", "shapes": shapes, "clips": clips}
-
-
-def dump_library(lib):
-    # One shape and one clip a line, so a change shows as the lines it touches.
-    def c(v):
-        return json.dumps(v, separators=(",", ":"), ensure_ascii=False)
-    lines = ['{"out":' + c(lib["out"]) + ',"shapes":{']
-    lines.append(",\n".join(c(k) + ":" + c(v) for k, v in lib["shapes"].items()))
-    lines.append('},"clips":[')
-    lines.append(",\n".join(c(x) for x in lib["clips"]))
-    lines.append("]}")
-    return "\n".join(lines) + "\n"
 
 
 def svg(w, h, body):

@@ -30,6 +30,7 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
+from generated import dump_library  # noqa: E402
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq3planets")
 PLANETS = os.path.join(SRC, "kq3", "files", "kq3", "data", "galaxy", "planets.json")
@@ -456,17 +457,6 @@ def cast_library():
                                                     {"frame": 45, "alpha": 0, "scale_x": 0.1}, {"frame": 60, "alpha": 1, "scale_x": 1}]}]},
     ]
     return {"out": "kq3/assets/images/world/cast.json", "shapes": s, "clips": clips}
-
-
-def dump_library(lib):
-    def c(v):
-        return json.dumps(v, separators=(",", ":"), ensure_ascii=False)
-    lines = ['{"out":' + c(lib["out"]) + ',"shapes":{']
-    lines.append(",\n".join(c(k) + ":" + c(v) for k, v in lib["shapes"].items()))
-    lines.append('},"clips":[')
-    lines.append(",\n".join(c(x) for x in lib["clips"]))
-    lines.append("]}")
-    return "\n".join(lines) + "\n"
 
 
 # ---------------------------------------------------------------------------------------------------
