@@ -199,6 +199,8 @@ IslandWorld* KQ1Chapter::transitionToIsland(const Ref<IslandData>& island) {
     areaId = island->id;
     auto at = std::find(_islands.begin(), _islands.end(), island);
     _islandIndex = at == _islands.end() ? -1 : static_cast<int>(at - _islands.begin());
+    kqcore::Log::info("[KQ1] Entering " + island->id + " at " +
+                      (save && save->currentGPC ? save->currentGPC->token : std::string("no letter sound")));
     auto* islandWorld = dynamic_cast<IslandWorld*>(_transitionTo(ISLAND_WORLD, {qorkit::Dynamic(save), qorkit::Dynamic(island)}));
     if (!islandWorld) return nullptr;
     islandWorld->onChoosePrize = [this](const Ref<kqcore::data::BaseData>& prize) { chosePrize(prize); };
@@ -284,6 +286,7 @@ void KQ1Chapter::transitionToAdventure(const Ref<kqcore::games::GameInstanceProp
     if (!properties || !save) return;
     properties->starCounterVisible = false;
     if (save->currentGPC && save->currentGPC->token == "s") properties->onlyUseTargetAsGoal = true;
+    kqcore::Log::info("[KQ1] Into the tube of " + (properties->game && properties->game->id ? *properties->game->id : std::string("no game")));
     game->transitionToAdventure(properties, save, false, true);
     if (auto event = onboarding("start", _currentGPCIndex())) _log(*event);
 }
