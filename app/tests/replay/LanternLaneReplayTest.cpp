@@ -15,23 +15,12 @@ namespace replaytest {
 
 namespace {
 
-namespace fs = std::filesystem;
 using qorkit::Dynamic;
 
 std::string currentGoal(const Dynamic& user) {
     if (!user.isObject() || user.get("players").size() != 1) return "";
     Dynamic save = user.get("players").get(std::size_t(0)).get("saves").get(std::size_t(0));
     return save.get("current_goal").isString() ? save.get("current_goal").asString() : "";
-}
-
-// A copy of `script` without its quit, so the game goes on until it is killed.
-fs::path endless(const fs::path& dir, const std::string& script) {
-    const fs::path path = dir / ("endless_" + script);
-    std::ifstream in(std::string(KQ_TEST_DIR) + "/scripts/" + script);
-    std::ofstream out(path);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(" quit") == std::string::npos) out << line << "\n";
-    return path;
 }
 
 }  // namespace
@@ -54,7 +43,7 @@ TEST_F(ReplayFixture, LanternLaneVillageIntroductionThenResumeWhereTheSaveIs) {
 
     // The villager's introduction and the games' introduction play; the goal moves on to the first
     // games and is saved. Killed then.
-    pid_t pid = start(endless(dir, "lantern_lane_village.txt").string(), 1L << 30);
+    pid_t pid = start(endless("lantern_lane_village.txt").string(), 1L << 30);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
     while (std::chrono::steady_clock::now() < deadline && currentGoal(readDocument("user.json")) != "eg_v1_gpc1")
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

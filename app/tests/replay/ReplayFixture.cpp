@@ -53,6 +53,15 @@ pid_t ReplayFixture::start(const std::string& script, long frames) {
     return pid;
 }
 
+fs::path ReplayFixture::endless(const std::string& script) const {
+    const fs::path path = dir / ("endless_" + script);
+    std::ifstream in(std::string(KQ_TEST_DIR) + "/scripts/" + script);
+    std::ofstream out(path);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" quit") == std::string::npos) out << line << "\n";
+    return path;
+}
+
 ReplayFixture::Outcome ReplayFixture::finish(pid_t pid) {
     Outcome outcome;
     int status = 0;

@@ -31,6 +31,9 @@ protected:
     pid_t start(const std::string& script, long frames);
     Outcome finish(pid_t pid);
     Outcome run(const std::string& script, long frames) { return finish(start(script, frames)); }
+    // A copy of the script of scripts/ without its quit, in the test's folder: the game goes on
+    // until it is killed, however fast it runs.
+    std::filesystem::path endless(const std::string& script) const;
 
     // Status 0 and no sanitizer report.
     static void expectCleanExit(const Outcome& outcome);

@@ -14,7 +14,6 @@ namespace replaytest {
 
 namespace {
 
-namespace fs = std::filesystem;
 using qorkit::Dynamic;
 
 // The one local player the new-player flow makes: Mia, on the first edition, with a whole monster.
@@ -58,15 +57,7 @@ TEST_F(ReplayFixture, NewPlayerWithoutAnAccount) {
 // The same flow killed once the monster is saved; the next start has everything, and choosing the
 // player opens her edition.
 TEST_F(ReplayFixture, KilledInTheMiddleLosesNothingSaved) {
-    // The flow without its quit: the game goes on until it is killed, however fast it runs.
-    const fs::path endless = dir / "new_player_endless.txt";
-    {
-        std::ifstream in(std::string(KQ_TEST_DIR) + "/scripts/new_player.txt");
-        std::ofstream out(endless);
-        for (std::string line; std::getline(in, line);)
-            if (line.find(" quit") == std::string::npos) out << line << "\n";
-    }
-    pid_t pid = start(endless.string(), 1L << 30);
+    pid_t pid = start(endless("new_player.txt").string(), 1L << 30);
     // Killed once the monster is saved, while the flow goes on to choose the player.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
     while (std::chrono::steady_clock::now() < deadline) {
