@@ -244,9 +244,10 @@ def journey_map(n, theme, words, tricky):
                         "attributes": "auto_activate", "detection_radius": 120})
     if tricky:
         objects.append({"name": "tricky", "class": "kqcore.world.missions.Trickys", "position": [1000, 420],
-                        "properties": {"tricky": tricky}})
+                        "attributes": "auto_activate", "detection_radius": 120, "properties": {"tricky": tricky}})
     if n > 0 and words:
         objects.append({"name": "beast", "class": "kqcore.world.missions.HungryBeast", "position": [1500, 600],
+                        "attributes": "auto_activate", "detection_radius": 120,
                         "properties": {"rounds": beast_rounds(words)}})
     return map_file({"id": f"map_kq2_j{n}", "version": 2, "background_color": THEMES[theme][0], "bounds": [0, 0, w, h],
                      "walls": [[20, 20, w - 20, 20, w - 20, h - 20, 20, h - 20, 20, 20]],

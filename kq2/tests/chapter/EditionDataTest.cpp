@@ -2,6 +2,7 @@
 // exist, and every world's map holds what its goals need to be played through.
 #include "ChapterFixture.h"
 
+#include "kq2/world/missions/TrickyIntro.h"
 #include "kqcore/data/DataLibrary.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/GameInstanceProperties.h"
@@ -11,6 +12,8 @@
 #include "kqcore/world/map/MapData.h"
 #include "kqcore/world/map/WorldObjectInstanceData.h"
 #include "kqcore/world/missions/HungryBeastProperties.h"
+#include "kqcore/world/missions/TrickysProperties.h"
+#include "kqcore/world/WorldObject.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/helpers/QORParseUtils.h"
 
@@ -64,7 +67,9 @@ protected:
 TEST_F(EditionDataTest, TheOrderOfPlayHoldsTogether) {
     EXPECT_EQ(chapter->dataProblems(), std::vector<std::string>{});
     for (const auto& line : logLines)
-        if (line.find("[KQ2] Entering") == std::string::npos) EXPECT_EQ(line.find("[KQ2]"), std::string::npos) << line;
+        if (line.find("[KQ2] Entering") == std::string::npos) {
+            EXPECT_EQ(line.find("[KQ2]"), std::string::npos) << line;
+        }
     // Journeys and villages alternate, and each goal id names its own world.
     for (std::size_t i = 0; i < chapter->_worlds.size(); ++i) {
         const WorldData& w = *chapter->_worlds[i];
@@ -80,7 +85,9 @@ TEST_F(EditionDataTest, EveryGoalNamesOnlyWhatExists) {
     for (const auto& goal : chapter->_goalSequence) {
         SCOPED_TRACE(*goal->id);
         const Dynamic& raw = json.at(*goal->id);
-        if (raw.has("gpc")) EXPECT_TRUE(goal->gpc);
+        if (raw.has("gpc")) {
+            EXPECT_TRUE(goal->gpc);
+        }
         if (raw.has("tricky")) {
             ASSERT_TRUE(goal->tricky);
             EXPECT_TRUE(kqcore::Content::data().get<kqcore::trickys::TrickyData>(
@@ -110,7 +117,9 @@ TEST_F(EditionDataTest, EveryVillageMapHoldsWhatItsGoalsNeed) {
         std::size_t tubes = objectsOf(w, "kqcore.world.TubeEntrance").size();
         auto beasts = objectsOf(w, "kqcore.world.missions.HungryBeast");
         for (const auto& goal : *w.goals) {
-            if (goal->games) EXPECT_GE(tubes, goal->games->size()) << *goal->id;
+            if (goal->games) {
+                EXPECT_GE(tubes, goal->games->size()) << *goal->id;
+            }
             if (goal->type == "beast") {
                 ASSERT_EQ(beasts.size(), 1u) << *goal->id;
                 auto props = beasts[0]->objectData->properties.asRef<kqcore::world::missions::HungryBeastProperties>();
@@ -119,4 +128,47 @@ TEST_F(EditionDataTest, EveryVillageMapHoldsWhatItsGoalsNeed) {
             }
         }
     }
+}
+
+// A journey is passed by walking to its exit; each mission on the way starts by itself when the
+// monster comes near, and holds what it needs to be played.
+TEST_F(EditionDataTest, EveryJourneyMissionStartsWhenTheMonsterComesNearAndCanBePlayed) {
+    using kqcore::world::WorldObject;
+    static const std::set<std::string> missions{"kq2.world.missions.TrickyIntro", "kq2.world.missions.ImageSelection",
+                                                "kqcore.world.missions.Trickys", "kqcore.world.missions.HungryBeast"};
+    static const std::set<std::string> decorations{"kqcore.world.WorldObject", "kq2.world.Flag"};
+    std::size_t journeys = 0;
+    for (const auto& wr : chapter->_worlds) {
+        const WorldData& w = *wr;
+        if (w.get_isVillage()) continue;
+        ++journeys;
+        SCOPED_TRACE(*w.id);
+        std::size_t found = 0;
+        for (const auto& o : w.map->objects) {
+            if (!o->objectData || !o->objectData->objectClass) continue;
+            const std::string& cls = o->objectData->objectClass->name;
+            SCOPED_TRACE(o->name.value_or(cls));
+            if (decorations.count(cls)) continue;
+            ASSERT_TRUE(missions.count(cls)) << "an object the journey does not know: " << cls;
+            ++found;
+            EXPECT_TRUE(o->objectData->hasAttributes(WorldObject::AUTO_ACTIVATE | WorldObject::DETECTOR));
+            EXPECT_GT(o->objectData->detectionRadius, 0);
+            const Dynamic& props = o->objectData->properties;
+            if (cls == "kq2.world.missions.TrickyIntro") {
+                EXPECT_TRUE(kqcore::Content::data().get<kqcore::trickys::TrickyData>(kq2::world::missions::TrickyIntro::TRICKY_ID));
+            } else if (cls == "kqcore.world.missions.Trickys") {
+                auto p = props.asRef<kqcore::world::missions::TrickysProperties>();
+                ASSERT_TRUE(p);
+                EXPECT_TRUE(p->tricky);
+            } else if (cls == "kqcore.world.missions.HungryBeast") {
+                auto p = props.asRef<kqcore::world::missions::HungryBeastProperties>();
+                ASSERT_TRUE(p);
+                EXPECT_FALSE(p->rounds.empty());
+                for (const auto& round : p->rounds)
+                    for (const auto& word : round) EXPECT_TRUE(word);
+            }
+        }
+        EXPECT_GE(found, 1u);
+    }
+    EXPECT_EQ(journeys, 7u);
 }

@@ -1,14 +1,21 @@
 #include "../EditionFixture.h"
 
 #include "kq2/world/Gates.h"
+#include "kq2/world/PirateGame.h"
 #include "kq2/world/VillageWorld.h"
+#include "kq2/world/WorldMap.h"
 #include "kqcore/games/AdventureWorldBase.h"
 #include "kqcore/games/GameData.h"
 #include "kqcore/games/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/monster/MonsterPartData.h"
+#include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/missions/HungryBeast.h"
 #include "kqtest/GoldenImage.h"
+#include "kqtest/InputInjector.h"
+#include "qorkit/QORGroup.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/Random.h"
 
@@ -157,4 +164,45 @@ TEST_F(VillageTest, AMinigameReturnsToItsVillage) {
         }
         game->loadChapter(nullptr, nullptr);
     }
+}
+
+// The last village's ending: the pirate king's riddle, answered, gives the monster his hat and its
+// spaceship; the scene ends the village and with it the edition, no world map after it.
+TEST_F(VillageTest, TheLastVillageEndsWithThePirateRiddleAndCompletesTheEdition) {
+    qorkit::MersenneRandom draws(7);
+    qorkit::Random::setCurrent(&draws);
+    player = qorkit::make<kqcore::session::PlayerData>();
+    save = player->getSaveForGameId(std::string("kq2"));
+    VillageWorld& v = resumeAt("eg_v7_ending", "er");
+    ASSERT_TRUE(v.get_cutscenePlaying());
+    auto riddle = [&]() -> kq2::world::PirateGame* {
+        qorkit::QORObject* found = nullptr;
+        v.objects->each([&](qorkit::QORObject* o) {
+            if (dynamic_cast<kq2::world::PirateGame*>(o)) found = o;
+        });
+        return static_cast<kq2::world::PirateGame*>(found);
+    };
+    ASSERT_TRUE(stepUntil([&] { return riddle() && riddle()->active; }, 240)) << "the riddle never opened";
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "riddle_lava.png"));
+    EXPECT_EQ(save->completionCount, 0);
+    // The hat is won only by the answer.
+    auto hat = kqcore::Content::get<kqcore::monster::MonsterPartData>("pirate_hat");
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(save->getNumberInInventory(hat), 0);
+    const auto& loot = riddle()->_wordButtons[1]->get_position();
+    kqtest::InputInjector input(stepper->stage(), &stepper->host());
+    input.mouseDown(loot.x, loot.y);
+    stepper->frame();
+    input.mouseUp(loot.x, loot.y);
+    ASSERT_TRUE(stepUntil([&] { return game->chaptersCompleted == 1; }, 240)) << "the finale never ended";
+    EXPECT_EQ(save->completionCount, 1);
+    EXPECT_EQ(save->getNumberInInventory(hat), 1);
+    const auto& parts = v.get_monster()->monsterData->parts;
+    EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return p.second == hat; }));
+    EXPECT_DOUBLE_EQ(v.get_monster()->get_alpha(), 0);  // it flew off in its spaceship
+    EXPECT_FALSE(v.get_monster()->get_drone());
+    stepper->frames(5);
+    EXPECT_FALSE(dynamic_cast<kq2::world::WorldMap*>(game->world.get()));
+    qorkit::Random::setCurrent(nullptr);
 }

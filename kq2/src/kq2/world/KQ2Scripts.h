@@ -2,7 +2,8 @@
 // walk into a village and the meeting with its villager, the minigame introductions, the tricky words
 // popping up, the hungry beast's entrance and departure, the village's farewell with the shopkeeper.
 // A builder does its build-time work when called (reads positions, hides or moves objects, points the
-// camera) and returns the steps that run later. The shared steps come first.
+// camera) and returns the steps that run later. The shared steps come first; the edition's finale
+// (the pirate king's riddle and the flight home) comes last.
 #pragma once
 
 #include "qorkit/runtime/Ref.h"
@@ -24,6 +25,9 @@ namespace kqcore::phonics {
 class GPCData;
 class WordData;
 }  // namespace kqcore::phonics
+namespace kqcore::session {
+class Save;
+}
 namespace kqcore::trickys {
 class Tricky;
 }
@@ -113,6 +117,12 @@ public:
                                    WorldObject& exitGates);
     static Script completedVillageScript(Monster& monster, WorldObject& villager, WorldObject& exitGates);
     static Script shopkeeperEnter(Monster& monster, WorldObject& shopkeeper);
+
+    // The edition's finale in the last village; a null save leaves the inventory alone.
+    static Script completedGame(Monster& monster, WorldObject& villager, WorldObject* exitGates,
+                                const qorkit::Ref<kqcore::session::Save>& save);
+    static Script completedGameScript(Monster& monster, WorldObject& villager, WorldObject* exitGates,
+                                      const qorkit::Ref<kqcore::session::Save>& save);
 
     // Opens (not collidable) or closes (collidable) a village's gates.
     static void setGatesOpen(WorldObject& gates, bool open);

@@ -229,8 +229,9 @@ void VillageWorld::playVillageEnd() {
 }
 
 void VillageWorld::playGameEnd() {
-    // The edition's finale: until it is built, the last village ends as the others do.
-    playVillageEnd();
+    Ref<VillageWorld> self(this);
+    playCutscene(KQ2Scripts::completedGame(*get_monster(), *_villager, _exitGates.get(), _save),
+                 [self] { self->completed(); });
 }
 
 void VillageWorld::playCompleteAdventure(const GoalRef& goal) {
