@@ -1,7 +1,8 @@
-// The second edition through the real program: a player whose Lantern Lane save stands at the
-// first village's introduction plays it until the first games' goal is saved, is killed there, and
-// the next start enters that village again at that goal; a tube there leads into a minigame and
-// its back button back to the village.
+// The second edition through the real program: a new player on Lantern Lane watches the intro,
+// walks the first journey past its tricky word and enters the first village by the world map; a
+// player whose save stands at the first village's introduction plays it until the first games' goal
+// is saved, is killed there, and the next start enters that village again at that goal; a tube
+// there leads into a minigame and its back button back to the village.
 #include "ReplayFixture.h"
 
 #include <signal.h>
@@ -24,6 +25,24 @@ std::string currentGoal(const Dynamic& user) {
 }
 
 }  // namespace
+
+TEST_F(ReplayFixture, LanternLaneNewPlayerFromTheIntroIntoTheFirstVillage) {
+    Outcome outcome = run("lantern_lane_new_player.txt", 6000);
+    expectCleanExit(outcome);
+    const std::size_t journey = outcome.out.find("[KQ2] Entering kq2_j0 at eg_j0");
+    ASSERT_NE(journey, std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("[KQ2] Entering kq2_v1 at eg_v1_intro", journey), std::string::npos) << outcome.out;
+    // The save is on Lantern Lane, in the first village, with a letter sound.
+    const Dynamic user = readDocument("user.json");
+    const std::string goal = currentGoal(user);
+    EXPECT_EQ(goal.rfind("eg_v1_", 0), 0u) << goal;
+    Dynamic save = user.get("players").get(std::size_t(0)).get("saves").get(std::size_t(0));
+    EXPECT_EQ(save.get("game_id").isString() ? save.get("game_id").asString() : "", "kq2");
+    EXPECT_TRUE(save.get("current_gpc").isString()) << user.toJson();
+    for (const char* shot : {"08-intro.png", "09-intro-ship-stolen.png", "10-journey.png", "11-tricky-word.png",
+                             "12-journey-exit.png", "13-world-map.png", "14-village.png", "15-villager.png"})
+        EXPECT_TRUE(shotWritten(shot)) << shot;
+}
 
 TEST_F(ReplayFixture, LanternLaneVillageIntroductionThenResumeWhereTheSaveIs) {
     // A player with a monster, made by the new-player flow.
