@@ -25,6 +25,7 @@ when an output differs from what it would write.
 """
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -173,10 +174,16 @@ def planet_records():
     return planets
 
 
+def plain_text(tokenised):
+    """A word as the game names its record ("word_" + this): lower case, without the digits that tell
+    apart the GPCs sharing a spelling ("na2ture" is "nature")."""
+    return re.sub(r"[0-9]+", "", tokenised.lower())
+
+
 def picture_words():
-    """(tokens, text) of every phonics word with a picture, in the data set's order."""
+    """(tokens, plain text) of every phonics word with a picture, in the data set's order."""
     with open(WORDS_JSON, encoding="utf-8") as f:
-        texts = [w["word"] for w in json.load(f)["words"]]
+        texts = [plain_text(w["word"]) for w in json.load(f)["words"]]
     rows = []
     with open(WORDS_TSV, encoding="utf-8") as f:
         for line in f:

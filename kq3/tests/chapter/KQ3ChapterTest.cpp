@@ -49,6 +49,19 @@ TEST_F(ChapterTest, LoadsThePlanetsInTheApplicationsOrderAndStartsANewGameWithTh
         EXPECT_EQ(fresh->getNumberInInventory(kqcore::Content::get(item)), 1) << item;
 }
 
+// Every data file of the bundle loads (a room naming a word the library lacks would leave its
+// whole map out) and every planet lands on its map.
+TEST_F(ChapterTest, EveryPlanetOfTheBundleLoadsWithItsMap) {
+    play(newSave());
+    for (const std::string& line : logLines) EXPECT_EQ(line.find("[KQ3]"), std::string::npos) << line;
+    ASSERT_TRUE(chapter->_planets);
+    ASSERT_EQ(chapter->_planets->size(), 47u);
+    for (const auto& planet : *chapter->_planets) {
+        ASSERT_TRUE(planet->gpc);
+        EXPECT_TRUE(planet->map) << planet->gpc->token << " has no map";
+    }
+}
+
 TEST_F(ChapterTest, NextGPCAndAdvancedPlayerFollowTheOrder) {
     play(newSave());
     EXPECT_EQ(chapter->getNextGPC(nullptr), gpc("ay"));
