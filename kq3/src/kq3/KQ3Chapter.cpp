@@ -1,5 +1,6 @@
 #include "kq3/KQ3Chapter.h"
 
+#include "kq3/world/GameWorld.h"
 #include "kq3/world/galaxy/GalaxyWorld.h"
 #include "kq3/world/galaxy/PlanetData.h"
 #include "kqcore/BuildInfo.h"
@@ -256,7 +257,6 @@ void KQ3Chapter::transitionToPlanetWithStartPosition(const PlanetRef& planet,
         return;
     }
     if (planet->gpc) areaId = "kq3_planet_" + planet->gpc->token;
-    _planetPlayedToItsEnd = false;
     Dynamic startArg = start ? Dynamic(qorkit::make<qorkit::geom::QORVector2D>(start->x, start->y)) : Dynamic();
     game->transitionToWorldClass(PLANET_WORLD, {Dynamic(planet->map), Dynamic(planet->theme), Dynamic(save), startArg});
 }
@@ -358,8 +358,8 @@ void KQ3Chapter::transitionToNextWorld() {
                 if (planet->map && planet->map == map->data) gpc = planet->gpc;
         game->session->save(save);
         transitionToGalaxySandbox(gpc);
-    } else if (!_planetPlayedToItsEnd) {
-        // Left by its back button: the planet is not done, the journey stays where it was.
+    } else if (auto* planetWorld = dynamic_cast<world::GameWorld*>(current); !planetWorld || !planetWorld->planetCompleted) {
+        // Left by its back button (only the spellbook end completes a planet): the journey stays where it was.
         returnFromLeftPlanet();
     } else {
         oldArea = areaId;
@@ -400,7 +400,6 @@ void KQ3Chapter::onDebugKeyDown(int keyCode) {
 
 void KQ3Chapter::handleEvent(const std::string& eventName, const std::optional<std::string>& eventId, const Dynamic& data) {
     Chapter::handleEvent(eventName, eventId, data);
-    if (eventName == "activity_completed" && eventId == SPELLBOOK_ACTIVITY) _planetPlayedToItsEnd = true;
     tryHandleOnboardingEvent(eventName, eventId);
 }
 

@@ -38,8 +38,6 @@ public:
     static constexpr const char* STAGE_TWO_END_WORLD = "kq3.world.galaxy.StageTwoEndWorld";
     static constexpr const char* GALAXY_MAP = "kq3.world.galaxy.GalaxyMap";
     static constexpr const char* STAGE_ONE_GPC = "a2";
-    // The activity of a planet's spellbook end: once it is reported complete the planet is done.
-    static constexpr const char* SPELLBOOK_ACTIVITY = "spellbook";
     // Map ids of the debug keys 1 and 0.
     static constexpr const char* DEBUG_MAP_1 = "i2-map";
     static constexpr const char* DEBUG_MAP_0 = "ay-map";
@@ -48,9 +46,6 @@ public:
     std::optional<std::map<std::string, PlanetRef>> _planetsByMapId;
     PlanetRef _selectedPlanet;
     int _planetIdx = -1;
-    // Whether the planet world now playing has reported its spellbook end complete; a planet world
-    // that ends without it was left by its back button.
-    bool _planetPlayedToItsEnd = false;
 
     KQ3Chapter();
     ~KQ3Chapter() override;

@@ -95,17 +95,10 @@ protected:
     qorkit::Ref<kqcore::session::Save> newSave() { return player->getSaveForGameId("kq3"); }
     qorkit::Ref<kqcore::phonics::GPCData> gpc(const std::string& token) { return kqcore::Phonics::getGPC(token); }
     std::string currentGPC() { return save && save->currentGPC ? save->currentGPC->token : "null"; }
-    // Loads the chapter with the save; planets whose map this build lacks get an empty one, so the
-    // road through the chapter can be walked before every planet has its map.
+    // Loads the chapter with the save.
     void play(const qorkit::Ref<kqcore::session::Save>& s) {
         save = s;
         game->loadSave(s);
-        if (!chapter->_planets) return;
-        for (const auto& planet : *chapter->_planets) {
-            if (planet->map) continue;
-            planet->map = qorkit::make<kqcore::world::map::MapData>();
-            planet->map->id = (planet->gpc ? planet->gpc->token : std::string("none")) + "-map";
-        }
     }
     // One frame of the game: the world, then the chapter's step.
     void frame() { game->update(1.0 / 60); }
@@ -121,17 +114,13 @@ protected:
     }
     qorkit::QORWorld* world() { return game->world.get(); }
     kq3::world::galaxy::GalaxyWorld* galaxy() { return dynamic_cast<kq3::world::galaxy::GalaxyWorld*>(world()); }
-    // Ends the current world the way the spellbook end does (its activity reported complete, then
-    // the world completed), or the way the back button does.
+    // Ends the current world the way the spellbook end does (the world completed), or the way the
+    // back button does.
     void finishWorld(bool played) {
         auto* w = dynamic_cast<kqcore::world::GameWorldBase*>(world());
         ASSERT_TRUE(w);
-        if (played) {
-            game->handleEvent("activity_completed", std::string(kq3::KQ3Chapter::SPELLBOOK_ACTIVITY), qorkit::Dynamic(), 2);
-            w->completed();
-        } else {
-            w->exitActivated();
-        }
+        if (played) w->completed();
+        else w->exitActivated();
         frame();
     }
     // Analytics events (name and data id) logged since the last call.

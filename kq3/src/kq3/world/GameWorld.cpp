@@ -1,16 +1,13 @@
 #include "kq3/world/GameWorld.h"
 
+#include "kq3/KQ3Chapter.h"
 #include "kq3/world/missions/SpellbookEnd.h"
-#include "kqcore/Phonics.h"
-#include "kqcore/phonics/GPCData.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/UIController.h"
 #include "kqcore/world/map/MapData.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/geom/QORVector2D.h"
 #include "qorkit/runtime/ClassRegistry.h"
-
-#include <algorithm>
 
 namespace kq3::world {
 
@@ -46,7 +43,7 @@ void GameWorld::init(const Ref<kqcore::world::map::MapData>& map, const std::str
     setViewportToFitScreen();
     _addTrickiesToInventory = true;
     ui->addNotification(qorkit::assets::QORAssets::getGraphic(std::string(SAGE_PORTRAIT)));
-    isAdvancedPlayer = isAdvancedSave(save.get());
+    isAdvancedPlayer = KQ3Chapter::isAdvancedPlayer(save.get());
     isSandbox = save && save->completionCount > 0;
     useQORCollision = true;
     if (map) setData(map, atlasPathForTheme(theme), startPosition);
@@ -63,17 +60,5 @@ void GameWorld::completed() {
 }
 
 std::string GameWorld::atlasPathForTheme(const std::string& theme) { return "kq3/assets/images/world/" + theme + "/sheet.json"; }
-
-bool GameWorld::isAdvancedSave(const kqcore::session::Save* save) {
-    if (!save || !save->currentGPC) return false;
-    const auto& order = kqcore::Phonics::gpcs();
-    auto position = [&](const kqcore::phonics::GPCData* gpc) {
-        return std::find_if(order.begin(), order.end(), [&](const auto& g) { return g.get() == gpc; });
-    };
-    auto a2 = std::find_if(order.begin(), order.end(), [](const auto& g) { return g->token == "a2"; });
-    if (a2 == order.end()) return true;
-    auto current = position(save->currentGPC.get());
-    return current != order.end() && current >= a2;
-}
 
 }  // namespace kq3::world

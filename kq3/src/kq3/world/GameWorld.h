@@ -34,8 +34,6 @@ public:
     void completed() override;
 
     static std::string atlasPathForTheme(const std::string& theme);
-    // Whether the save has reached the GPC "a2" in the global GPC order.
-    static bool isAdvancedSave(const kqcore::session::Save* save);
 };
 
 }  // namespace kq3::world
