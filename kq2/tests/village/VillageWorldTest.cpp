@@ -206,3 +206,23 @@ TEST_F(VillageTest, TheLastVillageEndsWithThePirateRiddleAndCompletesTheEdition)
     EXPECT_FALSE(dynamic_cast<kq2::world::WorldMap*>(game->world.get()));
     qorkit::Random::setCurrent(nullptr);
 }
+
+// The hungry beast kicks the exit gates open on its way in and asks for its words; after its last
+// round it leaves, and the village moves on to its ending.
+TEST_F(VillageTest, TheHungryBeastKicksTheGatesOpenAndAfterItsLastRoundLeaves) {
+    using kqcore::world::missions::HungryBeast;
+    VillageWorld& v = resumeAt("eg_v1_beast", "sh");
+    Ref<HungryBeast> beast = v._beastMission;
+    EXPECT_TRUE(v._exitGates->get_collidable());
+    ASSERT_TRUE(stepUntil([&] { return !beast->_wordObjects.empty() && !beast->get_monsterLocked(); }, 90))
+        << "the beast never asked for a word";
+    EXPECT_FALSE(v._exitGates->get_collidable());
+    EXPECT_EQ(save->currentGoal, "eg_v1_beast");
+    ASSERT_GT(beast->_numberOfRounds, 0);
+    beast->_roundIndex = beast->_numberOfRounds - 1;
+    beast->nextRound();
+    ASSERT_TRUE(stepUntil([&] { return save->currentGoal == std::string("eg_v1_ending"); }, 60))
+        << "the beast never left";
+    EXPECT_TRUE(beast->get_complete());
+    EXPECT_FALSE(beast->_beast);
+}
