@@ -10,6 +10,7 @@
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
+#include "kqcore/phonics/BaseView.h"
 #include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/missions/HungryBeast.h"
@@ -207,9 +208,9 @@ TEST_F(VillageTest, TheLastVillageEndsWithThePirateRiddleAndCompletesTheEdition)
     qorkit::Random::setCurrent(nullptr);
 }
 
-// The hungry beast kicks the exit gates open on its way in and asks for its words; after its last
-// round it leaves, and the village moves on to its ending.
-TEST_F(VillageTest, TheHungryBeastKicksTheGatesOpenAndAfterItsLastRoundLeaves) {
+// The hungry beast kicks the exit gates open on its way in; fed the right word each round it
+// leaves, and the village moves on to its ending.
+TEST_F(VillageTest, TheHungryBeastKicksTheGatesOpenAndLeavesOnceFed) {
     using kqcore::world::missions::HungryBeast;
     VillageWorld& v = resumeAt("eg_v1_beast", "sh");
     Ref<HungryBeast> beast = v._beastMission;
@@ -218,9 +219,29 @@ TEST_F(VillageTest, TheHungryBeastKicksTheGatesOpenAndAfterItsLastRoundLeaves) {
         << "the beast never asked for a word";
     EXPECT_FALSE(v._exitGates->get_collidable());
     EXPECT_EQ(save->currentGoal, "eg_v1_beast");
-    ASSERT_GT(beast->_numberOfRounds, 0);
-    beast->_roundIndex = beast->_numberOfRounds - 1;
-    beast->nextRound();
+    kqcore::monster::Monster& m = *v.get_monster();
+    auto shows = [](const Ref<kqcore::world::WorldObject>& cookie, const HungryBeast::Words& words) {
+        auto* view = HungryBeast::getViewForWordObject(cookie.get());
+        return view && view->data && std::any_of(words.begin(), words.end(), [&](const auto& w) {
+                   return static_cast<const void*>(w.get()) == static_cast<const void*>(view->data.get());
+               });
+    };
+    for (int turn = 0; turn < 8 && beast->_beast && !beast->get_complete(); ++turn) {
+        SCOPED_TRACE(turn);
+        // The child's turn: the words lie in their places and the monster is free.
+        ASSERT_TRUE(stepUntil([&] { return !beast->get_monsterLocked(); }, 60));
+        stepper->frames(90);
+        if (!beast->_beast || beast->_roundIndex >= beast->_numberOfRounds) break;
+        const int round = beast->_roundIndex;
+        const auto& correct = beast->_correctWords[static_cast<std::size_t>(round)];
+        auto cookie = std::find_if(beast->_wordObjects.begin(), beast->_wordObjects.end(),
+                                   [&](const auto& c) { return shows(c, correct); });
+        ASSERT_NE(cookie, beast->_wordObjects.end());
+        m.setPosition((*cookie)->get_position().x, (*cookie)->get_position().y);
+        ASSERT_TRUE(stepUntil([&] { return m.carrying == *cookie; }, 2)) << "the word was not picked up";
+        m.setPosition(beast->_beast->get_position().x, beast->_beast->get_position().y);
+        ASSERT_TRUE(stepUntil([&] { return beast->_roundIndex != round; }, 30)) << "the word was not eaten";
+    }
     ASSERT_TRUE(stepUntil([&] { return save->currentGoal == std::string("eg_v1_ending"); }, 60))
         << "the beast never left";
     EXPECT_TRUE(beast->get_complete());
