@@ -12,8 +12,12 @@
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/phonics/BaseView.h"
 #include "kqcore/phonics/CapsuleView.h"
+#include "kqcore/trickys/Tricky.h"
+#include "kqcore/ui/TrickyHunt.h"
 #include "kqcore/world/TubeEntrance.h"
+#include "kqcore/world/UIController.h"
 #include "kqcore/world/missions/HungryBeast.h"
+#include "kqcore/world/missions/Trickys.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORGroup.h"
@@ -246,4 +250,33 @@ TEST_F(VillageTest, TheHungryBeastKicksTheGatesOpenAndLeavesOnceFed) {
         << "the beast never left";
     EXPECT_TRUE(beast->get_complete());
     EXPECT_FALSE(beast->_beast);
+}
+
+// A tricky-word goal: the word pops up beside the villager, and once the scene is over the monster
+// starts the mission by coming near; tickled three times the word leaps away and its sentence hunt
+// opens; when that is done the word joins the monster and the next goal starts.
+TEST_F(VillageTest, ATrickyWordAppearsAndIsCaughtByTicklingIt) {
+    using kqcore::world::missions::Mission;
+    VillageWorld& v = resumeAt("eg_v1_tricky1", "ch");
+    ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60)) << "the tricky word's scene never ended";
+    Ref<kqcore::world::missions::Trickys> mission = v._trickyMission;
+    ASSERT_TRUE(mission->tricky);
+    EXPECT_TRUE(mission->get_autoActivate());
+    EXPECT_FALSE(mission->givesTreasure);
+    kqcore::monster::Monster& m = *v.get_monster();
+    m.setPosition(mission->get_position().x - 60, mission->get_position().y);
+    ASSERT_TRUE(stepUntil([&] { return mission->_missionState >= Mission::STARTED; }, 10)) << "it did not start";
+    for (int touch = 0; touch < 12 && mission->catchCount < 3; ++touch) {
+        ASSERT_TRUE(stepUntil([&] { return !mission->get_monsterLocked(); }, 20)) << "touch " << touch;
+        const int caught = mission->catchCount;
+        m.setPosition(mission->tricky->get_position().x, mission->tricky->get_position().y);
+        stepUntil([&] { return mission->catchCount != caught; }, 2);
+    }
+    ASSERT_EQ(mission->catchCount, 3);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<kqcore::ui::TrickyHunt*>(v.ui->get_modal()) != nullptr; }, 10))
+        << "the sentence hunt never opened";
+    EXPECT_EQ(save->currentGoal, "eg_v1_tricky1");
+    dynamic_cast<kqcore::ui::TrickyHunt*>(v.ui->get_modal())->onComplete();
+    ASSERT_TRUE(stepUntil([&] { return save->currentGoal == std::string("eg_v1_gpc2"); }, 60));
+    EXPECT_TRUE(mission->get_complete());
 }
