@@ -28,7 +28,8 @@ using kqcore::world::map::WorldObjectInstanceData;
 using qorkit::Dynamic;
 using qorkit::Ref;
 
-namespace {
+// Named, not anonymous: the tests derive from the fixture.
+namespace kq2_test {
 
 class EditionDataTest : public ChapterTest {
 protected:
@@ -62,7 +63,7 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace kq2_test
 
 TEST_F(EditionDataTest, TheOrderOfPlayHoldsTogether) {
     EXPECT_EQ(chapter->dataProblems(), std::vector<std::string>{});

@@ -30,7 +30,8 @@ using namespace kq2_test;
 using kq2::world::VillageWorld;
 using qorkit::Ref;
 
-namespace {
+// Named, not anonymous: the tests derive from the fixture.
+namespace kq2_test {
 
 class VillageTest : public EditionTest {
 protected:
@@ -51,7 +52,7 @@ protected:
     bool cutsceneOver(const VillageWorld& v) const { return !v.get_cutscenePlaying(); }
 };
 
-}  // namespace
+}  // namespace kq2_test
 
 TEST_F(VillageTest, AMinigameGoalLaysOutTheTubesAndPlacesTheMonsterBesideTheVillager) {
     VillageWorld& v = resumeAt("eg_v1_gpc1");
