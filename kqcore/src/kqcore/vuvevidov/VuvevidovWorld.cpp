@@ -107,6 +107,8 @@ int VuvevidovWorld::getGameForIndex(int i) {
 }
 
 void VuvevidovWorld::initialiseGame(int state) {
+    // The stage numbers in the log tell which stages a run played.
+    Log::info("[VUVEVIDOV] Stage " + std::to_string(state));
     _currentVuvevidovGame = state;
     ScriptRef intro;
     switch (state) {
@@ -154,6 +156,7 @@ bool VuvevidovWorld::getTimeIsUp() const { return _duration > 0 && Game::time() 
 
 void VuvevidovWorld::initialiseNextGame() {
     if (getTimeIsUp()) {
+        Log::info("[VUVEVIDOV] Stage " + std::to_string(PARTY) + ", the finale");
         _currentVuvevidovGame = PARTY;
         playCutscene(initialiseParty(), nullptr);
         return;
