@@ -128,3 +128,16 @@ TEST_F(Missions, WithoutAStartPositionItWaitsForItsOwnStart) {
     EXPECT_LE(std::fabs(drop->x - 1200), 75);
     EXPECT_LE(std::fabs(drop->y - 800), 75);
 }
+
+TEST_F(Missions, AWorldLeftWhileTheMonsterWalksToItsStartFreesTheMission) {
+    Ref<TestMission> m = mission(350, 900);
+    m->activate(&monster());
+    stepper->frame();
+    ASSERT_EQ(m->_missionState, Mission::ACTIVATED);  // still on its way
+    qorkit::Weak<TestMission> left(m);
+    m.reset();
+    explorer->dispose();
+    EXPECT_TRUE(left.expired());
+    explorer = makeWorld();  // the fixture ends with a world of its own
+    game->set_world(explorer);
+}

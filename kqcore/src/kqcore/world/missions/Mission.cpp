@@ -85,8 +85,10 @@ void Mission::activate(monster::Monster* m) {
     QORVector2D target;
     convertLocalToWorld(*_monsterStartPosition, target);
     if (_visualShares()) target.add(*transform->anchor);
-    walkMonsterTo(target, [self = Ref<Mission>(this)](monster::Monster* arrived) {
-        self->monsterArrivedAtStartPosition(arrived);
+    // The walking monster keeps this callback and the mission keeps the monster: a weak handle lets a
+    // world left during the walk go.
+    walkMonsterTo(target, [self = qorkit::Weak<Mission>(this)](monster::Monster* arrived) {
+        if (Ref<Mission> mission = self.lock()) mission->monsterArrivedAtStartPosition(arrived);
     });
 }
 
