@@ -12,7 +12,8 @@ Outputs (committed under assets-src/kq1/, read by the bundle builder):
   required.txt, required-symbols.txt             what the edition names, for the bundle check
 
 Every place the island scenes walk or drop the monster to must lie inside an island's shore wall and
-clear of its tube entrances; the run stops when one does not. The island words and GPCs must be
+clear of its tube entrances, and the king with his letters and every tube must show in the camera's
+view on the monster at its landing spot and at the spawn; the run stops when one does not. The island words and GPCs must be
 listed in the phonics data set's required lists (assets-src/phonics/required-*.txt).
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
@@ -34,14 +35,14 @@ AREA = os.path.join(SRC, "kq1")
 # the king opens them one by one: dash, build, duck, run).
 ISLANDS = """
 # island   | GPC groups                                                          | tricky | tubes
-meadow     | s a t p                                                             | -      | dash@330,820 build@600,980 duck@1010,980 run@1290,820
-jungle     | i n m d                                                             | is     | run@320,860 climb@640,990 sheep@980,990 dash@1280,860
-snow       | g o c k                                                             | to     | sheep@320,860 build@640,990 climb@980,990 run@1280,860
-sea        | ck[sock,tick,lock] e[set,deck,ten] u[duck,muck,cup] r[rug,run,rock] | no     | duck@320,860 dash@640,990 build@980,990 sheep@1280,860
-cave       | h[hug,hat,hop] b[big,bad,bat] f[fun,fit,fog] ff[puff,off,cuff]      | go     | climb@320,860 run@640,990 duck@980,990 build@1280,860
-desert     | l[log,leg,lid] ll[doll,hill,fill] ss[kiss,less,mess]                | i      | run@420,900 sheep@800,1010 dash@1180,900
-spaceship  | j[jet,jam,jog] qu[quit,quit,quick] v[van,van,van] w[win,well,wet]   | of     | build@320,860 climb@640,990 run@980,990 duck@1280,860
-moon       | x[wax,fox,mix] y[yell,yap,yes] z[zip,zip,zap] zz[buzz,fizz,fuzz]    | we     | dash@320,860 sheep@640,990 build@980,990 climb@1280,860
+meadow     | s a t p                                                             | -      | dash@470,400 build@640,320 duck@800,320 run@960,320
+jungle     | i n m d                                                             | is     | run@520,640 climb@640,320 sheep@930,320 dash@690,700
+snow       | g o c k                                                             | to     | sheep@520,650 build@650,320 climb@940,320 run@680,710
+sea        | ck[sock,tick,lock] e[set,deck,ten] u[duck,muck,cup] r[rug,run,rock] | no     | duck@510,630 dash@640,320 build@930,310 sheep@690,700
+cave       | h[hug,hat,hop] b[big,bad,bat] f[fun,fit,fog] ff[puff,off,cuff]      | go     | climb@520,650 run@650,320 duck@940,320 build@680,710
+desert     | l[log,leg,lid] ll[doll,hill,fill] ss[kiss,less,mess]                | i      | run@560,660 sheep@650,320 dash@940,320
+spaceship  | j[jet,jam,jog] qu[quit,quit,quick] v[van,van,van] w[win,well,wet]   | of     | build@510,640 climb@640,320 run@930,320 duck@690,700
+moon       | x[wax,fox,mix] y[yell,yap,yes] z[zip,zip,zap] zz[buzz,fizz,fuzz]    | we     | dash@520,650 sheep@650,320 build@940,320 climb@680,710
 """
 
 # How each island looks: ground, its darker patches, the sea or sky around it, and decorations.
@@ -76,18 +77,34 @@ MAP_ICONS = [("meadow", 178, 360), ("jungle", 401, 200), ("snow", 927, 228), ("s
 
 MAP_SIZE = (1600, 1200)
 SHORE = 60           # the walkable ground is the ellipse this far inside the map's edge
-KING_AT = (800, 330)
-SPAWN = (800, 600)
-MEADOW_SPAWN = (760, 600)  # beside the crashed ship
+# The island scenes keep the camera (800 by 600 points at zoom 1) on the monster: at its landing spot
+# (800, 450) or where it is placed on a return, the spawn. The king stands beside that spot, low and to
+# the right (the meadow's wide letter row needs him further in), and the tubes lie around it, so each
+# scene shows the monster, the king with his letters, and the tubes.
+KING_AT = (1010, 700)
+MEADOW_KING_AT = (930, 730)
+SPAWN = (800, 470)
 MEADOW_WRECK = (606, 590)  # where the crash clip's ship comes to rest; it lies about 240 by 130
+VIEW = (800, 600)
+# How far each king's letter bubbles reach from his feet (left, right, up), as the game places them
+# around his head; his figure reaches KING_HEIGHT up and FIGURE_HALF_WIDTH to each side at most.
+LETTER_REACH = {"meadow": (-320, 264, -250), "jungle": (-85, 85, -247), "snow": (-182, 182, -92),
+                "sea": (-166, 176, -347), "cave": (-113, 112, -296), "desert": (-117, 123, -310),
+                "spaceship": (-158, 135, -289), "moon": (-75, 95, -225)}
+FIGURE_HALF_WIDTH = 140
+TUBE_BOX = (-70, 70, -140, 40)  # a tube entrance with the game's sign above it (left, right, top, bottom)
 # Where the island scenes put the monster or send it: its landing spot, the prize spot, the toy's
 # start and the four places the toy hides.
 SCRIPT_POINTS = [(800, 450), (800, 520), (350, 450), (500, 300), (1100, 300), (1250, 450)]
-TUBE_CLEARANCE = 90  # a tube entrance keeps this far from every script point and from the king
+TUBE_CLEARANCE = 90  # a tube entrance keeps this far from every script point and from the spawn
 
 
 class DataError(Exception):
     pass
+
+
+def king_at(island):
+    return MEADOW_KING_AT if island == "meadow" else KING_AT
 
 
 def parse_islands():
@@ -479,12 +496,25 @@ def check_layout(row):
     """Every scene point and tube lies on the walkable ground; tubes keep clear of the scene points."""
     cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
     rx, ry = cx - SHORE - 40, cy - SHORE - 40  # the monster's own radius and a little more
-    points = SCRIPT_POINTS + [MEADOW_SPAWN if row["name"] == "meadow" else SPAWN, KING_AT]
+    name = row["name"]
+    kx, ky = king_at(name)
+    points = SCRIPT_POINTS + [SPAWN, (kx, ky)]
+    left, right, up = LETTER_REACH[name]
+    king_box = (kx + min(left, -FIGURE_HALF_WIDTH), kx + max(right, FIGURE_HALF_WIDTH), ky + min(up, -KING_HEIGHT), ky + 20)
+    boxes = [("the king", king_box)]
     for game, x, y in row["tubes"]:
         points.append((x, y))
-        for px, py in SCRIPT_POINTS + [KING_AT]:
+        box = (x + TUBE_BOX[0], x + TUBE_BOX[1], y + TUBE_BOX[2], y + TUBE_BOX[3])
+        boxes.append((f"the {game} tube", box))
+        for px, py in SCRIPT_POINTS + [SPAWN]:
             if math.hypot(x - px, y - py) < TUBE_CLEARANCE:
-                raise DataError(f"{row['name']}: the {game} tube at {x},{y} is too near the scene point {px},{py}")
+                raise DataError(f"{name}: the {game} tube at {x},{y} is too near the scene point {px},{py}")
+        if box[1] > king_box[0] and box[0] < king_box[1] and box[3] > king_box[2] and box[2] < king_box[3]:
+            raise DataError(f"{name}: the {game} tube at {x},{y} stands in the king's way")
+    for vx, vy in (SCRIPT_POINTS[0], SPAWN):
+        for what, (x0, x1, y0, y1) in boxes:
+            if x0 < vx - VIEW[0] / 2 or x1 > vx + VIEW[0] / 2 or y0 < vy - VIEW[1] / 2 or y1 > vy + VIEW[1] / 2:
+                raise DataError(f"{name}: {what} is out of the camera's view on the monster at {vx},{vy}")
     for x, y in points:
         if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 > 1:
             raise DataError(f"{row['name']}: {x},{y} is off the walkable ground")
@@ -511,9 +541,8 @@ def shore_wall(n=24):
 def island_map(row):
     name = row["name"]
     w, h = MAP_SIZE
-    spawn = MEADOW_SPAWN if name == "meadow" else SPAWN
-    objects = [{"name": "spawn", "position": list(spawn)},
-               {"name": "king", "class": "kq1.world.King", "visual": "kq1.characters.king" + name, "position": list(KING_AT)}]
+    objects = [{"name": "spawn", "position": list(SPAWN)},
+               {"name": "king", "class": "kq1.world.King", "visual": "kq1.characters.king" + name, "position": list(king_at(name))}]
     for game, x, y in row["tubes"]:
         objects.append({"name": "tube_" + game, "class": "kqcore.world.TubeEntrance",
                         "visual": "kq1/assets/images/objects/tube-entrance.png", "properties": {"game": game},
@@ -608,13 +637,14 @@ def ground_picture(row):
             continue
         body.append(svg_element(path(blob(x, y, rx, ry, 0.15, 8, r.next() * 6), patch)))
         patches += 1
-    body.append(svg_element(ellipse(KING_AT[0], KING_AT[1] + 10, 190, 60, patch, darker(patch, 0.85), 4)))
-    keep_clear = SCRIPT_POINTS + [KING_AT, SPAWN, MEADOW_SPAWN, MEADOW_WRECK] + [(x, y) for _, x, y in row["tubes"]]
+    kx, ky = king_at(name)
+    body.append(svg_element(ellipse(kx, ky + 10, 190, 60, patch, darker(patch, 0.85), 4)))
+    keep_clear = SCRIPT_POINTS + [(kx, ky), SPAWN, MEADOW_WRECK] + [(x, y) for _, x, y in row["tubes"]]
     placed = 0
     while placed < 26:
         x, y = 90 + r.next() * (w - 180), 120 + r.next() * (h - 200)
         if (not on_island(x, y, 110) or any(math.hypot(x - px, y - py) < 150 for px, py in keep_clear)
-                or abs(x - KING_AT[0]) < 260 and y < 520):
+                or abs(x - kx) < 260 and ky - 400 < y < ky + 40):
             continue
         for shp in decoration(kind, x, y, 28 + r.next() * 22, accent, ground, r):
             body.append(svg_element(shp))

@@ -138,12 +138,11 @@ TEST_F(Island, AnIslandWithoutItsMapOrKingPlaysNoSceneAndKeepsRunning) {
 namespace kq1_test {
 namespace {
 
-// The jungle after a return: the king with his first two letters, the monster before him.
+// The jungle after a return, as the camera on the monster shows it: the king beside the monster
+// with his first two letters, and the island's tubes.
 TEST_F(Island, TheJungleWithItsKingMatchesItsPicture) {
     IslandWorld& jungle = resumeAt("m");
     ASSERT_GT(framesUntil([&] { return !jungle._currentCutscene; }, 30), 0);
-    const auto& king = jungle._king->get_position();
-    jungle.cameraController->setPosition(qorkit::geom::QORVector2D(king.x, king.y + 60));
     run(1);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "island_king.png"));
