@@ -11,6 +11,7 @@ packages=(
   libogg-dev libvorbis-dev libmodplug-dev libcurl4-openssl-dev ca-certificates liblzma-dev
   libtinyxml2-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev openssl
   espeak-ng sox libsox-fmt-all vorbis-tools librsvg2-bin fonts-dejavu-core python3
+  desktop-file-utils appstream xdg-utils
 )
 
 missing=()

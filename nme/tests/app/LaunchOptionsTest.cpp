@@ -40,6 +40,14 @@ TEST(LaunchOptions, HeadlessWithoutADisplayAndOneFrameForALoneScreenshot) {
     EXPECT_EQ(o.screenshotFor(1), "a.png");
 }
 
+TEST(LaunchOptions, ALastOpenUrlWithoutALinkIsAPlainStart) {
+    // The desktop entry runs "kq123 --open-url %u"; the menu drops the %u.
+    auto o = LaunchOptions::parse({"--headless", "--open-url"}, true);
+    EXPECT_TRUE(o.openUrl.empty());
+    EXPECT_TRUE(o.unknown.empty());
+    EXPECT_TRUE(o.headless);
+}
+
 TEST(LaunchOptions, RejectsBadArguments) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},                          // missing value

@@ -80,7 +80,9 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
         } else if (a == "--seed") {
             o.seed = number(value(), a);
         } else if (a == "--open-url") {
-            o.openUrl = value();
+            // The desktop entry's link field is dropped when the menu starts the game: a last
+            // --open-url without a link is a plain start.
+            if (i + 1 < args.size()) o.openUrl = args[++i];
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (o.unknown.empty()) {
@@ -110,7 +112,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --replay FILE              play timed pointer, touch and key events from a script\n"
            "                             (headless too, frames then keep the frame rate)\n"
            "  --bundle DIR               the asset bundle (default: $KQ_BUNDLE_DIR, else bundle/ beside\n"
-           "                             the program or in the folder above it)\n"
+           "                             the program or in the folder above it, else the installed\n"
+           "                             one in share/kq123/bundle)\n"
            "  --docs DIR                 where settings and users are saved (default:\n"
            "                             $XDG_DATA_HOME/kq123)\n"
            "  --seed N                   draw random numbers from seed N (a replay then plays the same\n"

@@ -42,9 +42,13 @@ std::string defaultRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "bundle";
-    // A program in a build tree sits in a folder of its own beside the tree's bundle.
-    const fs::path beside = exe.parent_path() / "bundle", above = exe.parent_path().parent_path() / "bundle";
-    return (!fs::is_directory(beside, ec) && fs::is_directory(above, ec) ? above : beside).string();
+    // A program in a build tree sits in a folder of its own beside the tree's bundle; an installed
+    // one finds it in the data folder of its prefix.
+    const fs::path dir = exe.parent_path();
+    const fs::path beside = dir / "bundle";
+    for (const fs::path& p : {beside, dir.parent_path() / "bundle", dir / KQ_INSTALLED_BUNDLE})
+        if (fs::is_directory(p, ec)) return p.lexically_normal().string();
+    return beside.string();
 }
 
 bool wellFormed(const std::string& id) {

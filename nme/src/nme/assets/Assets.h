@@ -1,6 +1,7 @@
 // The asset bundle as a table of ids: bundle-relative paths with "/" (for example
 // "kqcore/assets/sfx/sfx_pop.ogg"). The root directory is set at start-up (by default
-// $KQ_BUNDLE_DIR, else "bundle" beside the executable or in the folder above it). Only ids inside
+// $KQ_BUNDLE_DIR, else "bundle" beside the executable or in the folder above it, else the installed
+// bundle in the data folder of the program's prefix, "share/kq123/bundle"). Only ids inside
 // the root resolve: an id that is absolute, holds "." or ".." segments, or reaches out through a
 // symbolic link gives nothing. A missing or broken asset is logged once with its id and gives the empty result.
 #pragma once
