@@ -199,8 +199,8 @@ public:
     // Web login.
     void startWebAuth(const Dynamic& cfg);
     void handleWebAuthResponse(const Dynamic& response);
-    // The web login could not be shown: says so and opens the in-app form for the same intent.
-    void offerInAppSignIn(const Dynamic& cfg);
+    // The web login cannot work here: says why and opens the in-app form for the same intent.
+    void offerInAppSignIn(const Dynamic& cfg, const std::string& reason);
     void handleWebAuthUserLoginFailure(int status, const Dynamic& message);
     void handleWebAuthPlayerLoginFailure(int status, const Dynamic& message);
     void handleWebAuthSignUpFailure(int status, const Dynamic& message);

@@ -39,7 +39,11 @@ void VuzWorld::handleWebAuthResponse(const Dynamic& response) {
     _webAuth.reset();
     Dynamic error = response.get("error");
     if (RecordValue::number(error) == double(kqcore::session::WebAuth::NO_BROWSER)) {
-        offerInAppSignIn(cfg);
+        offerInAppSignIn(cfg, "No web browser could be opened for signing in.");
+        return;
+    }
+    if (RecordValue::number(error) == double(kqcore::session::WebAuth::NO_HANDLER)) {
+        offerInAppSignIn(cfg, "Signing in on the web cannot come back to the game on this computer.");
         return;
     }
     auto intent = RecordValue::textOf(response, "intent");
@@ -83,15 +87,16 @@ void VuzWorld::handleWebAuthResponse(const Dynamic& response) {
         fail(&VuzWorld::handleWebAuthSignUpFailure));
 }
 
-void VuzWorld::offerInAppSignIn(const Dynamic& cfg) {
-    // Without a browser the web page can never come: from now on this run signs in in the app.
+void VuzWorld::offerInAppSignIn(const Dynamic& cfg, const std::string& reason) {
+    // Without a browser, or a way back from it, the web login can never end: from now on this run
+    // signs in in the app.
     _useNativeAuth = true;
     _ui->dismissLoading();
     if (RecordValue::textOf(cfg, "intent") == std::string("signup"))
         transitionToSignUp(int(RecordValue::number(cfg.get("user_type")).value_or(2)));
     else
         transitionToLogin();
-    _ui->alert(std::string("No web browser could be opened for signing in."));
+    _ui->alert(reason + " Please sign in here instead.");
 }
 
 void VuzWorld::handleWebAuthUserLoginFailure(int, const Dynamic&) {

@@ -4,6 +4,7 @@
 #include "kqcore/session/WebAuth.h"
 #include "kqui/Checkbox.h"
 #include "nme/net/BrowserLauncher.h"
+#include "platform/SchemeHandlers.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEvent.h"
@@ -155,6 +156,7 @@ TEST_F(Flows, WithoutABrowserTheWebLoginSaysSoAndOpensTheInAppForm) {
         const char* screen;
     };
     const Case cases[] = {{false, false, "login"}, {true, false, "login"}, {false, true, "sign_up"}, {true, true, "sign_up"}};
+    platform::SchemeHandlers::setLookup([](const std::string&) { return true; });
     for (const Case& c : cases) {
         nme::net::BrowserLauncher::setSpawner([&c](const std::vector<std::string>&, nme::net::BrowserLauncher::Ended ended) {
             if (c.openerStarts) ended(false);
@@ -174,4 +176,29 @@ TEST_F(Flows, WithoutABrowserTheWebLoginSaysSoAndOpensTheInAppForm) {
         world.reset();
     }
     nme::net::BrowserLauncher::setSpawner(nullptr);
+    platform::SchemeHandlers::setLookup({});
+}
+
+// With no program registered for the callback scheme the browser's answer could never come back:
+// the adult is told so plainly, before any browser opens, and signs in in the app.
+TEST_F(Flows, WithoutAHandlerForTheCallbackTheWebLoginSaysSoAndOpensTheInAppForm) {
+    int opened = 0;
+    nme::net::BrowserLauncher::setSpawner([&](const std::vector<std::string>&, nme::net::BrowserLauncher::Ended) { return ++opened, true; });
+    platform::SchemeHandlers::setLookup([](const std::string&) { return false; });
+    for (bool signUp : {false, true}) {
+        start();
+        world->startWebAuth(signUp ? kqcore::session::WebAuth::createSignUpCfg(std::string("kq123"), 2, std::string("g"))
+                                   : kqcore::session::WebAuth::createLoginCfg(std::string("kq123")));
+        settle();
+        EXPECT_FALSE(world->ui()->get_loading());
+        EXPECT_FALSE(world->webAuthRunning());
+        EXPECT_EQ(alertText(), "Signing in on the web cannot come back to the game on this computer. Please sign in here instead.");
+        EXPECT_EQ(topId(), signUp ? "sign_up" : "login");
+        EXPECT_TRUE(world->signsInInApp());
+        world->dispose();
+        world.reset();
+    }
+    EXPECT_EQ(opened, 0);
+    nme::net::BrowserLauncher::setSpawner(nullptr);
+    platform::SchemeHandlers::setLookup({});
 }

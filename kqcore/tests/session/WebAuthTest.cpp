@@ -86,6 +86,7 @@ TEST_F(WebAuthTest, ParsingReturnedAddresses) {
         {1, std::nullopt, R"({"error":2})"},
         {2, "-3", R"({"error":1})"},
         {3, std::nullopt, R"({"error":3})"},
+        {4, std::nullopt, R"({"error":4})"},
     };
     for (const auto& c : cases) EXPECT_EQ(WebAuth::parseResponseUrl(c.code, c.url).toJson(), c.expected) << c.url.value_or("-");
 }

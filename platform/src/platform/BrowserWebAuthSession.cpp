@@ -3,6 +3,7 @@
 #include "nme/net/BrowserLauncher.h"
 #include "nme/utils/AsciiCase.h"
 #include "nme/utils/SystemLog.h"
+#include "platform/SchemeHandlers.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 #include "qorkit/runtime/ResetHooks.h"
 
@@ -11,9 +12,10 @@
 namespace platform {
 
 namespace {
-// The sessions waiting for their callback, oldest first.
+// The sessions waiting for their callback, oldest first. Never destroyed: a session still waiting
+// when the program ends (held by a static of the web login) is destroyed after every static here.
 std::vector<std::weak_ptr<BrowserWebAuthSession>>& waiting() {
-    static std::vector<std::weak_ptr<BrowserWebAuthSession>> w;
+    static auto& w = *new std::vector<std::weak_ptr<BrowserWebAuthSession>>();
     [[maybe_unused]] static const bool hooked = qorkit::ResetHooks::add([] { waiting().clear(); });
     return w;
 }
@@ -35,6 +37,11 @@ void BrowserWebAuthSession::start(const std::string& url, const std::string& cal
     auto noBrowser = [weak] {
         if (auto s = weak.lock()) s->_finish(kNoBrowser, std::nullopt);
     };
+    if (!SchemeHandlers::registered(_scheme)) {
+        log("No program is registered for " + _scheme + ": links, so the page could not come back");
+        qorkit::MainThreadQueue::instance().post([self] { self->_finish(kNoHandler, std::nullopt); });
+        return;
+    }
     if (!nme::net::BrowserLauncher::open(url, noBrowser)) {
         qorkit::MainThreadQueue::instance().post([self] { self->_finish(kNoBrowser, std::nullopt); });
         return;

@@ -2,8 +2,9 @@
 // final address (with the callback scheme) comes back as an app link over the per-user socket
 // (the scheme's handler runs `kq123 --open-url URL`). The app offers every app link to
 // offerUrl() first; the session whose scheme it carries takes it. A browser tab that is simply
-// closed cannot be seen from here: such a session ends only when cancelled. When no browser opens
-// (no opener, or the opener fails) the session ends with kNoBrowser.
+// closed cannot be seen from here: such a session ends only when cancelled. When the desktop has no
+// program for the callback scheme the browser is not opened and the session ends with kNoHandler;
+// when no browser opens (no opener, or the opener fails) it ends with kNoBrowser.
 #pragma once
 
 #include "platform/WebAuthSession.h"

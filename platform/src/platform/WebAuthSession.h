@@ -1,7 +1,8 @@
 // The system web-login session: opens a login address and ends once with the address the page
 // returns to (the callback scheme), a user cancel, or another failure. Completion codes: 0 with
 // the callback address, 1 cancelled, 2 any other failure with its error code as text, 3 no browser
-// could show the page at all (nothing to wait for: the user must sign in another way). Completions
+// could show the page at all, 4 no program is registered for the callback scheme, so the page's
+// answer could never come back (for both, nothing to wait for: the user must sign in another way). Completions
 // arrive on the main thread, never from inside start() or cancel(). The game makes sessions
 // through create(), which tests point at the scripted FakeWebAuthSession.
 #pragma once
@@ -22,6 +23,7 @@ public:
     static constexpr int kCancelled = 1;
     static constexpr int kFailed = 2;
     static constexpr int kNoBrowser = 3;
+    static constexpr int kNoHandler = 4;
 
     virtual ~WebAuthSession() = default;
     virtual void start(const std::string& url, const std::string& callbackScheme, Completion completion) = 0;

@@ -2,6 +2,7 @@
 #include "nme/utils/SystemLog.h"
 #include "platform/BrowserWebAuthSession.h"
 #include "platform/FakeWebAuthSession.h"
+#include "platform/SchemeHandlers.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ TEST(FakeWebAuthSession, ReturnsTheScriptedCallbackAndCancel) {
 }
 
 TEST(BrowserWebAuthSession, OpensTheBrowserAndTakesItsCallbackWithoutLoggingTokens) {
+    SchemeHandlers::setLookup([](const std::string& scheme) { return scheme == "kwq123"; });
     std::vector<std::string> opened, log;
     nme::net::BrowserLauncher::setSpawner([&](const std::vector<std::string>& argv, auto) { opened.push_back(argv.at(1)); return true; });
     nme::utils::SystemLog::setSink([&](const std::string& l) { log.push_back(l); });
@@ -94,6 +96,26 @@ TEST(BrowserWebAuthSession, OpensTheBrowserAndTakesItsCallbackWithoutLoggingToke
     for (auto& line : log) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
     nme::utils::SystemLog::setSink({});
     nme::net::BrowserLauncher::setSpawner({});
+    SchemeHandlers::setLookup({});
+}
+
+// Without a program for the callback scheme the page's answer could never come back: the browser
+// is not opened, and the session ends at once (on a later main-thread turn) with kNoHandler.
+TEST(BrowserWebAuthSession, WithoutAHandlerForItsSchemeTheBrowserIsNotOpened) {
+    std::vector<std::string> opened;
+    nme::net::BrowserLauncher::setSpawner([&](const std::vector<std::string>& argv, auto) { opened.push_back(argv.at(1)); return true; });
+    SchemeHandlers::setLookup([](const std::string& scheme) { return scheme == "other"; });
+    Ended login;
+    auto session = WebAuthSession::create();
+    session->start("https://accounts.example/account?intent=login&protocol=kwq123", "KWQ123", login.completion());
+    EXPECT_EQ(login.calls, 0);
+    qorkit::MainThreadQueue::instance().runFrame();
+    EXPECT_EQ(login.calls, 1);
+    EXPECT_EQ(login.code, WebAuthSession::kNoHandler);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(BrowserWebAuthSession::offerUrl("kwq123://auth?user_token=t"));
+    nme::net::BrowserLauncher::setSpawner({});
+    SchemeHandlers::setLookup({});
 }
 
 TEST(WebAuthSession, RedactedAddressesKeepOnlyNames) {

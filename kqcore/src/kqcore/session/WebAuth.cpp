@@ -49,6 +49,7 @@ std::string WebAuth::buildRequestUrl(const Dynamic& cfg) const {
 
 Dynamic WebAuth::parseResponseUrl(int code, const std::optional<std::string>& url) {
     if (code == platform::WebAuthSession::kNoBrowser) return Dynamic::object({{"error", NO_BROWSER}});
+    if (code == platform::WebAuthSession::kNoHandler) return Dynamic::object({{"error", NO_HANDLER}});
     if (code != 0 || !url) return Dynamic::object({{"error", code == 1 ? 2 : 1}});
     std::vector<std::string> pieces = qorkit::StringUtils::split(*url, "?");
     if (pieces.size() < 2) return Dynamic::object({{"error", 1}});

@@ -29,6 +29,9 @@ public:
 
     // The response's "error" when no browser could show the page: the user signs in in the app.
     static constexpr int NO_BROWSER = 3;
+    // The response's "error" when the page's answer could not come back (no program is registered
+    // for the callback scheme): the user signs in in the app.
+    static constexpr int NO_HANDLER = 4;
 
     bool start();
     std::string buildRequestUrl(const qorkit::Dynamic& cfg) const;
