@@ -12,6 +12,7 @@ packages=(
   libtinyxml2-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev openssl
   espeak-ng sox libsox-fmt-all vorbis-tools librsvg2-bin fonts-dejavu-core python3
   desktop-file-utils appstream xdg-utils
+  chromium-headless-shell libglib2.0-bin
 )
 
 missing=()

@@ -23,6 +23,8 @@ std::string readText(const fs::path& path) {
 
 }  // namespace
 
+std::string ReplayFixture::fileText(const fs::path& path) { return readText(path); }
+
 void ReplayFixture::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = fs::path(KQ_BUILD_DIR) / "replay" / info->name();

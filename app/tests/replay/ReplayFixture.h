@@ -40,6 +40,8 @@ protected:
     // The document's JSON (undefined when it is missing); a file that does not parse fails the test.
     qorkit::Dynamic readDocument(const std::string& name) const;
     bool shotWritten(const std::string& name) const { return std::filesystem::exists(dir / name); }
+    // The file's bytes (empty when it cannot be read).
+    static std::string fileText(const std::filesystem::path& path);
     // The program's analytics events go to the fake service.
     void sendAnalyticsToService();
     // The names of the analytics events the service received, in order.

@@ -4,6 +4,7 @@
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/StringUtils.h"
 
+#include <regex>
 #include <stdexcept>
 
 namespace kqtest {
@@ -31,6 +32,28 @@ int indexWithId(const Dynamic& list, const Dynamic& id) {
 
 const char* NOW = "2030-01-01T00:00:00.000Z";
 
+// Only plain values are echoed into the account page and its redirect: nothing a page could run.
+bool plain(const std::string& value, const char* pattern) { return std::regex_match(value, std::regex(pattern)); }
+
+std::string accountPage(const httplib::Request& req, const std::string& notice) {
+    const bool signUp = req.get_param_value("intent") == "signup";
+    std::string hidden;
+    for (const char* key : {"intent", "protocol", "user_type", "user_guid"})
+        if (req.has_param(key)) hidden += std::string("<input type=hidden name=") + key + " value=\"" + req.get_param_value(key) + "\">";
+    const std::string names = signUp ? "<label>First name <input name=first_name></label><label>Last name <input name=last_name></label>" : "";
+    return std::string("<!doctype html><html><head><meta charset=utf-8><title>kq123 account</title><style>") +
+           "body{font-family:sans-serif;background:#7E64AB;margin:0;padding:40px}"
+           "form{background:#fff;border-radius:24px;padding:32px;max-width:520px;margin:auto}"
+           "h1{color:#EF6596;margin-top:0}label{display:block;margin:14px 0;font-size:18px}"
+           "input{display:block;width:100%;font-size:20px;padding:8px;box-sizing:border-box}"
+           "button{background:#1A8DC8;color:#fff;border:0;border-radius:12px;font-size:22px;padding:12px 28px}"
+           ".notice{color:#c00}</style></head><body><form method=post action=/account>" +
+           "<h1>" + (signUp ? "Create your account" : "Log in to kq123") + "</h1>" +
+           (notice.empty() ? "" : "<p class=notice>" + notice + "</p>") + hidden + names +
+           "<label>E-mail <input name=email type=email></label><label>Password <input name=password type=password></label>"
+           "<button type=submit>" + (signUp ? "Sign up" : "Log in") + "</button></form></body></html>";
+}
+
 }  // namespace
 
 FakeAccountService::FakeAccountService() {
@@ -41,6 +64,9 @@ FakeAccountService::FakeAccountService() {
             res.set_content(r.body, "application/json");
         };
     };
+    auto page = [this](const httplib::Request& req, httplib::Response& res) { _accountPage(req, res); };
+    _server.Get("/account", page);
+    _server.Post("/account", page);
     _server.Get(".*", handler("GET"));
     _server.Post(".*", handler("POST"));
     _server.Put(".*", handler("PUT"));
@@ -61,10 +87,9 @@ std::string FakeAccountService::baseUrl() const { return "http://127.0.0.1:" + s
 
 std::string FakeAccountService::_newToken() { return "token-" + std::to_string(_nextId()); }
 
-Dynamic FakeAccountService::addUser(const std::string& email, const std::string& password, int userType) {
-    std::lock_guard lock(_mutex);
+Dynamic FakeAccountService::_newUser(const Dynamic& email, const Dynamic& password, const Dynamic& userType, const Dynamic& guid) {
     Dynamic user = Dynamic::object({{"id", _nextId()},
-                                    {"guid", "user-guid-" + std::to_string(_lastId)},
+                                    {"guid", guid.isNullOrUndefined() ? Dynamic("user-guid-" + std::to_string(_lastId)) : guid},
                                     {"email", email},
                                     {"password", password},
                                     {"user_token", _newToken()},
@@ -73,7 +98,12 @@ Dynamic FakeAccountService::addUser(const std::string& email, const std::string&
                                     {"groups", Dynamic::array()},
                                     {"deleted_players", Dynamic::array()}});
     _users.push(user);
-    return copyOf(_userView(user));
+    return user;
+}
+
+Dynamic FakeAccountService::addUser(const std::string& email, const std::string& password, int userType) {
+    std::lock_guard lock(_mutex);
+    return copyOf(_userView(_newUser(email, password, userType, Dynamic())));
 }
 
 Dynamic FakeAccountService::addPlayer(const std::string& userGuid, const std::string& name) {
@@ -383,16 +413,7 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
         }
         if (at(5).empty() && method == "POST") {
             Dynamic fields = body.get("user");
-            Dynamic u = Dynamic::object({{"id", _nextId()},
-                                         {"guid", fields.has("guid") ? fields.get("guid") : Dynamic("user-guid-" + std::to_string(_lastId))},
-                                         {"email", fields.get("email")},
-                                         {"password", fields.get("password")},
-                                         {"user_token", _newToken()},
-                                         {"user_type", fields.get("user_type")},
-                                         {"players", Dynamic::array()},
-                                         {"groups", Dynamic::array()},
-                                         {"deleted_players", Dynamic::array()}});
-            _users.push(u);
+            Dynamic u = _newUser(fields.get("email"), fields.get("password"), fields.get("user_type"), fields.get("guid"));
             return {200, _userView(u).toJson()};
         }
         if (at(5).empty() && method == "DELETE") return caller.isObject() ? Reply{200, ""} : unauthorised;
@@ -463,6 +484,40 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
         return {200, ""};
     }
     return {404, "{}"};
+}
+
+void FakeAccountService::_accountPage(const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(_mutex);
+    _log.push_back(req.method + " " + req.path);
+    const std::string intent = req.get_param_value("intent"), protocol = req.get_param_value("protocol");
+    const std::string userType = req.get_param_value("user_type"), guid = req.get_param_value("user_guid");
+    if ((intent != "login" && intent != "signup") || !plain(protocol, "kwq[a-z0-9]{0,16}") || !plain(userType, "[0-9]{0,2}") ||
+        !plain(guid, "[A-Za-z0-9-]{0,64}")) {
+        res.status = 400;
+        res.set_content("unknown account page", "text/plain");
+        return;
+    }
+    if (req.method == "GET") {
+        res.set_content(accountPage(req, ""), "text/html");
+        return;
+    }
+    const std::string email = req.get_param_value("email"), password = req.get_param_value("password");
+    Dynamic user = _userWithEmail(email);
+    std::string outcome = "logged_in_user";
+    if (intent == "login" && (!user.isObject() || field(user, "password") != password)) {
+        res.set_content(accountPage(req, "Wrong e-mail or password."), "text/html");
+        return;
+    }
+    if (intent == "signup") {
+        if (user.isObject() || email.empty() || password.empty()) {
+            res.set_content(accountPage(req, user.isObject() ? "That e-mail has an account." : "Fill in every field."), "text/html");
+            return;
+        }
+        user = _newUser(email, password, userType.empty() ? 2 : std::stoi(userType), guid.empty() ? Dynamic() : Dynamic(guid));
+        outcome = "confirmed_email";
+    }
+    res.status = 303;
+    res.set_header("Location", protocol + "://auth?intent=" + outcome + "&user_token=" + field(user, "user_token"));
 }
 
 }  // namespace kqtest

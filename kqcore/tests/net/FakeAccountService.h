@@ -2,7 +2,9 @@
 // that keeps users, players, saves, guardianships and deletion lists in memory, checks Bearer and
 // Basic authorisation, applies the nested create/update/_destroy entries of the update calls and
 // guardianship transfers, answers e-mail checks and password resets from the accounts it holds,
-// deletes players, and can be switched to answer a path badly.
+// deletes players, serves the web login's account page (a sign-up or login form whose answer sends the
+// browser to the game's callback scheme with the outcome and the token), and can be switched to
+// answer a path badly.
 #pragma once
 
 #include "qorkit/runtime/Dynamic.h"
@@ -55,6 +57,9 @@ private:
         std::string body;
     };
     Reply _route(const httplib::Request& req, const std::string& method);
+    void _accountPage(const httplib::Request& req, httplib::Response& res);
+    qorkit::Dynamic _newUser(const qorkit::Dynamic& email, const qorkit::Dynamic& password, const qorkit::Dynamic& userType,
+                             const qorkit::Dynamic& guid);
     Reply _applyUserUpdate(const qorkit::Dynamic& user, const qorkit::Dynamic& body);
     void _applyPlayerUpdate(const qorkit::Dynamic& player, const qorkit::Dynamic& change);
     qorkit::Dynamic _userForToken(const std::string& token) const;
