@@ -212,12 +212,18 @@ void FrontEndController::presentScreen(ScreenEntry* entry, const TransitionOptio
         layoutAlignedObjects(layout);
     }
     incTransition();
+    _arriving = entry->obj;
     VuzUtils::applyStyle(entry->obj.get(), in, options.funcIn, true,
                          _step(&FrontEndController::screenTransitionInComplete));
 }
 
 void FrontEndController::screenTransitionInComplete(QORObject* obj) {
     decTransition();
+    if (obj && obj == _arriving.get()) {
+        _arriving = nullptr;
+        // Not when it ends because it is leaving already.
+        if (_layoutOnArrival && _curScreen && _curScreen->obj.get() == obj) _layoutCurrentScreen(KEYBOARD_SLIDE_TIME);
+    }
     ScreenEntry* entry = getScreenInStackForObj(obj);
     if (!entry) return;
     EntryRef keep(entry);
@@ -376,7 +382,7 @@ void FrontEndController::resize(double width, double height) {
     double m = std::max(width, height);
     for (QORObject* cover : {_overlay.get(), _fadeOverlay.get()})
         if (cover && cover->visual) cover->visual->setSize(m, m);
-    if (_curScreen && _curScreen->obj) layoutScreenObj(_curScreen->obj.get(), _curScreen->obj.get() == _curKeyFocusObj);
+    _layoutCurrentScreen(0);
     for (const auto& a : _aligned) layoutAlignedObject(a.get());
     layoutCurrentModal();
 }
@@ -394,9 +400,7 @@ void FrontEndController::handleListenerKeyFocus(qorkit::ui::QORUIEventListener* 
     if (!objectIsChildOfObject(listener->owner, screen)) return;
     _curKeyFocusObj = screen;
     _keyFocusListener = listener;
-    qorkit::QORAnimator::start(0.2);
-    layoutScreenObj(screen, true);
-    qorkit::QORAnimator::end();
+    _layoutCurrentScreen(0.2);
 }
 
 void FrontEndController::handleListenerLostKeyFocus(qorkit::ui::QORUIEventListener*) {
@@ -407,11 +411,22 @@ void FrontEndController::handleListenerLostKeyFocus(qorkit::ui::QORUIEventListen
 void FrontEndController::setKeyboardHeight(double height) {
     if (height == _keyboardHeight) return;
     _keyboardHeight = height;
+    _layoutCurrentScreen(KEYBOARD_SLIDE_TIME);
+}
+
+void FrontEndController::_layoutCurrentScreen(double glide) {
     QORObject* screen = _curScreen ? _curScreen->obj.get() : nullptr;
     if (!screen) return;
-    qorkit::QORAnimator::start(KEYBOARD_SLIDE_TIME);
+    // A screen still coming in is laid out once it is in: a glide started now would take the place
+    // of its arriving animation, whose end (and the input it gives back) would then never come.
+    if (screen == _arriving.get()) {
+        _layoutOnArrival = true;
+        return;
+    }
+    _layoutOnArrival = false;
+    if (glide > 0) qorkit::QORAnimator::start(glide);
     layoutScreenObj(screen, screen == _curKeyFocusObj);
-    qorkit::QORAnimator::end();
+    if (glide > 0) qorkit::QORAnimator::end();
 }
 
 void FrontEndController::fadeOut(std::function<void()> onComplete) {

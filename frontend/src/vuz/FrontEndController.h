@@ -169,6 +169,8 @@ private:
     // A completion that forwards to a member while the controller lives.
     std::function<void(qorkit::QORObject*)> _step(void (FrontEndController::*member)(qorkit::QORObject*));
     void _presentModalEntry(const qorkit::Ref<ModalEntry>& entry);
+    // Lays out the current screen for the keyboard and focus, gliding for `glide` seconds (0: at once).
+    void _layoutCurrentScreen(double glide);
 
     double _width = 0;
     double _height = 0;
@@ -177,6 +179,8 @@ private:
     double _keyboardHeight = 0;
     qorkit::Weak<qorkit::ui::QORUIEventListener> _keyFocusListener;
     qorkit::Weak<qorkit::QORObject> _keyboardScaled;
+    qorkit::Weak<qorkit::QORObject> _arriving;  // the screen whose arriving animation runs
+    bool _layoutOnArrival = false;
     std::vector<EntryRef> _stack;
     EntryRef _curScreen;
     AlignedRef _backButton;

@@ -86,6 +86,27 @@ TEST_F(Controller, InputIsBlockedWhileAnimating) {
     EXPECT_EQ(b->parent, ui.get());
 }
 
+// The keyboard going away (or coming) while a screen slides in, as when a form's field loses the
+// keys to the next screen: the slide still ends, gives input back and leaves the screen in place.
+TEST_F(Controller, AKeyboardChangeWhileAScreenArrivesLetsItsArrivalEnd) {
+    auto a = screen("a");
+    ui->transitionToScreen("a", a);
+    settle();
+    const double x = a->get_position().x, y = a->get_position().y;
+    for (double height : {400.0, 0.0}) {
+        auto b = screen("b");
+        ui->transitionToScreen("b", b);
+        stepper->frames(2);
+        ui->setKeyboardHeight(height);
+        settle();
+        EXPECT_FALSE(ui->get_transitioning()) << "keyboard " << height;
+        EXPECT_DOUBLE_EQ(b->get_position().x, x);
+        EXPECT_DOUBLE_EQ(b->get_position().y, y);
+        ui->transitionBack();
+        settle();
+    }
+}
+
 TEST_F(Controller, VetoKeepsEverything) {
     bool allow = false;
     std::vector<bool> asked;

@@ -96,9 +96,6 @@ TEST_F(KQ123World, ANewPlayerChoosesAnEditionThenAMonsterThenIsFinalised) {
 // The whole new-player road from the list and back: the list it ends on takes input again and
 // has its back button, as after a fresh start.
 TEST_F(KQ123World, TheListANewPlayerReturnsToTakesInputAndHasItsBackButton) {
-    // Known fault: on a machine fast enough, the controller's transition count stays above zero after
-    // the new player's monster is confirmed (seconds later still), so the list would take no input.
-    GTEST_SKIP() << "the front end's transition count stays up after a new player's monster is confirmed";
     kq->transitionToPlayerList(kq->curUser);
     settle();
     ASSERT_EQ(topId(), "player_list");

@@ -117,18 +117,31 @@ protected:
         game->set_world(world);
         settle();
     }
+    // A fresh start, stopped while the launch still plays: without a user the launch leaves by
+    // itself as soon as it is in.
+    void startDuringTheLaunch() {
+        world = qorkit::make<vuz::VuzWorld>(options());
+        game->set_world(world);
+        settle(false);
+    }
     // Waits (20 s at most, then fails saying what was still going) until no synchronisation and no
     // request to the service is under way, and the front end has then run 60 frames without
-    // starting another: a login's or a sign-up's requests and their screens have all come through.
-    void settle() {
+    // starting another and (unless told otherwise) with no screen change still animating: a
+    // login's or a sign-up's requests and their screens have all come through, and the screen
+    // shown takes input.
+    void settle(bool untilScreensAreIn = true) {
         using Clock = std::chrono::steady_clock;
         auto busy = [this] { return (world && world->syncInProgress()) || kqcore::session::Http::pendingCount() > 0; };
+        auto animating = [this, untilScreensAreIn] {
+            return untilScreensAreIn && world && world->ui() && world->ui()->get_transitioning();
+        };
         auto deadline = Clock::now() + std::chrono::seconds(20);
-        for (int quiet = 0; quiet < 60;) {
+        for (int quiet = 0; quiet < 60 || animating();) {
             if (Clock::now() > deadline) {
                 ADD_FAILURE() << "the front end did not settle within 20 s: "
                               << kqcore::session::Http::pendingCount() << " requests pending, sync "
-                              << (world && world->syncInProgress() ? "in progress" : "done") << ", screen " << topId();
+                              << (world && world->syncInProgress() ? "in progress" : "done") << ", screen " << topId()
+                              << (animating() ? ", a screen change still animating" : "");
                 return;
             }
             if (busy()) {

@@ -30,7 +30,7 @@ protected:
 }  // namespace
 
 TEST_F(FrontEndGolden, LaunchThenLanding) {
-    start();
+    startDuringTheLaunch();
     ASSERT_EQ(topId(), "launch");
     expectGolden("launch");
     stepper->frames(180);  // without a user the play button fires by itself

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Session, FreshStartShowsATransientLaunchThenTheLanding) {
-    start();
+    startDuringTheLaunch();
     EXPECT_EQ(settings.get("session_count").asInt(), 1);
     EXPECT_EQ(vuz::VuzUtils::loadSettings(dir + "/settings.json").get("session_count").asInt(), 1);
     EXPECT_EQ(topId(), "launch");
