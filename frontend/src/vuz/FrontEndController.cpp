@@ -400,6 +400,7 @@ void FrontEndController::handleListenerKeyFocus(qorkit::ui::QORUIEventListener* 
     if (!objectIsChildOfObject(listener->owner, screen)) return;
     _curKeyFocusObj = screen;
     _keyFocusListener = listener;
+    _lastFieldFocus = listener;
     _layoutCurrentScreen(0.2);
 }
 

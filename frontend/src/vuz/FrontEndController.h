@@ -171,6 +171,7 @@ private:
     void _presentModalEntry(const qorkit::Ref<ModalEntry>& entry);
     // Lays out the current screen for the keyboard and focus, gliding for `glide` seconds (0: at once).
     void _layoutCurrentScreen(double glide);
+    void _restoreFieldFocus();
 
     double _width = 0;
     double _height = 0;
@@ -178,6 +179,9 @@ private:
     double _safeHeight = 0;
     double _keyboardHeight = 0;
     qorkit::Weak<qorkit::ui::QORUIEventListener> _keyFocusListener;
+    // The current screen's field that last had the keys: a message's button takes them while the
+    // message is up, and they go back to the field when the last message goes.
+    qorkit::Weak<qorkit::ui::QORUIEventListener> _lastFieldFocus;
     qorkit::Weak<qorkit::QORObject> _keyboardScaled;
     qorkit::Weak<qorkit::QORObject> _arriving;  // the screen whose arriving animation runs
     bool _layoutOnArrival = false;

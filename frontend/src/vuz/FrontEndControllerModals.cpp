@@ -4,6 +4,8 @@
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/tween/QORTween.h"
+#include "qorkit/ui/QORUIEventListener.h"
+#include "qorkit/ui/QORUIEventNotifier.h"
 
 #include <algorithm>
 
@@ -65,8 +67,20 @@ void FrontEndController::dismissModal(QORObject* obj) {
     else
         decTransition();
     if (_modal == leaving) _modal.reset();
-    if (next) _presentModalEntry(next);
-    else setOverlayVisible(false);
+    if (next) {
+        _presentModalEntry(next);
+    } else {
+        setOverlayVisible(false);
+        _restoreFieldFocus();
+    }
+}
+
+void FrontEndController::_restoreFieldFocus() {
+    Ref<qorkit::ui::QORUIEventListener> field = _lastFieldFocus.lock();
+    if (!field || !_curScreen || !_curScreen->obj || !objectIsChildOfObject(field->owner, _curScreen->obj.get())) return;
+    qorkit::ui::QORUIEventNotifier* notifier = field->notifier.get();
+    if (!notifier || notifier->keyFocus.get() == field.get()) return;
+    notifier->setKeyFocus(field.get());
 }
 
 void FrontEndController::overlayActivate(qorkit::ui::QORUIEvent*) {

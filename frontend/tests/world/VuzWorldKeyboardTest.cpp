@@ -182,6 +182,44 @@ TEST_F(Keyboard, TheFormStaysAboveTheKeyboardUntilTheComputersKeyboardIsUsed) {
     EXPECT_LE(r.y + r.height, world->camera->viewportHeight);
 }
 
+// A message's button takes the keys while the message is up; once it goes, the field that had them
+// has them again, so the next typing is not lost.
+TEST_F(Keyboard, TheFieldHasTheKeysAgainWhenAMessageGoes) {
+    start();
+    world->transitionToSignUp(2);
+    settle();
+    kqui::TextField* password = field(vuz::ScreenSignUp::TXT_ID_PASSWORD);
+    ASSERT_TRUE(password);
+    type(vuz::ScreenSignUp::TXT_ID_EMAIL, "ann@example.com");
+    tapField(*password);
+    physicalType("short");
+    auto centre = [this](QORObject& o) {
+        qorkit::geom::QORRect r;
+        o.getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        return stageOf(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    auto buttonIn = [](QORObject* root) {
+        kqui::Button* found = nullptr;
+        std::function<void(QORObject*)> find = [&](QORObject* o) {
+            if (auto* b = dynamic_cast<kqui::Button*>(o); b && !found) found = b;
+            for (int i = 0; o->children && o->children->get(i); ++i) find(o->children->get(i));
+        };
+        find(root);
+        return found;
+    };
+    press(vuz::ScreenSignUp::BTN_ID_OK);
+    settle();
+    ASSERT_NE(alertText().find("at least 8 characters"), std::string::npos) << alertText();
+    kqui::Button* ok = buttonIn(world->ui()->currentModal()->obj.get());
+    ASSERT_TRUE(ok);
+    tapStage(centre(*ok));
+    settle();
+    ASSERT_FALSE(world->ui()->currentModal());
+    EXPECT_TRUE(password->get_focused());
+    physicalType("r");
+    EXPECT_EQ(password->get_text(), "shortr");
+}
+
 TEST_F(Keyboard, PresentTwiceSlidesInOnceAndTheHooksGoWithTheWorld) {
     start();
     world->dismissSoftKeyboard();  // before any keyboard: nothing
