@@ -19,8 +19,34 @@ built=$(date +%s)
 echo "build time: $((built - start)) s"
 
 status=0
-# A test is run again (up to 3 times) only when it fails: the leak checker that runs at exit can
-# crash while the GL driver's threads wind down, which says nothing about the test.
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 900 --repeat until-pass:3 "$@" || status=$?
+report="$(cd "$build" && pwd)/ctest-report.xml"
+rm -f "$report"
+# The whole output of a failed test is kept in the report (both ends when long): the lines that
+# tell a leak checker's crash at exit from the test's own failure are at the start and the end.
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 900 --output-junit "$report" \
+  --test-output-size-failed 4000000 --test-output-truncation middle "$@" || status=$?
+if [ "$status" -ne 0 ] && [ -f "$report" ]; then
+  failures=$(python3 scripts/ctest_failures.py "$report")
+  [ -z "$failures" ] || status=0
+  # Only the leak checker's own crash at exit (it can fail to stop a driver's threads winding
+  # down, after every check has passed) earns another run; any other failure stands.
+  while read -r kind name; do
+    [ -n "$kind" ] || continue
+    if [ "$kind" = failed ]; then
+      echo "FAILED: $name"
+      status=1
+      continue
+    fi
+    pattern="^$(printf '%s' "$name" | sed 's/[][\\.^$*+?(){}|]/\\&/g')\$"
+    if ctest --test-dir "$build" --timeout 900 --output-on-failure --repeat until-pass:2 -R "$pattern" >/dev/null; then
+      echo "passed only on a retry (the leak checker crashed at exit): $name"
+    else
+      echo "FAILED (also when run again): $name"
+      status=1
+    fi
+  done <<<"$failures"
+elif [ "$status" -ne 0 ]; then
+  echo "FAILED: ctest wrote no report"
+fi
 echo "test time: $(( $(date +%s) - built )) s"
 exit $status
