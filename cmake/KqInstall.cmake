@@ -1,5 +1,5 @@
 # `cmake --install` (any prefix, e.g. --prefix ~/.local): the program, its bundle, its desktop entry,
-# hicolor icons and AppStream metadata where the freedesktop specifications place them. Outside a
+# hicolor icons and AppStream metadata where the freedesktop standards place them. Outside a
 # staged install (DESTDIR) the entry is also registered as the handler of the web login's callback
 # scheme, for the user who installs.
 set(_kq_desktop_src ${CMAKE_SOURCE_DIR}/assets-src/desktop)

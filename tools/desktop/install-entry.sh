@@ -14,7 +14,7 @@ esac
 if [[ $program == *$'\n'* ]]; then
   echo "install-entry.sh: a program path with a line break cannot go in a desktop entry" >&2; exit 2
 fi
-# Exec quoting (desktop entry specification): inside double quotes, \ " ` $ take a backslash, and the
+# Exec quoting (freedesktop desktop entries): inside double quotes, \ " ` $ take a backslash, and the
 # file's string escapes then double every backslash; a literal % is written %%.
 quoted=$(printf '%s' "$program" | sed -e 's/[\\"`$]/\\&/g' -e 's/\\/\\\\/g' -e 's/%/%%/g')
 quoted="\"$quoted\""

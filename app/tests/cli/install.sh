@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix, as a user installs under ~/.local: every file where the
-# freedesktop specifications put it, the desktop entry and the AppStream metadata pass their
+# freedesktop standards put it, the desktop entry and the AppStream metadata pass their
 # validators, the entry is the user's handler of the callback scheme, and the installed program starts
 # headless from its installed bundle (nothing tells it where). Usage: install.sh CMAKE BUILD_DIR
 set -u

@@ -26,8 +26,8 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 
-// A folder list variable; unset or empty gives the default. Relative entries are ignored, as the
-// specification asks.
+// A folder list variable; unset or empty gives the default. Relative entries are ignored, as
+// xdg-open ignores them.
 std::vector<fs::path> folders(const std::string& home, const char* homeVar, const char* homeDefault,
                               const char* listVar, const char* listDefault) {
     std::vector<fs::path> out;

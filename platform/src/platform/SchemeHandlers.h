@@ -2,7 +2,7 @@
 // freedesktop MIME applications lists): a "x-scheme-handler/<scheme>" default or association in a
 // mimeapps.list, or an entry in a desktop database cache (mimeinfo.cache), naming a desktop entry
 // that exists. The config folders are $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS, the data folders
-// $XDG_DATA_HOME and $XDG_DATA_DIRS, with the specification's defaults. Tests swap the lookup.
+// $XDG_DATA_HOME and $XDG_DATA_DIRS, with the freedesktop defaults. Tests swap the lookup.
 #pragma once
 
 #include <functional>

@@ -84,7 +84,7 @@ TEST(SchemeHandlers, TheFoldersComeFromTheXdgVariablesAndALookupCanStandIn) {
     setenv("XDG_CONFIG_HOME", (desktop.root / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (desktop.root / "mydata").c_str(), 1);
     EXPECT_TRUE(SchemeHandlers::registered("kwq123"));
-    // Relative folders are ignored, as the specification says.
+    // Relative folders are ignored, as the freedesktop base directories say.
     setenv("XDG_DATA_HOME", "mydata", 1);
     EXPECT_FALSE(SchemeHandlers::registered("kwq123"));
 
