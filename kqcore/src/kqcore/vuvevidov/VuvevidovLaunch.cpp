@@ -16,7 +16,6 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/Draw.h"
 
 #include <cmath>
@@ -30,7 +29,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr double kNoWaypoint = -std::numeric_limits<double>::infinity();
 constexpr double kPi = std::numbers::pi;
 constexpr int kStarCount = 4;
@@ -81,8 +79,8 @@ void VuvevidovLaunch::init(const Ref<monster::MonsterData>& monsterData, const R
         cloud->set_alpha(0.5);
         cloud->setScale(0.1875, 0.1875);
         add(cloud.get());
-        cloud->setPosition(random() * 4 * r - 2 * r, random() * 2 * CLOUD_SPAWN_Y_RANGE - CLOUD_SPAWN_Y_RANGE);
-        cloud->index = static_cast<int>(std::floor(random() * 5 + 5));
+        cloud->setPosition(VuvevidovWorld::nextRandom() * 4 * r - 2 * r, VuvevidovWorld::nextRandom() * 2 * CLOUD_SPAWN_Y_RANGE - CLOUD_SPAWN_Y_RANGE);
+        cloud->index = static_cast<int>(std::floor(VuvevidovWorld::nextRandom() * 5 + 5));
         cloud->set_zIndex(-4);
         _clouds.push_back(cloud);
     }
@@ -280,7 +278,7 @@ void VuvevidovLaunch::_updateClouds(double dt) {
         cloud->move(cloud->index * dt, 0);
         cloud->getBounds(_tempRect);
         if (cloud->get_position().x > visible.get_right() && _tempRect.x > visible.get_right())
-            cloud->setPosition(visible.x - _tempRect.width / 2, random() * 2 * CLOUD_SPAWN_Y_RANGE - CLOUD_SPAWN_Y_RANGE);
+            cloud->setPosition(visible.x - _tempRect.width / 2, VuvevidovWorld::nextRandom() * 2 * CLOUD_SPAWN_Y_RANGE - CLOUD_SPAWN_Y_RANGE);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/helpers/QORArrayUtils.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/Random.h"
 #include "qorkit/support/QORRingPool.h"
 
 #include <algorithm>
@@ -304,6 +305,7 @@ void VuvevidovWorld::setPlayAreaBounds(const Rect* rect) {
 }
 
 std::string VuvevidovWorld::narration(const std::string& file) { return std::string(ASSET_PATH) + file; }
+double VuvevidovWorld::nextRandom() { return qorkit::Random::current().next(); }
 
 VuvevidovWorld::ScriptRef VuvevidovWorld::robotArrives(QORObject& robot, QORObject& ship, double x, double y) {
     if (x == DEFAULT_POSITION) x = ship.get_position().x - 150;

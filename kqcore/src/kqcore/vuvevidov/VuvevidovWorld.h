@@ -150,6 +150,8 @@ public:
     ScriptRef initialiseWelcome();
     // The narration's asset path: the folder and the file name.
     static std::string narration(const std::string& file);
+    // The next draw of the current random source, which tests seed.
+    static double nextRandom();
 
     // Shared helpers.
     static Graphics getArrayOfGraphics(const std::vector<std::string>& names, const std::string& prefix = "",

@@ -10,7 +10,6 @@
 #include "qorkit/QORScript.h"
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/runtime/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +21,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr int kHit = 100;
 // Every asteroid can split into its fragments at once: however quickly they are rammed, the pool
 // holds a free object for each fragment.
@@ -98,7 +96,7 @@ void VuvevidovWorld::updateAsteroidHunter(double dt) {
                 fragment.set_alpha(1);
                 fragment.set_zIndex(z);
                 fragment.setPosition(rock.get_position().x, rock.get_position().y);
-                fragment.index = static_cast<int>(140 * random() - 70);
+                fragment.index = static_cast<int>(140 * nextRandom() - 70);
                 _gameObjectVelocities[k]->setFrom(push);
                 add(&fragment);
                 ++made;

@@ -8,7 +8,6 @@
 #include "qorkit/QORScript.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/runtime/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr double kSpeed = 90;
 // The damping the aliens' drift was tuned with, per 1/60 s step.
 constexpr double kDampingPerStep = 0.99;
@@ -36,14 +34,14 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseCatch() {
         if (!alien->visual) alien->addVisual(nullptr);
         alien->visual->setAnchor(0.5, 1);
         _gameObjects.push_back(alien);
-        const double a = random() * 2 * std::numbers::pi;
+        const double a = nextRandom() * 2 * std::numbers::pi;
         const double d = 0.45 * (meteor->visual ? meteor->visual->assetBounds.width : 0);
         alien->setPosition(meteor->get_position().x + std::cos(a) * d, meteor->get_position().y + std::sin(a) * d);
         alien->set_rotation(a + std::numbers::pi / 2);
         alien->setScale(0, 0);
         _gameObjectVelocities.push_back(qorkit::make<Vector>());
         add(alien.get());
-        qorkit::QORObjectAnim(alien->animate(0.5, 1 + 0.5 * random())).bounceOut().scale(1, 1).end();
+        qorkit::QORObjectAnim(alien->animate(0.5, 1 + 0.5 * nextRandom())).bounceOut().scale(1, 1).end();
     }
     _activityPosition = positionOfTopObject(_meteors);
     setPlayAreaBoundsToContainObjects(&_meteors, 300, 300);

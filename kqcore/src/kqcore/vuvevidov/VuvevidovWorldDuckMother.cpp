@@ -11,7 +11,6 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/runtime/Random.h"
 
 #include <cmath>
 
@@ -21,7 +20,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr int kFree = 0, kHead = 1000, kDelivered = 2000, kLeaving = 3000;
 // The mother's pace and the ducklings' glide were set per 1/60 s step.
 constexpr double kStepsPerSecond = 60;
@@ -62,7 +60,7 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseDuckMother() {
         carrier.move(-100, 50);
         duck->setScale(3, 3);
         duck->move(0, -60);
-        faceHelmet(*duck, random() < 0.5);
+        faceHelmet(*duck, nextRandom() < 0.5);
     }
     Ref<QORObject> mother = _meteors[0];
     auto script = qorkit::make<qorkit::QORScript>();

@@ -11,7 +11,6 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/QORGame.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/Draw.h"
 
 #include <algorithm>
@@ -24,7 +23,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr int kBall = 0, kArrow = 1, kHole = 2, kOverlay = 3, kRing = 4;
 constexpr int kWaiting = 0, kFlying = 1, kScored = 2;
 Ref<QORObject> picture(const std::string& file) {
@@ -56,7 +54,7 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseFootball() {
     arrow->set_zIndex(-2);
     Ref<QORObject> hole = picture("football_black_hole.png");
     hole->set_alpha(0);
-    hole->setPosition(_activityPosition->x + 400 * random() - 200, _activityPosition->y - 400);
+    hole->setPosition(_activityPosition->x + 400 * nextRandom() - 200, _activityPosition->y - 400);
     add(hole.get());
     Ref<QORObject> overlay = picture("football_black_hole_overlay.png");
     hole->addObject(overlay.get());

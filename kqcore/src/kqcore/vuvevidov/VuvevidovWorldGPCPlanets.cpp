@@ -22,7 +22,6 @@
 #include "qorkit/helpers/QORArrayUtils.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/text/IFont.h"
 
 #include <algorithm>
@@ -36,7 +35,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr double kUp = -1.570796326795;
 constexpr int kPlanets = 5;
 constexpr int kBurstObjects = 12;
@@ -267,8 +265,8 @@ void VuvevidovWorld::burst(const Objects& objects, double reach, int bubbleCount
     double angle = 0;
     for (const Ref<QORObject>& object : objects) {
         object->set_alpha(0);
-        const double distance = random() * (reach - 100) + 100;
-        const double duration = random() * 0.2 + 0.4, delay = random() * 0.25;
+        const double distance = nextRandom() * (reach - 100) + 100;
+        const double duration = nextRandom() * 0.2 + 0.4, delay = nextRandom() * 0.25;
         qorkit::QORObjectAnim(object->animate(duration, delay))
             .easeOut()
             .alpha(1)

@@ -21,7 +21,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 const std::vector<std::string>& meteorNames() {
     static const std::vector<std::string> names{"blue.png", "green.png", "yellow.png"};
     return names;
@@ -41,7 +40,7 @@ Ref<qorkit::RefCounted> VuvevidovWorld::getMeteorGraphic(int index) {
     if (_meteorGraphics.empty()) getArrayOfGraphics(meteorNames(), std::string(ASSET_PATH) + "meteor-", &_meteorGraphics);
     if (_meteorGraphics.empty()) return {};
     const int n = static_cast<int>(_meteorGraphics.size());
-    const int i = index < 0 ? static_cast<int>(std::floor(random() * n)) : index % n;
+    const int i = index < 0 ? static_cast<int>(std::floor(nextRandom() * n)) : index % n;
     return _meteorGraphics[static_cast<std::size_t>(std::clamp(i, 0, n - 1))];
 }
 
@@ -81,7 +80,7 @@ VuvevidovWorld::Objects VuvevidovWorld::generateLineOfObjects(int count, double 
         object->index = 100;
         if (i > 0) {
             y -= spacing;
-            x += random() * 2 * jitter - jitter;
+            x += nextRandom() * 2 * jitter - jitter;
         }
         object->setPosition(x, y);
         add(object.get());

@@ -11,7 +11,6 @@
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/helpers/QORArrayUtils.h"
-#include "qorkit/runtime/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +22,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr double kHalfPi = 1.570796326795;
 constexpr double kFlagDistance = 60;
 }  // namespace
@@ -43,11 +41,11 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseHerder() {
         Ref<QORObject> meteor = qorkit::helpers::QORArrayUtils::random(_meteors);
         sheep->setPosition(meteor->get_position().x, meteor->get_position().y);
         sheep->set_state(static_cast<int>(std::find(_meteors.begin(), _meteors.end(), meteor) - _meteors.begin()));
-        sheep->set_rotation(random() * 2 * std::numbers::pi);
+        sheep->set_rotation(nextRandom() * 2 * std::numbers::pi);
         sheep->setScale(0.5, 0.5);
         sheep->set_alpha(0);
         add(sheep.get());
-        qorkit::QORObjectAnim(sheep->animate(0.5, 0.5 + 0.5 * random())).scale(1, 1).alpha(1).end();
+        qorkit::QORObjectAnim(sheep->animate(0.5, 0.5 + 0.5 * nextRandom())).scale(1, 1).alpha(1).end();
     }
     Ref<qorkit::assets::QORAssetLibrary> flags = qorkit::assets::QORAssets::getLibrary(std::string("kqworld/assets/world/galaxy/flags.json"));
     for (std::size_t i = 0; i < _meteors.size(); ++i) {
@@ -55,7 +53,7 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseHerder() {
         if (!flag->visual) flag->addVisual(nullptr);
         flag->visual->set_anchor(3);
         _meteors[i]->addObject(flag.get());
-        const double a = random() * 2 * std::numbers::pi;
+        const double a = nextRandom() * 2 * std::numbers::pi;
         flag->setPosition(std::cos(a) * kFlagDistance, std::sin(a) * kFlagDistance);
         flag->set_state(static_cast<int>(i));
         flag->visual->setScale(0.5, 0.5);

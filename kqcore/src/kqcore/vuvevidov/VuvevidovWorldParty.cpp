@@ -9,7 +9,6 @@
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/runtime/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +20,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr int kThrowing = 1, kCollecting = 2;
 constexpr int kNoneChosen = -1, kNothingLeft = -2;
 }  // namespace
@@ -38,7 +36,7 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseParty() {
         auto thing = qorkit::make<QORObject>(graphic);
         if (!thing->visual) thing->addVisual(nullptr);
         thing->set_state(i % 2);
-        thing->set_rotation(random() * 2 - 1);
+        thing->set_rotation(nextRandom() * 2 - 1);
         _gameObjects.push_back(thing);
     }
     _shipControlsEnabled = false;

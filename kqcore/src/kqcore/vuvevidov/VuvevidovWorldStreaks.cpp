@@ -6,7 +6,6 @@
 #include "kqcore/world/CameraController.h"
 #include "qorkit/QORAnimator.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/Draw.h"
 
 #include <cmath>
@@ -17,7 +16,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr double kUp = -1.570796326795;
 constexpr int kStreaks = 40;
 }  // namespace
@@ -25,13 +23,13 @@ constexpr int kStreaks = 40;
 void VuvevidovWorld::addLightStreaks() {
     for (int i = 0; i < kStreaks; ++i) {
         // From 0xEEEEEE up to just below white.
-        auto drawing = qorkit::make<qorkit::sys::flash::Draw>(static_cast<uint32_t>(random() * 0x111111 + 0xEEEEEE));
-        drawing->rectangle(0, 0, std::floor(random() * 3 + 1), 1);
+        auto drawing = qorkit::make<qorkit::sys::flash::Draw>(static_cast<uint32_t>(nextRandom() * 0x111111 + 0xEEEEEE));
+        drawing->rectangle(0, 0, std::floor(nextRandom() * 3 + 1), 1);
         auto streak = qorkit::make<QORObject>(drawing);
         if (streak->visual) streak->visual->set_anchor(5);
         streak->set_alpha(0.7);
-        const double x = random() * _width;
-        streak->setPosition(x, random() * _height);
+        const double x = nextRandom() * _width;
+        streak->setPosition(x, nextRandom() * _height);
         add(streak.get());
         _gameObjects.push_back(streak);
         streak->set_scrollRatio(0);
@@ -41,8 +39,8 @@ void VuvevidovWorld::addLightStreaks() {
 void VuvevidovWorld::rideStreaks(double speed, double dt) {
     cameraController->update(dt);
     if (_ship->visual) {
-        const double x = (2 * random() - 1) * speed / 250;
-        _ship->visual->setPosition(x, (2 * random() - 1) * speed / 250);
+        const double x = (2 * nextRandom() - 1) * speed / 250;
+        _ship->visual->setPosition(x, (2 * nextRandom() - 1) * speed / 250);
     }
     _ship->set_rotation(kUp);
     for (const Ref<QORObject>& streak : _gameObjects) {
@@ -51,8 +49,8 @@ void VuvevidovWorld::rideStreaks(double speed, double dt) {
         if (streak->get_position().y <= _height) continue;
         // Back above the top edge, its lower end up to 100 points above it.
         const double height = streak->get_scale().y * (streak->visual ? streak->visual->bounds.height : 1);
-        const double x = random() * _width;
-        streak->setPosition(x, -(100 * random() + height));
+        const double x = nextRandom() * _width;
+        streak->setPosition(x, -(100 * nextRandom() + height));
     }
 }
 

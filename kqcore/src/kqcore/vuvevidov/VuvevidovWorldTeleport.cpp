@@ -8,7 +8,6 @@
 #include "qorkit/QORScript.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
-#include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/Draw.h"
 
 #include <cmath>
@@ -19,19 +18,18 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-double random() { return qorkit::Random::current().next(); }
 constexpr int kTargets = 8, kDots = 10;
 }  // namespace
 
 VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseTeleport() {
     _meteors = generateLineOfObjects(kTargets, _ship->get_position().x, _ship->get_position().y - 160, 250);
     for (const Ref<QORObject>& meteor : _meteors) {
-        const double s = random() * 0.8 + 0.5;
+        const double s = nextRandom() * 0.8 + 0.5;
         meteor->setScale(s, s);
     }
     for (int i = 0; i < kDots; ++i) {
-        auto drawing = qorkit::make<qorkit::sys::flash::Draw>(random() < 0.5 ? 0xFFFFFFu : 0x8CD3E1u);
-        drawing->circle(0, 0, random() * 30 + 10);
+        auto drawing = qorkit::make<qorkit::sys::flash::Draw>(nextRandom() < 0.5 ? 0xFFFFFFu : 0x8CD3E1u);
+        drawing->circle(0, 0, nextRandom() * 30 + 10);
         auto dot = qorkit::make<QORObject>(drawing);
         dot->set_alpha(0.5);
         add(dot.get());
@@ -62,7 +60,7 @@ void VuvevidovWorld::updateTeleport(double) {
     _ship->set_rotation(std::atan2(ty - sy, tx - sx));
     for (int i = 0; i < static_cast<int>(_gameObjects.size()); ++i) {
         QORObject& dot = *_gameObjects[static_cast<std::size_t>(i)];
-        dot.setPosition(sx + (tx - sx) * i / kDots + random() * 40 - 20, sy + (ty - sy) * i / kDots + random() * 40 - 20);
+        dot.setPosition(sx + (tx - sx) * i / kDots + nextRandom() * 40 - 20, sy + (ty - sy) * i / kDots + nextRandom() * 40 - 20);
         dot.set_alpha(0.5);
         dot.setScale(1 - 0.1 * i, 1 - 0.1 * i);
         qorkit::QORObjectAnim(dot.animate(0.5, 0.1 * i)).alpha(0).end();
