@@ -145,8 +145,6 @@ TEST_F(Flows, WebLoginAnswerWithoutIntentReleasesTheOverlay) {
     EXPECT_FALSE(world->webAuthRunning());
 }
 
-}  // namespace
-
 // With no browser to show the web login (no opener at all, or one that finds no browser), the
 // adult is told so and gets the in-app form for what they asked, and later sign-ins go in-app too.
 TEST_F(Flows, WithoutABrowserTheWebLoginSaysSoAndOpensTheInAppForm) {
@@ -202,3 +200,5 @@ TEST_F(Flows, WithoutAHandlerForTheCallbackTheWebLoginSaysSoAndOpensTheInAppForm
     nme::net::BrowserLauncher::setSpawner(nullptr);
     platform::SchemeHandlers::setLookup({});
 }
+
+}  // namespace

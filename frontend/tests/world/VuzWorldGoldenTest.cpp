@@ -27,8 +27,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(FrontEndGolden, LaunchThenLanding) {
     startDuringTheLaunch();
     ASSERT_EQ(topId(), "launch");
@@ -38,3 +36,5 @@ TEST_F(FrontEndGolden, LaunchThenLanding) {
     ASSERT_EQ(topId(), "landing");
     expectGolden("landing_world");
 }
+
+}  // namespace

@@ -84,8 +84,6 @@ protected:
     std::unique_ptr<kqtest::InputInjector> input;
 };
 
-}  // namespace
-
 TEST_F(Keyboard, SoftAndPhysicalKeysFillTheLoginFormAndEnterSubmitsIt) {
     service.addUser("ann@example.com", "pass");
     start();
@@ -241,3 +239,5 @@ TEST_F(Keyboard, PresentTwiceSlidesInOnceAndTheHooksGoWithTheWorld) {
     EXPECT_FALSE(keys->softKeyboardCreate);
     EXPECT_FALSE(keys->softKeyboardDestroy);
 }
+
+}  // namespace

@@ -49,8 +49,6 @@ protected:
     static std::string message(int code) { return vuz::VuzUtils::getMessageForError(code).value_or("?"); }
 };
 
-}  // namespace
-
 TEST_F(PlayerEdit, RenameGoesToTheServiceOrIsRefused) {
     loggedIn();
     const std::string zoeGuid = playerNamed("Zoe").get("guid").toString();
@@ -148,3 +146,5 @@ TEST_F(PlayerEdit, ALocalAccountDeletesWithoutTheService) {
     EXPECT_EQ(requests("/players/"), 0);
     EXPECT_EQ(topId(), vuz::ScreenSettings::ID);
 }
+
+}  // namespace

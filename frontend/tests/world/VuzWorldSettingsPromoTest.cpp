@@ -48,8 +48,6 @@ protected:
     std::vector<std::string> opened;
 };
 
-}  // namespace
-
 TEST_F(SettingsPromo, EachSettingsButtonLeadsWhereItSays) {
     loggedIn();
     struct Case {
@@ -146,3 +144,5 @@ TEST_F(SettingsPromo, AnAppOpensInTheStoreOnlyPastTheAdultCheck) {
     EXPECT_TRUE(logged("cross-promo-bkw"));
     EXPECT_TRUE(logged("cross_promo_success"));
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SignUpReset, SignUpRefusalsAreShownAndReleaseTheOverlay) {
     service.addUser("ann@example.com", "secret12");
     start();
@@ -144,3 +142,5 @@ TEST_F(SignUpReset, ResetAsksForTheEmailAndComesBackToTheLogin) {
     settle();
     EXPECT_EQ(topId(), vuz::ScreenLogin::ID);
 }
+
+}  // namespace

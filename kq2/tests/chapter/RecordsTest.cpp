@@ -29,8 +29,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(RecordsTest, AGoalReadsItsSoundWordsTrickyWordAndGames) {
     Ref<Goal> g = goal(R"({"id": "eg_v1_words1", "gpc": "ch", "word": "chip, chin, nosuchword", "tricky": "he",
                           "games": "balloon, climb"})");
@@ -82,3 +80,5 @@ TEST_F(RecordsTest, AWorldIsAVillageOnlyWhenItsTypeSaysSoExactly) {
     Ref<WorldData> lost = qorkit::make<WorldData>(Dynamic::object({{"map", "nomap"}, {"theme", "t"}, {"type", "village"}}));
     EXPECT_EQ(kqtest::errorOf([&] { lost->link(kqcore::Content::data()); }), "Request for unknown data nomap");
 }
+
+}  // namespace

@@ -37,8 +37,6 @@ struct SceneData : kqtest::RunningWorld {
     }
 };
 
-}  // namespace
-
 TEST_F(SceneData, EveryPictureChoiceHasAPictureForEachSentence) {
     kqcore::Content::loadJSON({"kq2/data/missions/image_selection.json"});
     int missions = 0;
@@ -71,3 +69,5 @@ TEST_F(SceneData, ThePiratesHoldTheThreeMonsterContainers) {
         EXPECT_TRUE(container->getLayer(0)) << name;
     }
 }
+
+}  // namespace

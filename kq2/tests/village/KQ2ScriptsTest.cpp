@@ -35,8 +35,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ScriptsTest, AWalkToAPlaceTheMonsterCannotReachEndsAfterItsLimit) {
     VillageWorld& v = village();
     kqcore::monster::Monster& m = *v.get_monster();
@@ -78,3 +76,5 @@ TEST(GateNarration, EachThemeHasItsNumberAndAnyOtherTheFirst) {
     EXPECT_EQ(KQ2Scripts::gateNarrationNumber("hills"), 1);
     EXPECT_EQ(KQ2Scripts::gateNarrationNumber("desert"), 1);
 }
+
+}  // namespace

@@ -78,8 +78,6 @@ const char* const kPlain = R"({"correct": "the big blue hat", "incorrect": ["the
 const char* const kWithRecipient = R"({"correct": "the green hat", "incorrect": ["the blue hat"],
                                        "recipient": "the king", "goal": "the king has the green hat"})";
 
-}  // namespace
-
 TEST_F(ImageSelectionMission, SizeAndColourWordsShapeThePictureOfTheLastNoun) {
     struct Case {
         const char* sentence;
@@ -197,3 +195,5 @@ TEST_F(ImageSelectionMission, UnplayableDataLetsTheMonsterGoInsteadOfStoppingThe
     ASSERT_NE(framesUntil([&] { return m->get_complete(); }, 60), -1);
     EXPECT_FALSE(m->get_monsterLocked());
 }
+
+}  // namespace

@@ -23,8 +23,6 @@ struct PirateRiddle : kq2_test::MissionFixture {
     int completions = 0;
 };
 
-}  // namespace
-
 TEST_F(PirateRiddle, LaysOutThreeWordsOnTheRainbowAndOpensAfterTheIntroduction) {
     Ref<PirateGame> game = start();
     ASSERT_EQ(game->_wordButtons.size(), 3u);
@@ -73,3 +71,5 @@ TEST_F(PirateRiddle, TheAnswerCompletesOnceAndTheGameLeavesItsWorld) {
     EXPECT_EQ(completions, 1);
     EXPECT_DOUBLE_EQ(game->_rainbow->get_scale().y, 0);
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ struct Scene : world_test::ExploringFixture<kqcore::world::GameWorldBase> {
 using Intro = Scene<KQ2IntroWorld>;
 using Map = Scene<WorldMap>;
 
-}  // namespace
-
 TEST_F(Intro, TheMonsterRidesInEveryContainerAndTheLaterTwoAppearDuringTheTheft) {
     auto intro = play();
     qorkit::display::QORClip* containers[] = {intro->container1, intro->container2, intro->container3};
@@ -131,3 +129,5 @@ TEST_F(Map, TheTopVillagesPinThePictureToTheTopOfTheScreen) {
     }
     scene.reset();
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ struct Gates : kq3_test::PlanetFixture {
     Ref<Room> room;
 };
 
-}  // namespace
-
 TEST_F(Gates, ABalloonGateOpensWhenItsBalloonsAreTappedInOrder) {
     land();
     Ref<ObjectDoor> door = gate(R"({"text": "Tap the ant, then the tap.", "door_words": ["sun", "ant", "tap"],
@@ -152,3 +150,5 @@ TEST_F(Gates, LaterWeeksSkipTheWontOpenNarrationAndKeepTheMessageHidden) {
     stepper->frames(40);
     EXPECT_FALSE(notificationShown());
 }
+
+}  // namespace

@@ -77,8 +77,6 @@ struct Planet : kq3_test::PlanetFixture {
     std::vector<Ref<Room>> rooms;
 };
 
-}  // namespace
-
 TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     ASSERT_EQ(rooms.size(), 4u);
     EXPECT_NEAR(monster().get_position().x, 260, 1e-9);
@@ -200,3 +198,5 @@ TEST_F(Planet, LeftByTheBackButtonItIsNotComplete) {
     EXPECT_FALSE(planet->planetCompleted);
     EXPECT_EQ(chapter->nextWorlds, 1);  // the chapter chooses where to go
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ struct Rooms : kq3_test::PlanetFixture {
     }
 };
 
-}  // namespace
-
 TEST_F(Rooms, BuildTheirGatesInAllEightDirectionsAroundTheirGridPlace) {
     land();
     Ref<Room> r = room(R"({"door_style": "crystal",
@@ -151,3 +149,5 @@ TEST_F(Rooms, AGateOpensWithoutItsShapeAndPlaysOnEachChange) {
     bare->set_open(false);
     EXPECT_EQ(bare->collisionShape, nullptr);
 }
+
+}  // namespace

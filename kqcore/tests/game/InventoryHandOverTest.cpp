@@ -51,8 +51,6 @@ protected:
     Ref<kqcore::world::ExploringWorld> explorer;
 };
 
-}  // namespace
-
 TEST_F(InventoryHandOver, TheCustomiseButtonOpensTheInventoryOverTheWorld) {
     // The customise button is the HUD's first: its centre is 50 points in from the top-left corner.
     tap(50, 50);
@@ -88,3 +86,5 @@ TEST_F(InventoryHandOver, ItsHomeButtonLeavesForTheFrontEnd) {
     inventory()->onHome();
     EXPECT_EQ(notes.back(), "front end");
 }
+
+}  // namespace

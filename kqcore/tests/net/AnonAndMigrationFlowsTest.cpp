@@ -98,8 +98,6 @@ protected:
     std::vector<std::string> lines;
 };
 
-}  // namespace
-
 TEST_F(AnonAndMigrationFlowsTest, AnonymousUserIsCreatedWithAPasswordFromTheInstallationsSecret) {
     const std::string secret = AnonSecret::generate();
     Outcome created;
@@ -302,3 +300,5 @@ TEST_F(AnonAndMigrationFlowsTest, SlowServiceStillEndsTheMigrationOnce) {
     EXPECT_FALSE(ok);
     EXPECT_TRUE(WebUtils::getObjectIsLegacyLoggedIn(again));
 }
+
+}  // namespace

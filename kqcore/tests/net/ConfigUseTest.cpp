@@ -39,8 +39,6 @@ protected:
     std::vector<std::string> lines;
 };
 
-}  // namespace
-
 TEST_F(ConfigUseTest, OnlyTheValidPartsOfAConfigurationReachAnalytics) {
     struct Case {
         const char* config;
@@ -154,3 +152,5 @@ TEST_F(ConfigUseTest, FetchedConfigurationIsUsedOnlyWhenItIsValid) {
     kqcore::session::Http::resetForTests();
     qorkit::MainThreadQueue::resetForTests();
 }
+
+}  // namespace

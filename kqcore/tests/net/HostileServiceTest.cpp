@@ -52,8 +52,6 @@ struct Outcome {
     int successes = 0, errors = 0, status = -1;
 };
 
-}  // namespace
-
 TEST_F(HostileServiceTest, EveryBrokenAnswerEndsTheCallOnceAsAnErrorAndChangesNothing) {
     RawTcpServer elsewhere({answer(R"({"user_token":"stolen","guid":"g"})")});
     const std::string location = "Location: " + elsewhere.url("/api/v2/app/users/login") + "\r\n";
@@ -120,3 +118,5 @@ TEST_F(HostileServiceTest, EveryBrokenAnswerEndsTheCallOnceAsAnErrorAndChangesNo
     }
     EXPECT_TRUE(elsewhere.requests().empty());  // no redirect carried the password away
 }
+
+}  // namespace

@@ -75,8 +75,6 @@ protected:
     qorkit::Ref<WebApi2> client;
 };
 
-}  // namespace
-
 TEST_F(SyncFlowsTest, SignInThenSyncSendsLocalChangesAndContinuesWithTheServiceCopy) {
     Dynamic remote = service.addUser("parent@example.org", "pw");
     Dynamic player = service.addPlayer(remote.get("guid").asString(), "Sam");
@@ -235,3 +233,5 @@ TEST_F(SyncFlowsTest, AdminSettingsNeedTheBasicCredentials) {
     pumpUntil([&] { return status != -1; });
     EXPECT_EQ(status, 401);
 }
+
+}  // namespace

@@ -56,8 +56,6 @@ protected:
     qorkit::Ref<WebApi2> api;
 };
 
-}  // namespace
-
 TEST_F(WebApi2Test, RequestShapeOfEachKindOfCall) {
     api->token = "T";
     struct Case {
@@ -284,3 +282,5 @@ TEST_F(WebApi2Test, PlainHttpOnlyForThisMachine) {
     EXPECT_EQ(remote->baseUrl, WebApi2::PRODUCTION_URL);
     EXPECT_EQ(api->baseUrl, BASE);
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ protected:
     qorkit::MersenneRandom random{7};
 };
 
-}  // namespace
-
 TEST_F(WebUtilsTest, SelfTestPassesEveryCheck) {
     std::vector<std::string> lines;
     auto result = WebUtils::runTestCases([&](const std::string& line, uint32_t) { lines.push_back(line); });
@@ -262,3 +260,5 @@ TEST_F(WebUtilsTest, SegmentMembershipIsStable) {
     EXPECT_TRUE(WebUtils::getIdIsPartOfSegment("abc", 0.6354));
     EXPECT_FALSE(WebUtils::getIdIsPartOfSegment("abc", 0.6353));
 }
+
+}  // namespace

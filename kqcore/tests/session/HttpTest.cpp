@@ -48,8 +48,6 @@ protected:
     qorkit::FakeClock clock;
 };
 
-}  // namespace
-
 TEST_F(HttpTest, UrlParametersHeadersAndMethods) {
     std::vector<std::string> log;
     auto a = make("http://127.0.0.1/a", &log, "a");
@@ -119,3 +117,5 @@ TEST_F(HttpTest, RequestSentFromACallbackIsNotSweptInTheSameCall) {
     EXPECT_EQ(Http::pendingCount(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"a data (none)"}));
 }
+
+}  // namespace

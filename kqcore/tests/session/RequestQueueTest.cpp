@@ -43,8 +43,6 @@ protected:
     qorkit::FakeClock clock;
 };
 
-}  // namespace
-
 TEST_F(RequestQueueTest, ErrorDescriptions) {
     struct Case {
         std::optional<SessionError> error;
@@ -257,3 +255,5 @@ TEST_F(RequestQueueTest, ServerSettingsComeFromAPrivateFileAndTheEnvironment) {
     EXPECT_FALSE(RemoteSettings::fromFile(path.string()).has_value());
     EXPECT_EQ(logged.size(), 1u);
 }
+
+}  // namespace

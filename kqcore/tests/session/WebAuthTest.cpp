@@ -36,8 +36,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(WebAuthTest, AccountPageAddressFromTheConfiguration) {
     std::vector<Dynamic> answers;
     FakeWebAuthSession::scriptStayOpen();
@@ -130,3 +128,5 @@ TEST_F(WebAuthTest, ASecondAttemptCancelsTheFirstWhoseAnswerNeverArrives) {
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].get("user_token").asString(), "second");
 }
+
+}  // namespace

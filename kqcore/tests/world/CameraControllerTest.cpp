@@ -21,8 +21,6 @@ struct CameraFixture : ::testing::Test {
     const QORVector2D& at() const { return camera->get_position(); }
 };
 
-}  // namespace
-
 TEST_F(CameraFixture, PansTowardAMovingTargetThenFollowsIt) {
     controller->setPosition(QORVector2D(0, 0));
     Ref<QORObject> target = make<QORObject>();
@@ -120,3 +118,5 @@ TEST_F(CameraFixture, ChaseStepsTowardAPointAndDropsTheTarget) {
         EXPECT_EQ(controller->get_target(), nullptr);
     }
 }
+
+}  // namespace

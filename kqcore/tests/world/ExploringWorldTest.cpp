@@ -35,8 +35,6 @@ struct Exploring : world_test::ExploringFixture<> {
     }
 };
 
-}  // namespace
-
 TEST_F(Exploring, TheMonsterStandsInTheMiddleUnderAFollowingCamera) {
     EXPECT_DOUBLE_EQ(monster().get_position().x, 400);
     EXPECT_EQ(explorer->cameraController->get_target(), &monster());
@@ -123,3 +121,5 @@ TEST_F(Exploring, JumpsAlongAnArcAndCollectsWithItsMagnet) {
     EXPECT_NEAR(monster().get_position().x, 600, 1e-6);
     EXPECT_TRUE(monster().get_collidable());
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ struct GameWorld : kqtest::RunningWorld {
     }
 };
 
-}  // namespace
-
 TEST_F(GameWorld, DesignViewportWithTheHud) {
     EXPECT_DOUBLE_EQ(base->camera->viewportWidth, 800);
     EXPECT_EQ(base->camera->viewportScaleMode, 2);
@@ -174,3 +172,5 @@ TEST_F(GameWorld, DisposingLeavesGraphicsSharedWithAnotherWorldDrawable) {
     EXPECT_FALSE(disposable->get_disposed());
     EXPECT_GT(below->visual->get_width(), 0);
 }
+
+}  // namespace

@@ -49,8 +49,6 @@ struct Beast : world_test::ExploringFixture<MissionWorld> {
     bool runUntil(const std::function<bool()>& done, int seconds) { return framesUntil(done, seconds * 60) != -1; }
 };
 
-}  // namespace
-
 TEST_F(Beast, WithoutRoundsItEndsAtOnceWithAWarning) {
     Ref<HungryBeast> m = beast(R"({"rounds": [{"correct_words": ["nosuchword"], "words": ["sun"]}]})");
     EXPECT_EQ(m->_numberOfRounds, 0);
@@ -97,3 +95,5 @@ TEST_F(Beast, AWrongWordIsSpatBackAndTheRightOneStartsTheNextRound) {
     EXPECT_EQ(m->_roundType, HungryBeast::ROUND_TYPE_LISTEN);
     EXPECT_DOUBLE_EQ(m->_beastText->get_alpha(), 1);
 }
+
+}  // namespace

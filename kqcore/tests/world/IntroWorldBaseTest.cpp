@@ -38,8 +38,6 @@ struct Intro : world_test::ExploringFixture<CountingIntro> {
     }
 };
 
-}  // namespace
-
 TEST_F(Intro, TwoStarLayersScrollAtTwoSpeedsAndWrap) {
     EXPECT_EQ(explorer->backgroundColor, 0);
     EXPECT_EQ(explorer->camera->viewportScaleMode, 0);
@@ -148,3 +146,5 @@ TEST_F(Intro, WithoutASaveTheShipFliesEmpty) {
     game->set_world(explorer);
     empty->dispose();
 }
+
+}  // namespace

@@ -38,8 +38,6 @@ struct MapWorldTest : world_test::ExploringFixture<TestMapWorld> {
     }
 };
 
-}  // namespace
-
 TEST_F(MapWorldTest, BuildsTheWorldFromTheMap) {
     EXPECT_EQ(explorer->backgroundColor, 0x8BC34A);
     ASSERT_TRUE(explorer->cameraController->bounds);
@@ -93,3 +91,5 @@ TEST_F(MapWorldTest, GoldenOfTheTestMapWithTheHud) {
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "test_map_pond.png"));
 }
+
+}  // namespace

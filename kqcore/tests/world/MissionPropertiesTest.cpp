@@ -23,8 +23,6 @@ struct MissionProperties : phonics_test::PhonicsTest {
     }
 };
 
-}  // namespace
-
 TEST_F(MissionProperties, SimpleFieldsAndTheLaterCorrectKey) {
     auto p = make<SimpleMissionProperties>(Dynamic::parseJson(
         R"({"text": "Hi", "words": ["cat", "nope", "mat"], "correct_words": ["cat"], "correct": ["mat"],
@@ -56,3 +54,5 @@ TEST_F(MissionProperties, BeastRounds) {
     EXPECT_EQ(kqtest::errorOf([] { make<HungryBeastProperties>(Dynamic::parseJson(R"({"words": ["cat"]})")); }),
               "Error: 'correct_words' either doesn't exist or cannot be parsed into an array.");
 }
+
+}  // namespace

@@ -64,8 +64,6 @@ struct Missions : world_test::ExploringFixture<RecordingWorld> {
     }
 };
 
-}  // namespace
-
 TEST_F(Missions, EnteringItsZoneStartsItAndWinningRewards) {
     Ref<TestMission> m = mission(350, 900);  // in the meadow zone
     ASSERT_NE(m->_zone, nullptr);
@@ -141,3 +139,5 @@ TEST_F(Missions, AWorldLeftWhileTheMonsterWalksToItsStartFreesTheMission) {
     explorer = makeWorld();  // the fixture ends with a world of its own
     game->set_world(explorer);
 }
+
+}  // namespace

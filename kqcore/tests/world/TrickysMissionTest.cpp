@@ -58,8 +58,6 @@ struct TrickysMission : world_test::ExploringFixture<MissionWorld> {
     }
 };
 
-}  // namespace
-
 TEST_F(TrickysMission, SpotsRingTheMission) {
     Ref<Trickys> m = mission("the");
     ASSERT_EQ(m->positions.size(), 5u);
@@ -159,3 +157,5 @@ TEST_F(TrickysMission, TheWorldKeepsEachTrickyWordOnceWhenAsked) {
     explorer->missionCompleted(m.get());
     EXPECT_EQ(save->getNumberInInventory(word), 1);
 }
+
+}  // namespace

@@ -26,8 +26,6 @@ struct Entrances : world_test::ExploringFixture<> {
     }
 };
 
-}  // namespace
-
 TEST_F(Entrances, ADestinationWithAGameMakesItAutoActivating) {
     Ref<TubeEntrance> e = entrance(600, 300);
     EXPECT_DOUBLE_EQ(e->detectionRadius, 60);
@@ -65,3 +63,5 @@ TEST_F(Entrances, AttentionAndAccessibility) {
     stepper->frames(70);
     EXPECT_TRUE(e->pulsing);
 }
+
+}  // namespace

@@ -21,8 +21,6 @@ struct TubeFixture : kqtest::RunningWorld {
     }
 };
 
-}  // namespace
-
 TEST_F(TubeFixture, OutsideAWorldNothingHappens) {
     bool called = false;
     tube->fallTo(100, 100, [&] { called = true; });
@@ -60,3 +58,5 @@ TEST_F(TubeFixture, AFarTargetIsPulledToTheTubeFirst) {
     EXPECT_NEAR(target->get_position().y, 100, 1.5);
     EXPECT_NEAR(framesUntil(done) + 18, 48, 2);
 }
+
+}  // namespace

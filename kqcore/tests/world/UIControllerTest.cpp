@@ -40,8 +40,6 @@ struct Hud : kqtest::RunningWorld {
     }
 };
 
-}  // namespace
-
 TEST_F(Hud, ButtonsInARowAndTheBarComingOutFromBehindTheLast) {
     ui->addProgressBar();
     ASSERT_TRUE(ui->_progressBar->icon);  // a bar before any button has its end icon
@@ -151,3 +149,5 @@ TEST_F(Hud, TheSentenceNotificationSlidesUpEnlargesAndPulses) {
     kqcore::Content::primaryFont().reset();
     kqcore::Content::readableFont().reset();
 }
+
+}  // namespace

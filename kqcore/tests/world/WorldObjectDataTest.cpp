@@ -66,8 +66,6 @@ struct Types : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(Types, AChildTakesWhatItLacksFromItsParents) {
     auto t = load(R"([
       {"id": "base", "class": "kqtest.Hopper", "visual": "a.png", "detection_radius": 40, "shape": [0,0, 10,0, 10,10],
@@ -163,3 +161,5 @@ TEST_F(Types, ClassesFromDataMustBeOfTheAcceptedBase) {
     EXPECT_EQ(kqtest::errorOf([&] { bad->link(library); }),
               "Class \"kqcore.world.WorldObject\" is not a kqcore.data.BaseData");
 }
+
+}  // namespace

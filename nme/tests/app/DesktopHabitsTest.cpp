@@ -27,8 +27,6 @@ protected:
     std::vector<std::string> seen;
 };
 
-}  // namespace
-
 TEST_F(DesktopHabits, EveryWayOfQuittingDeactivatesOnceAndEndsTheLoop) {
     const std::vector<std::function<void(kqtest::InputInjector&)>> ways = {
         [](kqtest::InputInjector& in) { in.send(app::InputEvent{Kind::Quit}); },
@@ -62,3 +60,5 @@ TEST_F(DesktopHabits, FullScreenKeysToggleTheDisplayStateOnly) {
     EXPECT_EQ(state(), display::StageDisplayState::NORMAL);
     EXPECT_EQ(seen, std::vector<std::string>{"keyDown"});
 }
+
+}  // namespace

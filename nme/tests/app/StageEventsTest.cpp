@@ -19,8 +19,6 @@ namespace {
 
 class StageEvents : public kqtest::HeadlessStage {};
 
-}  // namespace
-
 TEST_F(StageEvents, InputThenTheMainThreadQueueThenEnterFrame) {
     step();  // the window's own start-up events
     std::vector<std::string> seen;
@@ -126,3 +124,5 @@ TEST_F(StageEvents, DisplayStateCursorAndTimer) {
     EXPECT_EQ(Lib::getTimer() - before, 200);  // headless time is exactly the frames' intervals
     EXPECT_THROW(Lib::create(nullptr, 10, 10), qorkit::Error);
 }
+
+}  // namespace

@@ -58,8 +58,6 @@ protected:
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 TEST_F(Bundle, ListIsSortedCachedAndConfined) {
     std::vector<std::string> expected = {"b.txt", "kq1/data/broken.ogg", "kq1/data/levels.json", "kq1/inner-link.txt",
                                          "kqcore/assets/sfx/pop.wav"};
@@ -143,3 +141,5 @@ TEST_F(Bundle, TypedReadsAndOneLogLinePerBrokenAsset) {
     }
     EXPECT_EQ(log.size(), 3u);
 }
+
+}  // namespace

@@ -36,8 +36,6 @@ protected:
     fs::path dir;
 };
 
-}  // namespace
-
 TEST_F(Files, WriteReadDeleteExists) {
     std::string p = path("settings.json");
     EXPECT_FALSE(File::exists(p));
@@ -122,3 +120,5 @@ TEST(SystemPath, DocumentsDirectoryFromTheEnvironmentOrTheCommandLine) {
     SystemPath::setDocumentsDirectory("");
     fs::remove_all(pattern);
 }
+
+}  // namespace

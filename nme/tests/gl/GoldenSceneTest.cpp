@@ -166,8 +166,6 @@ void PrintTo(const Scene& scene, std::ostream* os) { *os << scene.name; }
 
 class GoldenScene : public kqtest::HeadlessStage, public ::testing::WithParamInterface<Scene> {};
 
-}  // namespace
-
 TEST_P(GoldenScene, MatchesGolden) {
     GetParam().build(root());
     auto picture = frame();
@@ -177,3 +175,5 @@ TEST_P(GoldenScene, MatchesGolden) {
 
 INSTANTIATE_TEST_SUITE_P(Renderer, GoldenScene, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -76,8 +76,6 @@ void addBitmaps(Sprite& root, int w, int h) {
     root.addChild(corner);
 }
 
-}  // namespace
-
 TEST_F(Renderer, ColourTransformsAreExact) {
     struct Case {
         ColorTransform ct;
@@ -317,3 +315,5 @@ TEST_F(Renderer, AStageLargerThanTheWindowIsCapturedWhole) {
         stage()._resize(stageWidth, stageHeight);
     }
 }
+
+}  // namespace

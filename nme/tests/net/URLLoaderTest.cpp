@@ -77,8 +77,6 @@ protected:
     int outside = 0;
 };
 
-}  // namespace
-
 TEST_F(Net, MethodsHeadersAndBodiesReachTheServer) {
     LocalHttpServer server;
     struct Case { const char* method; std::optional<std::string> body; };
@@ -234,3 +232,5 @@ TEST_F(Net, TestResetDropsTransfersAndLaterLoadsStillComplete) {
     EXPECT_EQ(o.events.back(), "complete");
     EXPECT_EQ(stuckEvents, 0);
 }
+
+}  // namespace

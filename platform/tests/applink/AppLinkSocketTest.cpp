@@ -50,8 +50,6 @@ protected:
     std::string dir, path;
 };
 
-}  // namespace
-
 TEST_F(AppLink, SecondProcessForwardsItsUrlToTheFirst) {
     AppLinkSocket socket(path);
     std::vector<std::string> received;
@@ -205,3 +203,5 @@ TEST_F(AppLink, ConnectionsFromAnotherUserAreRefused) {
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(log, std::vector<std::string>{"[platform] app link from another user refused"});
 }
+
+}  // namespace

@@ -32,8 +32,6 @@ protected:
     std::vector<std::pair<std::string, std::string>> saved;
 };
 
-}  // namespace
-
 TEST_F(Bridge, ProxyFromTheEnvironment) {
     struct Case { const char* var; const char* value; std::optional<std::string> host; int port; };
     Case cases[] = {
@@ -91,3 +89,5 @@ TEST_F(Bridge, DeviceStrings) {
     EXPECT_FALSE(NativeBridge::getDeviceMachine().empty());
     EXPECT_FALSE(NativeBridge::getDeviceManufacturer().empty());
 }
+
+}  // namespace

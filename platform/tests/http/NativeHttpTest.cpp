@@ -83,8 +83,6 @@ protected:
     int outside = 0;
 };
 
-}  // namespace
-
 TEST_F(NativeHttp, RequestsReachTheServerWithJoinedHeaders) {
     LocalHttpServer server;
     server.answer("POST", "/api/v2/app/users/login", LocalHttpServer::Answer(200, "{\"user_token\":\"t\"}", "application/json"));
@@ -257,3 +255,5 @@ TEST_F(NativeHttp, AnswersOverTheSizeCapFail) {
         EXPECT_EQ(got.data, c.kind == 0 ? std::optional<std::string>(full) : std::nullopt) << c.name;
     }
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ protected:
 
 double channelPositionMs(ActiveSound* s) { return s->channel ? s->channel->get_position() : -1; }
 
-}  // namespace
-
 TEST_F(AudioTest, HandlesCountFromOneAndANullSoundTakesNone) {
     ASSERT_TRUE(threeSeconds);
     EXPECT_EQ(source->play(nullptr), 0);
@@ -237,3 +235,5 @@ TEST_F(AudioTest, SoundWrapper) {
         EXPECT_EQ(e.message(), "Static class, don't instantiate");
     }
 }
+
+}  // namespace

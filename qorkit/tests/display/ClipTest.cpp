@@ -37,8 +37,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST(QORClipData, FrameCountsRangesLayersAndDependencies) {
     const char* keyframes = R"("frames": [{"id": 0, "label": "A"}, {"id": 5, "label": "B"}, {"id": 9}])";
     Ref<QORClipData> counted = clip((std::string(R"({"cid": 1, "frame_count": 12, )") + keyframes + "}").c_str());
@@ -212,3 +210,5 @@ TEST(QORClip, SelfContainingAndFanningLibrariesStayBounded) {
     };
     EXPECT_LE(count(*fan), QORAssetLibrary::MAX_CLIPS_PER_REQUEST);
 }
+
+}  // namespace

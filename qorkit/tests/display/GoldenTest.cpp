@@ -75,8 +75,6 @@ std::vector<uint8_t> spriteSheet() {
     });
 }
 
-}  // namespace
-
 TEST_F(EngineGolden, SpriteAnimationFrame) {
     const std::vector<uint8_t> sheet = spriteSheet();
     assets::QORAssets::setByteReader([sheet](const std::string& p) -> std::optional<std::vector<uint8_t>> {
@@ -176,3 +174,5 @@ TEST_F(EngineGolden, StageColourFollowsTheClearColourOnlyWhenItChanges) {
     ASSERT_EQ(root().get_numChildren(), 1);
     EXPECT_EQ(root().getChildAt(0), context->_clearOverlay.get());
 }
+
+}  // namespace

@@ -115,8 +115,6 @@ protected:
     Log log;
 };
 
-}  // namespace
-
 TEST_F(GameTest, ConstructionReadiesTheGameOnAStageWithASize) {
     EXPECT_TRUE(game->isReady);
     EXPECT_EQ(game->readies, 1);
@@ -417,3 +415,5 @@ TEST_F(GameTest, TheInputHubLetsGoOfTheContextOfAGameThatIsGone) {
     input::QORInput::pointer()->mouseMove(10, 20);
     EXPECT_DOUBLE_EQ(input::QORInput::pointer()->position->x, 10);
 }
+
+}  // namespace

@@ -46,8 +46,6 @@ protected:
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 TEST_F(InputTest, KeyReportsBecomePhasesAndSignals) {
     start(false);
     QORKeyboard& keys = *QORInput::keys();
@@ -267,3 +265,5 @@ TEST_F(InputTest, MouseEmulationIsRefusedOnATouchDevice) {
     QORInput::set_mouseEmulatesTouch(true);
     EXPECT_FALSE(QORInput::get_mouseEmulatesTouch());
 }
+
+}  // namespace

@@ -57,10 +57,10 @@ protected:
     Ref<display::QORVisual> visual;
 };
 
-}  // namespace
-
 TEST_F(SvgGolden, BasicShapesWithStrokes) { EXPECT_TRUE(drawsAsGolden("shapes.svg")); }
 TEST_F(SvgGolden, NestedTransforms) { EXPECT_TRUE(drawsAsGolden("transforms.svg")); }
 TEST_F(SvgGolden, CubicAndSmoothCurves) { EXPECT_TRUE(drawsAsGolden("curves.svg")); }
 TEST_F(SvgGolden, DefsSymbolsAndUse) { EXPECT_TRUE(drawsAsGolden("defs_use.svg")); }
 TEST_F(SvgGolden, StylesAndOpacity) { EXPECT_TRUE(drawsAsGolden("styles.svg")); }
+
+}  // namespace

@@ -65,8 +65,6 @@ protected:
 
 using Log = std::vector<std::string>;
 
-}  // namespace
-
 TEST_F(FlashAPITest, InitReadsTheStage) {
     start(800, 600);
     EXPECT_TRUE(api->isReady);
@@ -285,3 +283,5 @@ TEST_F(FlashAPITest, ExternalInterfaceCallsReachTheHostAndTheHostCallsBack) {
     EXPECT_EQ(heard, "now");
     EXPECT_THROW(ExternalInterface::invokeCallback("resume"), qorkit::Error);
 }
+
+}  // namespace

@@ -26,8 +26,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(BitmapFont, ReadsGlyphsMetricsAndPagesBesideTheDescription) {
     // Line feeds and carriage-return line ends read alike: the page name keeps no stray quote.
     for (const char* lineEnd : {"\n", "\r\n"}) {
@@ -127,3 +125,5 @@ TEST_F(BitmapFont, MeshHasOneQuadPerDrawnGlyph) {
     EXPECT_EQ(r.x + r.width, 10 + 20 + 24);  // the ring after an advance of 2 × 10
     EXPECT_EQ(r.y + r.height, 48 + 2 * 18);  // the dot on the second line; "x" draws nothing
 }
+
+}  // namespace

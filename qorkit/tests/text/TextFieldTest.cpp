@@ -61,8 +61,6 @@ protected:
     Ref<text::QORBitmapFont> font;
 };
 
-}  // namespace
-
 TEST_F(TextField, PressTakesFocusAndKeysTypeThroughTheRules) {
     struct Case {
         const char* name;
@@ -163,3 +161,5 @@ TEST_F(TextField, OutsideAWorldFocusDoesNothing) {
     f->set_text(std::string("lol"));
     EXPECT_EQ(f->get_text(), "lol");
 }
+
+}  // namespace

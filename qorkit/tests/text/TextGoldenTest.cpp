@@ -55,8 +55,6 @@ protected:
     std::vector<Ref<QORTextVisual>> visuals;
 };
 
-}  // namespace
-
 TEST_F(TextGolden, WrappedAlignedMarkedUpTextInBothFontKinds) {
     Ref<IFont> bitmapFont = make<QORBitmapFont>(std::string("fonts/fixture.fnt"));
     Ref<IFont> outlineFont = make<Font>(fixtures::TrueTypeBuilder::standard().build());
@@ -73,3 +71,5 @@ TEST_F(TextGolden, WrappedAlignedMarkedUpTextInBothFontKinds) {
     context->draw(*list, *camera, 0xFFF4F0E8);
     EXPECT_TRUE(kqtest::matchesGolden(*frame(), std::filesystem::path(KQ_TEST_DIR) / "golden" / "text_layout.png"));
 }
+
+}  // namespace

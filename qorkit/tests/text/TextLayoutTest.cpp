@@ -53,8 +53,6 @@ std::string show(const std::vector<std::tuple<std::string, int, int, int, std::s
     return s;
 }
 
-}  // namespace
-
 TEST_F(TextLayout, BreaksAlignsAndKeepsTags) {
     struct Case {
         const char* text;
@@ -166,3 +164,5 @@ TEST_F(TextLayout, BitmapForStringSizesToTheLines) {
     EXPECT_EQ(b->getPixel32(3, 2 + 5) >> 24, 0xFFu);
     EXPECT_EQ(QORTextUtils::bitmapForString(*font, "", 20, 30)->get_width(), 30);
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ protected:
     Ref<IFont> outlineFont;
 };
 
-}  // namespace
-
 TEST_F(TextVisual, SettersClampAndRedraw) {
     Ref<QORTextVisual> v = make<QORTextVisual>();
     EXPECT_EQ(v->set_textSize(0), 30);
@@ -91,3 +89,5 @@ TEST_F(TextVisual, TextObjectTintsOnlyWhenAColourIsGiven) {
     EXPECT_EQ(t->get_text(), "ll");
     EXPECT_EQ(t->textVisual->lineMetrics.size(), 1u);
 }
+
+}  // namespace

@@ -57,8 +57,6 @@ protected:
     Log log;
 };
 
-}  // namespace
-
 TEST_F(UIEventsTest, ThePointerHoversPressesAndReleases) {
     button("a", 100, 100);
     input->mouseMove(105, 100);
@@ -244,3 +242,5 @@ TEST_F(UIEventsTest, KeysArriveOnceAfterTheWorldIsAddedAgain) {
     settle();
     EXPECT_EQ(keys, 1);
 }
+
+}  // namespace

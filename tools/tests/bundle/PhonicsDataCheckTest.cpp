@@ -258,8 +258,6 @@ protected:
 
 PhonicsData* PhonicsDataCheck::data = nullptr;
 
-}  // namespace
-
 TEST(PhonicsSplitter, SplitsAsTheGameDoes) {
     const std::set<std::string> tokens = {"c", "a", "t", "ch", "a1", "a2", "m", "k", "e", "a_e", "sh", "i", "p",
                                           "le2", "b", "ea", "g", "u_e", "g2", "h", "eigh2"};
@@ -379,3 +377,5 @@ TEST_F(PhonicsDataCheck, EveryPictureAndSoundIsThereDecodesAndIsItsOwn) {
         EXPECT_GT(oggLengthMs(root / bundleName(kPhonemePrefix + g.phoneme + ".wav")), 0)
             << "GPC " << g.token << ": no letter sound for phoneme " << g.phoneme;
 }
+
+}  // namespace

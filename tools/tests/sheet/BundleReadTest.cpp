@@ -44,8 +44,6 @@ std::vector<std::string> libraryFiles() {
     return out;
 }
 
-}  // namespace
-
 TEST_F(BundleRead, EveryClipLibraryParsesAndEveryClassInstantiates) {
     const std::vector<std::string> files = libraryFiles();
     ASSERT_FALSE(files.empty());
@@ -132,3 +130,5 @@ TEST_F(BundleRead, EverySvgDrawsEachOfItsShapes) {
         EXPECT_EQ(long(image->paths.size()), shapes) << path;
     }
 }
+
+}  // namespace

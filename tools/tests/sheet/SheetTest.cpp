@@ -205,8 +205,6 @@ public:
     }
 };
 
-}  // namespace
-
 TEST_F(TestSheet, FontsImagesEffectsAndTheDressedRigDrawAsTheGolden) {
     // Fonts: the two bitmap fonts and the two outline fonts, each with the keyboard's extra letters.
     struct FontCase {
@@ -326,3 +324,5 @@ TEST_F(FacingShots, EachDrawnFacingOfTheRigIsWrittenAsAPicture) {
         EXPECT_TRUE(kqtest::writeFile(file, nme::image::PngCodec::encode(image))) << file;
     }
 }
+
+}  // namespace

@@ -39,8 +39,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ButtonKinds, RectButtonSizesFromItsContent) {
     Ref<RefCounted> tall = make<sys::flash::Bitmap>(40, 100, true, 0xFF00FF00);
     Ref<RefCounted> small = make<sys::flash::Bitmap>(20, 20, true, 0xFF00FF00);
@@ -164,3 +162,5 @@ TEST_F(ButtonKinds, PartBubbleWithoutAPictureShowsTheNoPartPicture) {
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0].color, 0x4B88A7u);
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ protected:
     int soundsAtActivation = -1;
 };
 
-}  // namespace
-
 TEST_F(ButtonTest, PressShrinksAndReleaseClicksAndActivatesOnlyInside) {
     struct Case {
         const char* name;
@@ -120,3 +118,5 @@ TEST(ButtonStyle, DrawForStyle) {
         EXPECT_EQ(d->_lineColor, c.lineColor) << c.name;
     }
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ protected:
 
 std::string v(double value) { return std::to_string(value); }
 
-}  // namespace
-
 // The tick is white: a checkbox made without a style once drew a white box too, so a ticked box
 // looked the same as an empty one.
 TEST_F(CheckboxSliderTest, ATickedCheckboxWithoutAStyleShowsItsTick) {
@@ -141,3 +139,5 @@ TEST_F(CheckboxSliderTest, AHandleAsWideAsTheSliderHasOnePlace) {
     EXPECT_DOUBLE_EQ(s->_ball->get_position().x, 40);
     EXPECT_EQ(log, (std::vector<std::string>{"start " + v(0), "end " + v(0)}));
 }
+
+}  // namespace

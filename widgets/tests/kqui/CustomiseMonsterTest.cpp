@@ -80,8 +80,6 @@ protected:
     Ref<MonsterData> original;
 };
 
-}  // namespace
-
 TEST_F(CustomiseMonsterTest, OpensOnTheFaceWithTheMonstersOwnParts) {
     Ref<CustomiseMonster> v = view();
     ASSERT_EQ(v->_spinnersByPart.size(), 6u);
@@ -247,3 +245,5 @@ TEST_F(CustomiseMonsterTest, CompletionCelebratesAndFadesTheChoices) {
     stepper->frames(60 * 5);
     EXPECT_TRUE(done);
 }
+
+}  // namespace

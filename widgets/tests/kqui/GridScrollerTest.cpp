@@ -43,8 +43,6 @@ protected:
     static double alphaOf(const Ref<kqui::RoundButton>& b) { return b->get_alpha(); }
 };
 
-}  // namespace
-
 TEST_F(GridScrollerTest, PagesOfCellsWithAShortLastPage) {
     struct Case {
         int objects, pages;
@@ -228,3 +226,5 @@ TEST_F(GridScrollerTest, CellsLargerThanTheViewportGetOneEach) {
     EXPECT_EQ(g->scrollPosition, 120);
     for (const auto& o : g->_objects) EXPECT_TRUE(std::isfinite(o->get_position().x));
 }
+
+}  // namespace

@@ -23,8 +23,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ObjectSpinnerTest, SevenSlotsOnTheArc) {
     Ref<ObjectSpinner> s = spinner(9);
     s->set_scrollPosition(4);
@@ -118,3 +116,5 @@ TEST_F(ObjectSpinnerTest, ScrollingJumpsOrEases) {
     EXPECT_EQ(s->scrollPosition, 6);
     EXPECT_FALSE(s->get_animating());
 }
+
+}  // namespace

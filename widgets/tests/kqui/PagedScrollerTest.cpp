@@ -38,8 +38,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(PagedScrollerTest, ArrowsShowOnlyWhereThereIsAPage) {
     Ref<PagedScroller> s = scroller();
     EXPECT_EQ(s->_navButtons[0]->get_alpha(), 0);
@@ -98,3 +96,5 @@ TEST_F(PagedScrollerTest, TappingTheArrowsTurnsThePagesWithAClick) {
     tap(ux, uy);
     EXPECT_EQ(s->pageIndex, 1);
 }
+
+}  // namespace

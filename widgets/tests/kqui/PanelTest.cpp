@@ -36,8 +36,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(PanelTest, RowsStackWithComponentPaddingAndTheHeightFollows) {
     Ref<Panel> p = panel(600);
     EXPECT_EQ(p->_contentWidth, 560);
@@ -294,3 +292,5 @@ TEST_F(PanelTest, BackgroundCardsStackBehindTheContent) {
     EXPECT_EQ(banded[1].alpha, 1);
     EXPECT_NEAR(banded[1].height, tabbed->_headerHeight, 1e-6);
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(TextFieldTest, SizeBackgroundAndTextPlacement) {
     Ref<TextField> f = make<TextField>(400, 30, Dynamic::object({{"textSize", 40}}));
     auto bg = kqtest::shapesOf(f->_bg->asset.get());
@@ -270,3 +268,5 @@ TEST_F(TextFieldTest, LosingFocusAwayFromTheListRemovesItOnTheNextFrame) {
     EXPECT_FALSE(f->get_focused());
     EXPECT_EQ(f->_suggestionsList->parent, nullptr);
 }
+
+}  // namespace

@@ -39,8 +39,6 @@ struct ActivitiesTest : ActivityTest {
     }
 };
 
-}  // namespace
-
 TEST_F(ActivitiesTest, HideAndSeekEndsWhenTheShipReachesThePiratesMeteor) {
     W& w = ready();
     force(w, W::HIDE_AND_SEEK);
@@ -236,3 +234,5 @@ TEST_F(ActivitiesTest, WithAShortDurationThePartyPlaysAndTheGameEndsOnItsOwn) {
     EXPECT_EQ(game->completions, 1);
     EXPECT_EQ(save->completionCount, 1);
 }
+
+}  // namespace

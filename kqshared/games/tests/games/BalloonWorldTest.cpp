@@ -68,8 +68,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(BalloonTest, PlayedToItsEndWithRightAndWrongBalloonsAndBackToTheLaunchingWorld) {
     auto b = launch<BalloonWorld>();
     EXPECT_EQ(b->state, BalloonWorld::STATE_INSTRUCTING);
@@ -178,3 +176,5 @@ TEST_F(BalloonTest, FirstRoundGolden) {
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "balloon_first_round.png"));
 }
+
+}  // namespace

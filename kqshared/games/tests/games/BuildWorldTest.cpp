@@ -79,8 +79,6 @@ class BuildPlay : public BuildTest {};
 using Builds = ::testing::Types<BuildWorld, SubmarineWorld>;
 TYPED_TEST_SUITE(BuildPlay, Builds);
 
-}  // namespace
-
 TYPED_TEST(BuildPlay, PlayedToItsEndWithRightAndWrongCrates) {
     auto w = this->template launch<TypeParam>();
     this->untilCratesDown(*w);
@@ -169,3 +167,5 @@ TEST_F(BuildTest, FirstRoundLooksRight) {
         adventure.reset();
     }
 }
+
+}  // namespace

@@ -77,8 +77,6 @@ protected:
     static double monsterY(const ClimbWorld& climb) { return climb._monster->get_position().y; }
 };
 
-}  // namespace
-
 TEST_F(ClimbTest, RoundsAreTheFirstWordAloneThenPairs) {
     struct Case {
         Words words;
@@ -280,3 +278,5 @@ TEST_F(ClimbTest, FirstRoundGolden) {
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "climb_first_round.png"));
 }
+
+}  // namespace

@@ -93,8 +93,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(HarpoonShipTest, PlayedToItsEndWithRightAndWrongTaps) {
     auto ship = launch<HarpoonShip>();
     ASSERT_EQ(ship->_words.size(), 3u);
@@ -200,3 +198,5 @@ TEST_F(HarpoonShipTest, GoldenOfTheFirstRound) {
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "harpoon_ship_first_round.png"));
 }
+
+}  // namespace

@@ -208,8 +208,6 @@ class HerdPlay : public HerdTest {};
 using Herds = ::testing::Types<DuckWorld, SheepWorld>;
 TYPED_TEST_SUITE(HerdPlay, Herds);
 
-}  // namespace
-
 TYPED_TEST(HerdPlay, PlayedToItsEndWithAWrongGoalFirstThenBackToTheLaunchingWorld) {
     auto w = this->template launch<TypeParam>();
     ASSERT_EQ(w->_animals.size(), 10u);
@@ -369,3 +367,5 @@ TYPED_TEST(HerdPlay, EveryNaturalRoutePlaysTheGameToItsEnd) {
         EXPECT_EQ(this->core->world, this->world) << name;
     }
 }
+
+}  // namespace

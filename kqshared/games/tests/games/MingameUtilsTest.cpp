@@ -44,8 +44,6 @@ protected:
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 TEST_F(MingameUtilsTest, PlacesInCircleAndLine) {
     auto circle = objects(4);
     MingameUtils::placeInCircle(circle, {0, 0}, 100);
@@ -100,3 +98,5 @@ TEST_F(MingameUtilsTest, OptionsEndWithTheTarget) {
         EXPECT_EQ(std::count(options.begin(), options.end(), gpcs[0]), 1);
     }
 }
+
+}  // namespace

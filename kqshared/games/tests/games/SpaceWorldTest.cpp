@@ -65,8 +65,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SpaceTest, PlayedToItsEndWithRightAndWrongPicks) {
     auto space = start<SpaceWorld>();
     settle(*space);
@@ -121,3 +119,5 @@ TEST_F(SpaceTest, FirstRoundGolden) {
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "space_first_round.png"));
 }
+
+}  // namespace

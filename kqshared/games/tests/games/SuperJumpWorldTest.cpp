@@ -52,8 +52,6 @@ protected:
     int attempts(const GPC& gpc) { return save->gpcPerformance.getAttemptsForGPC(gpc); }
 };
 
-}  // namespace
-
 TEST_F(SuperJumpTest, PlayedToItsEndWithRightAndWrongCatches) {
     auto jump = launch<SuperJumpWorld>();
     const Ref<SuperJumpGame> held = jump->_game;  // the world lets it go when it leaves
@@ -184,3 +182,5 @@ TEST_F(SuperJumpTest, FirstRoundLooksRight) {
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "superjump.png"));
 }
+
+}  // namespace

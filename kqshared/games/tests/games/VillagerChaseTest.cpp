@@ -72,8 +72,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(VillagerChaseTest, PlayedToItsEndWithRightAndWrongCatches) {
     auto chase = launch<VillagerChase>();
     ASSERT_EQ(chase->_words.size(), 3u);
@@ -194,3 +192,5 @@ TEST(DotObjectsTest, EvenStepsFromAOrFromTheFirstStep) {
         }
     }
 }
+
+}  // namespace

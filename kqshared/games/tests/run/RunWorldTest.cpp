@@ -106,8 +106,6 @@ protected:
     qorkit::MersenneRandom random{11};
 };
 
-}  // namespace
-
 TEST_F(RunTest, TheFlowerGameIsPlayedToItsEndWithAWrongAndThreeRightChoices) { playToTheEnd<RunForestWorld>(); }
 
 TEST_F(RunTest, TheBalloonGameIsPlayedToItsEndWithAWrongAndThreeRightChoices) { playToTheEnd<RunHappyWorld>(); }
@@ -200,3 +198,5 @@ TEST_F(RunTest, WithoutAnyGPCTheGameEndsAsCancelled) {
     for (int i = 0; i < 120 && chapter->events.size() < 2; ++i) step();
     EXPECT_EQ(chapter->events, (std::vector<std::string>{"minigame_started:game_run:", "minigame_cancelled:game_run:"}));
 }
+
+}  // namespace
