@@ -150,6 +150,8 @@ function(kq_fuzzers PREFIX)
   _kq_program_per_file(exes ${PREFIX} "" ${A_ROOT} ${A_LIBS})
   foreach(exe IN LISTS exes)
     target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+    # A target may play a peer with the test servers (a hostile HTTP answer, for one).
+    target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/testing/include)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   endforeach()
 endfunction()

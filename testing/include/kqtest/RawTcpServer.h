@@ -48,6 +48,12 @@ public:
     RawTcpServer(const RawTcpServer&) = delete;
     RawTcpServer& operator=(const RawTcpServer&) = delete;
 
+    // The bytes later connections get (a fuzzer serves each input this way on one server).
+    void setAnswer(Answer answer) {
+        std::lock_guard lock(_mutex);
+        _answer = std::move(answer);
+    }
+
     int port() const { return _port; }
     std::string url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
 
@@ -91,17 +97,19 @@ private:
             int fd = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd < 0) continue;
             std::string request = _readRequest(fd);
+            Answer answer;
             {
                 std::lock_guard lock(_mutex);
                 _requests.push_back(request);
+                answer = _answer;
             }
             std::size_t sent = 0;
-            while (sent < _answer.bytes.size()) {
-                ssize_t n = send(fd, _answer.bytes.data() + sent, _answer.bytes.size() - sent, MSG_NOSIGNAL);
+            while (sent < answer.bytes.size()) {
+                ssize_t n = send(fd, answer.bytes.data() + sent, answer.bytes.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<std::size_t>(n);
             }
-            if (_answer.holdOpen) _held.push_back(fd);
+            if (answer.holdOpen) _held.push_back(fd);
             else close(fd);
         }
     }
