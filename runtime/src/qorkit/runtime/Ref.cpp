@@ -9,6 +9,10 @@ RefCounted::~RefCounted() {
     }
 }
 
+void detail::releaseWeak(WeakBlock* block) noexcept {
+    if (--block->weakCount == 0 && !block->target) delete block;
+}
+
 detail::WeakBlock* RefCounted::_weakBlock() const {
     if (!_weak) _weak = new detail::WeakBlock{const_cast<RefCounted*>(this), 0};
     return _weak;

@@ -17,6 +17,10 @@ struct WeakBlock {
     RefCounted* target = nullptr;
     int weakCount = 0;
 };
+// Gives up one weak handle's share of the block, freeing it when it was the last share of a gone
+// target. Out of line: inlined into code that copies and drops handles, the free made an optimiser
+// see a use of a freed block on paths the count rules out.
+void releaseWeak(WeakBlock* block) noexcept;
 }  // namespace detail
 
 class RefCounted {
@@ -102,7 +106,7 @@ private:
         _p = const_cast<T*>(p);
     }
     void drop() noexcept {
-        if (_block && --_block->weakCount == 0 && !_block->target) delete _block;
+        if (_block) detail::releaseWeak(_block);
         _block = nullptr;
         _p = nullptr;
     }
