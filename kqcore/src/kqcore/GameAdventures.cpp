@@ -127,8 +127,13 @@ Ref<qorkit::QORWorld> Game::transitionToAdventure(const Ref<games::GameInstanceP
         return {};
     }
     Ref<games::AdventureLearningGoals> goals = learningGoalsFor(*properties, *save, canExit);
-    std::vector<qorkit::Dynamic> args{qorkit::Dynamic(save), qorkit::Dynamic(goals),
-                                      qorkit::Dynamic(properties->properties)};
+    // Made in place: copied out of an initializer list, the optimiser took the copies' text
+    // alternative for possibly unset.
+    std::vector<qorkit::Dynamic> args;
+    args.reserve(3);
+    args.emplace_back(save);
+    args.emplace_back(goals);
+    args.emplace_back(properties->properties);
     Ref<qorkit::QORWorld> launched(transitionToWorldClass(properties->game->gameClass, args, segue));
     return launched && isAdventureWorld(*launched) ? launched : Ref<qorkit::QORWorld>();
 }
