@@ -1,8 +1,10 @@
 // The third edition through the real program: a new player on Summit Quest sees the distress-signal
 // intro, arrives in the first galaxy and lands on its planet; killed in the planet world, her save
-// is still on the first planet. Her next start, on the way from that planet finished, resumes in the
-// galaxy with the completion and the star trail, and the flight along it makes the next planet
-// current, saved with the stars collected on the way.
+// is still on the first planet. Started again she lands there once more and plays it: its intro,
+// the balloon gate opened by the right balloons, the trampoline into the minigame; killed in the
+// minigame, her save is still on the first planet. Her next start, on the way from that planet
+// finished, resumes in the galaxy with the completion and the star trail, and the flight along it
+// makes the next planet current, saved with the stars collected on the way.
 #include "ReplayFixture.h"
 
 #include <signal.h>
@@ -36,15 +38,25 @@ int savedStars(const std::string& inventory) {
 
 }  // namespace
 
-TEST_F(ReplayFixture, SummitQuestFromANewPlayerToTheFirstPlanetThenOnToTheNext) {
-    // A new player through the intro into the galaxy and onto the first planet; killed there.
-    pid_t pid = start(endless("summit_quest.txt").string(), 1L << 30);
+class SummitQuest : public ReplayFixture {
+protected:
+    // Runs the script with no end until it has written the screenshot, then kills the program.
+    Outcome runUntilShotThenKill(const std::string& script, const std::string& shot);
+};
+
+ReplayFixture::Outcome SummitQuest::runUntilShotThenKill(const std::string& script, const std::string& shot) {
+    pid_t pid = start(endless(script).string(), 1L << 30);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
-    while (std::chrono::steady_clock::now() < deadline && !shotWritten("12-planet.png"))
+    while (std::chrono::steady_clock::now() < deadline && !shotWritten(shot))
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     kill(pid, SIGKILL);
-    Outcome killed = finish(pid);
+    return finish(pid);
+}
+
+TEST_F(SummitQuest, FromANewPlayerThroughTheFirstPlanetThenOnToTheNext) {
+    // A new player through the intro into the galaxy and onto the first planet; killed there.
+    Outcome killed = runUntilShotThenKill("summit_quest.txt", "12-planet.png");
     ASSERT_EQ(killed.signal, SIGKILL) << "the run ended before it was killed";
     for (const char* shot : {"08-intro.png", "09-intro-signal.png", "10-galaxy.png", "11-landing.png", "12-planet.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
@@ -58,8 +70,21 @@ TEST_F(ReplayFixture, SummitQuestFromANewPlayerToTheFirstPlanetThenOnToTheNext) 
     EXPECT_NE(inventory.find("crown"), std::string::npos) << inventory;
     EXPECT_EQ(savedStars(inventory), 0) << inventory;
 
-    // The planet played to its end (the planet world's own tests play it) leaves her on the way to
-    // the next planet.
+    // Back on the planet through the galaxy: the intro, the balloon gate, the trampoline into the
+    // minigame (the third room is reached only through the gate); killed in the minigame.
+    Outcome played = runUntilShotThenKill("summit_quest_planet.txt", "19-minigame.png");
+    ASSERT_EQ(played.signal, SIGKILL) << "the run ended before it was killed";
+    for (const char* shot : {"13-galaxy-again.png", "14-planet-again.png", "15-planet-intro.png", "16-gate-balloons.png",
+                             "17-gate-open.png", "18-trampoline.png", "19-minigame.png"})
+        EXPECT_TRUE(shotWritten(shot)) << shot;
+    user = readDocument("user.json");
+    save = summitQuestSave(user);
+    ASSERT_TRUE(save.isObject()) << user.toJson();
+    EXPECT_EQ(stringOf(save.get("current_gpc")), "ay");
+    EXPECT_TRUE(save.get("current_goal").isNullOrUndefined());
+
+    // The minigame and the spellbook end played (the planet world's own tests play them) leave her
+    // on the way to the next planet.
     save.set("current_goal", Dynamic("travel_to_next"));
     { std::ofstream(docs / "user.json") << user.toJson(); }
     Outcome again = run("summit_quest_next_planet.txt", 2800);
