@@ -11,9 +11,12 @@
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/session/Http.h"
 #include "kqtest/GameStepper.h"
+#include "kqtest/InputInjector.h"
 #include "platform/NativeBridge.h"
 #include "platform/NativeHttp.h"
+#include "qorkit/QORCamera.h"
 #include "qorkit/QORGame.h"
+#include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 #include "qorkit/runtime/ResetHooks.h"
 #include "kqui/Button.h"
@@ -240,6 +243,41 @@ protected:
     qorkit::Dynamic settings;
     qorkit::Ref<vuz::VuzWorld> world;
     std::vector<std::string> log;
+};
+
+// The same world driven by real pointer and key events on the stage, as a person would.
+class PointerWorldFixture : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        input = std::make_unique<kqtest::InputInjector>(stepper->stage(), &stepper->host());
+    }
+    void TearDown() override {
+        input.reset();
+        WorldFixture::TearDown();
+    }
+    // The stage point that shows a world point (the stage is smaller than the viewport).
+    qorkit::geom::QORVector2D stageOf(double x, double y) {
+        qorkit::geom::QORVector2D out;
+        world->camera->worldToViewport(qorkit::geom::QORVector2D(x, y), out);
+        const double scale = 300.0 / world->camera->viewportHeight;
+        return qorkit::geom::QORVector2D(out.x * scale, out.y * scale);
+    }
+    // The stage point at the centre of what the object shows.
+    qorkit::geom::QORVector2D centreOf(qorkit::QORObject& o) {
+        qorkit::geom::QORRect r;
+        o.getBoundsInternal(r, true, qorkit::QORObject::SPACE_WORLD);
+        return stageOf(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    void tapStage(const qorkit::geom::QORVector2D& p) {
+        input->mouseMove(p.x, p.y);
+        input->mouseDown(p.x, p.y);
+        stepper->frames(2);
+        input->mouseUp(p.x, p.y);
+        stepper->frames(2);
+    }
+
+    std::unique_ptr<kqtest::InputInjector> input;
 };
 
 }  // namespace vuztest

@@ -18,34 +18,15 @@
 #include <cctype>
 
 using qorkit::QORObject;
-using vuztest::WorldFixture;
+using vuztest::PointerWorldFixture;
 
 namespace {
 
-class Keyboard : public WorldFixture {
+class Keyboard : public PointerWorldFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        PointerWorldFixture::SetUp();
         vuz::VuzWorld::launchShown() = true;
-        input = std::make_unique<kqtest::InputInjector>(stepper->stage(), &stepper->host());
-    }
-    void TearDown() override {
-        input.reset();
-        WorldFixture::TearDown();
-    }
-    // The stage point that shows a world point (the stage is smaller than the viewport).
-    qorkit::geom::QORVector2D stageOf(double x, double y) {
-        qorkit::geom::QORVector2D out;
-        world->camera->worldToViewport(qorkit::geom::QORVector2D(x, y), out);
-        const double scale = 300.0 / world->camera->viewportHeight;
-        return qorkit::geom::QORVector2D(out.x * scale, out.y * scale);
-    }
-    void tapStage(const qorkit::geom::QORVector2D& p) {
-        input->mouseMove(p.x, p.y);
-        input->mouseDown(p.x, p.y);
-        stepper->frames(2);
-        input->mouseUp(p.x, p.y);
-        stepper->frames(2);
     }
     kqui::TextField* field(const std::string& name) {
         QORObject* screen = world->ui()->get_screen()->obj.get();
@@ -80,8 +61,6 @@ protected:
         }
     }
     bool keyboardShown() const { return keyboard() && keyboard()->world; }
-
-    std::unique_ptr<kqtest::InputInjector> input;
 };
 
 TEST_F(Keyboard, SoftAndPhysicalKeysFillTheLoginFormAndEnterSubmitsIt) {
@@ -191,11 +170,6 @@ TEST_F(Keyboard, TheFieldHasTheKeysAgainWhenAMessageGoes) {
     type(vuz::ScreenSignUp::TXT_ID_EMAIL, "ann@example.com");
     tapField(*password);
     physicalType("short");
-    auto centre = [this](QORObject& o) {
-        qorkit::geom::QORRect r;
-        o.getBoundsInternal(r, true, QORObject::SPACE_WORLD);
-        return stageOf(r.x + r.width / 2, r.y + r.height / 2);
-    };
     auto buttonIn = [](QORObject* root) {
         kqui::Button* found = nullptr;
         std::function<void(QORObject*)> find = [&](QORObject* o) {
@@ -210,7 +184,7 @@ TEST_F(Keyboard, TheFieldHasTheKeysAgainWhenAMessageGoes) {
     ASSERT_NE(alertText().find("at least 8 characters"), std::string::npos) << alertText();
     kqui::Button* ok = buttonIn(world->ui()->currentModal()->obj.get());
     ASSERT_TRUE(ok);
-    tapStage(centre(*ok));
+    tapStage(centreOf(*ok));
     settle();
     ASSERT_FALSE(world->ui()->currentModal());
     EXPECT_TRUE(password->get_focused());
