@@ -34,11 +34,12 @@ void ReplayFixture::SetUp() {
     std::ofstream(docs / "settings.json") << qorkit::Dynamic::object({{"server_address", service.baseUrl()}}).toJson();
 }
 
-pid_t ReplayFixture::start(const std::string& script, long frames) {
+pid_t ReplayFixture::start(const std::string& script, long frames, int seed) {
     const std::string scriptPath = script.front() == '/' ? script : std::string(KQ_TEST_DIR) + "/scripts/" + script;
     const std::string n = std::to_string(++runs);
     const std::string out = (dir / ("run" + n + ".out")).string(), err = (dir / ("run" + n + ".err")).string();
     const std::string frameText = std::to_string(frames), docsText = docs.string(), bundle = std::string(KQ_BUILD_DIR) + "/bundle";
+    const std::string seedText = std::to_string(seed);
     pid_t pid = fork();
     if (pid == 0) {
         // Relative screenshot names land in the test's folder.
@@ -47,9 +48,8 @@ pid_t ReplayFixture::start(const std::string& script, long frames) {
         if (o < 0 || e < 0) _exit(126);
         dup2(o, 1);
         dup2(e, 2);
-        // One seed for every run: a script meets the same game each time.
         execl(KQ123_PATH, "kq123", "--headless", "--frames", frameText.c_str(), "--bundle", bundle.c_str(), "--docs",
-              docsText.c_str(), "--replay", scriptPath.c_str(), "--seed", "1", static_cast<char*>(nullptr));
+              docsText.c_str(), "--replay", scriptPath.c_str(), "--seed", seedText.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;

@@ -27,10 +27,11 @@ protected:
 
     void SetUp() override;
 
-    // Starts kq123 on the script (a file of scripts/, or an absolute path) for at most `frames` frames.
-    pid_t start(const std::string& script, long frames);
+    // Starts kq123 on the script (a file of scripts/, or an absolute path) for at most `frames` frames,
+    // its random numbers drawn from `seed`: a script meets the same game each time.
+    pid_t start(const std::string& script, long frames, int seed = 1);
     Outcome finish(pid_t pid);
-    Outcome run(const std::string& script, long frames) { return finish(start(script, frames)); }
+    Outcome run(const std::string& script, long frames, int seed = 1) { return finish(start(script, frames, seed)); }
     // A copy of the script of scripts/ without its quit, in the test's folder: the game goes on
     // until it is killed, however fast it runs.
     std::filesystem::path endless(const std::string& script) const;

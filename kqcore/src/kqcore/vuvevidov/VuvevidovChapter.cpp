@@ -51,6 +51,7 @@ void VuvevidovChapter::transitionToNextWorld() {
     auto* minigame = dynamic_cast<games::AdventureWorldBase*>(game->world.get());
     if (minigame && game->get_hasBackgroundWorlds()) {
         const bool complete = minigame->complete;
+        Log::info(std::string("[CHAPTER] Back in the activity game from a minigame ") + (complete ? "completed" : "left"));
         game->returnToPreviousWorld();
         if (auto* activity = dynamic_cast<VuvevidovWorld*>(game->world.get())) {
             if (complete) activity->gpcPlanetComplete();

@@ -180,6 +180,8 @@ void VuvevidovWorld::startPendingMinigame() {
     if (auto* world = dynamic_cast<kqcore::world::GameWorldBase*>(minigame.get())) {
         world->fadeOutOnComplete = true;
         world->fadeIn();
+        const auto& played = properties->game;
+        Log::info("[VUVEVIDOV] Game planet's minigame " + (played && played->id ? *played->id : std::string("?")) + " started");
         return;
     }
     // A minigame this build cannot start: the child stays here, as if the planet had been left.
