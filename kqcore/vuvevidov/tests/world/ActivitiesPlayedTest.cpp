@@ -43,6 +43,15 @@ TEST_F(ActivitiesTest, HideAndSeekEndsWhenTheShipReachesThePiratesMeteor) {
     W& w = ready();
     force(w, W::HIDE_AND_SEEK);
     EXPECT_EQ(w._meteors.size(), 5u);
+    ASSERT_GT(framesUntil([&] { return !w.get_cutscenePlaying(); }, 2400), 0);
+    // A meteor the pirate is not behind finds nothing.
+    const int hiding = w._gameObjects[0]->state;
+    ASSERT_TRUE(hiding >= 0 && hiding < 5);
+    const QORObject& empty = *w._meteors[static_cast<std::size_t>((hiding + 2) % 5)];
+    shipTo(w, empty.get_position().x, empty.get_position().y);
+    stepper->frame();
+    EXPECT_FALSE(w.get_cutscenePlaying());
+    EXPECT_EQ(w._currentVuvevidovGame, W::HIDE_AND_SEEK);
     EXPECT_GT(untilEnded(w, [&] {
         QORObject& pirate = *w._gameObjects[0];
         if (pirate.state >= 0 && pirate.state < static_cast<int>(w._meteors.size()))
@@ -70,6 +79,24 @@ TEST_F(ActivitiesTest, CatchEndsWhenEveryAlienIsCaught) {
     EXPECT_GT(untilEnded(w, [&] {
         if (QORObject* alien = firstActive(w._gameObjects)) shipTo(w, alien->get_position().x, alien->get_position().y);
     }), 0);
+}
+
+TEST_F(ActivitiesTest, AnAliensDriftFadesWithTimeWhateverTheUpdateRate) {
+    W& w = ready();
+    force(w, W::CATCH);
+    ASSERT_GT(framesUntil([&] { return !w.get_cutscenePlaying(); }, 2400), 0);
+    QORObject& alien = *w._gameObjects[0];
+    ASSERT_EQ(alien.get_alpha(), 1);
+    // The ship 250 away, where the alien neither flees nor is drawn in: it only drifts, slowing.
+    auto speedAfterAThirtiethOfASecond = [&](int updates) {
+        shipTo(w, alien.get_position().x + 250, alien.get_position().y);
+        w._gameObjectVelocities[0]->set(90, 0);
+        for (int i = 0; i < updates; ++i) w.updateCatch(1.0 / 30 / updates);
+        return w._gameObjectVelocities[0]->x;
+    };
+    const double at30Hz = speedAfterAThirtiethOfASecond(1);
+    EXPECT_LT(at30Hz, 90);
+    for (int updates : {2, 4}) EXPECT_NEAR(speedAfterAThirtiethOfASecond(updates), at30Hz, 1e-9) << updates;
 }
 
 TEST_F(ActivitiesTest, FootballScoresAndTheStarsFlyToTheShip) {
@@ -112,6 +139,31 @@ TEST_F(ActivitiesTest, ThePirateRaceEndsAtTheLastMeteorWhoeverWins) {
             shipTo(w, next.get_position().x, next.get_position().y);
         }
     }), 0);
+}
+
+TEST_F(ActivitiesTest, AChildLeftBehindByThePirateGetsNoStarsAndThePirateSailsOff) {
+    W& w = ready();
+    force(w, W::PIRATE_RACE);
+    ASSERT_GT(framesUntil([&] { return !w.get_cutscenePlaying(); }, 2400), 0);
+    const Ref<QORObject> pirate = w._gameObjects[0];
+    const int count = static_cast<int>(w._meteors.size());
+    // The child waits until the pirate has reached the last meteor.
+    ASSERT_GT(framesUntil([&] { return pirate->state >= count; }, 60 * 4 * (count + 1)), 0);
+    const double lastY = w._meteors.back()->get_position().y;
+    auto starsOut = [&] {
+        return std::count_if(w._stars->begin(), w._stars->end(), [](const Ref<W::Star>& s) { return s->get_isSpawned(); });
+    };
+    const auto starsAtTheStart = starsOut();
+    EXPECT_GT(untilEnded(w, [&] {
+        EXPECT_LE(starsOut(), starsAtTheStart) << "stars laid out for a child behind";
+        if (w._gameCounter < count) {
+            const QORObject& next = *w._meteors[static_cast<std::size_t>(w._gameCounter)];
+            shipTo(w, next.get_position().x, next.get_position().y);
+        }
+    }), 0);
+    // The pirate flies up off its meteor (until the end of the activity fades it out).
+    stepper->frames(12);
+    EXPECT_LT(pirate->get_position().y, lastY - 20);
 }
 
 TEST_F(ActivitiesTest, AsteroidsSplitIntoFragmentsAndTheHuntEndsWhenAllAreGone) {
