@@ -200,6 +200,21 @@ TEST_F(ActivitiesTest, TwoAsteroidsHitAtOnceStillBreakIntoTwoFragmentsEach) {
 TEST_F(ActivitiesTest, TheDuckMotherLeavesWithAllHerDucklings) {
     W& w = ready();
     force(w, W::DUCK_MOTHER);
+    // The mother touched before any duckling follows: nothing changes. During the intro the ship is
+    // put on her far side from the circle's centre, out of every duckling's reach.
+    QORObject& mother = *w._meteors[0];
+    const double ax = mother.get_position().x - w._ship->get_position().x, ay = mother.get_position().y - w._ship->get_position().y;
+    const double along = std::sqrt(ax * ax + ay * ay);
+    ASSERT_GT(along, 0);
+    const double px = mother.get_position().x + ax / along * 80, py = mother.get_position().y + ay / along * 80;
+    for (std::size_t i = 1; i < w._meteors.size(); ++i)
+        ASSERT_GT(std::hypot(w._meteors[i]->get_position().x - px, w._meteors[i]->get_position().y - py), 100) << i;
+    shipTo(w, px, py);
+    ASSERT_GT(framesUntil([&] { return !w.get_cutscenePlaying(); }, 2400), 0);
+    stepper->frames(2);
+    EXPECT_EQ(mother.state, 0);
+    for (std::size_t i = 1; i < w._meteors.size(); ++i) EXPECT_EQ(w._meteors[i]->state, 0) << i;
+    EXPECT_EQ(w._currentVuvevidovGame, W::DUCK_MOTHER);
     EXPECT_GT(untilEnded(w, [&] {
         for (std::size_t i = 1; i < w._meteors.size(); ++i)
             if (w._meteors[i]->state == 0) {
