@@ -28,6 +28,9 @@ public:
     static constexpr double RECT_BUTTON_HEIGHT = 120;
     static constexpr double TEXTFIELD_HEIGHT = 120;
     static constexpr double PANEL_X_PADDING = 80;
+    // Pop-up panels (messages, the loading panel, the update prompt) are drawn opaque: over the
+    // dimmed screen, their text must not mix with the screen's.
+    static constexpr double POP_UP_PANEL_ALPHA = 1;
     static constexpr double BUTTON_BUTTON_Y_SPACING = 50;
     static constexpr double BUTTON_LINK_TEXT_Y_SPACING = 60;
     static constexpr double CHECKBOX_SIZE = 90;

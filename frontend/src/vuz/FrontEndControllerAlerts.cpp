@@ -13,6 +13,7 @@
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
 #include "qorkit/ui/QORUIEventNotifier.h"
+#include "vuz/Consts.h"
 #include "vuz/ErrorCode.h"
 #include "vuz/ScreenLoading.h"
 
@@ -67,7 +68,7 @@ void FrontEndController::alert(const std::optional<std::string>& text, const std
     }
     auto holder = qorkit::make<QORObject>();
     pressOnEnter(*this, only, holder.get());
-    panel->addBackground();
+    panel->addBackground(Consts::POP_UP_PANEL_ALPHA);
     holder->addObject(panel.get());
     auto bounds = panel->getBounds(true, false);
     panel->setPosition(-bounds->width / 2, -bounds->height / 2);
@@ -87,7 +88,7 @@ void FrontEndController::confirm(const std::string& text, const std::string& yes
     };
     panel->addButton(kqui::ElementContent::fromString(yesText), answer(std::move(onYes)));
     panel->addButton(kqui::ElementContent::fromString(noText), answer(std::move(onNo)));
-    panel->addBackground();
+    panel->addBackground(Consts::POP_UP_PANEL_ALPHA);
     presentModal(panel, TransitionOptions::TRANSITION_FADE);
 }
 
@@ -100,7 +101,7 @@ void FrontEndController::presentInfo(const std::string& text) {
         if (FrontEndController* c = self.get()) c->dismissModalActivated(e);
     });
     pressOnEnter(*this, ok, panel.get());
-    panel->addBackground();
+    panel->addBackground(Consts::POP_UP_PANEL_ALPHA);
     presentModal(panel, TransitionOptions::TRANSITION_FADE);
 }
 

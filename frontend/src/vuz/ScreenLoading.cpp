@@ -4,6 +4,7 @@
 #include "kqui/RectButton.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/assets/QORAssets.h"
+#include "vuz/Consts.h"
 #include "vuz/VuzUtils.h"
 
 namespace vuz {
@@ -14,7 +15,7 @@ qorkit::Ref<kqui::Panel> ScreenLoading::_new(const qorkit::Dynamic& style, const
     panel->name = ID;
     panel->addImage(icon ? icon : qorkit::assets::QORAssets::getGraphic(std::string(ICON_PATH)));
     panel->addText(text.value_or("Loading"));
-    panel->addBackground();
+    panel->addBackground(Consts::POP_UP_PANEL_ALPHA);
     return panel;
 }
 

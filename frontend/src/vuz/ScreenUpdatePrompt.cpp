@@ -5,6 +5,7 @@
 #include "kqui/RectButton.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/assets/QORAssets.h"
+#include "vuz/Consts.h"
 #include "vuz/VuzUtils.h"
 
 namespace vuz {
@@ -21,7 +22,7 @@ qorkit::Ref<kqui::Panel> ScreenUpdatePrompt::_new(const qorkit::Dynamic& style, 
     panel->addButton(kqui::ElementContent::fromString("Update"), listener, BTN_ID_UPDATE, style.get("safeButtonStyle"));
     if (!forced)
         panel->addButton(kqui::ElementContent::fromString("Skip"), listener, BTN_ID_SKIP, style.get("dangerButtonStyle"));
-    panel->addBackground();
+    panel->addBackground(Consts::POP_UP_PANEL_ALPHA);
     return panel;
 }
 

@@ -3,6 +3,11 @@
 #include "kqui/Panel.h"
 #include "kqui/RectButton.h"
 #include "kqui/RoundButton.h"
+#include "nme/display/BitmapData.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORRect.h"
+#include "qorkit/sys/flash/Draw.h"
 #include "qorkit/text/QORTextVisual.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORKeyboard.h"
@@ -16,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,3 +228,41 @@ TEST_F(Alerts, LaunchWithUserRestsAndBreathes) {
 }
 
 }  // namespace
+
+// Pop-up panels are opaque: over the dimmed screen, the screen's own picture never shows through
+// their text (the dimming overlay itself stays see-through).
+TEST_F(Alerts, PopUpPanelsHideTheScreenBehindThem) {
+    auto backdrop = qorkit::make<qorkit::sys::flash::Draw>(0xFF000000u);
+    backdrop->rectangle(0, 0, 1500, 1125);
+    auto screen = qorkit::make<QORObject>(backdrop);
+    if (screen->visual) screen->visual->setAnchor(0, 0);
+    world->add(screen.get());
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"alert", [&] { ui->alert(std::string("A message long enough to take a few lines of text")); }},
+        {"confirm", [&] { ui->confirm("Sure?", "Yes", "No", nullptr, nullptr); }},
+        {"info", [&] { ui->presentInfo("Some information"); }},
+        {"loading", [&] { ui->presentLoading(); }},
+        {"update prompt", [&] { ui->presentModal(vuz::ScreenUpdatePrompt::_new(ui->style, false, nullptr), 1); }},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        settle();
+        ASSERT_TRUE(ui->get_modalPresented()) << c.name;
+        auto* panel = dynamic_cast<kqui::Panel*>(ui->currentModal()->obj.get());
+        if (!panel) panel = ui->currentModal()->obj->getChildByType<kqui::Panel>(true);
+        ASSERT_TRUE(panel) << c.name;
+        qorkit::geom::QORRect r;
+        panel->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        // Just inside the card's left edge, below its rounded corner and away from its content.
+        qorkit::geom::QORVector2D at;
+        world->camera->worldToViewport(qorkit::geom::QORVector2D(r.x + 12, std::min(r.y + r.height / 2, 590.0)), at);
+        auto picture = stepper->host().captureFrame();
+        EXPECT_EQ(picture->getPixel(int(at.x), int(at.y)), 0xFFFFFFu) << c.name;
+        ui->dismissModal();
+        settle();
+    }
+}
