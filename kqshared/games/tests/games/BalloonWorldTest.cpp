@@ -2,10 +2,14 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/games/balloon/BalloonWorld.h"
+#include "kqcore/ui/ProgressBar.h"
+#include "kqcore/ui/StarCounter.h"
+#include "kqcore/world/UIController.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORRect.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 
@@ -152,6 +156,42 @@ TEST_F(BalloonTest, BalloonsStopAtTheirHeightAndSteeringPlaysAlikeAt30And60Hz) {
         b->dispose();
     }
     EXPECT_NEAR(monsterX[0], monsterX[1], 1e-9);
+}
+
+// The word rides above the monster but never over the HUD's star counter or progress bar: under the
+// outer balloons it slides clear of them, in the middle it stays centred on the monster.
+TEST_F(BalloonTest, TheWordStaysClearOfTheStarCounterAndTheProgressBar) {
+    auto bounds = [](QORObject& o) {
+        qorkit::geom::QORRect r;
+        o.getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        return r;
+    };
+    auto overlap = [](const qorkit::geom::QORRect& a, const qorkit::geom::QORRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* w : {"at", "spin"}) {
+        auto b = make<BalloonWorld>(save, goals, nullptr);
+        ASSERT_TRUE(b->ui->_starCounter && b->ui->_progressBar);
+        b->startRound(Words{word(w)}, 1);
+        b->set_state(BalloonWorld::STATE_FALLING);
+        const double width = b->camera->viewportWidth;
+        for (double x : {0.0, width / 4, width / 2, width * 3 / 4, width}) {
+            SCOPED_TRACE(std::string(w) + " at " + std::to_string(x));
+            b->_monsterGoalX = x;
+            for (int i = 0; i < 300; ++i) b->update(1.0 / 60);
+            b->_monster->setPosition(x, b->_monster->get_position().y);
+            b->update(1.0 / 60);
+            const qorkit::geom::QORRect shown = bounds(*b->_wordObject);
+            ASSERT_GT(shown.width, 0);
+            EXPECT_FALSE(overlap(shown, bounds(*b->ui->_starCounter))) << shown.x << " " << shown.width;
+            EXPECT_FALSE(overlap(shown, bounds(*b->ui->_progressBar))) << shown.x << " " << shown.width;
+            EXPECT_LT(shown.y, bounds(*b->ui->_starCounter).y + bounds(*b->ui->_starCounter).height)
+                << "the word is at the counters' height";
+            if (x == width / 2 && std::string(w) == "at")
+                EXPECT_NEAR(shown.x + shown.width / 2, x, 1) << "centred on the monster";
+        }
+        b->dispose();
+    }
 }
 
 TEST_F(BalloonTest, NoWordsEndTheGameCleanly) {

@@ -14,12 +14,15 @@
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
+#include "kqcore/ui/ProgressBar.h"
+#include "kqcore/ui/StarCounter.h"
 #include "kqcore/world/UIController.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORRect.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -256,6 +259,7 @@ void BalloonWorld::update(double dt) {
         selectionStep((*_gpcOptionBalloons)[static_cast<std::size_t>(_gpcIndex)], dt);
     if (state == STATE_BONUS) bonusStep(dt);
     steerMonster(dt);
+    keepWordClearOfHud();
 }
 
 void BalloonWorld::selectionStep(const std::vector<Ref<QORObject>>& set, double dt) {
@@ -376,6 +380,38 @@ void BalloonWorld::steerMonster(double dt) {
     else _monsterVelX *= utils::StepScale::factor(0.3, dt);
     _monster->set_rotation(std::clamp(-0.01 * _monsterVelX, -1.0, 1.0));
     _monster->setPosition(x + _monsterVelX * frames, _monster->get_position().y);
+}
+
+void BalloonWorld::keepWordClearOfHud() {
+    constexpr double kWordY = -100;
+    _wordObject->setPosition(0, kWordY);
+    if (!ui) return;
+    qorkit::geom::QORRect word;
+    _wordObject->getBoundsInternal(word, true, QORObject::SPACE_WORLD);
+    if (word.width <= 0) return;
+    double left = -std::numeric_limits<double>::infinity(), right = std::numeric_limits<double>::infinity();
+    auto narrow = [&](QORObject* counter, bool onTheLeft) {
+        if (!counter || !counter->world || counter->get_worldAlpha() <= 0) return;
+        qorkit::geom::QORRect r;
+        counter->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        if (r.y >= word.y + word.height || word.y >= r.y + r.height) return;  // not at the word's height
+        if (onTheLeft)
+            left = std::max(left, r.x + r.width + WORD_HUD_GAP);
+        else
+            right = std::min(right, r.x - WORD_HUD_GAP);
+    };
+    narrow(ui->_progressBar.get(), true);
+    narrow(ui->_starCounter.get(), false);
+    double dx = 0;
+    if (right - left < word.width)
+        dx = (left + right) / 2 - (word.x + word.width / 2);
+    else if (word.x < left)
+        dx = left - word.x;
+    else if (word.x + word.width > right)
+        dx = right - (word.x + word.width);
+    // The holder is the monster's child: a world shift is divided by the monster's own scale.
+    const double scale = _monster->get_scale().x;
+    if (dx != 0 && scale > 0) _wordObject->setPosition(dx / scale, kWordY);
 }
 
 void BalloonWorld::completeWord() {

@@ -48,6 +48,7 @@ public:
     static constexpr double BALLOON_SPEED = 100;
     static constexpr double BALLOON_STOP_HEIGHT = 350;
     static constexpr double HIGHLIGHT_AWAY = -200;  // x of the highlight when nothing is selected
+    static constexpr double WORD_HUD_GAP = 10;      // least room between the word and the HUD's counters
     // The game's registry record, made once.
     static const qorkit::Ref<GameData>& DATA();
 
@@ -99,6 +100,9 @@ public:
 
     // The monster's sideways steering toward its goal or the pointer, every update while it falls.
     void steerMonster(double dt);
+    // The word rides above the monster; where that would put it over the HUD's star counter or
+    // progress bar, it slides sideways to keep clear of them (centred between them when too wide).
+    void keepWordClearOfHud();
 
 private:
     void selectionStep(const std::vector<qorkit::Ref<qorkit::QORObject>>& set, double dt);
