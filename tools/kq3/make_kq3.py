@@ -4,11 +4,15 @@
 Outputs (committed under assets-src/kq3/, read by the bundle builder):
   files/kq3/data/galaxy/planets.json         the planet records ("galaxy"): GPC, map id, theme, galaxy
   files/kq3/data/items/parts.json            the monster parts the edition gives ("monster_parts")
-  libraries/kq3_galaxy.json                  planets per theme, the mystery planet, portal, flag, distress signal
+  libraries/kq3_galaxy.json                  planets per theme, the mystery planet, portal, flag, distress signal,
+                                             the hyperspace meteor
+  libraries/kq3_knowledge.json               the knowledge tree with its eight pop-up animations
   libraries/kq3_spaceship.json               the ship seen from above, with idle, burn and land
   libraries/kq3_parts.json                   the pictures of the edition's monster parts
-  raster/kq3/assets/images/...               the location arrow and the shopkeeper
-  narration.tsv, sfx.tsv, music.tsv          narration written from its file names, effects, the galaxy music
+  raster/kq3/assets/images/...               the location arrow, the shopkeeper, the galaxy map's background,
+                                             portal and unknown marker
+  narration.tsv, sfx.tsv, music.tsv          narration written from its file names, effects, the galaxy and
+                                             hyperspeed music
   required.txt, required-symbols.txt         what the edition names, for the bundle check
 
 The planets follow the application's GPC order for the edition; each galaxy must end inside the leg of
@@ -88,6 +92,24 @@ NARRATIONS = [
     "narr_FollowTheStarsAndRescueTheNextPlanet", "narr_FollowTheStarsAndGetThatGoblin",
     "narr_TheresTheShopKeeper", "narr_TapOnHerToEnterHerShop",
 ]
+# The two end sequences, the sandbox galaxy with its planet picker, and the knowledge tree.
+END_NARRATIONS = [
+    "narr_ItsJessicaAgain", "narr_SheSaysYouCanCatchTheGoblinPrince", "narr_CollectAllTheStarsToCaptureHim",
+    "narr_YouCapturedTheGoblinPrince", "narr_JessicaIsVeryImpressed", "narr_TakeThePrinceAway", "narr_OhNoWhoIsThis",
+    "narr_TheGoblinPrincess", "narr_GoblinPrincessCausingMoreTrouble", "narr_JessicaLeavesBooks", "narr_GoodLuckMonster",
+    "narr_WellDoneMonster", "narr_PrincessCaught", "narr_HeresJessicaAndGoblinPrince", "narr_LearningLotsOfOhNo",
+    "narr_GoblinsMixedUp", "narr_AndNowTheyAreHiding", "narr_HowAreWeGoingToFindTheGoblinPrincess",
+    "narr_JessicaSaysIKnow", "narr_SageMagicBook", "narr_ReadTheMagicBookAnd", "narr_GoblinHiding",
+    "narr_WhoopsThatsNotRight", "narr_FoundGoblinPrincess", "narr_ImpressedAndCrownSummitQuest", "narr_ReaderReward",
+    "narr_JessicaTakesGoblinPrincessAway", "narr_SoSheCanHelpHerRead", "narr_GoblinPrinceHappy",
+    "narr_FreeToExploreUniverse",
+    "narr_GameEndingSummitQuest", "narr_GameEndingFreeToExplore", "narr_GameEndingLandOnAnyPlanet",
+    "narr_GameEndingTapNewButtonGalaxyMap", "narr_GameEndingDirectionIndicatorPlanet",
+    "narr_GameEndingTapAnyYouWantToVisit",
+    "narr_FoundAKnowledgeTree", "narr_YouAlreadyKnowThat", "narr_CanLookLikeThis", "narr_AsIn",
+    "narr_ItCanAlsoLookLikeThis", "narr_UseKnowledgeToFindSpellbook",
+]
+NARRATIONS += END_NARRATIONS
 # Where a sentence needs more than its file name gives.
 SPOKEN = {
     "narr_AfterDefeatingCaptainPirate": "After defeating Captain Pirate, your monster set off for home.",
@@ -97,17 +119,62 @@ SPOKEN = {
     "narr_CompletedPlanet": "You completed the",
     "narr_Planet": "planet!",
     "narr_TheresTheShopKeeper": "There's the shopkeeper!",
+    "narr_ItsJessicaAgain": "It's Jessica again!",
+    "narr_SheSaysYouCanCatchTheGoblinPrince": "She says you can catch the goblin prince!",
+    "narr_YouCapturedTheGoblinPrince": "You captured the goblin prince!",
+    "narr_JessicaIsVeryImpressed": "Jessica is very impressed.",
+    "narr_TakeThePrinceAway": "She will take the prince away.",
+    "narr_OhNoWhoIsThis": "Oh no! Who is this?",
+    "narr_TheGoblinPrincess": "It's the goblin princess!",
+    "narr_GoblinPrincessCausingMoreTrouble": "The goblin princess is off to cause more trouble.",
+    "narr_JessicaLeavesBooks": "Jessica leaves you her books, to help you on your way.",
+    "narr_GoodLuckMonster": "Good luck, monster!",
+    "narr_WellDoneMonster": "Well done, monster!",
+    "narr_PrincessCaught": "You caught the goblin princess!",
+    "narr_HeresJessicaAndGoblinPrince": "Here's Jessica, with the goblin prince.",
+    "narr_LearningLotsOfOhNo": "The goblin prince has been learning lots of reading. Oh no!",
+    "narr_GoblinsMixedUp": "The goblins are all mixed up!",
+    "narr_HowAreWeGoingToFindTheGoblinPrincess": "How are we going to find the goblin princess?",
+    "narr_JessicaSaysIKnow": "Jessica says: I know!",
+    "narr_SageMagicBook": "The sage has a magic book.",
+    "narr_ReadTheMagicBookAnd": "Read the magic book, and tap the planet.",
+    "narr_GoblinHiding": "Where is the goblin princess hiding?",
+    "narr_WhoopsThatsNotRight": "Whoops! That's not right.",
+    "narr_FoundGoblinPrincess": "You found the goblin princess!",
+    "narr_ImpressedAndCrownSummitQuest": "Jessica is so impressed, she crowns you the hero of Summit Quest!",
+    "narr_ReaderReward": "Here is your reward for being a super reader.",
+    "narr_JessicaTakesGoblinPrincessAway": "Jessica takes the goblin princess away,",
+    "narr_SoSheCanHelpHerRead": "so she can help her learn to read.",
+    "narr_GoblinPrinceHappy": "The goblin prince is happy now.",
+    "narr_FreeToExploreUniverse": "Now you are free to explore the universe!",
+    "narr_GameEndingSummitQuest": "You have finished Summit Quest!",
+    "narr_GameEndingFreeToExplore": "Now you are free to explore.",
+    "narr_GameEndingLandOnAnyPlanet": "You can land on any planet.",
+    "narr_GameEndingTapNewButtonGalaxyMap": "Tap the new button to see the galaxy map.",
+    "narr_GameEndingDirectionIndicatorPlanet": "The direction indicator points to the planet.",
+    "narr_GameEndingTapAnyYouWantToVisit": "Tap any planet you want to visit.",
+    "narr_FoundAKnowledgeTree": "You found a knowledge tree!",
+    "narr_YouAlreadyKnowThat": "You already know this sound.",
+    "narr_AsIn": "As in...",
+    "narr_UseKnowledgeToFindSpellbook": "Use your knowledge to find the spell book.",
 }
 SFX = {
     "kq3/assets/audio/sfx/sfx_thrust.ogg": "synth 1.0 brownnoise lowpass 500 tremolo 18 30 gain -8",
     "kq3/assets/audio/sfx/sfx_distresssignal.ogg":
         "synth 0.25 sine 1200 pad 0 0.15 : synth 0.25 sine 1200 pad 0 0.15 : synth 0.25 sine 900 pad 0 0.15 : "
         "synth 0.6 sine 1200:600 fade 0 0.6 0.3 gain -12",
+    # The goblins' swish when they swap places.
+    "kq3/assets/audio/sfx/sfx_whip.ogg": "synth 0.25 pinknoise bandpass 2000 1500 fade 0.01 0.25 0.12 gain -4",
 }
 MUSIC = {
     "kq3/assets/audio/music/galaxy.ogg":
         "synth 0.5 sine 220 : synth 0.5 sine 330 : synth 0.5 sine 277 : synth 0.5 sine 440 : synth 0.5 sine 370 : "
         "synth 0.5 sine 330 : synth 0.5 sine 247 : synth 1.0 sine 294 reverb 60 gain -16",
+    # Hyperspace: a fast pulsing drone over a rising arpeggio.
+    "kq3/assets/audio/music/hyperspeed.ogg":
+        "synth 0.25 square 220 : synth 0.25 square 277 : synth 0.25 square 330 : synth 0.25 square 440 : "
+        "synth 0.25 square 247 : synth 0.25 square 311 : synth 0.25 square 370 : synth 0.25 square 494 "
+        "tremolo 8 40 lowpass 1800 gain -20",
 }
 NAMED_FILES = [
     "kq3/assets/images/ui/location-indicator.png",
@@ -116,6 +183,12 @@ NAMED_FILES = [
     "kq3/assets/audio/sfx/sfx_thrust.wav",
     "kq3/assets/audio/sfx/sfx_distresssignal.wav",
     "kqworld/assets/world/galaxy/spaceship.json",
+    "kq3/assets/images/world/galaxy/map/background.png",
+    "kq3/assets/images/world/galaxy/map/portal.png",
+    "kq3/assets/images/world/galaxy/map/unknown.png",
+    "kq3/assets/images/world/objects/knowledgetree.json",
+    "kq3/assets/audio/music/hyperspeed.mp3",
+    "kq3/assets/audio/sfx/sfx_whip.wav",
 ]
 
 
@@ -281,7 +354,93 @@ def galaxy_library():
                                                           {"frame": 29, "alpha": 1}]})
     clips.append({"class_name": "kq3.objects.distresssignal", "frame_count": 30, "labels": {"loop": 0},
                   "actions": {"29": ["goto:0"]}, "layers": ring_layers})
+    # A blue rock tumbling through hyperspace, with a pale tail behind it (above: it falls down the screen).
+    shapes["meteor_tail"] = [path("M -34 -10 C -30 -70 -10 -110 0 -130 C 10 -110 30 -70 34 -10 Z", "#B3E5FC",
+                                  fill_opacity=0.45)]
+    shapes["meteor_rock"] = [path(poly([(-40, -8), (-28, -34), (2, -42), (32, -28), (42, 4), (26, 34), (-6, 42),
+                                        (-34, 26)]), "#42A5F5", "#0D47A1", 5),
+                             circle(-12, -12, 10, "#1E88E5", "#0D47A1", 3), circle(16, 12, 7, "#1E88E5", "#0D47A1", 3),
+                             circle(10, -22, 4, "#90CAF9")]
+    clips.append({"class_name": "kq3.objects.meteor_blue", "layers": [{"show": "meteor_tail"}, {"show": "meteor_rock"}]})
     return {"out": "kq3/assets/images/galaxy/galaxy.json", "shapes": shapes, "clips": clips}
+
+
+# The galaxy map's galaxies on its background picture (x, y; the portal's turn is the map's own).
+MAP_GALAXIES = [(137, 176), (527, 71), (789, 143), (902, 345), (797, 598), (568, 694), (301, 624), (218, 394),
+                (403, 252), (670, 315), (497, 469)]
+MAP_W, MAP_H = 1024, 768
+
+
+def map_background():
+    """Deep space with a dotted route through the eleven galaxies in journey order."""
+    import random
+    rng = random.Random(7)
+    parts = [f'<rect width="{MAP_W}" height="{MAP_H}" fill="#0B1030"/>',
+             '<ellipse cx="300" cy="250" rx="300" ry="170" fill="#4527A0" fill-opacity="0.35"/>',
+             '<ellipse cx="760" cy="520" rx="320" ry="200" fill="#00838F" fill-opacity="0.25"/>',
+             '<ellipse cx="560" cy="330" rx="200" ry="120" fill="#AD1457" fill-opacity="0.2"/>']
+    for _ in range(140):
+        x, y, r = rng.uniform(0, MAP_W), rng.uniform(0, MAP_H), rng.choice([1, 1, 1.5, 2])
+        parts.append(f'<circle cx="{rnd(x)}" cy="{rnd(y)}" r="{r}" fill="#FFFFFF" fill-opacity="{rnd(rng.uniform(0.4, 1))}"/>')
+    route = " L ".join(f"{x} {y}" for x, y in MAP_GALAXIES)
+    parts.append(f'<path d="M {route}" fill="none" stroke="#FFF59D" stroke-width="6" stroke-dasharray="4 18" '
+                 'stroke-linecap="round" stroke-opacity="0.8"/>')
+    for x, y in MAP_GALAXIES:
+        parts.append(f'<circle cx="{x}" cy="{y}" r="70" fill="#FFFFFF" fill-opacity="0.06"/>')
+    return svg(MAP_W, MAP_H, "\n".join(parts))
+
+
+def map_portal():
+    """A reached galaxy: a swirling spiral, its arms pointing up before it is turned."""
+    arms = []
+    for k, colour in enumerate(("#E040FB", "#7C4DFF", "#40C4FF")):
+        a = k * 120
+        arms.append(f'<path d="M 60 60 C 60 20 100 14 112 40 C 96 26 76 34 74 56 Z" fill="{colour}" '
+                    f'transform="rotate({a} 60 60)" fill-opacity="0.9"/>')
+    return svg(120, 120, "\n".join([
+        '<circle cx="60" cy="60" r="56" fill="#311B92" fill-opacity="0.6"/>', *arms,
+        '<circle cx="60" cy="60" r="16" fill="#FFFFFF"/>', '<circle cx="60" cy="60" r="26" fill="#FFF59D" fill-opacity="0.5"/>']))
+
+
+def map_unknown():
+    """A galaxy not yet reached: a dim dashed ring with a question mark."""
+    return svg(100, 100, "\n".join([
+        '<circle cx="50" cy="50" r="44" fill="#263238" fill-opacity="0.7" stroke="#90A4AE" stroke-width="5" '
+        'stroke-dasharray="10 8"/>',
+        '<path d="M 36 38 C 36 20 64 20 64 38 C 64 50 50 50 50 62" fill="none" stroke="#CFD8DC" stroke-width="8" '
+        'stroke-linecap="round"/>', '<circle cx="50" cy="76" r="5" fill="#CFD8DC"/>']))
+
+
+# Knowledge tree: frames 0 idle; each sign's pop-up is POPUP_FRAMES frames (the crown swells and settles).
+POPUPS = 8
+POPUP_FRAMES = 8
+
+
+def knowledge_tree_library():
+    """The tree stands on its trunk's foot (the origin) and is about 300 points tall."""
+    shapes = {
+        "tree_trunk": [path("M -26 0 C -20 -60 -18 -120 -14 -170 L 14 -170 C 18 -120 20 -60 26 0 Z", "#8D6E63", "#4E342E", 5),
+                       path("M -14 -120 C -40 -140 -60 -150 -80 -170", None, "#6D4C41", 10),
+                       path("M 14 -110 C 40 -130 60 -140 84 -160", None, "#6D4C41", 10),
+                       ellipse(0, -2, 60, 10, "#33691E", fill_opacity=0.5)],
+        "tree_crown": [circle(-70, -190, 55, "#43A047", "#1B5E20", 5), circle(70, -190, 55, "#43A047", "#1B5E20", 5),
+                       circle(0, -240, 75, "#66BB6A", "#1B5E20", 5),
+                       circle(-30, -250, 10, "#FFEB3B"), circle(35, -215, 9, "#FFEB3B"), circle(-75, -180, 8, "#FFEB3B"),
+                       circle(78, -200, 8, "#FFEB3B"), circle(10, -290, 7, "#FFEB3B")],
+    }
+    labels, actions, keys = {}, {"0": ["stop"]}, [{"frame": 0, "scale": 1, "tween": False}]
+    for k in range(1, POPUPS + 1):
+        start = 1 + (k - 1) * POPUP_FRAMES
+        end = start + POPUP_FRAMES - 1
+        labels[f"popup{k}"] = start
+        actions[str(end)] = ["stop"]
+        keys += [{"frame": start, "scale": 1, "tween": False}, {"frame": start + 2, "scale": 1.12},
+                 {"frame": end, "scale": 1}]
+    labels["idle"] = 0
+    clip = {"class_name": "kq3.world.objects.knowledgetree", "frame_count": 1 + POPUPS * POPUP_FRAMES,
+            "labels": labels, "actions": actions,
+            "layers": [{"show": "tree_trunk"}, {"show": "tree_crown", "keys": keys}]}
+    return {"out": "kq3/assets/images/world/objects/knowledgetree.json", "shapes": shapes, "clips": [clip]}
 
 
 def spaceship_library():
@@ -383,7 +542,8 @@ def required_symbols():
     lines = ["# Clips the third edition's space worlds show, with the labels they play on them."]
     lines += [f"{symbol}\t" for symbol, _, _, _ in THEMES.values()]
     lines += ["kq3.objects.portal\t", "kq3.objects.flagred\t", "kq3.objects.distresssignal\tloop",
-              "kqshared.objects.spaceship\tidle,burn,land"]
+              "kqshared.objects.spaceship\tidle,burn,land", "kq3.objects.meteor_blue\t",
+              "kq3.world.objects.knowledgetree\t" + ",".join(f"popup{k}" for k in range(1, POPUPS + 1))]
     lines += [f"kq.images.{a}\t" for _, _, _, a in PARTS] + ["kq.images.hat_kingcrown_gold\t"]
     return "\n".join(lines) + "\n"
 
@@ -397,6 +557,10 @@ def build():
         "libraries/kq3_galaxy.json": dump_library(galaxy_library()),
         "libraries/kq3_spaceship.json": dump_library(spaceship_library()),
         "libraries/kq3_parts.json": dump_library(parts_library()),
+        "libraries/kq3_knowledge.json": dump_library(knowledge_tree_library()),
+        "raster/kq3/assets/images/world/galaxy/map/background.svg": map_background(),
+        "raster/kq3/assets/images/world/galaxy/map/portal.svg": map_portal(),
+        "raster/kq3/assets/images/world/galaxy/map/unknown.svg": map_unknown(),
         "raster/kq3/assets/images/ui/location-indicator.svg": location_indicator(),
         "raster/kq3/assets/images/characters/shopkeeper.svg": shopkeeper(),
         "narration.tsv": narration_table(),
