@@ -14,7 +14,10 @@
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/ui/RoundButton.h"
+#include "kqcore/world/CameraController.h"
 #include "kqcore/world/TubeEntrance.h"
+#include "qorkit/QORCamera.h"
+#include "qorkit/geom/QORRect.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,16 @@ TEST_F(Journey, APrizePickedAfterAGameIsGivenWhenTheNextGameIsWon) {
     kqcore::monster::Monster& monster = *island()->get_monster();
     EXPECT_GT(framesUntil([&] { return monster.monsterData && monster.monsterData->hasPart(part.get()); }, 60), 0)
         << "the king's thanks end with the part on the monster";
+    // The camera closes in on the hand-over with the monster and the king both in the frame.
+    run(1.1);
+    IslandWorld& w = *island();
+    EXPECT_GT(w.cameraController->get_zoom(), 1.0);
+    const qorkit::geom::QORRect shown = w.camera->get_worldViewportBounds();
+    qorkit::geom::QORRect figure;
+    for (qorkit::QORObject* o : {static_cast<qorkit::QORObject*>(&monster), static_cast<qorkit::QORObject*>(w._king.get())})
+        EXPECT_TRUE(shown.containsRect(o->getBoundsWorld(figure)))
+            << figure.x << "," << figure.y << " " << figure.width << "x" << figure.height << " outside " << shown.x
+            << "," << shown.y << " " << shown.width << "x" << shown.height;
 }
 
 TEST_F(Journey, TheIslandsLastGameFixesAShipPartAndTheMapTakesTheMonsterToTheNextIsland) {

@@ -24,11 +24,13 @@
 #include "kqcore/world/ExploringWorld.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/WorldObjectData.h"
+#include "qorkit/QORCamera.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/audio/QORAudio.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/text/IFont.h"
@@ -61,9 +63,28 @@ IslandScripts::Item randomFoodRecord() {
     return kqcore::Content::get(ids[std::min(i, ids.size() - 1)]);
 }
 
+// The camera closes in on the monster, the king beside it and the prize's spot together, at most to
+// zoom 1.8: on the monster alone that zoom would leave the king out of the frame.
+void frameHandOver(CameraController& camera, Monster& m, King& king) {
+    qorkit::geom::QORRect shown, kingBounds;
+    m.getBoundsWorld(shown);
+    king.getBoundsWorld(kingBounds);
+    shown.union_(kingBounds);
+    const auto& spot = IslandScripts::monsterResetPosition;
+    shown.extend(spot.x, spot.y + 70);
+    constexpr double margin = 60;
+    const double w = shown.width + 2 * margin, h = shown.height + 2 * margin;
+    double zoom = 1.8;
+    if (w > 0 && camera.camera) zoom = std::min(zoom, camera.camera->viewportWidth / w);
+    if (h > 0 && camera.camera) zoom = std::min(zoom, camera.camera->viewportHeight / h);
+    qorkit::geom::QORVector2D centre;
+    camera.setPosition(shown.getCenter(centre), 1);
+    camera.setZoom(std::max(zoom, 1.0), 1);
+}
+
 // The chosen prize goes to the monster: a part is worn at once, a food appears before it.
-void givePrize(const Ref<Monster>& m, const IslandScripts::Item& item) {
-    if (CameraController* camera = cameraOf(*m)) camera->setZoom(1.8, 1);
+void givePrize(const Ref<Monster>& m, const Ref<King>& king, const IslandScripts::Item& item) {
+    if (CameraController* camera = cameraOf(*m)) frameHandOver(*camera, *m, *king);
     if (m->world) kqcore::Effects::starRing(*m->world, m->get_position().x, m->get_position().y - 40);
     m->visual->play("flip2");
     kqcore::Audio::cheer();
@@ -135,12 +156,15 @@ IslandScripts::Script IslandScripts::thanksForLetters(Monster& monster, King& ki
         .wait(2)
         .playSound(std::string(SFX_STAR))
         .animate(1).position(reset.x, reset.y - 35).rotateBy(6.28318530718).scale(0.5, 0.5).alpha(0).wait()
-        .exec([m, item] { givePrize(m, item); })
+        .exec([m, k, item] { givePrize(m, k, item); })
         .wait(1)
         .exec([m] { m->visual->play("wiggle"); })
         .wait(2)
         .exec([m] {
-            if (CameraController* camera = cameraOf(*m)) camera->setZoom(1, 1);
+            if (CameraController* camera = cameraOf(*m)) {
+                camera->setTarget(m.get(), 1);
+                camera->setZoom(1, 1);
+            }
         });
     return script;
 }
