@@ -1,7 +1,9 @@
 // The first edition's islands through the real program: a player whose Pebble Path save is on the
 // meadow opens it, where the king reminds the monster of its letters; a tube leads into a minigame
-// and the minigame's back button back to the meadow and the king; the save still holds the
-// player's place. Killed there, the next start opens the meadow again.
+// and the minigame's back button back to the meadow and the king. Into the tube again, the minigame
+// is played to its end: back on the meadow the king thanks the monster and offers the next prizes,
+// and the save holds the next letter sound and the chosen prize. Killed there, the next start opens
+// the meadow again, at that letter sound.
 #include "ReplayFixture.h"
 
 #include <signal.h>
@@ -31,7 +33,7 @@ std::size_t occurrences(const std::string& in, const std::string& what) {
 
 }  // namespace
 
-TEST_F(ReplayFixture, PebblePathTubeIntoAMinigameAndBackToTheKingThenResumeOnTheIsland) {
+TEST_F(ReplayFixture, PebblePathTubeIntoAMinigameBackThenPlayedToItsEndThenResumeOnTheIsland) {
     // A player with a monster on Pebble Path, made by the new-player flow.
     expectCleanExit(run("new_player.txt", 1600));
     Dynamic user = readDocument("user.json");
@@ -43,29 +45,31 @@ TEST_F(ReplayFixture, PebblePathTubeIntoAMinigameAndBackToTheKingThenResumeOnThe
     save.set("current_gpc", Dynamic("a"));
     { std::ofstream(docs / "user.json") << user.toJson(); }
 
-    // Killed once the monster is back on the meadow before the king.
-    const std::string entered = "[KQ1] Entering kq1_meadow at a";
+    // Killed once the prize is chosen on the meadow after the minigame won.
     pid_t pid = start(endless("pebble_path_island.txt").string(), 1L << 30);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
-    while (std::chrono::steady_clock::now() < deadline && !shotWritten("24-meadow-back.png"))
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(12);
+    while (std::chrono::steady_clock::now() < deadline && !shotWritten("28-prize-chosen.png"))
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     kill(pid, SIGKILL);
     Outcome played = finish(pid);
     ASSERT_EQ(played.signal, SIGKILL) << "the run ended before it was killed";
-    EXPECT_NE(played.out.find("[KQ1] Into the tube of game_build"), std::string::npos) << played.out;
-    EXPECT_EQ(occurrences(played.out, entered), 2u) << "opened, then back from the minigame: " << played.out;
+    EXPECT_EQ(occurrences(played.out, "[KQ1] Into the tube of game_build"), 2u) << played.out;
+    EXPECT_EQ(occurrences(played.out, "[KQ1] Entering kq1_meadow at a"), 3u)
+        << "opened, back from the minigame left, back from the minigame won: " << played.out;
     Dynamic stored = readDocument("user.json");
-    EXPECT_EQ(text(firstSave(stored).get("current_gpc")), "a");
+    EXPECT_EQ(text(firstSave(stored).get("current_gpc")), "t") << "the next letter sound";
+    EXPECT_EQ(text(firstSave(stored).get("current_goal")), "food_cherry") << "the chosen prize";
     EXPECT_EQ(text(firstSave(stored).get("game_id")), "kq1");
     EXPECT_EQ(text(stored.get("players").get(std::size_t(0)).get("current_game_id")), "kq1");
 
     // The next start opens the meadow where the save is.
     Outcome again = run("pebble_path_resume.txt", 1300);
     expectCleanExit(again);
-    EXPECT_EQ(occurrences(again.out, entered), 1u) << again.out;
+    EXPECT_EQ(occurrences(again.out, "[KQ1] Entering kq1_meadow at t"), 1u) << again.out;
     EXPECT_EQ(again.out.find("World kq1.world.KQ1IntroWorld"), std::string::npos) << "no new game: " << again.out;
-    for (const char* shot : {"22-meadow.png", "23-minigame.png", "24-meadow-back.png", "31-meadow-again.png"})
+    for (const char* shot : {"22-meadow.png", "23-minigame.png", "24-meadow-back.png", "25-first-round-built.png",
+                             "26-king-thanks.png", "27-prize-selector.png", "28-prize-chosen.png", "31-meadow-again.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
 }
 
