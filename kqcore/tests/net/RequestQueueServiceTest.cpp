@@ -66,7 +66,9 @@ TEST(RequestQueueService, EveryRequestIsReportedOnceWhateverTheServiceAnswers) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         service.setFailure(cases[i].path, cases[i].failure);
         auto request = qorkit::make<Request>();
-        request->timeout = 0.25;
+        // Only the slow answer may run out of time: a loaded machine can take far longer than a
+        // quarter of a second over the others, which must still come back as their service answered.
+        request->timeout = cases[i].failure == F::Slow ? 0.25 : 30.0;
         request->retries = 1;
         auto& mine = reports[i];
         request->onSuccess = [&mine](const Ref<Request>&) { mine.push_back("ok"); };
