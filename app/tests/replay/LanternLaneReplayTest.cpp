@@ -2,12 +2,14 @@
 // walks the first journey past its tricky word and enters the first village by the world map; a
 // player whose save stands at the first village's introduction plays it until the first games' goal
 // is saved, is killed there, and the next start enters that village again at that goal; a tube
-// there leads into a minigame and its back button back to the village.
+// there leads into a minigame and its back button back to the village. A minigame played to its end
+// there brings the monster back to the village and its next goal, where the next start resumes.
 #include "ReplayFixture.h"
 
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -84,6 +86,55 @@ TEST_F(ReplayFixture, LanternLaneVillageIntroductionThenResumeWhereTheSaveIs) {
     EXPECT_EQ(again.out.find("[KQ2] Cannot enter"), std::string::npos) << again.out;
     EXPECT_EQ(currentGoal(readDocument("user.json")), "eg_v1_gpc1");
     for (const char* shot : {"22-village-intro.png", "31-village-again.png", "32-minigame.png", "33-village-back.png"})
+        EXPECT_TRUE(shotWritten(shot)) << shot;
+}
+
+TEST_F(ReplayFixture, LanternLaneMinigameFinishedMovesTheVillageOnAndTheNextStartResumesThere) {
+    // A player with a monster, made by the new-player flow, her save at the first village's first games.
+    sendAnalyticsToService();
+    expectCleanExit(run("new_player.txt", 1600));
+    Dynamic user = readDocument("user.json");
+    ASSERT_TRUE(user.isObject());
+    ASSERT_EQ(user.get("players").size(), 1u);
+    Dynamic player = user.get("players").get(std::size_t(0));
+    player.set("current_game_id", Dynamic("kq2"));
+    Dynamic save = player.get("saves").get(std::size_t(0));
+    save.set("game_id", Dynamic("kq2"));
+    save.set("current_goal", Dynamic("eg_v1_gpc1"));
+    save.set("current_gpc", Dynamic("ch"));
+    { std::ofstream(docs / "user.json") << user.toJson(); }
+
+    // The villager introduces the letter sound and its games; the monster goes down the running
+    // game's tube and plays it to its end; back in the village, the next goal's games are
+    // introduced. Killed then.
+    pid_t pid = start(endless("lantern_lane_minigame.txt").string(), 1L << 30);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+    while (std::chrono::steady_clock::now() < deadline &&
+           (currentGoal(readDocument("user.json")) != "eg_v1_words1" || !shotWritten("47-village-next-goal.png")))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    kill(pid, SIGKILL);
+    Outcome played = finish(pid);
+    ASSERT_EQ(played.signal, SIGKILL) << "the run ended before it was killed";
+    const std::string entered = "[KQ2] Entering kq2_v1 at eg_v1_gpc1";
+    const std::size_t first = played.out.find(entered);
+    ASSERT_NE(first, std::string::npos) << played.out;
+    EXPECT_NE(played.out.find(entered, first + 1), std::string::npos) << "back from the minigame: " << played.out;
+    const std::vector<std::string> events = analyticsNames();
+    for (const char* event : {"kq2_onboarding_start_minigame_1", "kq2_onboarding_complete_minigame_1"})
+        EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
+    Dynamic stored = readDocument("user.json").get("players").get(std::size_t(0)).get("saves").get(std::size_t(0));
+    EXPECT_EQ(stored.get("current_goal").isString() ? stored.get("current_goal").asString() : "", "eg_v1_words1");
+    EXPECT_EQ(stored.get("current_gpc").isString() ? stored.get("current_gpc").asString() : "", "ch");
+
+    // The next start enters the village at that goal.
+    Outcome again = run("lantern_lane_next_goal.txt", 1300);
+    expectCleanExit(again);
+    EXPECT_NE(again.out.find("[KQ2] Entering kq2_v1 at eg_v1_words1"), std::string::npos) << again.out;
+    EXPECT_EQ(currentGoal(readDocument("user.json")), "eg_v1_words1");
+    for (const char* shot : {"41-village-games.png", "42-running-game.png", "43-junction.png", "44-jumps.png",
+                             "45-minigame-finished.png", "46-village-back.png", "47-village-next-goal.png",
+                             "51-village-next-goal-again.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
 }
 
