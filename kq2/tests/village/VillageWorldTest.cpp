@@ -13,6 +13,7 @@
 #include "kqcore/phonics/BaseView.h"
 #include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/trickys/Tricky.h"
+#include "kqcore/ui/Shop.h"
 #include "kqcore/ui/TrickyHunt.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/UIController.h"
@@ -125,6 +126,12 @@ TEST_F(VillageTest, TheEndingOpensTheExitAndBringsTheShopkeeper) {
     EXPECT_FALSE(v._exitGates->get_collidable());
     EXPECT_DOUBLE_EQ(v._shopKeeper->get_alpha(), 1);
     EXPECT_TRUE(v._shopKeeper->get_activatable());
+    // Reached, the shopkeeper opens the shop over the village.
+    v.activatedObject(v.get_monster(), v._shopKeeper.get());
+    ASSERT_TRUE(stepUntil([&] { return game->world.get() != &v; }, 5)) << "no shop opened";
+    bool shop = false;
+    game->world->objects->each([&](qorkit::QORObject* o) { shop = shop || dynamic_cast<kqcore::ui::Shop*>(o); });
+    EXPECT_TRUE(shop);
 }
 
 TEST_F(VillageTest, GoldenOfTheFirstVillageAtItsFirstGames) {
