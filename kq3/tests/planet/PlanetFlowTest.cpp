@@ -148,6 +148,12 @@ TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     EXPECT_NEAR(all<kqcore::objects::TreasureChest>()[0]->get_position().x, 2100, 1);
     EXPECT_TRUE(rooms[2]->_doors[0]->open);
     EXPECT_EQ(chapter->nextWorlds, 0);
+    // Back at the finished trampoline the monster is left alone: no new trampoline, no minigame.
+    put(entrance->get_position().x, entrance->get_position().y + 40);
+    stepper->frames(60);
+    EXPECT_TRUE(entrance->get_complete());
+    EXPECT_EQ(all<missions::Trampoline>().size(), 0u);
+    EXPECT_EQ(game->world.get(), planet.get());
 
     // The spellbook end: open the book, pick a wrong word, then the two right ones.
     auto end = qorkit::cast<missions::SpellbookEnd>(rooms[3]->currentMission);
