@@ -227,8 +227,6 @@ TEST_F(Alerts, LaunchWithUserRestsAndBreathes) {
     EXPECT_LE(s, 1.1);
 }
 
-}  // namespace
-
 // Pop-up panels are opaque: over the dimmed screen, the screen's own picture never shows through
 // their text (the dimming overlay itself stays see-through).
 TEST_F(Alerts, PopUpPanelsHideTheScreenBehindThem) {
@@ -266,3 +264,5 @@ TEST_F(Alerts, PopUpPanelsHideTheScreenBehindThem) {
         settle();
     }
 }
+
+}  // namespace

@@ -187,8 +187,9 @@ TEST_F(BalloonTest, TheWordStaysClearOfTheStarCounterAndTheProgressBar) {
             EXPECT_FALSE(overlap(shown, bounds(*b->ui->_progressBar))) << shown.x << " " << shown.width;
             EXPECT_LT(shown.y, bounds(*b->ui->_starCounter).y + bounds(*b->ui->_starCounter).height)
                 << "the word is at the counters' height";
-            if (x == width / 2 && std::string(w) == "at")
+            if (x == width / 2 && std::string(w) == "at") {
                 EXPECT_NEAR(shown.x + shown.width / 2, x, 1) << "centred on the monster";
+            }
         }
         b->dispose();
     }
