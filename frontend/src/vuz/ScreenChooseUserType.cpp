@@ -32,7 +32,7 @@ qorkit::Ref<kqui::Panel> ScreenChooseUserType::_new(const Dynamic& style,
     panel->setColumnSize(0.5, 20);
     for (const Choice& c : kChoices) {
         Dynamic content = Dynamic::object({
-            {"image", Dynamic(qorkit::assets::QORAssets::getGraphic(std::string(c.image)))},
+            {"image", qorkit::assets::QORAssets::getGraphic(std::string(c.image))},
             {"text", c.text},
         });
         auto button = panel->addButton(content, listener, c.id);

@@ -34,10 +34,9 @@ Dynamic VuzUtils::resolveStyle(const Dynamic& base, const Dynamic& overrides) {
 Dynamic VuzUtils::createDefaultStyle(std::optional<double> baseFontSize, const Text& logoPath, const Text& cacheTag) {
     auto font = qorkit::make<qorkit::text::QORBitmapFont>("kqoog/assets/font_vuz.fnt");
     double size = baseFontSize && *baseFontSize > 0 ? *baseFontSize : Consts::TEXT_BASE_FONT_SIZE;
-    Dynamic fontValue(font);
 
     Dynamic text = Dynamic::object({
-        {"font", fontValue},
+        {"font", font},
         {"textSize", size},
         {"textColor", Consts::TEXT_COLOR},
         {"textAlign", 2},
@@ -59,7 +58,7 @@ Dynamic VuzUtils::createDefaultStyle(std::optional<double> baseFontSize, const T
 
     Dynamic primary = buttonFill(Consts::COLOR_PINK);
     return Dynamic::object({
-        {"font", fontValue},
+        {"font", font},
         {"textStyle", text},
         {"smallTextStyle", textVariant({{"textSize", Consts::TEXT_SMALL_FONT_SIZE}})},
         {"titleTextStyle", textVariant({{"textSize", Consts::TEXT_TITLE_FONT_SIZE}, {"textAlign", 0}})},

@@ -37,7 +37,7 @@ void VuzWorld::transitionToSettings(std::optional<bool> backToExisting) {
     Dynamic players = curUser.get("players");
     Dynamic options = Dynamic::object({
         {"includeSignOut", !_classMode && WebUtils::userOrAnyPlayerIsLoggedIn(curUser)},
-        {"exampleMusic", Dynamic(_exampleMusic)},
+        {"exampleMusic", _exampleMusic},
         {"musicVolume", _settings.has("music_volume") ? _settings.get("music_volume") : Dynamic(1)},
         {"musicMaxVolume", 0.4},
         {"includesClassMode", _classModeAvailable},

@@ -23,6 +23,7 @@
 #include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 #include <algorithm>
 #include <functional>
@@ -157,10 +158,10 @@ qorkit::QORWorld* KQ1Chapter::_transitionTo(const char* worldClass, const std::v
 void KQ1Chapter::transitionToIntro() {
     areaId = "kq1_intro";
     // Without the intro the story starts on the map.
-    if (!_transitionTo(INTRO_WORLD, {qorkit::Dynamic(save)})) _playIslandCrash(transitionToIslandsMap());
+    if (!_transitionTo(INTRO_WORLD, qorkit::dynamicArgs(save))) _playIslandCrash(transitionToIslandsMap());
 }
 
-qorkit::QORWorld* KQ1Chapter::transitionToIslandsMap() { return _transitionTo(MAP_WORLD, {qorkit::Dynamic(save)}); }
+qorkit::QORWorld* KQ1Chapter::transitionToIslandsMap() { return _transitionTo(MAP_WORLD, qorkit::dynamicArgs(save)); }
 
 namespace {
 // The map's sequence ends the map world, as any world ends.
@@ -201,7 +202,7 @@ IslandWorld* KQ1Chapter::transitionToIsland(const Ref<IslandData>& island) {
     _islandIndex = at == _islands.end() ? -1 : static_cast<int>(at - _islands.begin());
     kqcore::Log::info("[KQ1] Entering " + island->id + " at " +
                       (save && save->currentGPC ? save->currentGPC->token : std::string("no letter sound")));
-    auto* islandWorld = dynamic_cast<IslandWorld*>(_transitionTo(ISLAND_WORLD, {qorkit::Dynamic(save), qorkit::Dynamic(island)}));
+    auto* islandWorld = dynamic_cast<IslandWorld*>(_transitionTo(ISLAND_WORLD, qorkit::dynamicArgs(save, island)));
     if (!islandWorld) return nullptr;
     islandWorld->onChoosePrize = [this](const Ref<kqcore::data::BaseData>& prize) { chosePrize(prize); };
     islandWorld->onEnterTube = [this](const Ref<kqcore::games::GameInstanceProperties>& p) { transitionToAdventure(p); };

@@ -18,6 +18,7 @@
 #include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/Regex.h"
 
@@ -254,7 +255,7 @@ void KQ2Chapter::resumeExistingGame(const Ref<Save>& s) {
     }
 }
 
-void KQ2Chapter::transitionToIntro() { _enterWorld(INTRO_WORLD, {Dynamic(save)}); }
+void KQ2Chapter::transitionToIntro() { _enterWorld(INTRO_WORLD, qorkit::dynamicArgs(save)); }
 
 qorkit::QORWorld* KQ2Chapter::_enterWorld(const char* worldClass, const std::vector<Dynamic>& args) {
     try {
@@ -332,7 +333,7 @@ qorkit::QORWorld* KQ2Chapter::transitionToWorld(const WorldRef& w, const Ref<Sav
     areaId = w->id;
     const char* worldClass = w->get_isVillage() ? VILLAGE_WORLD : JOURNEY_WORLD;
     kqcore::Log::info("[KQ2] Entering " + w->id.value_or("") + " at " + s->currentGoal.value_or(""));
-    qorkit::QORWorld* made = _enterWorld(worldClass, {Dynamic(s), Dynamic(w)});
+    qorkit::QORWorld* made = _enterWorld(worldClass, qorkit::dynamicArgs(s, w));
     if (auto* village = dynamic_cast<world::VillageWorld*>(made)) registerVillageCallbacks(village);
     return made;
 }
@@ -352,7 +353,7 @@ qorkit::QORWorld* KQ2Chapter::transitionToJourney(const WorldRef& w, const Ref<S
     return w->get_isVillage() ? nullptr : made;
 }
 
-void KQ2Chapter::transitionToWorldMap(const Ref<Save>& s) { _enterWorld(WORLD_MAP, {Dynamic(s)}); }
+void KQ2Chapter::transitionToWorldMap(const Ref<Save>& s) { _enterWorld(WORLD_MAP, qorkit::dynamicArgs(s)); }
 
 void KQ2Chapter::updateSave(const std::optional<std::string>& goalId, const Ref<kqcore::phonics::GPCData>& gpc) {
     save->currentGoal = goalId;

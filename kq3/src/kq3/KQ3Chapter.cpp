@@ -23,6 +23,7 @@
 #include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 #include <algorithm>
 
@@ -186,7 +187,7 @@ void KQ3Chapter::resumeExistingGame(const Ref<Save>& s) {
 
 void KQ3Chapter::transitionToIntro() {
     GPC last = gpcSequence && !gpcSequence->empty() ? gpcSequence->back() : GPC();
-    game->transitionToWorldClass(INTRO_WORLD, {Dynamic(save), planetList(planetGroupFor(last))});
+    game->transitionToWorldClass(INTRO_WORLD, qorkit::dynamicArgs(save, planetList(planetGroupFor(last))));
 }
 
 void KQ3Chapter::openPathToNextPlanet(GalaxyWorld& galaxy, const GPC& gpc) {
@@ -219,7 +220,7 @@ GalaxyWorld* KQ3Chapter::transitionToGalaxyForGPC(const GPC& gpc) {
     }
     areaId = "kq3_galaxy_" + gpc->token;
     auto* galaxy = dynamic_cast<GalaxyWorld*>(
-        game->transitionToWorldClass(GALAXY_WORLD, {Dynamic(save), planetList(planetGroupFor(gpc)), Dynamic(gpc)}));
+        game->transitionToWorldClass(GALAXY_WORLD, qorkit::dynamicArgs(save, planetList(planetGroupFor(gpc)), gpc)));
     Ref<KQ3Chapter> self(this);
     if (galaxy) galaxy->onLandOnPlanet = [self](const PlanetRef& planet) { self->landedOnPlanet(planet); };
     return galaxy;
@@ -237,7 +238,7 @@ GalaxyWorld* KQ3Chapter::transitionToGalaxySandbox(const GPC& gpc) {
     areaId = "kq3_sandbox";
     _planetIdx = -1;
     auto* galaxy = dynamic_cast<GalaxyWorld*>(game->transitionToWorldClass(
-        SANDBOX_WORLD, {Dynamic(save), planetList(_planets ? *_planets : std::vector<PlanetRef>()), Dynamic(gpc)}));
+        SANDBOX_WORLD, qorkit::dynamicArgs(save, planetList(_planets ? *_planets : std::vector<PlanetRef>()), gpc)));
     Ref<KQ3Chapter> self(this);
     if (galaxy) galaxy->onLandOnPlanet = [self](const PlanetRef& planet) { self->landedOnPlanet(planet); };
     return galaxy;
@@ -257,8 +258,10 @@ void KQ3Chapter::transitionToPlanetWithStartPosition(const PlanetRef& planet,
         return;
     }
     if (planet->gpc) areaId = "kq3_planet_" + planet->gpc->token;
-    Dynamic startArg = start ? Dynamic(qorkit::make<qorkit::geom::QORVector2D>(start->x, start->y)) : Dynamic();
-    game->transitionToWorldClass(PLANET_WORLD, {Dynamic(planet->map), Dynamic(planet->theme), Dynamic(save), startArg});
+    // No start point gives a null argument.
+    Ref<qorkit::geom::QORVector2D> startPoint;
+    if (start) startPoint = qorkit::make<qorkit::geom::QORVector2D>(start->x, start->y);
+    game->transitionToWorldClass(PLANET_WORLD, qorkit::dynamicArgs(planet->map, planet->theme, save, startPoint));
 }
 
 void KQ3Chapter::transitionToPlanetAndObjectOfType(const PlanetRef& planet, const std::string& objectClass, double dx,
@@ -281,18 +284,18 @@ void KQ3Chapter::transitionToHyperspeed() {
     const char* worldClass =
         save->currentGPC == kqcore::Phonics::getGPC(std::string(STAGE_ONE_GPC)) ? STAGE_ONE_END_WORLD : HYPERSPEED_WORLD;
     if (worldClassBuilt(worldClass)) {
-        game->transitionToWorldClass(worldClass, {Dynamic(save)});
+        game->transitionToWorldClass(worldClass, qorkit::dynamicArgs(save));
         return;
     }
     // A build without the journey between galaxies goes on as the galaxy map would.
-    if (worldClassBuilt(GALAXY_MAP)) game->transitionToWorldClass(GALAXY_MAP, {Dynamic(save)});
+    if (worldClassBuilt(GALAXY_MAP)) game->transitionToWorldClass(GALAXY_MAP, qorkit::dynamicArgs(save));
     else galaxyMapDone();
 }
 
 void KQ3Chapter::transitionToEndSequence() {
     if (worldClassBuilt(STAGE_TWO_END_WORLD))
         game->transitionToWorldClass(STAGE_TWO_END_WORLD,
-                                     {Dynamic(save), planetList(_planets ? *_planets : std::vector<PlanetRef>())});
+                                     qorkit::dynamicArgs(save, planetList(_planets ? *_planets : std::vector<PlanetRef>())));
     else stageTwoEndDone();
 }
 
@@ -325,7 +328,7 @@ void KQ3Chapter::transitionToNextWorld() {
     } else if (worldIs(current, STAGE_TWO_END_WORLD)) {
         stageTwoEndDone();
     } else if (worldIs(current, HYPERSPEED_BASE)) {
-        if (worldClassBuilt(GALAXY_MAP)) game->transitionToWorldClass(GALAXY_MAP, {Dynamic(save)});
+        if (worldClassBuilt(GALAXY_MAP)) game->transitionToWorldClass(GALAXY_MAP, qorkit::dynamicArgs(save));
         else galaxyMapDone();
     } else if (worldIs(current, GALAXY_MAP)) {
         galaxyMapDone();

@@ -23,6 +23,7 @@
 #include "qorkit/QORWorld.h"
 #include "qorkit/helpers/QORArrayUtils.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 #include "qorkit/runtime/PropertyTable.h"
 
 #include <algorithm>
@@ -127,14 +128,8 @@ Ref<qorkit::QORWorld> Game::transitionToAdventure(const Ref<games::GameInstanceP
         return {};
     }
     Ref<games::AdventureLearningGoals> goals = learningGoalsFor(*properties, *save, canExit);
-    // Made in place: copied out of an initializer list, the optimiser took the copies' text
-    // alternative for possibly unset.
-    std::vector<qorkit::Dynamic> args;
-    args.reserve(3);
-    args.emplace_back(save);
-    args.emplace_back(goals);
-    args.emplace_back(properties->properties);
-    Ref<qorkit::QORWorld> launched(transitionToWorldClass(properties->game->gameClass, args, segue));
+    Ref<qorkit::QORWorld> launched(transitionToWorldClass(
+        properties->game->gameClass, qorkit::dynamicArgs(save, goals, properties->properties), segue));
     return launched && isAdventureWorld(*launched) ? launched : Ref<qorkit::QORWorld>();
 }
 

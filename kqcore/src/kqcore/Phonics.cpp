@@ -172,7 +172,10 @@ Phonics::GPCList Phonics::getGPCsForString(const std::string& tokenisedWord) {
         }
         if (!matched) {
             std::string found;
-            for (std::size_t k = 0; k < result.size(); ++k) found += (k ? "," : "") + result[k]->toString();
+            for (std::size_t k = 0; k < result.size(); ++k) {
+                if (k) found += ',';
+                found += result[k]->toString();
+            }
             throw qorkit::Error("Word '" + tokenisedWord + "' contains an unrecognised grapheme. [" + found + "]");
         }
     }

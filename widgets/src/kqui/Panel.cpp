@@ -12,6 +12,7 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/text/QORText.h"
@@ -197,7 +198,7 @@ Ref<QORText> Panel::addTextLink(const std::string& text, OnActivate onActivate, 
 
 void Panel::_connect(Button& button, const Dynamic& link) {
     if (!link.isFunction()) return;
-    button.get_onActivate().connect([link](QORUIEvent* e) { link.call({Dynamic(Ref<QORUIEvent>(e))}); });
+    button.get_onActivate().connect([link](QORUIEvent* e) { link.call(qorkit::dynamicArgs(Ref<QORUIEvent>(e))); });
 }
 
 Ref<RectButton> Panel::buildButton(const Dynamic& content, const Dynamic& style, double width) {
@@ -276,7 +277,7 @@ Ref<Checkbox> Panel::addCheckbox(const Dynamic& content, bool selected, OnToggle
     if (Style::has(content, "link")) {
         const Dynamic link = content.get("link");
         l->onInputUp.connect([link](QORUIEvent* e) {
-            if (link.isFunction()) link.call({Dynamic(Ref<QORUIEvent>(e))});
+            if (link.isFunction()) link.call(qorkit::dynamicArgs(Ref<QORUIEvent>(e)));
         });
     } else {
         // The label flips the box silently and tells the caller directly, without the click.

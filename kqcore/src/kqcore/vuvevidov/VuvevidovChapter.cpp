@@ -7,6 +7,7 @@
 #include "kqcore/vuvevidov/VuvevidovSettings.h"
 #include "kqcore/vuvevidov/VuvevidovWorld.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 namespace kqcore::vuvevidov {
 
@@ -34,7 +35,7 @@ void VuvevidovChapter::tryStart() {
     if (!save || !game) return;
     _reportedComplete = false;
     qorkit::QORWorld* world =
-        game->transitionToWorldClass(WORLD_CLASS, {qorkit::Dynamic(save), qorkit::Dynamic(settings)});
+        game->transitionToWorldClass(WORLD_CLASS, qorkit::dynamicArgs(save, settings));
     if (auto* activity = dynamic_cast<VuvevidovWorld*>(world)) activity->fadeOutOnComplete = true;
 }
 
