@@ -9,6 +9,7 @@
 
 #include "kqcore/Game.h"
 #include "qorkit/runtime/Dynamic.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 #include "qorkit/runtime/Ref.h"
 #include "vuz/VuzDelegate.h"
 
@@ -70,7 +71,9 @@ public:
 
     App();
     ~App() override;
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init() override;
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     // App links are for the front end's web login; elsewhere they are dropped.
     void handleAppLink(const std::string& url) override;

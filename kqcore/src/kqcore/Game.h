@@ -11,6 +11,7 @@
 #include "qorkit/QORGame.h"
 #include "qorkit/core/QORSignal.h"
 #include "qorkit/runtime/Dynamic.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 #include "qorkit/runtime/Ref.h"
 
 #include <functional>
@@ -61,7 +62,9 @@ public:
     Game();
     ~Game() override;
     // Sets the game core's fields, then runs the engine's construction (adapter, input, assets).
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     virtual void init(std::string gameId, std::optional<std::string> productId = std::nullopt);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     // The two analytics endpoints, in the order they are tried.
     static const std::vector<std::string>& ANALYTICS_URLS();

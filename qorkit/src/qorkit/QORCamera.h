@@ -9,6 +9,7 @@
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/geom/QORTransform.h"
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 namespace qorkit {
 
@@ -32,7 +33,9 @@ public:
 
     QORCamera() = default;
     ~QORCamera() override;
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(double viewportWidth, double viewportHeight);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     void setViewportSize(double width, double height);
     double get_zoom() const { return _transform->_scale->x; }

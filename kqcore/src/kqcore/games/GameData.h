@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kqcore/data/BaseData.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@ class GameData : public data::BaseData {
 public:
     static constexpr const char* ID_PREFIX = "game_";
 
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const std::string& name, std::string gameClass, std::optional<std::string> propertiesClass,
               std::optional<std::string> iconPath);
+    QORKIT_HIDES_BASE_OVERLOADS_END
     // The icon's folder + "/planet.png", computed on first read; null without an icon.
     const std::optional<std::string>& get_planetPath();
 

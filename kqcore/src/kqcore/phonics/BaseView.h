@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qorkit/QORObject.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <map>
 #include <optional>
@@ -31,9 +32,11 @@ public:
     ~BaseView() override;
 
     // Font null: Content::readableFont().
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     virtual void init(const qorkit::Ref<BaseLearningData>& data, int contentKind = CONTENT_TEXT,
                       const qorkit::Ref<qorkit::RefCounted>& backgroundAsset = nullptr,
                       const qorkit::Ref<qorkit::text::IFont>& font = nullptr, double fontSize = 40);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     qorkit::Ref<BaseLearningData> data;
     int backgroundState = 0;

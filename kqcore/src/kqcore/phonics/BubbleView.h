@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kqcore/phonics/BaseView.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <cstdint>
 
@@ -15,8 +16,10 @@ public:
 
     // Colour negative: DEFAULT_COLOR. Font null: the base's default (the readable bitmap font); the
     // text is then measured in the readable vector font.
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const qorkit::Ref<BaseLearningData>& data, int contentKind = CONTENT_TEXT, double radius = 40, int32_t color = -1,
               const qorkit::Ref<qorkit::text::IFont>& font = nullptr, double fontSize = 40);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     int32_t highlightColor = 0xFFFF00;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kqcore/phonics/BaseView.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <cstdint>
 
@@ -14,8 +15,10 @@ public:
 
     // Width or height -1: follow the content. Colour exactly -1: DEFAULT_COLOR; any other value is the
     // fill as it is (a top byte is not drawn).
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const qorkit::Ref<BaseLearningData>& data, int contentKind = CONTENT_TEXT, double width = -1,
               double height = -1, int32_t color = -1);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     qorkit::Ref<qorkit::RefCounted> createBackground(int32_t color) const;
     void addBackgroundVariantState(int state, int32_t color);

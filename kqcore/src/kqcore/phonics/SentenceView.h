@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qorkit/QORObject.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,8 +35,10 @@ public:
     SentenceView();
     ~SentenceView() override;
 
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const qorkit::Ref<SentenceData>& data, double maxWidth = -1, int alignment = 0,
               int32_t color = DEFAULT_COLOR, int32_t textColor = DEFAULT_TEXT_COLOR);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     Capsules wordViews;
     std::vector<std::optional<Capsules>> optionViews;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qorkit/QORObject.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +27,9 @@ public:
     ~WordBreaker() override;
 
     // A negative colour: the capsules' default blue.
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const qorkit::Ref<WordData>& word, int32_t color = -1);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     qorkit::Ref<CapsuleView> wordView;
     // `_allGPCViews` or `_resolvedDigraphViews`: the capsules in use.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kqcore/world/WorldObject.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 namespace qorkit::assets {
 class QORAssetLibrary;
@@ -33,8 +34,10 @@ public:
     ~Tricky() override;
 
     // Without a library (or with none), the one of the record's family is loaded.
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const qorkit::Ref<TrickyData>& data, const qorkit::Ref<qorkit::assets::QORAssetLibrary>& library);
     void init(const qorkit::Ref<TrickyData>& data);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     qorkit::Ref<phonics::WordData> word;
     bool open = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qorkit/QORObject.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <functional>
 
@@ -28,7 +29,9 @@ public:
     GPCIntroView();
     ~GPCIntroView() override;
 
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const qorkit::Ref<phonics::GPCData>& gpc, const qorkit::Ref<monster::MonsterData>& monster);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     qorkit::Ref<Rainbow> _rainbow;
     qorkit::Ref<phonics::GPCData> _gpcData;

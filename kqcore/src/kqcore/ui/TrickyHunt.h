@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qorkit/QORObject.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <functional>
 
@@ -36,8 +37,10 @@ public:
     ~TrickyHunt() override;
 
     // With a tricky, the word to find is its record's word and `word` is not used.
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     void init(const qorkit::Ref<phonics::SentenceData>& sentence, const qorkit::Ref<trickys::Tricky>& tricky = nullptr,
               const qorkit::Ref<phonics::WordData>& word = nullptr);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     std::function<void()> onComplete;
     qorkit::Ref<Rainbow> _rainbow;

@@ -7,6 +7,7 @@
 #include "qorkit/components/QORComponent.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <optional>
 
@@ -36,7 +37,9 @@ public:
 
     CameraController();
     ~CameraController() override;
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     virtual void init(qorkit::QORCamera* camera);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     qorkit::QORObject* get_target() const { return _target.get(); }
     qorkit::QORObject* set_target(qorkit::QORObject* object);

@@ -7,6 +7,7 @@
 
 #include "qorkit/QORObject.h"
 #include "qorkit/runtime/Func.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
 
 #include <optional>
 #include <string>
@@ -53,7 +54,9 @@ public:
 
     UIController();
     ~UIController() override;
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
     virtual void init(double width, double height);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     bool get_interactionEnabled() const;
     bool set_interactionEnabled(bool on);

@@ -53,10 +53,14 @@ protected:
         EmitFrame frame;
         frame.outer = _frames;
         // The frame is popped again by `unwind` below before it goes out of scope; GCC cannot see that.
+#if !defined(__clang__)  // clang has no such warning
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         _frames = &frame;
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
         // Pops the frame and ends the running call also when a listener throws, so that no
         // dangling frame stays on the signal and a disposed slot still returns to the pool.
         struct Unwind {

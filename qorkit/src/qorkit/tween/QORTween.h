@@ -45,10 +45,14 @@ private:
     // cannot make a walk continue on a recycled tween.
     struct _Cursor {
         // Popped again by the destructor; GCC cannot see that a cursor never outlives its scope.
+#if !defined(__clang__)  // clang has no such warning
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit _Cursor(QORTween& tween) : outer(tween._cursors), _tween(tween) { tween._cursors = this; }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
         ~_Cursor() { _tween._cursors = outer; }
         _Cursor(const _Cursor&) = delete;
         _Cursor& operator=(const _Cursor&) = delete;
