@@ -18,15 +18,28 @@ Outputs (committed under assets-src/kq3planets/, read by the bundle builder):
   planet-index.tsv                              the planets the maps were written for (read when the
                                                 planet records are not in the tree)
 
+Missions beyond the common road come from the modules in tools/kq3/planet_rooms/ (one per mission or
+object family, read in name order). Each may define:
+  rooms(planet) -> [(slot, room properties)]  extra rooms; slot "after_intro" (before the balloon gate)
+                                              or "before_spellbook" (after the adventure's room)
+  extend_map(m, planet)                       changes to the finished map (objects, weather, ...)
+  LINES, EFFECTS                              narration and effects, as this script's own tables
+  REQUIRED, SYMBOLS                           lines for required.txt and required-symbols.txt
+  files() -> {output path: text}              pictures, clip libraries, records
+where `planet` is a Planet (token, map id, theme, index in the records, the picture words, and
+pick_words(count): that many picture words holding the planet's GPC, topped up from the whole list).
+
 The planets come from the planet records (assets-src/kq3/files/kq3/data/galaxy/planets.json): each
 record's map id and theme. The gate and spell words are picture words of the phonics data set that
 hold the planet's GPC where there are enough of them. With --check nothing is written: the run fails
 when an output differs from what it would write.
 """
+import importlib.util
 import json
 import os
 import re
 import sys
+from collections import namedtuple
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
@@ -60,12 +73,16 @@ THEMES = {
 
 # The rooms of a planet, left to right, 800 points apart on one row.
 ROOM_Y = 500
-ROOM_XS = (500, 1300, 2100, 2900)
-MAP_SIZE = (3400, 1000)
+ROOM_X0 = 500
+ROOM_STEP = 800
+MAP_HEIGHT = 1000
 EDGE = 40
 DOOR_GAP = (395, 575)  # the wall between two rooms is open here, where the east gate stands
 SPAWN = (260, 760)
-RETURN_POINT = (2100, 760)  # where the monster lands back from the minigame
+RETURN_DY = 260  # the monster lands back from the minigame this far below the adventure room's middle
+ROOM_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "planet_rooms")
+SLOTS = ("after_intro", "before_spellbook")
+Planet = namedtuple("Planet", "token map_id theme index words pick_words")
 ADVENTURE_GAME = "run"
 
 # The gates, by compass direction: the record's collision outline (in the gate's own coordinates; the
@@ -214,7 +231,8 @@ def room(x, properties):
             "position": [x, ROOM_Y], "properties": properties}
 
 
-def planet_map(token, map_id, theme, words):
+def planet_map(planet, modules):
+    token, map_id, theme, words = planet.token, planet.map_id, planet.theme, planet.words
     gate_words = words_for(token, words, 3)
     spell_words = words_for(token, words, 6)[3:6] + [gate_words[0]]
     first, second = gate_words[1], gate_words[2]
@@ -224,40 +242,54 @@ def planet_map(token, map_id, theme, words):
     intro_objects += [{"class": "kq3.world.critters.FloatingCritter", "position": [dx, dy]} for dx, dy in ((-260, -200), (240, -160))]
     if theme == "octopus":
         intro_objects.append({"class": "kq3.world.objects.Eye", "position": [160, -230]})
-    rooms = [
-        room(ROOM_XS[0], {"door_style": style, "doors": {"e": 0}, "objects": intro_objects,
-                          "missions": {"class": "kq3.world.missions.PlanetIntro", "attributes": "auto_activate",
-                                       "detection_radius": 180,
-                                       "properties": {"text": "Find the spell book! Read the messages on the way."}}}),
-        room(ROOM_XS[1], {"door_style": style,
-                          "doors": {"e": {"text": f"Tap the {first} and then the {second}.",
-                                          "door_words": gate_words, "correct_sequence": [first, second]}},
-                          "objects": [{"class": "kq3.world.objects.Book", "position": [-200, 170],
-                                       "properties": {"text1": "To open the magic gate, tap the balloons.",
-                                                      "text2": f"First the {first}, then the {second}."}}]}),
-        room(ROOM_XS[2], {"door_style": style, "doors": {"e": 0},
-                          "missions": {"class": "kq3.world.missions.AdventureEntrance", "attributes": "auto_activate",
-                                       "detection_radius": 150,
-                                       "properties": {"adventures": [{"game": ADVENTURE_GAME,
-                                                                      "return_location": list(RETURN_POINT)}]}}}),
-        room(ROOM_XS[3], {"door_style": style,
-                          "missions": {"class": "kq3.world.missions.SpellbookEnd", "attributes": "auto_activate",
-                                       "detection_radius": 150,
-                                       "properties": {"text": "The ____ melts the ice.",
-                                                      "text2": "Go away, goblin, and take your ____!",
-                                                      "words": spell_words, "correct_words": [spell_words[0], spell_words[1]]}}}),
+    extra = {slot: [] for slot in SLOTS}
+    for module in modules:
+        for slot, properties in getattr(module, "rooms", lambda _: [])(planet):
+            if slot not in extra:
+                raise DataError(f"{module.__name__}: room slot {slot} is not one of {', '.join(SLOTS)}")
+            extra[slot].append(properties)
+    adventure_x = ROOM_X0 + ROOM_STEP * (2 + len(extra["after_intro"]))
+    road = [
+        {"door_style": style, "doors": {"e": 0}, "objects": intro_objects,
+         "missions": {"class": "kq3.world.missions.PlanetIntro", "attributes": "auto_activate",
+                      "detection_radius": 180,
+                      "properties": {"text": "Find the spell book! Read the messages on the way."}}},
+        *extra["after_intro"],
+        {"door_style": style,
+         "doors": {"e": {"text": f"Tap the {first} and then the {second}.",
+                         "door_words": gate_words, "correct_sequence": [first, second]}},
+         "objects": [{"class": "kq3.world.objects.Book", "position": [-200, 170],
+                      "properties": {"text1": "To open the magic gate, tap the balloons.",
+                                     "text2": f"First the {first}, then the {second}."}}]},
+        {"door_style": style, "doors": {"e": 0},
+         "missions": {"class": "kq3.world.missions.AdventureEntrance", "attributes": "auto_activate",
+                      "detection_radius": 150,
+                      "properties": {"adventures": [{"game": ADVENTURE_GAME,
+                                                     "return_location": [adventure_x, ROOM_Y + RETURN_DY]}]}}},
+        *extra["before_spellbook"],
+        {"door_style": style,
+         "missions": {"class": "kq3.world.missions.SpellbookEnd", "attributes": "auto_activate",
+                      "detection_radius": 150,
+                      "properties": {"text": "The ____ melts the ice.",
+                                     "text2": "Go away, goblin, and take your ____!",
+                                     "words": spell_words, "correct_words": [spell_words[0], spell_words[1]]}}},
     ]
-    w, h = MAP_SIZE
+    room_xs = [ROOM_X0 + ROOM_STEP * i for i in range(len(road))]
+    rooms = [room(x, properties) for x, properties in zip(room_xs, road)]
+    w, h = room_xs[-1] + ROOM_X0, MAP_HEIGHT
     walls = [closed([(EDGE, EDGE), (w - EDGE, EDGE), (w - EDGE, h - EDGE), (EDGE, h - EDGE)])]
-    for a, b in zip(ROOM_XS, ROOM_XS[1:]):
+    for a, b in zip(room_xs, room_xs[1:]):
         x = (a + b) // 2
         walls += [[x, EDGE, x, DOOR_GAP[0]], [x, DOOR_GAP[1], x, h - EDGE]]
-    scenery = [{"name": "ground", "elements": [{"visual": "room", "position": [x, ROOM_Y]} for x in ROOM_XS] +
-                [{"visual": "path", "position": [(a + b) // 2, ROOM_Y - 15]} for a, b in zip(ROOM_XS, ROOM_XS[1:])] +
-                [{"visual": "rock", "position": [x - 300, ROOM_Y + 300]} for x in ROOM_XS] +
-                [{"visual": "plant", "position": [x + 320, ROOM_Y - 280]} for x in ROOM_XS]}]
+    scenery = [{"name": "ground", "elements": [{"visual": "room", "position": [x, ROOM_Y]} for x in room_xs] +
+                [{"visual": "path", "position": [(a + b) // 2, ROOM_Y - 15]} for a, b in zip(room_xs, room_xs[1:])] +
+                [{"visual": "rock", "position": [x - 300, ROOM_Y + 300]} for x in room_xs] +
+                [{"visual": "plant", "position": [x + 320, ROOM_Y - 280]} for x in room_xs]}]
     m = {"id": map_id, "version": 2, "background_color": THEMES[theme][3], "bounds": [0, 0, w, h], "walls": walls,
          "scenery": scenery, "objects": [{"name": "spawn", "position": list(SPAWN)}] + rooms}
+    for module in modules:
+        if hasattr(module, "extend_map"):
+            module.extend_map(m, planet)
     lines = ['{"maps": [{']
     keys = list(m)
     for i, k in enumerate(keys):
@@ -469,20 +501,20 @@ def cast_library():
 # ---------------------------------------------------------------------------------------------------
 # Tables and lists
 
-def narration_table():
+def narration_table(table):
     lines = ["# The planet missions' narration: the intro, the gates, the spellbook end."]
-    lines += [f"{NARRATION}{name}.ogg\t{text}" for name, text in LINES.items()]
+    lines += [f"{NARRATION}{name}.ogg\t{text}" for name, text in table.items()]
     return "\n".join(lines) + "\n"
 
 
-def sfx_table():
+def sfx_table(table):
     lines = ["# bundle path\tsox effects after \"sox -n -r 22050 -c 1 -b 16 out.wav\"",
              "# The planet missions' effects: the gates' poke (the adventure's fanfare is the world area's)."]
-    lines += [f"{SFX}{name}.ogg\t{fx}" for name, fx in EFFECTS.items()]
+    lines += [f"{SFX}{name}.ogg\t{fx}" for name, fx in table.items()]
     return "\n".join(lines) + "\n"
 
 
-def required_files(planets):
+def required_files(planets, lines_table, effects_table):
     lines = ["# Paths the planet worlds name: maps, gate records, sheets, pictures, narration and effects."]
     lines += [f"kq3/data/planets/{m}.json" for _, m, _ in planets]
     lines += ["kq3/data/objects/doors.json", "kq3/assets/images/world/gates.json", "kq3/assets/images/world/cast.json"]
@@ -491,7 +523,7 @@ def required_files(planets):
     lines += ["kq3/assets/images/world/cast/sage.png", "kq3/assets/images/world/cast/balloon-large.png",
               "kq3/assets/images/objects/spellbook-floor.png", "kq3/assets/images/world/octopus/eye.png",
               "kqcore/assets/ui/images/icon-back.svg"]
-    lines += [f"{NARRATION}{name}.wav" for name in LINES] + [f"{SFX}{name}.wav" for name in EFFECTS]
+    lines += [f"{NARRATION}{name}.wav" for name in lines_table] + [f"{SFX}{name}.wav" for name in effects_table]
     lines += [f"{SFX}sfx_fanfare.wav"]
     lines += ["kqcore/assets/sfx/" + p for p in CORE_SOUNDS]
     return "\n".join(lines) + "\n"
@@ -506,13 +538,41 @@ def required_symbols():
     return "\n".join(lines) + "\n"
 
 
+def room_modules():
+    """The extra-room modules, in name order."""
+    modules = []
+    if not os.path.isdir(ROOM_MODULES):
+        return modules
+    for name in sorted(os.listdir(ROOM_MODULES)):
+        if not name.endswith(".py") or name.startswith("_"):
+            continue
+        spec = importlib.util.spec_from_file_location("planet_rooms." + name[:-3], os.path.join(ROOM_MODULES, name))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        modules.append(module)
+    return modules
+
+
+def merged(table, modules, attribute):
+    """This script's own table with every module's entries after it; a name given twice is a fault."""
+    out = dict(table)
+    for module in modules:
+        for name, value in getattr(module, attribute, {}).items():
+            if name in out:
+                raise DataError(f"{module.__name__}: {attribute} entry {name} is already defined")
+            out[name] = value
+    return out
+
+
 def build():
     planets = planet_records()
     words = picture_words()
+    modules = room_modules()
     out = {}
     known = {t for _, t in words}
-    for token, map_id, theme in planets:
-        text = planet_map(token, map_id, theme, words)
+    for index, (token, map_id, theme) in enumerate(planets):
+        planet = Planet(token, map_id, theme, index, words, lambda count, token=token: words_for(token, words, count))
+        text = planet_map(planet, modules)
         check_map(text, known)
         out[f"files/kq3/data/planets/{map_id}.json"] = text
     out["planet-index.tsv"] = "# gpc\tmap id\ttheme (the planets the maps are written for)\n" + "".join(
@@ -527,10 +587,18 @@ def build():
     out["raster/kq3/assets/images/world/octopus/eye.svg"] = eye_picture()
     out["libraries/kq3_gates.json"] = dump_library(gate_library())
     out["libraries/kq3_cast.json"] = dump_library(cast_library())
-    out["narration.tsv"] = narration_table()
-    out["sfx.tsv"] = sfx_table()
-    out["required.txt"] = required_files(planets)
-    out["required-symbols.txt"] = required_symbols()
+    lines, effects = merged(LINES, modules, "LINES"), merged(EFFECTS, modules, "EFFECTS")
+    out["narration.tsv"] = narration_table(lines)
+    out["sfx.tsv"] = sfx_table(effects)
+    out["required.txt"] = required_files(planets, lines, effects) + "".join(
+        line + "\n" for module in modules for line in getattr(module, "REQUIRED", []))
+    out["required-symbols.txt"] = required_symbols() + "".join(
+        line + "\n" for module in modules for line in getattr(module, "SYMBOLS", []))
+    for module in modules:
+        for rel, text in getattr(module, "files", dict)().items():
+            if rel in out:
+                raise DataError(f"{module.__name__}: output {rel} is already written")
+            out[rel] = text
     return out
 
 
