@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -107,5 +109,109 @@ TEST(ThirdEditionData, EveryThemeOfAPlanetHasItsPicture) {
         const std::string theme = p.value("theme", "octopus");
         ASSERT_TRUE(pictures.count(theme)) << p["gpc"] << " has the unknown theme " << theme;
         EXPECT_TRUE(clips.count("kq3.objects." + pictures.at(theme))) << theme;
+    }
+}
+
+namespace {
+
+// The planets' map ids in the order of the planet records (satellites after their planet), as the
+// map generator numbers them.
+std::vector<std::string> planetMapIds() {
+    std::vector<std::string> ids;
+    for (const json& p : editionRecords("galaxy")) {
+        ids.push_back(p.value("map", ""));
+        for (const json& s : p.value("satellites", json::array())) ids.push_back(s.value("map", ""));
+    }
+    return ids;
+}
+
+// Every room record of a planet map, with the map's id.
+std::vector<std::pair<std::string, json>> planetRooms() {
+    std::vector<std::pair<std::string, json>> rooms;
+    for (const json& m : editionRecords("maps"))
+        for (const json& o : m.value("objects", json::array()))
+            if (o.value("class", "") == "kq3.world.Room") rooms.emplace_back(m.value("id", ""), o.value("properties", json::object()));
+    return rooms;
+}
+
+// The words whose picture the bundle holds.
+std::set<std::string> wordsWithPictures() {
+    std::set<std::string> words;
+    json file = json::parse(readText(bundleDir() / "kqcore/data/phonics/words.json"), nullptr, false);
+    for (const json& w : file.value("words", json::array())) {
+        if (!w.contains("word")) continue;
+        std::string text = std::regex_replace(w["word"].get<std::string>(), std::regex("[0-9]+"), "");
+        std::string picture = text;
+        if (!picture.empty()) picture[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(picture[0])));
+        if (fs::exists(bundleDir() / "kqcore/assets/phonics/words/images" / (picture + ".png"))) words.insert(text);
+    }
+    return words;
+}
+
+std::vector<std::string> strings(const json& record, const char* key) {
+    std::vector<std::string> out;
+    for (const json& e : record.value(key, json::array()))
+        if (e.is_string()) out.push_back(e);
+    return out;
+}
+
+}  // namespace
+
+TEST(ThirdEditionData, ChallengeDoorAndRecipeBookRoomsStandOnTheirPlanetsAndCanBePlayed) {
+    const std::vector<std::string> maps = planetMapIds();
+    const auto rooms = planetRooms();
+    if (rooms.empty()) GTEST_SKIP() << "no planet maps in this build yet";
+    const std::set<std::string> pictured = wordsWithPictures();
+    const auto clips = clipsInBundle(bundleDir());
+    struct Row { const char* cls; bool mission; std::vector<int> planets; const char* clip; std::set<std::string> labels; };
+    const Row rows[] = {
+        {"kq3.world.missions.ChallengeDoor", true, {3, 19, 22, 25}, "kq3.objects.challengedoor", {}},
+        {"kq3.world.objects.RecipeBook", false, {4, 20, 23}, nullptr, {}},
+    };
+    for (const Row& row : rows) {
+        if (row.clip) {
+            ASSERT_TRUE(clips.count(row.clip)) << row.clip;
+            for (const std::string& label : row.labels) EXPECT_TRUE(clips.at(row.clip).count(label)) << row.clip << " " << label;
+        }
+        std::set<std::string> holders;
+        for (const auto& [map, room] : rooms) {
+            std::vector<json> records;
+            if (row.mission && room.contains("missions")) records.push_back(room["missions"]);
+            if (!row.mission)
+                for (const json& o : room.value("objects", json::array())) records.push_back(o);
+            for (const json& record : records) {
+                if (record.value("class", "") != row.cls) continue;
+                holders.insert(map);
+                const json p = record.value("properties", json::object());
+                const std::string where = map + ": " + row.cls;
+                const auto gates = room.value("doors", json::object());
+                if (std::string(row.cls) == "kq3.world.missions.ChallengeDoor") {
+                    const auto words = strings(p, "words");
+                    EXPECT_TRUE(p.contains("text")) << where;
+                    EXPECT_FALSE(words.empty()) << where;
+                    for (const std::string& w : words) EXPECT_TRUE(pictured.count(w)) << where << " balloon " << w;
+                    // Its balloons are what the gate asks for.
+                    ASSERT_TRUE(gates.contains("e") && gates["e"].is_object()) << where;
+                    const auto needed = strings(gates["e"], "correct_sequence");
+                    EXPECT_FALSE(needed.empty()) << where;
+                    for (const std::string& w : needed)
+                        EXPECT_NE(std::find(words.begin(), words.end(), w), words.end()) << where << " gate word " << w;
+                } else {
+                    const auto options = strings(p, "options"), recipe = strings(p, "correct");
+                    EXPECT_FALSE(recipe.empty()) << where;
+                    for (const std::string& w : options) EXPECT_TRUE(pictured.count(w)) << where << " option " << w;
+                    for (const std::string& w : recipe)
+                        EXPECT_NE(std::find(options.begin(), options.end(), w), options.end()) << where << " ingredient " << w;
+                    ASSERT_TRUE(p.contains("summoned")) << where;
+                    EXPECT_TRUE(pictured.count(p["summoned"].get<std::string>())) << where;
+                    // The summoned balloon is what opens the room's gate.
+                    EXPECT_EQ(gates.value("e", json()), p["summoned"]) << where;
+                }
+            }
+        }
+        for (int i : row.planets) {
+            ASSERT_LT(static_cast<std::size_t>(i), maps.size());
+            EXPECT_TRUE(holders.count(maps[static_cast<std::size_t>(i)])) << maps[static_cast<std::size_t>(i)] << " holds no " << row.cls;
+        }
     }
 }
