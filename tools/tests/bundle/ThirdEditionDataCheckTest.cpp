@@ -215,3 +215,61 @@ TEST(ThirdEditionData, ChallengeDoorAndRecipeBookRoomsStandOnTheirPlanetsAndCanB
         }
     }
 }
+
+namespace {
+
+// Every object a planet map places: its own and those of its rooms (placed relative to the room).
+std::vector<json> planetObjects(const json& map) {
+    std::vector<json> out;
+    for (const json& o : map.value("objects", json::array())) {
+        out.push_back(o);
+        if (o.contains("properties") && o["properties"].is_object() && o["properties"].contains("objects"))
+            for (const json& inner : o["properties"]["objects"]) out.push_back(inner);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ThirdEditionData, LaunchPadsComeInPairsThatNameEachOtherAndSignsHaveTheirText) {
+    struct Row { const char* objectClass; const char* map; };
+    const Row rows[] = {{"kq3.world.objects.SignPost", "ea-map"}, {"kq3.world.objects.TransportNode", "oy-map"}};
+    const std::vector<json> maps = editionRecords("maps");
+    if (maps.empty()) GTEST_SKIP() << "no planet maps in this build yet";
+    std::map<std::string, std::set<std::string>> classesByMap;
+    const std::set<std::string> types = {"walk", "teleporter", "balloon_ride"};
+    for (const json& m : maps) {
+        const std::string id = m.value("id", "");
+        std::map<std::string, json> pads;
+        for (const json& o : planetObjects(m)) {
+            const std::string cls = o.value("class", "");
+            classesByMap[id].insert(cls);
+            const json props = o.value("properties", json::object());
+            if (cls == "kq3.world.objects.TransportNode") {
+                const std::string name = o.value("name", "");
+                EXPECT_FALSE(name.empty()) << id << ": a pad without a name cannot be reached";
+                EXPECT_FALSE(pads.count(name)) << id << ": two pads are named " << name;
+                EXPECT_TRUE(types.count(props.value("type", ""))) << id << " " << name << ": type " << props.value("type", "none");
+                pads[name] = props;
+            } else if (cls == "kq3.world.objects.SignPost") {
+                EXPECT_TRUE(props.contains("message") && props["message"].is_string()) << id << ": a sign without its text";
+                EXPECT_TRUE(props.value("size", "small") == "small" || props.value("size", "") == "large") << id;
+            }
+        }
+        for (const auto& [name, props] : pads) {
+            const std::string to = props.value("to", "");
+            ASSERT_TRUE(pads.count(to)) << id << ": pad " << name << " names " << to << ", which is no pad of the map";
+            EXPECT_EQ(pads.at(to).value("to", ""), name) << id << ": the pads " << name << " and " << to << " are no pair";
+        }
+    }
+    for (const Row& r : rows) EXPECT_TRUE(classesByMap[r.map].count(r.objectClass)) << r.map << " holds no " << r.objectClass;
+    for (const char* planet : {"ay-map", "ou-map"})
+        for (const Row& r : rows) EXPECT_FALSE(classesByMap[planet].count(r.objectClass)) << planet << " must keep its road";
+
+    for (const char* picture : {"kq3/assets/images/objects/launchpad.png", "kq3/assets/images/world/cast/balloon.png"})
+        EXPECT_TRUE(isPng(bundleDir() / picture)) << picture;
+    const auto clips = clipsInBundle(bundleDir());
+    ASSERT_TRUE(clips.count("kq3.objects.sign"));
+    for (const char* label : {"open small", "close small", "open large", "close large"})
+        EXPECT_TRUE(clips.at("kq3.objects.sign").count(label)) << label;
+}
