@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,6 +119,30 @@ protected:
         stepper->frames(2);  // the game steps at 1/30 s
         input->mouseUp(s.x, s.y);
         stepper->frames(2);
+    }
+    // Leads the monster to a world point as a child does: presses on the monster, then holds the
+    // pointer where it should go (it walks to 15 points below the pointer) until it is there (it
+    // stops within its chase dead zone, 30 points), or
+    // until `stop` holds (the world took the monster over on its way).
+    bool leadMonsterTo(double x, double y, const std::function<bool()>& stop = nullptr, double seconds = 10) {
+        auto screen = [&](double wx, double wy) {
+            qorkit::geom::QORVector2D s;
+            planet->camera->worldToViewport(qorkit::geom::QORVector2D(wx, wy), s);
+            return s;
+        };
+        const qorkit::geom::QORVector2D start = screen(monster().get_position().x, monster().get_position().y - 30);
+        input->mouseMove(start.x, start.y);
+        input->mouseDown(start.x, start.y);
+        stepper->frames(2);
+        const bool arrived = runUntil([&] {
+            const qorkit::geom::QORVector2D s = screen(x, y - 15);
+            input->mouseMove(s.x, s.y);
+            return std::hypot(monster().get_position().x - x, monster().get_position().y - y) <= 32 || (stop && stop());
+        }, seconds);
+        const qorkit::geom::QORVector2D end = screen(x, y - 15);
+        input->mouseUp(end.x, end.y);
+        stepper->frames(2);
+        return arrived;
     }
     qorkit::Ref<kqcore::phonics::WordData> word(const std::string& text) {
         return kqcore::Content::get<kqcore::phonics::WordData>("word_" + text);
