@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kq3/world/GameWorld.h"
+#include "kqcore/Chapter.h"
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Phonics.h"

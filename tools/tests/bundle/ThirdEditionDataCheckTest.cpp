@@ -155,6 +155,17 @@ std::vector<std::string> strings(const json& record, const char* key) {
     return out;
 }
 
+// The GPC tokens and the word texts (as the game looks them up) of the phonics data.
+std::set<std::string> phonicsIds(const std::string& file, const std::string& key) {
+    std::set<std::string> out;
+    const json doc = json::parse(readText(bundleDir() / "kqcore/data/phonics" / file), nullptr, false);
+    for (const json& r : doc.value(key, json::array())) {
+        if (key == "gpcs") out.insert(r.value("token", r.value("grapheme", "")));
+        else out.insert(std::regex_replace(r.value("word", ""), std::regex("[0-9]+"), ""));
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(ThirdEditionData, ChallengeDoorAndRecipeBookRoomsStandOnTheirPlanetsAndCanBePlayed) {
@@ -272,4 +283,45 @@ TEST(ThirdEditionData, LaunchPadsComeInPairsThatNameEachOtherAndSignsHaveTheirTe
     ASSERT_TRUE(clips.count("kq3.objects.sign"));
     for (const char* label : {"open small", "close small", "open large", "close large"})
         EXPECT_TRUE(clips.at("kq3.objects.sign").count(label)) << label;
+}
+
+TEST(ThirdEditionData, MatchGamesStandOnTheirPlanetsWithSoundsAndWordsTheGameKnows) {
+    struct Row { std::string cls, propertiesClass; std::set<std::string> maps; std::string character; };
+    const std::vector<Row> rows = {
+        {"kq3.world.missions.Jumble", "kq3.world.missions.JumbleProperties",
+         {"ie-map", "ph-map", "oe-map", "e_e-map", "o_e-map", "i2-map"}, "kq3.characters.msjumble"},
+        {"kq3.world.missions.JumbleAndJangle", "kq3.world.missions.JumbleAndJangleMissionProperties",
+         {"wh-map", "ew-map", "a_e-map", "i_e-map", "u_e-map"}, "kq3.characters.msjangle"},
+    };
+    const auto rooms = planetRooms();
+    if (rooms.empty()) GTEST_SKIP() << "no planet maps in this build yet";
+    const std::set<std::string> gpcs = phonicsIds("gpcs.json", "gpcs"), words = phonicsIds("words.json", "words");
+    const auto clips = clipsInBundle(bundleDir());
+    auto known = [](const std::set<std::string>& ids, const json& list, std::size_t atLeast) {
+        if (!list.is_array() || list.size() < atLeast) return false;
+        return std::all_of(list.begin(), list.end(), [&](const json& id) { return id.is_string() && ids.count(id); });
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cls);
+        for (const char* label : {"start", "win", "fail", "exit"})
+            EXPECT_TRUE(clips.count(row.character) && clips.at(row.character).count(label)) << row.character << " " << label;
+        std::set<std::string> found;
+        for (const auto& [where, room] : rooms) {
+            const json mission = room.value("missions", json::object());
+            if (!mission.is_object() || mission.value("class", "") != row.cls) continue;
+            found.insert(where);
+            EXPECT_EQ(mission.value("properties_class", row.propertiesClass), row.propertiesClass) << where;
+            const json p = mission.value("properties", json::object());
+            if (row.cls == "kq3.world.missions.Jumble") {
+                EXPECT_TRUE(known(gpcs, p.value("correctgpcs", json()), 1)) << where << ": " << p.dump();
+                EXPECT_TRUE(known(gpcs, p.value("gpcs", json::array()), 0)) << where << ": " << p.dump();
+            } else {
+                EXPECT_TRUE(known(gpcs, p.value("gpcs", json()), 2)) << where << ": " << p.dump();
+                EXPECT_TRUE(known(words, p.value("jumble_words", json()), 1)) << where << ": " << p.dump();
+                EXPECT_TRUE(known(words, p.value("jangle_words", json()), 1)) << where << ": " << p.dump();
+            }
+        }
+        for (const std::string& map : row.maps) EXPECT_TRUE(found.count(map)) << map << " holds no " << row.cls;
+    }
+    EXPECT_TRUE(clips.count("kq3.characters.goblin") && clips.at("kq3.characters.goblin").count("scared"));
 }
