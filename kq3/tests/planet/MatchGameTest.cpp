@@ -257,3 +257,14 @@ TEST_F(MatchGames, MixingUpTakesEveryElementOnceAndLeavesTheListsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchGames, MsJumbleStandsAboveHerMarblesLaidOutOnAHalfRing) {
+    place("kq3.world.missions.Jumble", R"({"correctgpcs": ["s"], "gpcs": ["a", "t", "p"]})");
+    start();
+    stepper->frames(60);  // the camera has come to rest on the mission
+    EXPECT_TRUE(matchesGolden("match_game.png"));
+}
+
+}  // namespace
