@@ -2,7 +2,9 @@
 // picks marbles up by walking onto them and delivers them by walking up to Ms Jumble or Ms Jangle.
 #include "PlanetFixture.h"
 #include "kqcore/Chapter.h"
+#include "kq3/world/Room.h"
 #include "kq3/world/critters/WordGameCharacter.h"
+#include "kq3/world/doors/Door.h"
 #include "kq3/world/missions/BaseMatchGameProperties.h"
 #include "kq3/world/missions/Jumble.h"
 #include "kq3/world/missions/JumbleAndJangle.h"
@@ -265,6 +267,30 @@ TEST_F(MatchGames, MsJumbleStandsAboveHerMarblesLaidOutOnAHalfRing) {
     start();
     stepper->frames(60);  // the camera has come to rest on the mission
     EXPECT_TRUE(matchesGolden("match_game.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchGames, PlanetIesJumbleRoomIsPlayedToItsOpenGate) {
+    game->set_world(nullptr);
+    planet->dispose();
+    land("kq3/data/planets/ie-map.json", "ie-map", "underwater");
+    Ref<kq3::world::Room> room;
+    for (const auto& o : *planet->objects)
+        if (auto* r = dynamic_cast<kq3::world::Room*>(o.get()); r && dynamic_cast<kq3::world::missions::Jumble*>(r->currentMission.get()))
+            room = Ref<kq3::world::Room>(r);
+    ASSERT_TRUE(room) << "planet ie has no Ms Jumble room";
+    game_ = qorkit::cast<BaseMatchGame>(room->currentMission);
+    ASSERT_EQ(room->_doors.size(), 1u);
+    EXPECT_FALSE(room->_doors[0]->open);
+    monster().setPosition(game_->get_position().x - 140, game_->get_position().y);
+    ASSERT_TRUE(runUntil([&] { return game_->_objects && controlled() && !game_->_objects->front()->busy; }, 60));
+    ASSERT_EQ(game_->_objects->size(), 3u);
+    deliver(marble("ie"), *game_->_aCharacter);
+    ASSERT_TRUE(runUntil([&] { return game_->get_complete(); }, 5));
+    EXPECT_TRUE(room->_doors[0]->open);
 }
 
 }  // namespace
