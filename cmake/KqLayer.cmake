@@ -139,19 +139,22 @@ function(kq_benchmarks PREFIX)
   endforeach()
 endfunction()
 
-# kq_fuzzers(PREFIX ROOT <dir> LIBS targets...)
+# kq_fuzzers(PREFIX ROOT <dir> LIBS targets... [INCLUDES dirs...])
 # One libFuzzer program per .cpp in ROOT (each defines LLVMFuzzerTestOneInput), named PREFIX_<file>;
 # built only with -DKQ_FUZZ=ON and clang. tools/fuzz.sh runs every one for a bounded time.
+# INCLUDES adds folders of helpers shared with another layer's fuzzers.
 function(kq_fuzzers PREFIX)
   if(NOT KQ_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "" "ROOT" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "ROOT" "LIBS;INCLUDES" ${ARGN})
   _kq_program_per_file(exes ${PREFIX} "" ${A_ROOT} ${A_LIBS})
   foreach(exe IN LISTS exes)
     target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
     # A target may play a peer with the test servers (a hostile HTTP answer, for one).
-    target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/testing/include)
+    target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/testing/include ${A_INCLUDES})
+    # A target may read the build's asset bundle (records that outside data names).
+    target_compile_definitions(${exe} PRIVATE KQ_BUILD_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   endforeach()
 endfunction()
