@@ -148,6 +148,15 @@ std::set<std::string> wordsWithPictures() {
     return words;
 }
 
+// GPC token -> grapheme.
+std::map<std::string, std::string> gpcGraphemes() {
+    std::map<std::string, std::string> out;
+    json file = json::parse(readText(bundleDir() / "kqcore/data/phonics/gpcs.json"), nullptr, false);
+    for (const json& g : file.value("gpcs", json::array()))
+        out[g.value("token", g.value("grapheme", ""))] = g.value("grapheme", "");
+    return out;
+}
+
 std::vector<std::string> strings(const json& record, const char* key) {
     std::vector<std::string> out;
     for (const json& e : record.value(key, json::array()))
@@ -168,14 +177,16 @@ std::set<std::string> phonicsIds(const std::string& file, const std::string& key
 
 }  // namespace
 
-TEST(ThirdEditionData, ChallengeDoorAndRecipeBookRoomsStandOnTheirPlanetsAndCanBePlayed) {
+TEST(ThirdEditionData, MeteorChallengeDoorAndRecipeBookRoomsStandOnTheirPlanetsAndCanBePlayed) {
     const std::vector<std::string> maps = planetMapIds();
     const auto rooms = planetRooms();
     if (rooms.empty()) GTEST_SKIP() << "no planet maps in this build yet";
     const std::set<std::string> pictured = wordsWithPictures();
+    const std::map<std::string, std::string> graphemes = gpcGraphemes();
     const auto clips = clipsInBundle(bundleDir());
     struct Row { const char* cls; bool mission; std::vector<int> planets; const char* clip; std::set<std::string> labels; };
     const Row rows[] = {
+        {"kq3.world.missions.Meteor", true, {2, 18, 21, 24}, "kq3.objects.meteor", {"blue", "green", "orange"}},
         {"kq3.world.missions.ChallengeDoor", true, {3, 19, 22, 25}, "kq3.objects.challengedoor", {}},
         {"kq3.world.objects.RecipeBook", false, {4, 20, 23}, nullptr, {}},
     };
@@ -196,7 +207,18 @@ TEST(ThirdEditionData, ChallengeDoorAndRecipeBookRoomsStandOnTheirPlanetsAndCanB
                 const json p = record.value("properties", json::object());
                 const std::string where = map + ": " + row.cls;
                 const auto gates = room.value("doors", json::object());
-                if (std::string(row.cls) == "kq3.world.missions.ChallengeDoor") {
+                if (std::string(row.cls) == "kq3.world.missions.Meteor") {
+                    // Every sound known, and at least one meteor right, or the mission never ends.
+                    std::set<std::string> shown, right;
+                    for (const std::string& t : strings(p, "gpcs")) {
+                        EXPECT_TRUE(graphemes.count(t)) << where << " names the unknown GPC " << t;
+                        if (graphemes.count(t)) shown.insert(graphemes.at(t));
+                    }
+                    for (const std::string& t : strings(p, "correctgpcs"))
+                        if (graphemes.count(t) && shown.count(graphemes.at(t))) right.insert(t);
+                    EXPECT_FALSE(right.empty()) << where << ": no meteor shows a correct GPC";
+                    EXPECT_EQ(gates.value("e", json()), json(0)) << where << ": the mission must open the east gate";
+                } else if (std::string(row.cls) == "kq3.world.missions.ChallengeDoor") {
                     const auto words = strings(p, "words");
                     EXPECT_TRUE(p.contains("text")) << where;
                     EXPECT_FALSE(words.empty()) << where;
