@@ -217,6 +217,14 @@ TEST_F(Meteors, WalkedIntoOnScreenARightMeteorCounts) {
     leadMonsterTo(at.x, at.y, [&] { return m->_roundsCompleted == 1; });
     EXPECT_EQ(m->_roundsCompleted, 1);
     EXPECT_EQ(hit->get_alpha(), 0);
+    // The stars the monster stands among fly into it.
+    using kqcore::world::objects::Star;
+    ASSERT_TRUE(runUntil([&] {
+        return count([&](qorkit::QORObject& o) {
+                   return dynamic_cast<Star*>(&o) && std::hypot(o.get_position().x - monster().get_position().x,
+                                                                o.get_position().y - monster().get_position().y) < 100;
+               }) == 0;
+    }, 5));
 }
 
 TEST_F(Meteors, WithoutARightMeteorTheHintSaysNoSound) {
