@@ -7,6 +7,7 @@
 #include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/world/MonsterController.h"
 #include "kqcore/world/UIController.h"
+#include "qorkit/geom/QORPolygon.h"
 
 using kq3::world::Room;
 using kq3::world::doors::ObjectDoor;
