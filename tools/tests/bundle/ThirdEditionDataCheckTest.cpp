@@ -347,3 +347,96 @@ TEST(ThirdEditionData, MatchGamesStandOnTheirPlanetsWithSoundsAndWordsTheGameKno
     }
     EXPECT_TRUE(clips.count("kq3.characters.goblin") && clips.at("kq3.characters.goblin").count("scared"));
 }
+
+namespace {
+
+// The map of the planet record at `index`, as the bundle holds it (null when it has none).
+json planetMap(std::size_t index) {
+    const std::vector<json> planets = editionRecords("galaxy");
+    if (index >= planets.size() || !planets[index].contains("map")) return nullptr;
+    const fs::path file = bundleDir() / "kq3/data/planets" / (planets[index]["map"].get<std::string>() + ".json");
+    if (!fs::exists(file)) return nullptr;
+    json doc = json::parse(readText(file), nullptr, false);
+    return doc.is_object() && doc.contains("maps") && !doc["maps"].empty() ? doc["maps"][0] : json(nullptr);
+}
+
+// The mission records of the map's rooms that are of the class.
+std::vector<json> roomMissions(const json& map, const std::string& cls) {
+    std::vector<json> out;
+    for (const json& o : map.value("objects", json::array())) {
+        if (o.value("class", "") != "kq3.world.Room") continue;
+        const json mission = o.value("properties", json::object()).value("missions", json::object());
+        if (mission.is_object() && mission.value("class", "") == cls) out.push_back(mission.value("properties", json::object()));
+    }
+    return out;
+}
+
+// The word texts the game knows ("word_" + text), the GPC tokens it knows.
+std::set<std::string> knownWords() {
+    std::set<std::string> out;
+    json doc = json::parse(readText(bundleDir() / "kqcore/data/phonics/words.json"), nullptr, false);
+    if (!doc.is_object()) return out;
+    for (const json& w : doc.value("words", json::array())) {
+        std::string text = std::regex_replace(w.value("word", ""), std::regex("[0-9]+"), "");
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        out.insert(text);
+    }
+    return out;
+}
+
+std::set<std::string> knownGPCs() {
+    std::set<std::string> out;
+    json doc = json::parse(readText(bundleDir() / "kqcore/data/phonics/gpcs.json"), nullptr, false);
+    if (!doc.is_object()) return out;
+    for (const json& g : doc.value("gpcs", json::array())) out.insert(g.value("token", g.value("grapheme", "")));
+    return out;
+}
+
+}  // namespace
+
+TEST(ThirdEditionData, DragonRoomsHoldKnownWordsASoundAndTheMonstersPlace) {
+    const std::set<std::string> words = knownWords(), gpcs = knownGPCs();
+    ASSERT_FALSE(words.empty());
+    for (std::size_t planet : {5u, 34u, 38u, 40u}) {
+        const json map = planetMap(planet);
+        ASSERT_FALSE(map.is_null()) << "planet " << planet;
+        const std::vector<json> dragons = roomMissions(map, "kq3.world.missions.Dragon");
+        ASSERT_EQ(dragons.size(), 1u) << map["id"];
+        const json& p = dragons[0];
+        ASSERT_TRUE(p.contains("words") && p["words"].is_array() && !p["words"].empty()) << map["id"];
+        for (const json& w : p["words"]) EXPECT_TRUE(w.is_string() && words.count(w)) << map["id"] << " " << w;
+        ASSERT_TRUE(p.contains("correctgpcs") && p["correctgpcs"].is_array() && !p["correctgpcs"].empty()) << map["id"];
+        for (const json& g : p["correctgpcs"]) EXPECT_TRUE(g.is_string() && gpcs.count(g)) << map["id"] << " " << g;
+        EXPECT_LE(p["correctgpcs"].size(), p["words"].size()) << map["id"] << ": more finds than words";
+        ASSERT_TRUE(p.contains("monster_position") && p["monster_position"].is_array() && p["monster_position"].size() == 2)
+            << map["id"];
+        for (const json& c : p["monster_position"]) EXPECT_TRUE(c.is_number()) << map["id"];
+    }
+    const auto clips = clipsInBundle(bundleDir());
+    ASSERT_TRUE(clips.count("kq3.characters.dragon"));
+    for (const char* label : {"land", "fail", "win", "reset", "leave"})
+        EXPECT_TRUE(clips.at("kq3.characters.dragon").count(label)) << label;
+}
+
+TEST(ThirdEditionData, PlanetWeatherIsOneTheGameUnderstands) {
+    const std::map<std::size_t, std::string> expected = {{6, "bubbles"}, {36, "bubbles"}, {37, "clear"}};
+    for (std::size_t planet = 0; planet < editionRecords("galaxy").size(); ++planet) {
+        const json map = planetMap(planet);
+        if (map.is_null()) continue;
+        std::vector<std::string> weather;
+        for (const json& o : map.value("objects", json::array()))
+            if (o.value("class", "") == "kq3.world.EnvironmentManager") {
+                const json props = o.value("properties", json::object());
+                ASSERT_TRUE(props.contains("weather") && props["weather"].is_string()) << map["id"];
+                weather.push_back(props["weather"]);
+                // Any other name is only logged in play and leaves the planet clear.
+                EXPECT_TRUE(weather.back() == "bubbles" || weather.back() == "clear") << map["id"] << " " << weather.back();
+            }
+        if (expected.count(planet)) {
+            ASSERT_EQ(weather.size(), 1u) << map["id"];
+            EXPECT_EQ(weather[0], expected.at(planet)) << map["id"];
+        } else {
+            EXPECT_LE(weather.size(), 1u) << map["id"];
+        }
+    }
+}
