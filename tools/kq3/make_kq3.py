@@ -36,7 +36,7 @@ AREA = os.path.join(SRC, "kq3")
 # One galaxy a line, its planets as "token:theme" in visiting order.
 GALAXIES = """
 ay:octopus ou:duck ie:underwater ea:plant oy:hills
-ir:dragon ue:snowy aw:mushroom wh:crystal
+ir:dragon ue:dragon aw:creepy wh:duck
 ph:lava ew:clouds oe:robot a_e:space
 e_e:creepy i_e:dungeon o_e:octopus u_e:plant i2:duck
 ow2:underwater y2:hills o2:snowy ie2:dragon
@@ -294,7 +294,7 @@ def planet_shapes(theme):
     marks = {
         "underwater": [path("M -50 -10 C -30 -25 -10 5 10 -10 C 30 -25 50 5 60 -8", None, detail, 5),
                        circle(-20, -35, 7, detail), circle(25, 25, 5, detail)],
-        "duck": [ellipse(0, 5, 30, 20, detail), circle(18, -18, 14, detail), path("M 30 -18 L 44 -14 L 30 -10 Z", "#E65100")],
+        "duck": [ellipse(-8, 18, 34, 18, detail), circle(36, -22, 9, "#FFFFFF"), circle(38, -22, 4, "#263238")],
         "octopus": [circle(-25, -20, 10, detail), circle(20, 15, 14, detail), circle(30, -30, 6, detail)],
         "plant": [path("M -10 30 C -40 0 -30 -40 0 -50 C 10 -20 0 10 -10 30 Z", detail),
                   path("M 10 30 C 40 10 45 -20 25 -35 C 10 -10 5 10 10 30 Z", detail)],
@@ -314,7 +314,7 @@ def planet_shapes(theme):
         "hills": [path("M -66 20 C -40 -20 -20 -20 0 20 C 20 -30 40 -30 66 20 Z", detail, fill_opacity=0.8)],
         "snowy": [path("M -10 -40 L 10 -40 L 10 -10 L 40 -10 L 40 10 L 10 10 L 10 40 L -10 40 L -10 10 L -40 10 L -40 -10 L -10 -10 Z",
                        "#B3E5FC", fill_opacity=0.8)],
-        "creepy": [circle(-20, -10, 12, detail), circle(20, -10, 12, detail), path("M -25 25 C -10 35 10 35 25 25", None, detail, 5)],
+        "creepy": [path("M -50 -30 C -30 -45 30 -45 50 -30", None, detail, 4)],
         "mushroom": [path("M -45 0 C -45 -45 45 -45 45 0 Z", detail), path("M -12 0 L 12 0 L 10 35 L -10 35 Z", "#FFF8E1"),
                      circle(-20, -18, 6, body), circle(15, -25, 7, body)],
         "crystal": [path(poly([(-20, 30), (-30, -10), (-15, -45), (0, -10), (-5, 30)]), detail),
@@ -323,12 +323,36 @@ def planet_shapes(theme):
     return shapes + marks[theme] + [circle(-28, -32, 14, "#FFFFFF", fill_opacity=0.35)]
 
 
+def ghost(cx, cy):
+    """A small ghost with a wavy hem, standing on (cx, cy)."""
+    d = (f"M {cx - 14} {cy} L {cx - 14} {cy - 22} C {cx - 14} {cy - 42} {cx + 14} {cy - 42} {cx + 14} {cy - 22} "
+         f"L {cx + 14} {cy} L {cx + 7} {cy - 6} L {cx} {cy} L {cx - 7} {cy - 6} Z")
+    return [path(d, "#FFFFFF", "#B39DDB", 2, fill_opacity=0.9),
+            circle(cx - 5, cy - 24, 3, "#311B92"), circle(cx + 5, cy - 24, 3, "#311B92")]
+
+
+# The hiding planets of the last end sequence are told apart by these (the magic book's hints: a
+# dragon's tail outside, ghosts inside, a beak outside); each is a layer of its theme's planet.
+PLANET_FEATURES = {
+    "dragon": ("dragon_tail", [path("M 46 44 C 80 70 104 92 128 84 C 112 104 84 96 40 54 Z", "#B71C1C", "#7F0000", 3),
+                               path(poly([(122, 70), (150, 72), (132, 96)]), "#FFCA28", "#B71C1C", 3)]),
+    "creepy": ("ghosts", ghost(-26, 28) + ghost(24, 14)),
+    "duck": ("beak", [path("M 62 -14 L 104 -2 L 62 14 Z", "#FF9800", "#E65100", 3),
+                      path("M 64 0 L 98 -2", None, "#E65100", 2)]),
+}
+
+
 def galaxy_library():
     shapes, clips = {}, []
     for theme, (symbol, _, _, _) in THEMES.items():
         name = "planet_" + theme
         shapes[name] = planet_shapes(theme)
-        clips.append({"class_name": symbol, "layers": [{"show": name}]})
+        layers = [{"show": name}]
+        if theme in PLANET_FEATURES:
+            feature, drawing = PLANET_FEATURES[theme]
+            shapes[feature] = drawing
+            layers.append({"show": feature})
+        clips.append({"class_name": symbol, "layers": layers})
     shapes["portal"] = [ellipse(0, 0, 80, 110, "#4A148C", "#E1BEE7", 10, fill_opacity=0.9),
                         ellipse(0, 0, 55, 80, "#7C4DFF", "#B388FF", 6, fill_opacity=0.8),
                         ellipse(0, 0, 28, 45, "#E040FB", "#FFFFFF", 4, fill_opacity=0.8)]

@@ -1,7 +1,8 @@
 // The bundle check for the third edition's planet records, read straight from the bundle: the planets
 // teach the application's GPC list of the edition in its order, form the eleven galaxies with each
 // galaxy ending inside the galaxy map's leg that leaves it and the stage-one planet ending one, every
-// theme has its planet picture, and every planet's map is one of the edition's map records.
+// theme has its planet picture, every planet's map is one of the edition's map records, and the last end
+// sequence's hiding planets show the magic book's hints.
 #include "BundleCheckFiles.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -51,6 +53,36 @@ std::vector<json> editionRecords(const std::string& key) {
         else out.push_back(value);
     }
     return out;
+}
+
+// Theme -> the class of its planet picture (after "kq3.objects.").
+const std::map<std::string, std::string>& planetPictures() {
+    static const std::map<std::string, std::string> pictures = {
+        {"underwater", "planetunderwater"}, {"duck", "planetduck"},       {"octopus", "planetoctopus"},
+        {"plant", "planetplant"},           {"dragon", "planetdragon"},   {"dungeon", "planetdungeon"},
+        {"space", "planetspace"},           {"robot", "planetrobot"},     {"clouds", "planetcloud"},
+        {"lava", "planetlava"},             {"hills", "planethills"},     {"snowy", "planetsnowy"},
+        {"creepy", "planetspooky"},         {"mushroom", "planetmushroom"}, {"crystal", "planetcrystal"}};
+    return pictures;
+}
+
+// How far a drawing reaches from the picture's middle: its outline points, circles by their rims.
+double reach(const json& drawing) {
+    double far = 0;
+    for (const json& p : drawing) {
+        if (p.contains("circle")) {
+            const json& c = p["circle"];
+            far = std::max(far, std::hypot(c[0].get<double>(), c[1].get<double>()) + c[2].get<double>());
+        }
+        if (!p.contains("d")) continue;
+        const std::string d = p["d"];
+        std::vector<double> values;
+        const std::regex number(R"(-?\d*\.?\d+)");
+        for (auto it = std::sregex_iterator(d.begin(), d.end(), number); it != std::sregex_iterator(); ++it)
+            values.push_back(std::stod((*it)[0].str()));
+        for (std::size_t i = 0; i + 1 < values.size(); i += 2) far = std::max(far, std::hypot(values[i], values[i + 1]));
+    }
+    return far;
 }
 
 }  // namespace
@@ -99,12 +131,7 @@ TEST(ThirdEditionData, EveryPlanetsMapIsAMapOfTheEdition) {
 
 TEST(ThirdEditionData, EveryThemeOfAPlanetHasItsPicture) {
     const auto clips = clipsInBundle(bundleDir());
-    const std::map<std::string, std::string> pictures = {
-        {"underwater", "planetunderwater"}, {"duck", "planetduck"},       {"octopus", "planetoctopus"},
-        {"plant", "planetplant"},           {"dragon", "planetdragon"},   {"dungeon", "planetdungeon"},
-        {"space", "planetspace"},           {"robot", "planetrobot"},     {"clouds", "planetcloud"},
-        {"lava", "planetlava"},             {"hills", "planethills"},     {"snowy", "planetsnowy"},
-        {"creepy", "planetspooky"},         {"mushroom", "planetmushroom"}, {"crystal", "planetcrystal"}};
+    const auto& pictures = planetPictures();
     for (const json& p : editionRecords("galaxy")) {
         const std::string theme = p.value("theme", "octopus");
         ASSERT_TRUE(pictures.count(theme)) << p["gpc"] << " has the unknown theme " << theme;
@@ -438,5 +465,34 @@ TEST(ThirdEditionData, PlanetWeatherIsOneTheGameUnderstands) {
         } else {
             EXPECT_LE(weather.size(), 1u) << map["id"];
         }
+    }
+}
+
+// The last end sequence hides the goblins behind planet records 6, 7 and 8, and its magic book tells
+// them apart by the hints below: each must be drawn on that planet's picture, where the hint says.
+TEST(ThirdEditionData, TheHidingPlanetsOfTheLastEndLookAsTheMagicBookSays) {
+    const json library = json::parse(readText(fs::path(KQ_SOURCE_DIR) / "assets-src/kq3/libraries/kq3_galaxy.json"));
+    const std::vector<json> planets = editionRecords("galaxy");
+    ASSERT_GT(planets.size(), 8u);
+    struct Hint {
+        std::size_t record;
+        const char* drawing;
+        bool outside;
+    };
+    for (const Hint& hint : {Hint{6, "dragon_tail", true}, Hint{7, "ghosts", false}, Hint{8, "beak", true}}) {
+        const std::string theme = planets[hint.record].value("theme", "octopus");
+        ASSERT_TRUE(planetPictures().count(theme)) << theme;
+        const std::string picture = "kq3.objects." + planetPictures().at(theme);
+        std::vector<std::string> shown;
+        for (const json& clip : library["clips"])
+            if (clip.value("class_name", "") == picture)
+                for (const json& layer : clip["layers"]) shown.push_back(layer.value("show", ""));
+        ASSERT_FALSE(shown.empty()) << picture << " is not in the galaxy library";
+        EXPECT_NE(std::find(shown.begin(), shown.end(), hint.drawing), shown.end())
+            << "planet " << hint.record << " (" << theme << ") shows no " << hint.drawing;
+        if (!library["shapes"].contains(hint.drawing)) continue;
+        const double radius = library["shapes"][shown.front()][0]["circle"][2].get<double>();
+        EXPECT_EQ(reach(library["shapes"][hint.drawing]) > radius, hint.outside)
+            << hint.drawing << " must be " << (hint.outside ? "outside" : "inside") << " planet " << hint.record;
     }
 }
