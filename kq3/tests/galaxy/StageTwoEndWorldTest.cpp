@@ -118,6 +118,10 @@ TEST_F(StageTwo, PointingEnlargesOnePlanetAtATimeAndAWrongTapShufflesTheGoblins)
     input->mouseUp(wrong.get_position().x, wrong.get_position().y);
     EXPECT_TRUE(w.get_cutscenePlaying());
     run(2.0);
+    EXPECT_FALSE(w._magicBook->open) << "the book is shut while the goblins shuffle";
+    // The shuffles over, the book opens again on the new hint, and the child may tap once more.
+    ASSERT_NE(framesUntil([&] { return !w.get_cutscenePlaying(); }, 60 * 20), -1) << "the shuffle never ended";
+    EXPECT_TRUE(w._magicBook->open);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "stage_two_hiding.png"));
 }
