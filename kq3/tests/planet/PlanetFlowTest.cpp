@@ -1,6 +1,7 @@
 // A planet of the bundle played to its end: the intro freezes the pooks and opens the first room,
 // the message book opens, the balloon gate opens to the right taps, a trampoline starts the minigame
-// and brings the monster back with its treasure, and the spellbook end completes the planet.
+// and brings the monster back with its treasure, the knowledge tree introduces the planet's new way of
+// writing its sound, and the spellbook end completes the planet.
 #include "PlanetFixture.h"
 #include "kq3/world/Room.h"
 #include "kq3/world/RoomProperties.h"
@@ -9,6 +10,7 @@
 #include "kq3/world/doors/ObjectDoor.h"
 #include "kq3/world/doors/ObjectDoorProperties.h"
 #include "kq3/world/missions/AdventureEntrance.h"
+#include "kq3/world/missions/GPCIntroduction.h"
 #include "kq3/world/missions/PlanetIntro.h"
 #include "kq3/world/missions/SpellbookEnd.h"
 #include "kq3/world/missions/SpellbookEndBook.h"
@@ -78,7 +80,7 @@ struct Planet : kq3_test::PlanetFixture {
 };
 
 TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
-    ASSERT_EQ(rooms.size(), 4u);
+    ASSERT_EQ(rooms.size(), 5u);
     EXPECT_NEAR(monster().get_position().x, 260, 1e-9);
     EXPECT_TRUE(planet->useQORCollision);
     EXPECT_TRUE(planet->_addTrickiesToInventory);
@@ -155,8 +157,15 @@ TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     EXPECT_EQ(all<missions::Trampoline>().size(), 0u);
     EXPECT_EQ(game->world.get(), planet.get());
 
+    // The knowledge tree introduces the planet's way of writing its sound; then its room opens.
+    auto tree = qorkit::cast<missions::GPCIntroduction>(rooms[3]->currentMission);
+    ASSERT_TRUE(tree);
+    put(tree->get_position().x - 120, tree->get_position().y);
+    ASSERT_TRUE(runUntil([&] { return tree->get_complete(); }, 60));
+    EXPECT_TRUE(rooms[3]->_doors[0]->open);
+
     // The spellbook end: open the book, pick a wrong word, then the two right ones.
-    auto end = qorkit::cast<missions::SpellbookEnd>(rooms[3]->currentMission);
+    auto end = qorkit::cast<missions::SpellbookEnd>(rooms[4]->currentMission);
     ASSERT_TRUE(end);
     put(end->get_position().x - 120, end->get_position().y + 40);
     ASSERT_TRUE(end->_spellbook);

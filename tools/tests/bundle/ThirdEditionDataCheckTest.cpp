@@ -496,3 +496,48 @@ TEST(ThirdEditionData, TheHidingPlanetsOfTheLastEndLookAsTheMagicBookSays) {
             << hint.drawing << " must be " << (hint.outside ? "outside" : "inside") << " planet " << hint.record;
     }
 }
+
+// A planet whose GPC is a new way of writing a sound taught before holds a knowledge tree that shows
+// that first way and then the planet's own, both GPCs of the phonics data with the same sound; the
+// first planet has one (its tree is the first the child finds).
+TEST(ThirdEditionData, APlanetTeachingANewWayOfWritingAKnownSoundHasItsKnowledgeTree) {
+    std::map<std::string, json> maps;
+    for (const json& m : editionRecords("maps"))
+        if (m.contains("id") && m["id"].is_string()) maps[m["id"]] = m;
+    if (maps.empty()) GTEST_SKIP() << "no planet maps in this build yet";
+    const json gpcs = json::parse(readText(bundleDir() / "kqcore/data/phonics/gpcs.json"))["gpcs"];
+    std::map<std::string, std::pair<std::size_t, std::string>> taught;  // token -> (order, sound)
+    for (std::size_t i = 0; i < gpcs.size(); ++i)
+        taught[gpcs[i].value("token", gpcs[i].value("grapheme", ""))] = {i, gpcs[i].value("phoneme", "")};
+    const std::vector<json> planets = editionRecords("galaxy");
+    ASSERT_FALSE(planets.empty());
+    for (std::size_t index = 0; index < planets.size(); ++index) {
+        const std::string gpc = planets[index]["gpc"], map = planets[index]["map"];
+        ASSERT_TRUE(taught.count(gpc)) << gpc;
+        ASSERT_TRUE(maps.count(map)) << map;
+        const auto [order, sound] = taught.at(gpc);
+        bool known = false;
+        for (const auto& [token, at] : taught) known = known || (at.second == sound && at.first < order);
+        std::vector<json> trees;
+        for (const json& o : maps.at(map)["objects"]) {
+            const json mission = o.value("properties", json::object()).value("missions", json::object());
+            if (mission.value("class", "") == "kq3.world.missions.GPCIntroduction") trees.push_back(mission["properties"]);
+        }
+        EXPECT_EQ(trees.size(), known ? 1u : 0u) << gpc << (known ? " teaches a known sound" : " teaches a new sound");
+        if (index == 0) {
+            EXPECT_EQ(trees.size(), 1u) << "the first planet's tree is the first the child finds";
+        }
+        for (const json& tree : trees) {
+            const std::string first = tree.value("known_gpc", "");
+            ASSERT_TRUE(taught.count(first)) << gpc << ": unknown known_gpc " << first;
+            EXPECT_EQ(taught.at(first).second, sound) << gpc << ": " << first << " has another sound";
+            EXPECT_LT(taught.at(first).first, order) << gpc << ": " << first << " is not taught before";
+            ASSERT_TRUE(tree.contains("new_gpcs") && tree["new_gpcs"].is_array()) << gpc;
+            EXPECT_NE(std::find(tree["new_gpcs"].begin(), tree["new_gpcs"].end(), gpc), tree["new_gpcs"].end()) << gpc;
+            for (const json& other : tree["new_gpcs"]) {
+                ASSERT_TRUE(other.is_string() && taught.count(other.get<std::string>())) << gpc << ": " << other;
+                EXPECT_EQ(taught.at(other.get<std::string>()).second, sound) << gpc << ": " << other;
+            }
+        }
+    }
+}
