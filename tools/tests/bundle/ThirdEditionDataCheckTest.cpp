@@ -541,3 +541,77 @@ TEST(ThirdEditionData, APlanetTeachingANewWayOfWritingAKnownSoundHasItsKnowledge
         }
     }
 }
+
+namespace {
+
+std::set<std::string> phonicsValues(const std::string& file, const std::string& list, const std::string& key,
+                                    const std::string& fallback = {}) {
+    std::set<std::string> out;
+    const json doc = json::parse(readText(bundleDir() / "kqcore/data/phonics" / file), nullptr, false);
+    if (!doc.is_object()) return out;
+    for (const json& r : doc.value(list, json::array()))
+        if (r.contains(key)) out.insert(r[key].get<std::string>());
+        else if (!fallback.empty() && r.contains(fallback)) out.insert(r[fallback].get<std::string>());
+    return out;
+}
+
+}  // namespace
+
+TEST(ThirdEditionData, SteppingStonesCrossingsAreMetOnTheirPlanetsAndCanBeSpelled) {
+    const auto clips = clipsInBundle(bundleDir());
+    ASSERT_TRUE(clips.count("kq3.objects.meanie"));
+    for (const char* label : {"hostile", "passive"}) EXPECT_TRUE(clips.at("kq3.objects.meanie").count(label)) << label;
+    EXPECT_TRUE(isPng(bundleDir() / "kq3/assets/images/objects/turtle.png"));
+    for (const char* line : {"narr_EnchantedSteppingStones", "narr_TapOnTurtlesToMakeWord", "narr_TapOnTurtlesToMakeWordInTheBalloon",
+                             "narr_WrongSpell", "narr_ListenToTheWordCarefully", "narr_ReadTheWordCarefully",
+                             "narr_SpellItOutByJumping", "narr_HitMeanie"})
+        EXPECT_GT(oggLengthMs(bundleDir() / "kq3/assets/audio/narration" / (std::string(line) + ".ogg")), 0) << line;
+    std::set<std::string> words;  // as levels name them: without the tokens' numbers
+    for (std::string w : phonicsValues("words.json", "words", "word")) {
+        w.erase(std::remove_if(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }), w.end());
+        words.insert(w);
+    }
+    const std::set<std::string> gpcs = phonicsValues("gpcs.json", "gpcs", "token", "grapheme");
+    ASSERT_FALSE(words.empty());
+    ASSERT_FALSE(gpcs.empty());
+
+    // The showcase planet and each planet of the crossing's own range hold one.
+    std::vector<std::size_t> planets = {2};
+    for (std::size_t i = 26; i <= 33; ++i) planets.push_back(i);
+    for (std::size_t index : planets) {
+        SCOPED_TRACE("planet " + std::to_string(index));
+        const json map = planetMap(index);
+        ASSERT_TRUE(map.is_object());
+        std::vector<json> rooms;
+        for (const json& o : map.value("objects", json::array()))
+            if (o.value("class", "") == "kq3.world.Room") rooms.push_back(o);
+        int crossings = 0;
+        for (std::size_t r = 0; r < rooms.size(); ++r) {
+            const json& mission = rooms[r]["properties"].value("missions", json::object());
+            if (mission.value("class", "") != "kq3.world.missions.SteppingStones") continue;
+            ++crossings;
+            const json& p = mission["properties"];
+            ASSERT_TRUE(p.contains("words") && !p["words"].empty());
+            for (const json& w : p["words"]) EXPECT_TRUE(words.count(w.get<std::string>())) << w;
+            const json& correct = p.value("correctgpcs", json::array());
+            const json& offered = p.value("gpcs", json::array());
+            ASSERT_FALSE(correct.empty());
+            ASSERT_EQ(offered.size(), 3 * correct.size()) << "three turtles a column";
+            for (const json& g : offered) EXPECT_TRUE(gpcs.count(g.get<std::string>())) << g;
+            for (std::size_t c = 0; c < correct.size(); ++c)
+                EXPECT_EQ(std::count(offered.begin() + 3 * c, offered.begin() + 3 * c + 3, correct[c]), 1) << "column " << c;
+            EXPECT_TRUE(p.value("look_or_sound", "look") == "look" || p["look_or_sound"] == "sound");
+            if (index == 2) {
+                EXPECT_EQ(p.value("meanies", 0), 0) << "the showcase crossing stays quick";
+                EXPECT_LE(correct.size(), 3u);
+            }
+            // The far bank, 1250 points east of the room's middle, lies in the room after the open river room.
+            EXPECT_TRUE(rooms[r]["properties"]["doors"].contains("e"));
+            ASSERT_LT(r + 2, rooms.size());
+            EXPECT_FALSE(rooms[r + 1]["properties"].contains("doors"));
+            const double exit = rooms[r]["position"][0].get<double>() + 1250;
+            EXPECT_LT(std::abs(exit - rooms[r + 2]["position"][0].get<double>()), 400);
+        }
+        EXPECT_EQ(crossings, 1);
+    }
+}
