@@ -26,8 +26,9 @@ object family, read in name order). Each may define:
   LINES, EFFECTS                              narration and effects, as this script's own tables
   REQUIRED, SYMBOLS                           lines for required.txt and required-symbols.txt
   files() -> {output path: text}              pictures, clip libraries, records
-where `planet` is a Planet (token, map id, theme, index in the records, the picture words, and
-pick_words(count): that many picture words holding the planet's GPC, topped up from the whole list).
+where `planet` is a Planet (token, map id, theme, index in the records, the picture words, the GPCs in
+the phonics teaching order, and pick_words(count): that many picture words holding the planet's GPC,
+topped up from the whole list). Pictures are written with this script's `svg`.
 
 The planets come from the planet records (assets-src/kq3/files/kq3/data/galaxy/planets.json): each
 record's map id and theme. The gate and spell words are picture words of the phonics data set that
@@ -51,6 +52,7 @@ PLANETS = os.path.join(SRC, "kq3", "files", "kq3", "data", "galaxy", "planets.js
 INDEX = os.path.join(AREA, "planet-index.tsv")
 WORDS_TSV = os.path.join(SRC, "phonics", "words.tsv")
 WORDS_JSON = os.path.join(SRC, "phonics", "files", "kqcore", "data", "phonics", "words.json")
+GPCS_JSON = os.path.join(SRC, "phonics", "files", "kqcore", "data", "phonics", "gpcs.json")
 
 # Theme -> floor, shade, accent (gates and decorations), background.
 THEMES = {
@@ -82,7 +84,8 @@ SPAWN = (260, 760)
 RETURN_DY = 260  # the monster lands back from the minigame this far below the adventure room's middle
 ROOM_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "planet_rooms")
 SLOTS = ("after_intro", "before_spellbook")
-Planet = namedtuple("Planet", "token map_id theme index words pick_words")
+Planet = namedtuple("Planet", "token map_id theme index words gpcs pick_words")
+Gpc = namedtuple("Gpc", "token grapheme phoneme")
 ADVENTURE_GAME = "run"
 
 # The gates, by compass direction: the record's collision outline (in the gate's own coordinates; the
@@ -210,6 +213,12 @@ def picture_words():
     if len(rows) != len(texts):
         raise DataError("phonics words.tsv and words.json list different words")
     return [(row[0].split("."), text) for row, text in zip(rows, texts) if len(row) > 3 and row[3].strip()]
+
+
+def teaching_order():
+    """Every GPC of the phonics data set, in its teaching order."""
+    with open(GPCS_JSON, encoding="utf-8") as f:
+        return [Gpc(g.get("token", g["grapheme"]), g["grapheme"], g["phoneme"]) for g in json.load(f)["gpcs"]]
 
 
 def words_for(token, words, count):
@@ -541,6 +550,8 @@ def required_symbols():
 def room_modules():
     """The extra-room modules, in name order."""
     modules = []
+    # The modules import this script's helpers by name; run as a script, it is known as __main__ only.
+    sys.modules.setdefault("make_kq3_planets", sys.modules[__name__])
     if not os.path.isdir(ROOM_MODULES):
         return modules
     for name in sorted(os.listdir(ROOM_MODULES)):
@@ -567,11 +578,12 @@ def merged(table, modules, attribute):
 def build():
     planets = planet_records()
     words = picture_words()
+    gpcs = teaching_order()
     modules = room_modules()
     out = {}
     known = {t for _, t in words}
     for index, (token, map_id, theme) in enumerate(planets):
-        planet = Planet(token, map_id, theme, index, words, lambda count, token=token: words_for(token, words, count))
+        planet = Planet(token, map_id, theme, index, words, gpcs, lambda count, token=token: words_for(token, words, count))
         text = planet_map(planet, modules)
         check_map(text, known)
         out[f"files/kq3/data/planets/{map_id}.json"] = text

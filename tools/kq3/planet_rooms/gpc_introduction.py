@@ -2,37 +2,21 @@
 a sound the child already knows. The tree shows the first GPC taught with that sound, then the
 planet's own GPC with its example word; its closing line sends the child on to the spellbook.
 The first planet's tree also says that the child has found one."""
-import os
-
-GPCS_TSV = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets-src", "phonics", "gpcs.tsv")
 
 
-def _teaching_order():
-    """(token, phoneme) of every GPC, in the phonics data set's teaching order."""
-    rows = []
-    with open(GPCS_TSV, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#") or not line.strip():
-                continue
-            cells = line.rstrip("\n").split("\t")
-            rows.append((cells[0], cells[2]))
-    return rows
-
-
-def known_gpc(token):
-    """The first GPC taught before `token` with the same sound, or None when the sound is new."""
-    rows = _teaching_order()
-    sound = dict(rows).get(token)
-    for other, phoneme in rows:
-        if other == token:
+def known_gpc(planet):
+    """The first GPC taught before the planet's with the same sound, or None when the sound is new."""
+    sound = next((g.phoneme for g in planet.gpcs if g.token == planet.token), None)
+    for g in planet.gpcs:
+        if g.token == planet.token:
             return None
-        if phoneme == sound:
-            return other
+        if g.phoneme == sound:
+            return g.token
     return None
 
 
 def rooms(planet):
-    known = known_gpc(planet.token)
+    known = known_gpc(planet)
     if known is None:
         return []
     return [("before_spellbook", {

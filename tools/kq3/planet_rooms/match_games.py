@@ -8,12 +8,6 @@ twins) and, so each is met again, planets 9 to 17 (Ms Jumble on the odd ones, th
 ones, before the spellbook). The marbles of a Ms Jumble room are the planet's GPC and the two GPCs
 before it in the phonics order; the twins' words are picture words holding one sound and not the other.
 """
-import json
-import os
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-GPCS_JSON = os.path.join(ROOT, "assets-src", "phonics", "files", "kqcore", "data", "phonics", "gpcs.json")
-
 JUMBLE = "kq3.world.missions.Jumble"
 TWINS = "kq3.world.missions.JumbleAndJangle"
 SHOWCASE = 2
@@ -43,15 +37,10 @@ SYMBOLS = ["kq3.characters.msjumble\tstart,win,fail,exit", "kq3.characters.msjan
            "kq3.characters.goblin\tscared"]
 
 
-def gpc_order():
-    with open(GPCS_JSON, encoding="utf-8") as f:
-        return [g.get("token", g["grapheme"]) for g in json.load(f)["gpcs"]]
-
-
-def before(token, count):
-    """The `count` GPCs before the token in the phonics order (from the start for the first ones)."""
-    order = gpc_order()
-    i = order.index(token)
+def before(planet, count):
+    """The `count` GPCs before the planet's in the phonics order (from the start for the first ones)."""
+    order = [g.token for g in planet.gpcs]
+    i = order.index(planet.token)
     return (order[max(0, i - count):i] + order[i + 1:])[:count]
 
 
@@ -69,11 +58,11 @@ def mission_room(planet, cls, properties):
 
 
 def jumble(planet):
-    return mission_room(planet, JUMBLE, {"correctgpcs": [planet.token], "gpcs": before(planet.token, 2)})
+    return mission_room(planet, JUMBLE, {"correctgpcs": [planet.token], "gpcs": before(planet, 2)})
 
 
 def twins(planet):
-    other = before(planet.token, 1)[0]
+    other = before(planet, 1)[0]
     return mission_room(planet, TWINS, {"gpcs": [planet.token, other],
                                         "jumble_words": holding(planet, planet.token, other, TWIN_WORDS),
                                         "jangle_words": holding(planet, other, planet.token, TWIN_WORDS)})

@@ -6,6 +6,7 @@ Both are objects of a room (placed relative to its centre, beside what the room 
 pad ever carries the monster past a gate. Planets 0 and 1 keep their maps as they are.
 """
 from generated import dump_library  # beside the bundle builder, on the planet script's path
+from make_kq3_planets import svg
 
 PAD = "kq3.world.objects.TransportNode"
 SIGN = "kq3.world.objects.SignPost"
@@ -76,31 +77,26 @@ def extend_map(m, planet):
 # ---------------------------------------------------------------------------------------------------
 # Pictures and the sign's clip
 
-def _svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n  '
-            + "\n  ".join(body) + "\n</svg>\n")
-
-
 def launchpad_picture():
     """A round pad seen at a slant, with glowing rings."""
-    return _svg(170, 80, [
+    return svg(170, 80, "\n  ".join([
         '<ellipse cx="85" cy="44" rx="82" ry="33" fill="#455A64" stroke="#263238" stroke-width="4"/>',
         '<ellipse cx="85" cy="40" rx="70" ry="26" fill="#00BCD4" stroke="#006064" stroke-width="3"/>',
         '<ellipse cx="85" cy="40" rx="48" ry="17" fill="none" stroke="#E0F7FA" stroke-width="4"/>',
         '<ellipse cx="85" cy="40" rx="24" ry="8" fill="#E0F7FA"/>',
-        '<path d="M 20 40 L 32 36 M 150 40 L 138 36 M 85 12 L 85 20 M 85 60 L 85 68" stroke="#FFEB3B" stroke-width="4"/>'])
+        '<path d="M 20 40 L 32 36 M 150 40 L 138 36 M 85 12 L 85 20 M 85 60 L 85 68" stroke="#FFEB3B" stroke-width="4"/>']))
 
 
 def ride_balloon_picture():
     """A hot-air balloon whose ropes end in a hook at its bottom centre, where the monster hangs."""
-    return _svg(220, 340, [
+    return svg(220, 340, "\n  ".join([
         '<path d="M 110 6 C 40 6 8 60 8 120 C 8 180 60 220 80 250 L 140 250 C 160 220 212 180 212 120 '
         'C 212 60 180 6 110 6 Z" fill="#E53935" stroke="#8E0000" stroke-width="5"/>',
         '<path d="M 110 6 C 80 40 72 160 90 250 M 110 6 C 140 40 148 160 130 250" fill="none" stroke="#FFEB3B" stroke-width="6"/>',
         '<path d="M 82 250 L 86 276 M 138 250 L 134 276" stroke="#5D4037" stroke-width="3"/>',
         '<rect x="82" y="276" width="56" height="30" rx="4" fill="#8D6E63" stroke="#4E342E" stroke-width="4"/>',
         '<path d="M 96 306 L 110 330 L 124 306" fill="none" stroke="#5D4037" stroke-width="3"/>',
-        '<path d="M 104 330 C 104 340 116 340 116 332" fill="none" stroke="#424242" stroke-width="4"/>'])
+        '<path d="M 104 330 C 104 340 116 340 116 332" fill="none" stroke="#424242" stroke-width="4"/>']))
 
 
 def _board(w, h):

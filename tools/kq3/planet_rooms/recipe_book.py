@@ -2,6 +2,8 @@
 recipe's order they cast its spell, which summons a picture balloon; brought to the east gate, that
 balloon opens it. On "oy" and on the recipe planets of this family's range."""
 
+from make_kq3_planets import svg
+
 PLANETS = {4, 20, 23}
 IMAGE = "kq3/assets/images/objects/recipebook-floor.png"
 
@@ -22,14 +24,12 @@ def rooms(planet):
 
 
 def picture():
-    return "\n".join([
-        '<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">',
-        '  <path d="M 8 20 L 60 6 L 112 20 L 112 70 L 60 78 L 8 70 Z" fill="#2E7D32" stroke="#1B5E20" stroke-width="4"/>',
-        '  <path d="M 60 6 L 60 78" stroke="#1B5E20" stroke-width="3"/>',
-        '  <path d="M 22 34 L 46 34 L 42 58 L 26 58 Z" fill="#37474F" stroke="#FFD54F" stroke-width="2"/>',
-        '  <circle cx="30" cy="28" r="4" fill="#B2FF59"/>', '  <circle cx="38" cy="22" r="3" fill="#B2FF59"/>',
-        '  <path d="M 86 26 L 90 38 L 102 40 L 92 48 L 96 60 L 86 52 L 76 60 L 80 48 L 70 40 L 82 38 Z" fill="#FFD54F"/>',
-        "</svg>"]) + "\n"
+    return svg(120, 80, "\n  ".join([
+        '<path d="M 8 20 L 60 6 L 112 20 L 112 70 L 60 78 L 8 70 Z" fill="#2E7D32" stroke="#1B5E20" stroke-width="4"/>',
+        '<path d="M 60 6 L 60 78" stroke="#1B5E20" stroke-width="3"/>',
+        '<path d="M 22 34 L 46 34 L 42 58 L 26 58 Z" fill="#37474F" stroke="#FFD54F" stroke-width="2"/>',
+        '<circle cx="30" cy="28" r="4" fill="#B2FF59"/>', '<circle cx="38" cy="22" r="3" fill="#B2FF59"/>',
+        '<path d="M 86 26 L 90 38 L 102 40 L 92 48 L 96 60 L 86 52 L 76 60 L 80 48 L 70 40 L 82 38 Z" fill="#FFD54F"/>']))
 
 
 def files():

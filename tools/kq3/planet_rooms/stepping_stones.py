@@ -6,11 +6,7 @@ the far bank lies just inside the room after the river.
 
 Planet 2 gets a short word in "look" mode without meanies (a replay plays it); planets 26 to 33
 alternate the modes and bring one or two meanies."""
-import json
-import os
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-GPCS_JSON = os.path.join(ROOT, "assets-src", "phonics", "files", "kqcore", "data", "phonics", "gpcs.json")
+from make_kq3_planets import svg
 
 SHOWCASE = 2
 PLANETS = range(26, 34)
@@ -36,13 +32,6 @@ REQUIRED = [TURTLE, LIBRARY] + [f"{NARRATION}{name}.wav" for name in LINES]
 SYMBOLS = ["kq3.objects.meanie\thostile,passive"]
 
 
-def _gpcs():
-    """Each GPC token's grapheme and phoneme."""
-    with open(GPCS_JSON, encoding="utf-8") as f:
-        gpcs = json.load(f)["gpcs"]
-    return {g.get("token", g["grapheme"]): (g["grapheme"], g["phoneme"]) for g in gpcs}
-
-
 def _column(right, known, start):
     """The column's three GPCs: two letters that neither look nor sound like the right one, with the
     right one among them at a place that moves from column to column."""
@@ -55,8 +44,8 @@ def _column(right, known, start):
     return column
 
 
-def crossing(word, tokens, mode, meanies):
-    known = _gpcs()
+def crossing(planet, word, tokens, mode, meanies):
+    known = {g.token: (g.grapheme, g.phoneme) for g in planet.gpcs}
     gpcs = []
     for i, token in enumerate(tokens):
         gpcs += _column(token, known, 5 * i + len(word))
@@ -82,22 +71,17 @@ def rooms(planet):
         return []
     word, tokens = _word(planet, planet.index)
     if planet.index == SHOWCASE:
-        mission = crossing(word, tokens, "look", 0)
+        mission = crossing(planet, word, tokens, "look", 0)
     else:
-        mission = crossing(word, tokens, "sound" if planet.index % 2 else "look", 1 + planet.index % 2)
+        mission = crossing(planet, word, tokens, "sound" if planet.index % 2 else "look", 1 + planet.index % 2)
     return [("after_intro", {"door_style": planet.theme, "doors": {"e": 0}, "missions": mission}),
             ("after_intro", {"door_style": planet.theme})]
-
-
-def _svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n  '
-            + "\n  ".join(body) + "\n</svg>\n")
 
 
 def turtle_picture():
     """A swimming turtle seen from above, head to the left (the mission mirrors it to face the far
     bank); its shell carries the GPC capsule."""
-    return _svg(130, 110, [
+    return svg(130, 110, "\n  ".join([
         '<ellipse cx="30" cy="22" rx="20" ry="10" fill="#66BB6A" stroke="#2E7D32" stroke-width="3"/>',
         '<ellipse cx="30" cy="92" rx="20" ry="10" fill="#66BB6A" stroke="#2E7D32" stroke-width="3"/>',
         '<ellipse cx="104" cy="24" rx="16" ry="8" fill="#66BB6A" stroke="#2E7D32" stroke-width="3"/>',
@@ -108,7 +92,7 @@ def turtle_picture():
         '<ellipse cx="66" cy="57" rx="50" ry="42" fill="#8D6E63" stroke="#4E342E" stroke-width="4"/>',
         '<path d="M 36 30 L 96 30 M 30 57 L 102 57 M 36 84 L 96 84 M 66 16 L 66 98" stroke="#6D4C41" '
         'stroke-width="3" fill="none"/>',
-    ])
+    ]))
 
 
 def meanie_library():
