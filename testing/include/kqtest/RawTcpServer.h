@@ -9,10 +9,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <charconv>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -62,6 +66,32 @@ public:
         return _requests;
     }
 
+    // The body length a request's head declares: the Content-Length header, only at a line's start
+    // and in any case. Whatever a client sends, the peer must not throw: a missing, malformed or
+    // absurd value means no body.
+    static std::size_t declaredBodyLength(std::string_view head) {
+        constexpr std::string_view name = "content-length:";
+        constexpr std::size_t largest = 64u << 20;
+        const auto sameLetter = [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        };
+        for (std::size_t line = head.find("\r\n"); line != std::string_view::npos; line = head.find("\r\n", line)) {
+            line += 2;
+            const std::string_view field = head.substr(line, head.find("\r\n", line) - line);
+            if (field.size() < name.size() || !std::equal(name.begin(), name.end(), field.begin(), sameLetter))
+                continue;
+            std::string_view value = field.substr(name.size());
+            const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+            while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+            while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+            std::size_t length = 0;
+            const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+            if (error != std::errc{} || last != value.data() + value.size() || length > largest) return 0;
+            return length;
+        }
+        return 0;
+    }
+
 private:
     bool _readable(int fd) const {
         pollfd p{fd, POLLIN, 0};
@@ -82,12 +112,7 @@ private:
             text.append(buffer, static_cast<std::size_t>(n));
             auto end = text.find("\r\n\r\n");
             if (end == std::string::npos || wanted != std::string::npos) continue;
-            std::size_t body = 0;
-            for (const char* name : {"Content-Length:", "content-length:"}) {
-                auto at = text.find(name);
-                if (at != std::string::npos && at < end) body = std::stoul(text.substr(at + 15));
-            }
-            wanted = end + 4 + body;
+            wanted = end + 4 + declaredBodyLength(std::string_view(text).substr(0, end + 2));
         }
         return text;
     }
