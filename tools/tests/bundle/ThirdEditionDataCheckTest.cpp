@@ -615,3 +615,27 @@ TEST(ThirdEditionData, SteppingStonesCrossingsAreMetOnTheirPlanetsAndCanBeSpelle
         EXPECT_EQ(crossings, 1);
     }
 }
+
+TEST(ThirdEditionData, HenchmenRoomsShowPicturedWordsAndAStandingGoblinForEveryRound) {
+    const std::set<std::string> words = knownWords(), pictured = wordsWithPictures();
+    ASSERT_FALSE(words.empty());
+    for (std::size_t planet : {7u, 35u, 39u}) {
+        const json map = planetMap(planet);
+        ASSERT_FALSE(map.is_null()) << "planet " << planet;
+        const std::vector<json> missions = roomMissions(map, "kq3.world.missions.Henchmen");
+        ASSERT_EQ(missions.size(), 1u) << map["id"];
+        const json& p = missions[0];
+        EXPECT_FALSE(p.value("text", "").empty()) << map["id"] << ": no message";
+        const std::vector<std::string> shown = strings(p, "words"), rounds = strings(p, "correct_words");
+        ASSERT_FALSE(shown.empty()) << map["id"];
+        ASSERT_FALSE(rounds.empty()) << map["id"];
+        for (const std::string& w : shown) EXPECT_TRUE(words.count(w) && pictured.count(w)) << map["id"] << " " << w;
+        // Each right goblin is banished: a word asked for twice needs two goblins showing it.
+        for (const std::string& w : rounds)
+            EXPECT_GE(std::count(shown.begin(), shown.end(), w), std::count(rounds.begin(), rounds.end(), w))
+                << map["id"] << " " << w;
+    }
+    const auto clips = clipsInBundle(bundleDir());
+    ASSERT_TRUE(clips.count("kq3.characters.goblin"));
+    for (const char* label : {"idle", "scared"}) EXPECT_TRUE(clips.at("kq3.characters.goblin").count(label)) << label;
+}
