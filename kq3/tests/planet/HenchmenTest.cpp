@@ -135,6 +135,8 @@ TEST_F(HenchmenMission, ARoundPerCorrectWordWhileWrongGoblinsOnlyCostTime) {
     tap(*sun);
     EXPECT_TRUE(sun->banished);
     EXPECT_EQ(h->_roundsCompleted, 1);
+    tap(*hat);  // ignored during the pause
+    EXPECT_FALSE(hat->banished);
     ASSERT_TRUE(runUntil([&] { return !h->interactionLock; }, 2));
     EXPECT_EQ(h->_correctObject, hat);
     tap(*sun);  // still standing scared where it was: gone for the game
