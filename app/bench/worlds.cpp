@@ -64,8 +64,11 @@ std::string minigameScript(int x, int y) {
     return s.str();
 }
 
-// Where each minigame sits in the practice menu's list (1024 x 768 stage).
-const int kMinigames[][2] = {{369, 331}};
+// Where each minigame sits in the practice menu's list (1024 x 768 stage): the letter-sound games'
+// two rows, then the blending and segmenting games' row.
+const int kMinigames[][2] = {{273, 331}, {369, 331}, {464, 331}, {560, 331}, {655, 331}, {751, 331},
+                             {273, 427}, {369, 427}, {464, 427}, {560, 427},
+                             {273, 625}, {369, 625}, {464, 625}, {560, 625}, {655, 625}, {751, 625}};
 
 struct Sample {
     double wallMs, cpuMs;

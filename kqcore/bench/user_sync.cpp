@@ -48,10 +48,14 @@ void BM_ComputeUserUpdateAmong3000Players(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The copies are made, and the last ones let go, with the timer stopped: freeing thousands of
+// records is not part of copying ids.
 void BM_CopyIdsBack(benchmark::State& state) {
+    Pair p;
     for (auto _ : state) {
         state.PauseTiming();
-        Pair p = makeClass(static_cast<int>(state.range(0)));
+        p = Pair{};  // the last copies go first, so the new ones reuse their memory as a sync's would
+        p = makeClass(static_cast<int>(state.range(0)));
         state.ResumeTiming();
         WebUtils::copyPlayerAndSaveIds(p.remote.get("players"), p.local.get("players"));
     }
@@ -61,9 +65,10 @@ void BM_CopyIdsBack(benchmark::State& state) {
 // Ids copied back for as many classes as make 3,000 players in all, each class on its own fresh copy.
 void BM_CopyIdsBackAmong3000Players(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
+    std::vector<Pair> classes;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<Pair> classes;
+        classes.clear();
         for (int i = 0; i < 3000 / players; ++i) classes.push_back(makeClass(players));
         state.ResumeTiming();
         for (const Pair& p : classes) WebUtils::copyPlayerAndSaveIds(p.remote.get("players"), p.local.get("players"));

@@ -9,8 +9,11 @@ using V = RecordValue;
 
 PlayerIndex PlayerIndex::ofList(const Dynamic& players) {
     PlayerIndex index;
-    if (players.isArray())
-        for (std::size_t i = 0; i < players.size(); ++i) index._add(players[i]);
+    if (!players.isArray()) return index;
+    // Sized once: growing rehashes every node built so far, a pass over scattered memory.
+    index._byGuid.reserve(players.size());
+    index._byId.reserve(players.size());
+    for (std::size_t i = 0; i < players.size(); ++i) index._add(players[i]);
     return index;
 }
 
