@@ -227,6 +227,23 @@ TEST_F(Meteors, WalkedIntoOnScreenARightMeteorCounts) {
     }, 5));
 }
 
+TEST_F(Meteors, WalkingOutToACornerAndBackKeepsTheSameMeteorsFalling) {
+    Ref<Meteor> m = play();
+    const std::vector<Ref<PhonicsCarrier>> meteors = *m->_objects;
+    const auto carriers = [&] { return count([](qorkit::QORObject& o) { return dynamic_cast<PhonicsCarrier*>(&o) != nullptr; }); };
+    ASSERT_EQ(carriers(), 4u);
+    // A corner place lies beyond the mission's radius of 150: out to it, and back to the middle.
+    monster().setPosition(X + 200, Y + 150);
+    stepper->frames(3);
+    monster().setPosition(X, Y);
+    stepper->frames(3);
+    EXPECT_EQ(*m->_objects, meteors);
+    EXPECT_EQ(carriers(), 4u);
+    EXPECT_EQ(m->_missionState, Meteor::STARTED);
+    EXPECT_FALSE(m->interactionLock);
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Meteors, WithoutARightMeteorTheHintSaysNoSound) {
     // No meteor shows the correct GPC: the intro and the hint go on without a sound to say.
     Ref<Meteor> m = play(R"(["t", "p"])", R"(["s"])");

@@ -59,6 +59,9 @@ bool Meteor::landed(PhonicsCarrier& meteor) {
 }
 
 void Meteor::activate(kqcore::monster::Monster* monster) {
+    // The landing places reach past the mission's radius: a monster walking out to a meteor and back
+    // must not make the meteors fall a second time beside the first, forgotten ones.
+    if (_missionState != IDLE) return;
     Mission::activate(monster);
     _meteorPositions.clear();
     for (double y : ROWS)
