@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 namespace nme::app {
 
@@ -124,6 +125,10 @@ void startUp(bool headless) {
     if (s.up && s.headless == headless) return;
     shutDown();
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Software GL otherwise starts a rasteriser thread per core; beyond two they cost more CPU in
+    // hand-offs than they save a frame's wall time. Read when GL starts; a value the user set wins.
+    const unsigned cores = std::thread::hardware_concurrency();
+    setenv("LP_NUM_THREADS", cores == 1 ? "1" : "2", 0);
     // Touches and the mouse are told apart here, so SDL must not synthesise one from the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
