@@ -57,15 +57,41 @@ function(kq_library NAME)
   endif()
 endfunction()
 
-# kq_tests(PREFIX ROOT <dir> LIBS targets... [OVERRIDE sub=target...] [NAMED sub...])
+set(_KQ_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/KqTestSuites.cmake)
+
+# One CTest test per suite of a test program, named <program without _tests>.<suite>, listed when
+# CTest starts (as gtest_discover_tests' PRE_TEST mode does). A sanitizer test program takes about a
+# second to start (loading and relocating the layers' sanitizer data) before its first test, and
+# fixtures share what they load within a process: a process per suite instead of per test saves
+# most of that. A failed suite's failed tests are named by scripts/ctest_failures.py. Suites given
+# after the program keep a process per test: those whose tests disturb one another in one process
+# (threads or sockets outliving a test).
+function(kq_test_suites exe)
+  string(REGEX REPLACE "_tests$" "" name ${exe})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(KQ_TEST_PROGRAM [==[$<TARGET_FILE:${exe}>]==])
+set(KQ_TEST_NAME [==[${name}]==])
+set(KQ_TEST_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites.cmake]==])
+set(KQ_TEST_WORKDIR [==[${CMAKE_BINARY_DIR}]==])
+set(KQ_TEST_ISOLATED [==[${ARGN}]==])
+set(KQ_TEST_INCLUDE [==[${include_file}]==])
+include([==[${_KQ_TEST_SUITES_SCRIPT}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# kq_tests(PREFIX ROOT <dir> LIBS targets... [OVERRIDE sub=target...] [NAMED sub...] [ISOLATED suite...])
 # One test program per sub-folder of ROOT that holds .cpp files, named PREFIX_<sub>_tests.
 # OVERRIDE links a sub-folder against a lower library only, so it builds without the rest of the layer.
-# NAMED sub-folders' tests are listed as <sub>.<suite>.<test>, so `ctest -R <sub>` picks them out.
+# NAMED sub-folders' tests are listed one by one as <sub>.<suite>.<test>, each its own process (the
+# program's flows, minutes each, run side by side); the other programs' tests run a suite to a
+# process, listed as <program>.<suite> (see kq_test_suites), but for the ISOLATED suites.
 function(kq_tests PREFIX)
   if(NOT KQ_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "ROOT" "LIBS;OVERRIDE;NAMED" ${ARGN})
+  cmake_parse_arguments(A "" "ROOT" "LIBS;OVERRIDE;NAMED;ISOLATED" ${ARGN})
   file(GLOB subs LIST_DIRECTORIES true ${A_ROOT}/*)
   foreach(sub IN LISTS subs)
     if(NOT IS_DIRECTORY ${sub})
@@ -95,16 +121,16 @@ function(kq_tests PREFIX)
     # Test files share heavy headers (the test framework, the engine): compiled a few to a unit,
     # those are parsed and instantiated once per unit instead of once per file.
     set_target_properties(${exe} PROPERTIES UNITY_BUILD ${KQ_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
-    set(prefix "")
     if(subname IN_LIST A_NAMED)
-      set(prefix "${subname}.")
+      # Listing the tests of a sanitizer build can take a while on a small machine.
+      gtest_discover_tests(${exe}
+        TEST_PREFIX "${subname}."
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    else()
+      kq_test_suites(${exe} ${A_ISOLATED})
     endif()
-    # Listing the tests of a sanitizer build can take a while on a small machine.
-    gtest_discover_tests(${exe}
-      TEST_PREFIX "${prefix}"
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endforeach()
 endfunction()
 
