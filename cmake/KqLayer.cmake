@@ -122,12 +122,15 @@ function(kq_tests PREFIX)
     # those are parsed and instantiated once per unit instead of once per file.
     set_target_properties(${exe} PROPERTIES UNITY_BUILD ${KQ_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
     if(subname IN_LIST A_NAMED)
-      # Listing the tests of a sanitizer build can take a while on a small machine.
+      # Listing the tests of a sanitizer build can take a while on a small machine. The flows are
+      # the longest tests: a high cost starts them first where CTest has no timings yet (a fresh
+      # tree), so that none is left running alone at the end of the run.
       gtest_discover_tests(${exe}
         TEST_PREFIX "${subname}."
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES COST 1000)
     else()
       kq_test_suites(${exe} ${A_ISOLATED})
     endif()
