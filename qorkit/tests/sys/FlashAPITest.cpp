@@ -17,6 +17,7 @@
 #include "nme/assets/Assets.h"
 #include "nme/external/ExternalInterface.h"
 #include "nme/media/Sound.h"
+#include "nme/ui/Multitouch.h"
 #include "platform/AppLinkSocket.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/runtime/ResetHooks.h"
@@ -77,6 +78,17 @@ TEST_F(FlashAPITest, InitReadsTheStage) {
     EXPECT_TRUE(api->cursorHidden);
     EXPECT_FALSE(api->docsDirectory.empty());
     EXPECT_TRUE(api->errors.empty());
+}
+
+TEST_F(FlashAPITest, TouchDrivenOnlyWhenTheHostingWindowHasATouchScreen) {
+    start();
+    EXPECT_TRUE(api->isTouch) << "a headless stage stands in for a tablet";
+    nme::ui::Multitouch::_setSupportsTouchEvents(false);  // as a desktop window with a mouse finds
+    Ref<FlashAPI> desktop(new FlashAPI());
+    desktop->init();
+    nme::ui::Multitouch::_setSupportsTouchEvents(true);
+    EXPECT_FALSE(desktop->isTouch);
+    EXPECT_FALSE(desktop->set_cursorHidden(false)) << "a mouse's cursor can be shown";
 }
 
 TEST_F(FlashAPITest, LanguageCodeIsTheFirstPartInLowerCase) {

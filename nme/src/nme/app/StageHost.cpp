@@ -13,6 +13,7 @@
 #include "nme/image/PngCodec.h"
 #include "nme/ui/Keyboard.h"
 #include "nme/ui/Mouse.h"
+#include "nme/ui/Multitouch.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
@@ -73,6 +74,7 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
         _window->setFullScreen(state != display::StageDisplayState::NORMAL);
     };
     ui::Mouse::_setCursorHook([this](bool visible) { _window->setCursorVisible(visible); });
+    ui::Multitouch::_setSupportsTouchEvents(_window->touchScreen());
     terminationAsked = 0;
     struct sigaction action {};
     action.sa_handler = askTermination;
@@ -85,6 +87,7 @@ StageHost::~StageHost() {
     sigaction(SIGTERM, &_previousTerm, nullptr);
     sigaction(SIGINT, &_previousInt, nullptr);
     ui::Mouse::_setCursorHook(nullptr);
+    ui::Multitouch::_setSupportsTouchEvents(true);
     _stage->_onDisplayState = nullptr;
     // The tree may hold textures and meshes: drop it while the GL context still exists.
     _root.reset();

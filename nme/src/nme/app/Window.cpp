@@ -177,6 +177,8 @@ Window::~Window() {
     fingerIds().clear();
 }
 
+bool Window::touchScreen() const { return _headless || SDL_GetNumTouchDevices() > 0; }
+
 void Window::swap() { SDL_GL_SwapWindow(sdl(_window)); }
 
 int Window::width() const {

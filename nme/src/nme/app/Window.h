@@ -40,6 +40,9 @@ public:
     // the surface the window was made with, whatever size the window is given later.
     bool holds(int width, int height) const;
     bool headless() const { return _headless; }
+    // Whether the device has a touch screen. Headless runs stand in for the tablets and phones the
+    // game was made for; a real window asks the system, so a desktop with a mouse says no.
+    bool touchScreen() const;
 
     void setFullScreen(bool on);
     void setSize(int width, int height);

@@ -26,6 +26,7 @@
 #include "nme/net/URLLoader.h"
 #include "nme/net/navigateToURL.h"
 #include "nme/ui/Mouse.h"
+#include "nme/ui/Multitouch.h"
 #include "platform/AppLinkSocket.h"
 #include "platform/BrowserWebAuthSession.h"
 #include "qorkit/geom/QORRect.h"
@@ -236,7 +237,8 @@ void FlashAPI::initInput(Stage& stage) {
     touch(TouchEvent::TOUCH_MOVE, &FlashAPI::flashTouchMove);
     key(KeyboardEvent::KEY_DOWN, &FlashAPI::keyDown);
     key(KeyboardEvent::KEY_UP, &FlashAPI::keyUp);
-    isTouch = true;
+    // A desktop window driven by a mouse has hover; only a touch screen makes the game touch-driven.
+    isTouch = nme::ui::Multitouch::get_supportsTouchEvents();
     cursorHidden = true;
 }
 
