@@ -59,7 +59,7 @@ while [ "$running" -gt 0 ]; do finish_one; done
 
 printf '\n%-40s %12s %10s %8s\n' target runs coverage seeds
 while read -r name dictionary; do
-  done_line=$(grep -E '^#[0-9]+ +DONE' "$build/$name.log" | tail -1 || true)
+  done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$build/$name.log" | tail -1 || true)
   runs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$done_line")
   cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$done_line")
   printf '%-40s %12s %10s %8s\n' "$name" "${runs:--}" "${cov:--}" "$(ls "$build/seeds/$name" | wc -l)"

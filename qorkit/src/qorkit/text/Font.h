@@ -91,9 +91,10 @@ public:
     int _winAscent = 0;
     int _winDescent = 0;
 
-    // Limits on what one file may ask for: outline points read, numbers composite glyphs may copy
-    // together, and how deep composite parts may nest.
-    static constexpr int64_t kMaxPoints = int64_t(1) << 21;
+    // Limits on what one file may ask for: outline points read (four times what the largest font
+    // we ship holds: glyph entries sharing one big outline multiply it cheaply), numbers composite
+    // glyphs may copy together, and how deep composite parts may nest.
+    static constexpr int64_t kMaxPoints = int64_t(1) << 19;
     static constexpr int64_t kMaxCompositeNumbers = int64_t(1) << 22;
     static constexpr int kMaxComponentDepth = 16;
     int64_t _pointBudget = kMaxPoints;
