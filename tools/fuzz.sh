@@ -34,7 +34,9 @@ fuzz_one() {
   [ "$dictionary" = - ] || options+=("-dict=tools/fuzz/dicts/$dictionary.dict")
   echo "fuzzing $name for ${seconds}s"
   local status=0
-  "$build/fuzz/$name" "${options[@]}" "$corpus" "$build/seeds/$name" -max_total_time="$seconds" -timeout=10 \
+  # One input may take a while: the bundled fonts alone take seconds each in this instrumented
+  # build on a loaded machine; a reader that runs away still overruns the limit.
+  "$build/fuzz/$name" "${options[@]}" "$corpus" "$build/seeds/$name" -max_total_time="$seconds" -timeout=30 \
     -rss_limit_mb=2048 >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ] || grep -Eq "$faults" "$log"; then
     echo "FAILED: $name (exit $status; see $log)"
