@@ -273,6 +273,16 @@ TEST_F(MatchGames, MsJumbleStandsAboveHerMarblesLaidOutOnAHalfRing) {
 
 namespace {
 
+TEST_F(MatchGames, TheHudMessageFoldsAwayOnceMsJumbleTakesTheMonster) {
+    // The planet's intro leaves its message showing; its panel would cover the marble below her.
+    const auto shown = [&] { return planet->ui->_notificationContainer->get_position().y < 600; };
+    planet->ui->showNotification("Find the spell book! Read the messages on the way.");
+    ASSERT_TRUE(runUntil(shown, 2));
+    place("kq3.world.missions.Jumble", R"({"correctgpcs": ["s"], "gpcs": ["a", "p"]})");
+    start();
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(MatchGames, PlanetIesJumbleRoomIsPlayedToItsOpenGate) {
     game->set_world(nullptr);
     planet->dispose();

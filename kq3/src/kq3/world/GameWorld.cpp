@@ -49,6 +49,11 @@ void GameWorld::init(const Ref<kqcore::world::map::MapData>& map, const std::str
     if (map) setData(map, atlasPathForTheme(theme), startPosition);
 }
 
+void GameWorld::missionActivated(kqcore::world::missions::Mission* mission) {
+    MissionWorld::missionActivated(mission);
+    ui->hideNotification();
+}
+
 void GameWorld::missionCompleted(kqcore::world::missions::Mission* mission) {
     MissionWorld::missionCompleted(mission);
     if (dynamic_cast<missions::SpellbookEnd*>(mission)) completed();

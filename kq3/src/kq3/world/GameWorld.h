@@ -30,6 +30,9 @@ public:
               const qorkit::Ref<kqcore::session::Save>& save,
               const std::optional<qorkit::geom::QORVector2D>& startPosition = std::nullopt);
 
+    // The HUD's notification folds away while a mission is played: its panel covers the bottom of the
+    // view, where marbles, meteors and turtles lie. Missions with a message of their own show it again.
+    void missionActivated(kqcore::world::missions::Mission* mission) override;
     void missionCompleted(kqcore::world::missions::Mission* mission) override;
     void completed() override;
 
