@@ -1,10 +1,11 @@
 // Bounds of drawings (strokes widened by half their thickness, curves by their true extremes) and
-// of nested, transformed children; coordinate conversion and hit tests.
+// of nested, transformed children; coordinate conversion and hit tests; placement read back from a matrix.
 #include "nme/display/Shape.h"
 #include "nme/display/Sprite.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace nme::display;
@@ -116,4 +117,29 @@ TEST(Bounds, ConversionAndHitTestsFollowTheConcatenatedMatrix) {
     root->set_mouseChildren(true);
     ring->set_visible(false);
     EXPECT_EQ(root->_hitTarget(60, 2), nullptr);
+}
+
+TEST(Bounds, AMatrixSetWholeReadsBackAsScaleAndRotation) {
+    Ref<Shape> shape(new Shape());
+    // Scale 2 by -3 (a mirrored y axis), rotated 30 degrees, at (7, 9).
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    shape->get_transform().set_matrix({2 * c, 2 * s, 3 * s, -3 * c, 7, 9});
+    EXPECT_NEAR(shape->get_scaleX(), 2, 1e-9);
+    EXPECT_NEAR(shape->get_scaleY(), -3, 1e-9);
+    EXPECT_NEAR(shape->get_rotation(), 30, 1e-9);
+
+    // Changing one part keeps the others the matrix gave.
+    shape->get_transform().set_matrix({0, 2, -2, 0, 1, 1});
+    shape->set_scaleX(4);
+    EXPECT_NEAR(shape->get_rotation(), 90, 1e-9);
+    EXPECT_NEAR(shape->get_scaleY(), 2, 1e-9);
+    const nme::geom::Matrix m = shape->get_transform().get_matrix();
+    EXPECT_NEAR(m.b, 4, 1e-9);
+    EXPECT_NEAR(m.c, -2, 1e-9);
+    EXPECT_NEAR(m.tx, 1, 1e-9);
+
+    shape->get_transform().set_matrix({1, 0, 0, 1, 0, 0});
+    shape->set_rotation(-90);
+    EXPECT_NEAR(shape->get_scaleX(), 1, 1e-9);
+    EXPECT_NEAR(shape->get_transform().get_matrix().b, -1, 1e-9);
 }

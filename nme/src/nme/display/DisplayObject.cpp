@@ -18,11 +18,13 @@ DisplayObject::DisplayObject() : _name("instance" + std::to_string(++nextInstanc
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::set_scaleX(double v) {
+    _settlePlacement();
     _scaleX = v;
     _rebuildMatrix();
 }
 
 void DisplayObject::set_scaleY(double v) {
+    _settlePlacement();
     _scaleY = v;
     _rebuildMatrix();
 }
@@ -31,6 +33,7 @@ void DisplayObject::set_rotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
+    _settlePlacement();
     _rotation = r;
     _rebuildMatrix();
 }
@@ -43,6 +46,12 @@ void DisplayObject::_rebuildMatrix() {
 
 void DisplayObject::_setMatrix(const geom::Matrix& m) {
     _mtx = m;
+    _placementStale = true;
+}
+
+void DisplayObject::_decomposeMatrix() const {
+    const geom::Matrix& m = _mtx;
+    _placementStale = false;
     _scaleX = std::hypot(m.a, m.b);
     _scaleY = std::hypot(m.c, m.d);
     if (m.a * m.d - m.b * m.c < 0) _scaleY = -_scaleY;

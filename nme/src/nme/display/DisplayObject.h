@@ -37,12 +37,21 @@ public:
     void set_x(double v) { _mtx.tx = v; }
     double get_y() const { return _mtx.ty; }
     void set_y(double v) { _mtx.ty = v; }
-    double get_scaleX() const { return _scaleX; }
+    double get_scaleX() const {
+        _settlePlacement();
+        return _scaleX;
+    }
     void set_scaleX(double v);
-    double get_scaleY() const { return _scaleY; }
+    double get_scaleY() const {
+        _settlePlacement();
+        return _scaleY;
+    }
     void set_scaleY(double v);
     // Degrees, clockwise on screen, kept in (-180, 180].
-    double get_rotation() const { return _rotation; }
+    double get_rotation() const {
+        _settlePlacement();
+        return _rotation;
+    }
     void set_rotation(double degrees);
     double get_alpha() const { return _ct.alphaMultiplier; }
     void set_alpha(double v) { _ct.alphaMultiplier = v; }
@@ -108,6 +117,12 @@ public:
 
 private:
     void _rebuildMatrix();
+    // A matrix set whole (every frame, for engine-placed objects) is split into scale and rotation
+    // only when someone reads or changes those.
+    void _settlePlacement() const {
+        if (_placementStale) _decomposeMatrix();
+    }
+    void _decomposeMatrix() const;
     // Bounds through this object's own matrix, with or without a parent.
     geom::Rectangle _boundsInParent() const;
 
@@ -116,9 +131,10 @@ private:
     std::string _name;
     geom::Matrix _mtx;
     geom::ColorTransform _ct;
-    double _scaleX = 1;
-    double _scaleY = 1;
-    double _rotation = 0;
+    mutable double _scaleX = 1;
+    mutable double _scaleY = 1;
+    mutable double _rotation = 0;
+    mutable bool _placementStale = false;
     bool _visible = true;
     bool _mouseEnabled = true;
     geom::Transform _transform{*this};
