@@ -11,6 +11,7 @@
 #include "nme/gl/DisplayRenderer.h"
 #include "nme/image/Image.h"
 #include "nme/image/PngCodec.h"
+#include "nme/net/CurlMulti.h"
 #include "nme/ui/Keyboard.h"
 #include "nme/ui/Mouse.h"
 #include "nme/ui/Multitouch.h"
@@ -130,7 +131,12 @@ bool StageHost::frame() {
     for (const auto& e : _pending) _deliver(e, true);
     _pending.clear();
     _shots.clear();
-    if (_replay) _replay->takeDue(number, _clock.time(), _pending, _shots);
+    if (_replay) {
+        // A script was written against services that answer at once: the frame waits for their
+        // answers, so its taps never meet a screen still waiting on a loaded machine.
+        net::CurlMulti::instance().awaitAnswers(std::chrono::seconds(5));
+        _replay->takeDue(number, _clock.time(), _pending, _shots);
+    }
     _pending.insert(_pending.end(), _injected.begin(), _injected.end());
     _injected.clear();
     for (const auto& e : _pending) _deliver(e, false);

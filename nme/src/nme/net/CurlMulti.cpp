@@ -16,6 +16,7 @@ namespace nme::net {
 
 struct CurlMulti::Transfer {
     Id id = 0;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
@@ -268,6 +269,18 @@ void CurlMulti::pump() {
     if (_transfers.empty() && _pumpId) {
         qorkit::MainThreadQueue::instance().removePump(_pumpId);
         _pumpId = 0;
+    }
+}
+
+void CurlMulti::awaitAnswers(std::chrono::milliseconds patience) {
+    const auto waited = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        return std::any_of(_transfers.begin(), _transfers.end(),
+                           [&](const auto& kv) { return now - kv.second->started < patience; });
+    };
+    while (waited()) {
+        curl_multi_poll(static_cast<CURLM*>(_multi), nullptr, 0, 10, nullptr);
+        pump();
     }
 }
 

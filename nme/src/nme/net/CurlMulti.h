@@ -9,6 +9,7 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,11 @@ public:
 
     // Runs libcurl and delivers what finished; the frame pump calls it.
     void pump();
+    // Runs libcurl and delivers, as pump does, until no transfer younger than `patience` is left
+    // (those started by the answers included). A replayed frame waits here, so a script meets the
+    // same answers on the same frames however fast the services reply; a transfer that hangs holds
+    // the frames no longer than `patience` in all.
+    void awaitAnswers(std::chrono::milliseconds patience);
 
 private:
     CurlMulti();
