@@ -1,16 +1,17 @@
 // The third edition through the real program: a new player on Summit Quest sees the distress-signal
 // intro, arrives in the first galaxy and lands on its planet; killed in the planet world, her save
-// is still on the first planet. Started again she lands there once more and plays it: its intro,
-// the balloon gate opened by the right balloons, the trampoline into the minigame; killed in the
-// minigame, her save is still on the first planet. Her next start, on the way from that planet
-// finished, resumes in the galaxy with the completion and the star trail, and the flight along it
-// makes the next planet current, saved with the stars collected on the way.
+// is still on the first planet. Started again she lands there once more and plays it to its end:
+// its intro, the balloon gate opened by the right balloons, the trampoline into the minigame, which
+// she runs to its end, and back with its treasure; the knowledge tree shows her the planet's new way
+// of writing a sound she knows; the spellbook's two spells banish the goblin. Back in space the
+// planet's completion and the star trail, and the flight along it makes the next planet current,
+// saved with the stars. Killed there and started again, she resumes in the galaxy.
 #include "ReplayFixture.h"
 
 #include <signal.h>
 
 #include <chrono>
-#include <fstream>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -40,15 +41,24 @@ int savedStars(const std::string& inventory) {
 
 class SummitQuest : public ReplayFixture {
 protected:
-    // Runs the script with no end until it has written the screenshot, then kills the program.
-    Outcome runUntilShotThenKill(const std::string& script, const std::string& shot);
+    // Runs the script with no end until it has written the screenshot, then kills the program. When
+    // `along` is given, `atAlong` runs once that earlier screenshot is written, the program going on.
+    Outcome runUntilShotThenKill(const std::string& script, const std::string& shot, const std::string& along = "",
+                                 const std::function<void()>& atAlong = {});
 };
 
-ReplayFixture::Outcome SummitQuest::runUntilShotThenKill(const std::string& script, const std::string& shot) {
+ReplayFixture::Outcome SummitQuest::runUntilShotThenKill(const std::string& script, const std::string& shot,
+                                                         const std::string& along, const std::function<void()>& atAlong) {
     pid_t pid = start(endless(script).string(), 1L << 30);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
-    while (std::chrono::steady_clock::now() < deadline && !shotWritten(shot))
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(15);
+    bool alongSeen = along.empty();
+    while (std::chrono::steady_clock::now() < deadline && !shotWritten(shot)) {
+        if (!alongSeen && shotWritten(along)) {
+            alongSeen = true;
+            if (atAlong) atAlong();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
     std::this_thread::sleep_for(std::chrono::seconds(1));
     kill(pid, SIGKILL);
     return finish(pid);
@@ -70,32 +80,38 @@ TEST_F(SummitQuest, FromANewPlayerThroughTheFirstPlanetThenOnToTheNext) {
     EXPECT_NE(inventory.find("crown"), std::string::npos) << inventory;
     EXPECT_EQ(savedStars(inventory), 0) << inventory;
 
-    // Back on the planet through the galaxy: the intro, the balloon gate, the trampoline into the
-    // minigame (the third room is reached only through the gate); killed in the minigame.
-    Outcome played = runUntilShotThenKill("summit_quest_planet.txt", "19-minigame.png");
+    // Back on the planet through the galaxy, played to its end: the intro, the balloon gate, the
+    // trampoline into the minigame (the third room is reached only through the gate), the minigame
+    // run to its end and back with its treasure, the knowledge tree, the spellbook's spells; back in
+    // space the completion and the star trail, the flight along it to the next planet; killed there.
+    // In the minigame the planet is not finished yet: her save is still on it.
+    auto stillOnTheFirstPlanet = [this] {
+        Dynamic during = summitQuestSave(readDocument("user.json"));
+        EXPECT_EQ(stringOf(during.get("current_gpc")), "ay") << during.toJson();
+        EXPECT_TRUE(during.get("current_goal").isNullOrUndefined()) << during.toJson();
+    };
+    Outcome played =
+        runUntilShotThenKill("summit_quest_planet.txt", "31-next-planet.png", "19-minigame.png", stillOnTheFirstPlanet);
     ASSERT_EQ(played.signal, SIGKILL) << "the run ended before it was killed";
     for (const char* shot : {"13-galaxy-again.png", "14-planet-again.png", "15-planet-intro.png", "16-gate-balloons.png",
-                             "17-gate-open.png", "18-trampoline.png", "19-minigame.png"})
-        EXPECT_TRUE(shotWritten(shot)) << shot;
-    user = readDocument("user.json");
-    save = summitQuestSave(user);
-    ASSERT_TRUE(save.isObject()) << user.toJson();
-    EXPECT_EQ(stringOf(save.get("current_gpc")), "ay");
-    EXPECT_TRUE(save.get("current_goal").isNullOrUndefined());
-
-    // The minigame and the spellbook end played (the planet world's own tests play them) leave her
-    // on the way to the next planet.
-    save.set("current_goal", Dynamic("travel_to_next"));
-    { std::ofstream(docs / "user.json") << user.toJson(); }
-    Outcome again = run("summit_quest_next_planet.txt", 2800);
-    expectCleanExit(again);
-    for (const char* shot : {"23-planet-completed.png", "24-star-trail.png", "25-next-planet.png"})
+                             "17-gate-open.png", "18-trampoline.png", "19-minigame.png", "20-minigame-junction.png",
+                             "21-minigame-complete.png", "22-treasure.png", "23-knowledge-tree.png", "24-new-gpc.png",
+                             "25-spellbook.png", "26-spell-word.png", "27-goblin-banished.png", "28-back-in-space.png",
+                             "29-planet-completed.png", "30-star-trail.png", "31-next-planet.png"})
         EXPECT_TRUE(shotWritten(shot)) << shot;
     Dynamic arrived = summitQuestSave(readDocument("user.json"));
     ASSERT_TRUE(arrived.isObject());
     EXPECT_EQ(stringOf(arrived.get("current_gpc")), "ou");
     EXPECT_TRUE(arrived.get("current_goal").isNullOrUndefined());
     EXPECT_GT(savedStars(stringOf(arrived.get("inventory"))), 0) << stringOf(arrived.get("inventory"));
+
+    // Started again, she is back in the galaxy at the planet she arrived at.
+    Outcome again = run("summit_quest_resume.txt", 1000);
+    expectCleanExit(again);
+    EXPECT_TRUE(shotWritten("32-galaxy-resumed.png"));
+    Dynamic resumed = summitQuestSave(readDocument("user.json"));
+    ASSERT_TRUE(resumed.isObject());
+    EXPECT_EQ(stringOf(resumed.get("current_gpc")), "ou");
 }
 
 }  // namespace replaytest
