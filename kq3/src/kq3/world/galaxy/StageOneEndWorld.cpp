@@ -236,21 +236,26 @@ void StageOneEndWorld::playCapture(const Ref<QORObject>& goblin) {
     playCutscene(script, [self] { self->playPostCapture(); });
 }
 
-void StageOneEndWorld::playIntro() {
+Ref<qorkit::QORScript> StageOneEndWorld::goblinFliesInScript(const Ref<QORObject>& goblin) {
     setFlashEffectOn(true, false);
     setFlashEffectOn(false, true);
-    _prince->setPosition(_width / 2, _height + 50);
+    goblin->setPosition(_width / 2, _height + 50);
     _ship->setPosition(_ship->get_position().x, _ship->get_position().y + 200);
     auto script = qorkit::make<qorkit::QORScript>();
-    script->targetObject(_prince)
+    script->targetObject(goblin)
         .animate(2)
         .moveBy(0, -200 - _height)
         .wait(-1)
         .targetObject(_ship)
         .animate(1)
         .moveBy(0, -200)
-        .wait()
-        .targetObject(_sage)
+        .wait();
+    return script;
+}
+
+void StageOneEndWorld::playIntro() {
+    auto script = goblinFliesInScript(_prince);
+    script->targetObject(_sage)
         .animate(1)
         .position(_width / 2, _height / 2)
         .wait();

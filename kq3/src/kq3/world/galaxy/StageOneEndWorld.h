@@ -10,6 +10,9 @@
 
 #include <vector>
 
+namespace qorkit {
+class QORScript;
+}
 namespace kq3::world::critters {
 class Sage;
 }
@@ -61,6 +64,9 @@ public:
     void update(double dt) override;
     bool collidedWithStar(SpaceStar& star) override;
     virtual void playIntro();
+    // The opening both ends share: the flash, the goblin rising from below into the sky, the ship
+    // following it up; the caller adds what comes next and plays it.
+    qorkit::Ref<qorkit::QORScript> goblinFliesInScript(const qorkit::Ref<qorkit::QORObject>& goblin);
     virtual void playPostCapture();
     void startCapturingGoblin(const qorkit::Ref<qorkit::QORObject>& goblin);
     void updateGameplay(double dt);

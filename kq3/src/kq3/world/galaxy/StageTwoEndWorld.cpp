@@ -79,20 +79,7 @@ void StageTwoEndWorld::init(const Ref<kqcore::session::Save>& save, const Planet
 
 void StageTwoEndWorld::playIntro() {
     startCapturingGoblin(_princess);
-    setFlashEffectOn(true, false);
-    setFlashEffectOn(false, true);
-    _princess->setPosition(_width / 2, _height + 50);
-    _ship->setPosition(_ship->get_position().x, _ship->get_position().y + 200);
-    auto script = qorkit::make<qorkit::QORScript>();
-    script->targetObject(_princess)
-        .animate(2)
-        .moveBy(0, -200 - _height)
-        .wait(-1)
-        .targetObject(_ship)
-        .animate(1)
-        .moveBy(0, -200)
-        .wait();
-    playCutscene(script);
+    playCutscene(goblinFliesInScript(_princess));
 }
 
 void StageTwoEndWorld::playPostCapture() { playBooksIntro(); }
