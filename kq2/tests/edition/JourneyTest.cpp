@@ -58,3 +58,38 @@ TEST_F(Journey, TheSecondJourneyShowsItsPathAndStartsEachMissionAsTheMonsterCome
     }
     qorkit::Random::setCurrent(nullptr);
 }
+
+TEST_F(Journey, AFinishedMissionIsLeftAloneWhenTheMonsterComesBack) {
+    qorkit::assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
+    // (The first journey's tricky-word intro is played again in the new game's test.)
+    for (const char* type : {"image_selection", "tricky", "hungry_beast"}) {
+        SCOPED_TRACE(type);
+        player = qorkit::make<kqcore::session::PlayerData>();
+        save = player->getSaveForGameId(std::string("kq2"));
+        save->set_currentGPC(gpc("sh"));
+        save->currentGoal = std::string("eg_j1");
+        start();
+        auto* journey = dynamic_cast<kq2::world::JourneyWorld*>(game->world.get());
+        ASSERT_TRUE(journey);
+        qorkit::Ref<Mission> mission;
+        journey->objects->each([&](qorkit::QORObject* o) {
+            if (auto* m = dynamic_cast<Mission*>(o); m && m->type == std::optional<std::string>(type)) mission = m;
+        });
+        ASSERT_TRUE(mission);
+        kqcore::monster::Monster& monster = *journey->get_monster();
+        const qorkit::geom::QORVector2D at = mission->get_position();
+        monster.setPosition(at.x - 60, at.y);
+        ASSERT_TRUE(stepUntil([&] { return mission->_missionState >= Mission::STARTED; }, 10));
+        mission->completed();  // as its last round or its script ends it
+        ASSERT_TRUE(mission->get_complete());
+        // Away, out of every mission's reach, and back.
+        monster.setPosition(-10000, -10000);
+        ASSERT_TRUE(stepUntil([&] {
+            return (!mission->monsterInRadius || !mission->get_detector()) && !mission->get_monsterLocked();
+        }, 2));
+        monster.setPosition(at.x - 60, at.y);
+        EXPECT_FALSE(stepUntil([&] { return !mission->get_complete() || mission->get_monsterLocked(); }, 2))
+            << "it started again";
+        game->loadChapter(nullptr, nullptr);
+    }
+}

@@ -33,4 +33,9 @@ TEST_F(NewGame, TheIntroPlaysThenTheMonsterDropsOntoTheFirstJourney) {
     ASSERT_TRUE(stepUntil([&] { return !journey->get_cutscenePlaying(); }, 60));
     journey->get_monster()->setPosition(intro_mission->get_position().x - 60, intro_mission->get_position().y);
     ASSERT_TRUE(stepUntil([&] { return intro_mission->get_complete(); }, 90));
+    // Done, it is left alone when the monster goes away and comes back.
+    journey->get_monster()->setPosition(-10000, -10000);
+    ASSERT_TRUE(stepUntil([&] { return !intro_mission->monsterInRadius || !intro_mission->get_detector(); }, 2));
+    journey->get_monster()->setPosition(intro_mission->get_position().x - 60, intro_mission->get_position().y);
+    EXPECT_FALSE(stepUntil([&] { return !intro_mission->get_complete(); }, 2)) << "it started again";
 }

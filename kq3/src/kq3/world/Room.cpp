@@ -115,10 +115,7 @@ void Room::removed() {
     WorldObject::removed();
 }
 
-void Room::openDoorForMission(kqcore::world::missions::Mission* mission) {
-    // Done, the mission no longer starts when the monster comes back: activating it again would
-    // start it over (its intro again, a second minigame and treasure).
-    if (mission) mission->set_detector(false);
+void Room::openDoorForMission(kqcore::world::missions::Mission*) {
     if (!_roomProperties) return;
     for (std::size_t i = 0; i < _roomProperties->doors.size() && i < _doors.size(); ++i) {
         const doors::DoorType& type = _roomProperties->doors[i].second;

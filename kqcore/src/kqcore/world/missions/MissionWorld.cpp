@@ -45,6 +45,9 @@ void MissionWorld::missionActivated(Mission* mission) {
 }
 
 void MissionWorld::missionCompleted(Mission* mission) {
+    // Done, the mission no longer starts when the monster comes back: activating it again would play
+    // it over (a second beast after its last round, the intro again, another treasure).
+    mission->set_detector(false);
     if (_kqGame && mission->type) _kqGame->handleEvent("activity_completed", mission->type, qorkit::Dynamic(), 2);
     cameraController->setTarget(get_monster(), 0.5);
     cameraController->setZoom(1, 0.5);
