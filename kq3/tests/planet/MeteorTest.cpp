@@ -2,6 +2,7 @@
 #include "kq3/world/missions/Meteor.h"
 #include "kq3/world/objects/PhonicsCarrier.h"
 #include "kqcore/monster/MonsterData.h"
+#include "kqcore/objects/ObjectMagnet.h"
 #include "kqcore/objects/TreasureChest.h"
 #include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/world/MonsterController.h"
@@ -217,14 +218,16 @@ TEST_F(Meteors, WalkedIntoOnScreenARightMeteorCounts) {
     leadMonsterTo(at.x, at.y, [&] { return m->_roundsCompleted == 1; });
     EXPECT_EQ(m->_roundsCompleted, 1);
     EXPECT_EQ(hit->get_alpha(), 0);
-    // The stars the monster stands among fly into it.
-    using kqcore::world::objects::Star;
-    ASSERT_TRUE(runUntil([&] {
-        return count([&](qorkit::QORObject& o) {
-                   return dynamic_cast<Star*>(&o) && std::hypot(o.get_position().x - monster().get_position().x,
-                                                                o.get_position().y - monster().get_position().y) < 100;
-               }) == 0;
-    }, 5));
+    // The stars the monster stands among fly into it; the child leaves while they are on their way,
+    // and the world lets its monster (and the stars it pulls) go.
+    ASSERT_TRUE(runUntil([&] { return monster()._magnet->_firstActive != nullptr; }, 5));
+    const qorkit::Weak<kqcore::monster::Monster> gone(&monster());
+    game->set_world(nullptr);
+    planet->dispose();
+    planet.reset();
+    m.reset();
+    hit.reset();
+    EXPECT_FALSE(gone.lock());
 }
 
 TEST_F(Meteors, WalkingOutToACornerAndBackKeepsTheSameMeteorsFalling) {

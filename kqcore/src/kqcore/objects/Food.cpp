@@ -75,7 +75,8 @@ void Food::init(const Ref<qorkit::RefCounted>& graphic) {
 void Food::activate(monster::Monster* m) {
     WorldObject::activate(m);
     busy = true;
-    m->collect(this, [self = Ref<Food>(this), held = Ref<monster::Monster>(m)](qorkit::QORObject*) { self->eat(held.get()); });
+    // Not holding the monster: its magnet keeps this callback (see Star).
+    m->collect(this, [self = Ref<Food>(this), m](qorkit::QORObject*) { self->eat(m); });
 }
 
 void Food::eat(monster::Monster*) {

@@ -32,7 +32,9 @@ void Star::monsterEnteredRadius(monster::Monster* m) {
     WorldObject::monsterEnteredRadius(m);
     if (m->monsterData && m->monsterData->save) m->monsterData->save->set_stars(m->monsterData->save->stars + 1);
     busy = true;
-    m->collect(this, [self = Ref<Star>(this), held = Ref<monster::Monster>(m)](qorkit::QORObject*) { self->collect(held.get()); });
+    // The monster's magnet keeps this callback and runs it only while the monster lives: holding the
+    // monster here too would keep it (and the world it was left in) alive for ever.
+    m->collect(this, [self = Ref<Star>(this), m](qorkit::QORObject*) { self->collect(m); });
 }
 
 void Star::collect(monster::Monster*) {
