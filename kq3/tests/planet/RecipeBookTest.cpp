@@ -38,14 +38,15 @@ struct Recipes : kq3_test::PlanetFixture {
         b.closeButtonActivated();
         ASSERT_TRUE(runUntil([&] { return b.get_alpha() == 1 && !planet->ui->get_modal(); }, 5));
     }
-    // A real tap on the screen where the ingredient's button is shown.
-    void tap(RecipeBook& b, std::size_t option) {
+    // A real tap on the screen where the ingredient's button is shown, then `after` frames (by
+    // default at a slow child's pace: the press feedback ends before the next tap).
+    void tap(RecipeBook& b, std::size_t option, int after = 30) {
         qorkit::geom::QORVector2D at;
         (*b._buttons)[option]->convertLocalToWorld(qorkit::geom::QORVector2D(0, 0), at, true);
         input->mouseDown(at.x, at.y);
         stepper->frames(2);
         input->mouseUp(at.x, at.y);
-        stepper->frames(30);  // at a child's pace: the press feedback ends before the next tap
+        stepper->frames(after);
     }
     std::vector<double> alphas(RecipeBook& b) {
         std::vector<double> out;
@@ -134,6 +135,21 @@ TEST_F(Recipes, CastTheirSpellWhenTheIngredientsAreTappedInOrder) {
     EXPECT_EQ(summoned->get_position().y, 580);
     ASSERT_TRUE(runUntil([&] { return b->get_alpha() == 0 && b->get_scale().x == 0; }, 5));
     EXPECT_EQ(planet->ui->get_modal(), nullptr);
+}
+
+TEST_F(Recipes, TakeEveryTapOfAChildTappingQuickly) {
+    // Taps four frames apart (two steps of the game), each one after a button that greyed out; the
+    // game's steps fall on either frame.
+    for (int shift : {0, 1}) {
+        SCOPED_TRACE(shift);
+        Ref<RecipeBook> b = book(R"({"text1": "A quick spell", "options": ["sun", "ant", "tap"],
+                                     "correct": ["ant", "sun", "tap"], "summoned": "cat"})");
+        open(*b);
+        stepper->frames(shift);
+        for (std::size_t option : {1, 0, 2}) tap(*b, option, 2);
+        EXPECT_TRUE(runUntil([&] { return b->busy; }, 1)) << "a tap was lost at step " << b->_recipeStep;
+        ASSERT_TRUE(runUntil([&] { return b->get_alpha() == 0 && !planet->ui->get_modal(); }, 5));  // cast and gone
+    }
 }
 
 }  // namespace

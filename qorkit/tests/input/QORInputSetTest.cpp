@@ -43,7 +43,12 @@ TEST(QORInputSet, PhaseTimelines) {
         {"press", {"d", ".", "."}, {1, 2, 2}},
         {"release of a held input", {"d", ".", "u", ".", "."}, {1, 2, 2, 3, 0}},
         {"press and release before one frame", {"du", ".", ".", "."}, {1, 2, 3, 0}},
-        {"press again while just up", {"d", ".", "u", "d", ".", "."}, {1, 2, 2, 0, 1, 2}},
+        // Quick taps: each release is seen before the next press, none is lost.
+        {"press again while just up", {"d", ".", "u", "d", ".", "."}, {1, 2, 2, 3, 1, 2}},
+        {"press again before the release was seen", {"d", ".", "ud", ".", ".", "."}, {1, 2, 2, 3, 1, 2}},
+        {"press again after a tap within one frame", {"du", "d", ".", ".", "."}, {1, 2, 3, 1, 2}},
+        {"tap, then press again at once", {"dud", ".", ".", "."}, {1, 3, 1, 2}},
+        {"taps a frame apart", {"d", "u", "d", "u", ".", ".", "."}, {1, 2, 3, 1, 2, 3, 0}},
         {"repeated down report", {"dd", ".", "."}, {2, 2, 2}},
         {"release alone", {"u", "."}, {0, 0}},
     };

@@ -4,7 +4,10 @@
 namespace qorkit::input {
 
 QORInputSet::QORInputSet(int count)
-    : _inputs(count > 0 ? count : 0, 0), _phases(count > 0 ? count : 0, 0), _count(count > 0 ? count : 0) {}
+    : _inputs(count > 0 ? count : 0, 0),
+      _phases(count > 0 ? count : 0, 0),
+      _unseen(count > 0 ? count : 0, 0),
+      _count(count > 0 ? count : 0) {}
 
 bool QORInputSet::isDown(int index) const {
     int p = get(index);
@@ -27,16 +30,40 @@ void QORInputSet::set(int index, int value) {
         _count = index + 1;
         _inputs.resize(_count, 0);
         _phases.resize(_count, 0);
+        _unseen.resize(_count, 0);
     }
+    const bool changed = (value != 0) != (_inputs[index] != 0);
     _inputs[index] = static_cast<std::uint8_t>(value);
-    if (value != 0 && _phases[index] != value) _phases[index] = (_phases[index] + 1) & 3;
+    std::uint8_t& phase = _phases[index];
+    std::uint8_t& unseen = _unseen[index];
+    if (changed && value != 0 && phase == 0 && unseen == 0)
+        phase = 1;  // a press is seen at once
+    else if (changed)
+        unseen = unseen < 255 ? unseen + 1 : 254;  // a backlog that long drops a press and release
+    else if (!changed && value != 0 && phase == 1 && unseen == 0)
+        phase = 2;  // a repeated press report
     _dirty = true;
 }
 
 bool QORInputSet::updateButtonPhase(int index) {
     if (index < 0 || index >= _count) return false;
-    if (_phases[index] == _inputs[index]) return false;
-    _phases[index] = (_phases[index] + 1) & 3;
+    std::uint8_t& phase = _phases[index];
+    std::uint8_t& unseen = _unseen[index];
+    if (unseen == 0) {
+        if (phase != 1 && phase != 3) return false;
+        phase = phase == 1 ? 2 : 0;
+        return true;
+    }
+    if (phase == 0 || phase == 3) {
+        phase = 1;
+        --unseen;
+    } else if (phase == 2 || unseen > 1) {
+        // Just down with a press already waiting behind its release: straight to just up, to catch up.
+        phase = 3;
+        --unseen;
+    } else {
+        phase = 2;  // just down, then held for a frame before the release, as a slow tap
+    }
     return true;
 }
 

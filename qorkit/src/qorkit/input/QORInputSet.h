@@ -18,7 +18,8 @@ public:
     int get(int index) const;
     bool getRaw(int index) const;
     // Records a report: 2 when the input went down, 0 when it went up. An index past the end widens
-    // the set, so every reported input keeps advancing.
+    // the set, so every reported input keeps advancing. Reports quicker than the frames wait their
+    // turn: each press is seen just down and each release just up for a frame, in order.
     void set(int index, int value);
     virtual void update();
     bool updateButtonPhase(int index);
@@ -28,6 +29,7 @@ public:
 protected:
     std::vector<std::uint8_t> _inputs;
     std::vector<std::uint8_t> _phases;
+    std::vector<std::uint8_t> _unseen;  // presses and releases reported and not yet shown by the phase
     int _count;
     bool _dirty = true;
 };
