@@ -32,14 +32,9 @@ struct Dragons : kq3_test::PlanetFixture {
     }
     // A room at (1300, 500) holding a dragon mission with these properties.
     Ref<Dragon> dragon(const std::string& properties) {
-        Ref<kqcore::world::WorldObjectData> type = qorkit::make<kqcore::world::WorldObjectData>(Dynamic::parseJson(
-            R"({"class": "kq3.world.Room", "properties_class": "kq3.world.RoomProperties", "properties":
-                {"door_style": "dragon", "doors": {"e": 0}, "missions": {"class": "kq3.world.missions.Dragon", "properties": )" +
-            properties + "}}}"));
-        type->link(kqcore::Content::data());
-        room = qorkit::cast<Room>(kqcore::world::WorldObject::create_kqcore_world_WorldObject(type));
-        room->setPosition(1300, 500);
-        planet->add(room.get());
+        room = addRoom(R"({"door_style": "dragon", "doors": {"e": 0},
+                           "missions": {"class": "kq3.world.missions.Dragon", "properties": )" + properties + "}}",
+                       1300, 500);
         return qorkit::cast<Dragon>(room->currentMission);
     }
     // Activated, walked into place and through the intro until the words can be answered.

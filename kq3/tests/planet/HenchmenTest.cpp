@@ -32,14 +32,9 @@ struct HenchmenMission : kq3_test::PlanetFixture {
     }
     // A room holding a henchmen mission with these properties, its goblins fallen into place.
     Ref<Henchmen> place(const std::string& properties) {
-        Ref<kqcore::world::WorldObjectData> type = qorkit::make<kqcore::world::WorldObjectData>(Dynamic::parseJson(
-            R"({"class": "kq3.world.Room", "properties_class": "kq3.world.RoomProperties", "properties":
-                {"door_style": "creepy", "doors": {"e": 0}, "missions": {"class": "kq3.world.missions.Henchmen", "properties": )" +
-            properties + "}}}"));
-        type->link(kqcore::Content::data());
-        room = qorkit::cast<Room>(kqcore::world::WorldObject::create_kqcore_world_WorldObject(type));
-        room->setPosition(RX, RY);
-        planet->add(room.get());
+        room = addRoom(R"({"door_style": "creepy", "doors": {"e": 0},
+                           "missions": {"class": "kq3.world.missions.Henchmen", "properties": )" + properties + "}}",
+                       RX, RY);
         Ref<Henchmen> h = qorkit::cast<Henchmen>(room->currentMission);
         EXPECT_TRUE(h);
         stepper->frames(90);  // every goblin has dropped onto its place

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kq3/world/GameWorld.h"
+#include "kq3/world/Room.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
@@ -103,6 +104,16 @@ protected:
         return *planet;
     }
     kqcore::monster::Monster& monster() { return *planet->get_monster(); }
+    // A room made from its properties record the way a map makes it, placed at (x, y) on the planet.
+    qorkit::Ref<kq3::world::Room> addRoom(const std::string& properties, double x, double y) {
+        qorkit::Ref<kqcore::world::WorldObjectData> type = qorkit::make<kqcore::world::WorldObjectData>(qorkit::Dynamic::parseJson(
+            R"({"class": "kq3.world.Room", "properties_class": "kq3.world.RoomProperties", "properties": )" + properties + "}"));
+        type->link(kqcore::Content::data());
+        auto room = qorkit::cast<kq3::world::Room>(kqcore::world::WorldObject::create_kqcore_world_WorldObject(type));
+        room->setPosition(x, y);
+        planet->add(room.get());
+        return room;
+    }
     // Frames until the condition holds, or -1 after `seconds` of frames.
     int framesUntil(const std::function<bool()>& done, double seconds = 10) {
         const int limit = static_cast<int>(seconds * 60);
