@@ -57,6 +57,13 @@ function(kq_library NAME)
   endif()
 endfunction()
 
+# Every program gets the sanitizers' default options where a sanitizer build makes them.
+function(kq_program exe)
+  if(TARGET kq_sanitizer_options)
+    target_link_libraries(${exe} PRIVATE kq_sanitizer_options)
+  endif()
+endfunction()
+
 set(_KQ_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/KqTestSuites.cmake)
 
 # One CTest test per suite of a test program, named <program without _tests>.<suite>, listed when
@@ -113,6 +120,7 @@ function(kq_tests PREFIX)
     endforeach()
     set(exe ${PREFIX}_${subname}_tests)
     add_executable(${exe} ${tsrcs} ${CMAKE_SOURCE_DIR}/testing/src/TestEnvironment.cpp)
+    kq_program(${exe})
     kq_whole_archive(libs ${libs})
     target_link_libraries(${exe} PRIVATE ${libs} GTest::gmock GTest::gtest_main)
     target_include_directories(${exe} PRIVATE ${sub} ${CMAKE_SOURCE_DIR}/testing/include)
@@ -146,6 +154,7 @@ function(_kq_program_per_file OUT PREFIX SUFFIX ROOT)
     get_filename_component(base ${src} NAME_WE)
     set(exe ${PREFIX}_${base}${SUFFIX})
     add_executable(${exe} ${src})
+    kq_program(${exe})
     # Linked whole like the tests, so records and classes named only by data are registered.
     kq_whole_archive(libs ${ARGN})
     target_link_libraries(${exe} PRIVATE ${libs})
