@@ -48,6 +48,9 @@ function(kq_library NAME)
     endif()
     target_include_directories(${NAME} PUBLIC ${A_INCLUDE})
     target_link_libraries(${NAME} PUBLIC ${deps})
+    # The engine's and the game's headers dominate a file's compile: a few files to a unit parse
+    # them once per unit. A file's own names stay in its anonymous namespace or its class.
+    set_target_properties(${NAME} PROPERTIES UNITY_BUILD ${KQ_UNITY_LAYERS} UNITY_BUILD_BATCH_SIZE 8)
   else()
     # A layer with no sources yet: nothing to link whole.
     set_property(GLOBAL APPEND PROPERTY KQ_INTERFACE_LIBRARIES ${NAME})

@@ -1,4 +1,5 @@
 #include "platform/AppLinkSocket.h"
+#include "platform/PlatformLog.h"
 
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/MainThreadQueue.h"
@@ -59,7 +60,6 @@ int connectTo(const std::string& path, bool* busy = nullptr) {
     return fd;
 }
 
-void log(const std::string& text) { nme::utils::SystemLog::write("[platform] " + text); }
 }  // namespace
 
 std::string AppLinkSocket::defaultPath() {
@@ -124,7 +124,7 @@ bool AppLinkSocket::listen(Handler handler) {
 void AppLinkSocket::pump() {
     for (int c; (c = accept4(_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
         if (!sameUser(c)) {
-            log("app link from another user refused");
+            platformLog("app link from another user refused");
             close(c);
             continue;
         }

@@ -20,7 +20,7 @@ std::vector<std::weak_ptr<BrowserWebAuthSession>>& waiting() {
     return w;
 }
 
-void log(const std::string& text) { nme::utils::SystemLog::write("[WebAuthNative] " + text); }
+void logWebAuth(const std::string& text) { nme::utils::SystemLog::write("[WebAuthNative] " + text); }
 }  // namespace
 
 BrowserWebAuthSession::~BrowserWebAuthSession() {
@@ -28,7 +28,7 @@ BrowserWebAuthSession::~BrowserWebAuthSession() {
 }
 
 void BrowserWebAuthSession::start(const std::string& url, const std::string& callbackScheme, Completion completion) {
-    log("Starting, Scheme: " + callbackScheme + ", Url: " + WebAuthSession::redacted(url));
+    logWebAuth("Starting, Scheme: " + callbackScheme + ", Url: " + WebAuthSession::redacted(url));
     _scheme = nme::utils::AsciiCase::lower(callbackScheme);
     _completion = std::move(completion);
     _waiting = true;
@@ -38,7 +38,7 @@ void BrowserWebAuthSession::start(const std::string& url, const std::string& cal
         if (auto s = weak.lock()) s->_finish(kNoBrowser, std::nullopt);
     };
     if (!SchemeHandlers::registered(_scheme)) {
-        log("No program is registered for " + _scheme + ": links, so the page could not come back");
+        logWebAuth("No program is registered for " + _scheme + ": links, so the page could not come back");
         qorkit::MainThreadQueue::instance().post([self] { self->_finish(kNoHandler, std::nullopt); });
         return;
     }
@@ -77,7 +77,7 @@ void BrowserWebAuthSession::_finish(int code, const std::optional<std::string>& 
         auto s = w.lock();
         return !s || s.get() == me;
     });
-    log("Result code: " + std::to_string(code) + ", data: " + (data ? WebAuthSession::redacted(*data) : "(null)"));
+    logWebAuth("Result code: " + std::to_string(code) + ", data: " + (data ? WebAuthSession::redacted(*data) : "(null)"));
     auto completion = std::move(_completion);
     if (completion) completion(code, data);
 }

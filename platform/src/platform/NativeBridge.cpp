@@ -1,4 +1,5 @@
 #include "platform/NativeBridge.h"
+#include "platform/PlatformLog.h"
 
 #include "nme/utils/AsciiCase.h"
 #include "nme/utils/SystemLog.h"
@@ -85,7 +86,6 @@ std::string dmi(const char* name) {
     return line;
 }
 
-void log(const std::string& text) { nme::utils::SystemLog::write("[platform] " + text); }
 }  // namespace
 
 void NativeBridge::initAudioSession() {
@@ -96,7 +96,7 @@ void NativeBridge::initAudioSession() {
 }
 
 void NativeBridge::setAudioSessionPlayback() {
-    log("audio session: playback (nothing to set on this system)");
+    platformLog("audio session: playback (nothing to set on this system)");
     State& s = state();
     s.proxyRead = false;
     s.proxyHost.reset();
@@ -132,7 +132,7 @@ std::string NativeBridge::getOSVersion() { return systemInfo().release; }
 
 void NativeBridge::requestStoreReview() {
     ++state().reviews;
-    log("store review prompt requested");
+    platformLog("store review prompt requested");
 }
 
 int NativeBridge::storeReviewRequests() { return state().reviews; }
@@ -170,7 +170,7 @@ void NativeBridge::sendHttpRequest(int id, const std::string& url, const std::op
     // A repeated header name gets one header with the values joined, in order.
     for (const HttpHeader& h : headers) {
         if (h.header.empty() || !isSafeHeaderText(h.header) || !isSafeHeaderText(h.value)) {
-            log("HTTP request refused: a header holds a control character");
+            platformLog("HTTP request refused: a header holds a control character");
             qorkit::MainThreadQueue::instance().post([id] { completeHttpRequest(id, 0, std::nullopt, 4); });
             return;
         }

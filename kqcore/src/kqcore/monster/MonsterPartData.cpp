@@ -20,7 +20,7 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<MonsterPartData>("kqcore.mon
 
 namespace {
 const char* const kAssetPrefix = "kq.images.";
-const char* const kMonsterTag = "MONSTER";
+const char* const kMonsterGraphicTag = "MONSTER";
 }  // namespace
 
 const std::vector<std::string>& MonsterPartData::ALL_ASSET_DIRECTIONS() {
@@ -116,7 +116,7 @@ Ref<qorkit::RefCounted> MonsterPartData::getClipForDirection(const std::string& 
     if (!assets) return {};
     auto found = assets->find(direction);
     if (found == assets->end()) return {};
-    return qorkit::assets::QORAssets::getGraphic(found->second, std::string(kMonsterTag));
+    return qorkit::assets::QORAssets::getGraphic(found->second, std::string(kMonsterGraphicTag));
 }
 
 Ref<qorkit::RefCounted> MonsterPartData::getRepresentativeAsset() { return getClipForDirection("south"); }

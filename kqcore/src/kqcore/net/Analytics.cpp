@@ -17,7 +17,7 @@ using qorkit::Dynamic;
 
 namespace {
 
-Dynamic text(const std::optional<std::string>& value) { return value ? Dynamic(*value) : Dynamic(); }
+Dynamic eventText(const std::optional<std::string>& value) { return value ? Dynamic(*value) : Dynamic(); }
 
 std::string dateText(const qorkit::CalendarFields& f) {
     char out[32];
@@ -66,22 +66,22 @@ void Analytics::log(const std::string& name, const std::optional<std::string>& d
         {"execution_session_id", executionSessionId},
         {"game_id", gameId},
         {"local_time", dateText(clock.localNow())},
-        {"build_timestamp", text(buildTimestamp)},
+        {"build_timestamp", eventText(buildTimestamp)},
         {"event_index", index},
-        {"location", text(location)},
+        {"location", eventText(location)},
         {"split_group", splitGroup},
-        {"account_type", text(accountType)},
+        {"account_type", eventText(accountType)},
         {"session_time", sessionTime},
         {"player_id", playerId},
-        {"user_guid", text(userGuid)},
-        {"data_id", text(dataId)},
+        {"user_guid", eventText(userGuid)},
+        {"data_id", eventText(dataId)},
         {"session_id", sessionId},
         {"data", nullptr},
         {"name", name},
-        {"platform", text(platform)},
-        {"player_guid", text(playerGuid)},
+        {"platform", eventText(platform)},
+        {"player_guid", eventText(playerGuid)},
         {"user_id", userId},
-        {"version", text(version)},
+        {"version", eventText(version)},
     });
     if (datasetId) event.set("dataset_id", *datasetId);
     if (props.isObject())

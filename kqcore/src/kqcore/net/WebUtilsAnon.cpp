@@ -6,6 +6,7 @@
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
+#include "kqcore/net/WebUtilsLog.h"
 
 namespace kqcore::net {
 
@@ -16,9 +17,7 @@ namespace {
 
 constexpr int ANONYMOUS_USER_TYPE = 5;
 
-void say(const WebUtils::LogFunction& log, const std::string& message) {
-    if (log) log(message, WebUtils::DEFAULT_LOG_COL);
-}
+using detail::say;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
+#include "kqcore/net/WebUtilsLog.h"
 
 #include <memory>
 
@@ -14,9 +15,7 @@ using V = RecordValue;
 
 namespace {
 
-void say(const WebUtils::LogFunction& log, const std::string& message) {
-    if (log) log(message, WebUtils::DEFAULT_LOG_COL);
-}
+using detail::say;
 
 }  // namespace
 

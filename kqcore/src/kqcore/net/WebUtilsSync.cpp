@@ -4,6 +4,7 @@
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
+#include "kqcore/net/WebUtilsLog.h"
 
 #include <memory>
 
@@ -22,9 +23,7 @@ WebUtils::LogFunction tagged(const WebUtils::LogFunction& log, const std::string
     return [log, tag](const std::string& message, uint32_t colour) { log(tag + message, colour); };
 }
 
-void say(const WebUtils::LogFunction& log, const std::string& message) {
-    if (log) log(message, WebUtils::DEFAULT_LOG_COL);
-}
+using detail::say;
 
 }  // namespace
 

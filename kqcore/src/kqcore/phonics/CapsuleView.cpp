@@ -57,4 +57,6 @@ bool CapsuleView::createTextRendererIfNeeded() {
     return created;
 }
 
+double CapsuleView::drawnWidth() const { return visual ? visual->bounds.width : 0; }
+
 }  // namespace kqcore::phonics

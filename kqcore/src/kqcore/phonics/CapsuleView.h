@@ -27,6 +27,8 @@ public:
 
     double width() const { return _width; }
     double height() const { return _height; }
+    // The width of what is drawn (0 while nothing is), which sentences and word breakers lay out by.
+    double drawnWidth() const;
 
 private:
     double _width = 0;

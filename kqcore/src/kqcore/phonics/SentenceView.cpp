@@ -20,7 +20,6 @@ using qorkit::Ref;
 
 namespace {
 
-double widthOf(const CapsuleView& c) { return c.visual ? c.visual->bounds.width : 0; }
 double heightOf(const CapsuleView& c) { return c.visual ? c.visual->bounds.height : 0; }
 
 }  // namespace
@@ -68,7 +67,7 @@ double SentenceView::build(const Ref<SentenceData>& data, double maxWidth, int a
                 option->set_zIndex(1);
                 options->push_back(option);
                 addObject(option.get());
-                widest = std::max(widest, widthOf(*option));
+                widest = std::max(widest, option->drawnWidth());
                 lastHeight = heightOf(*option);
             }
             capsule = qorkit::make<CapsuleView>(nullptr, CapsuleView::CONTENT_TEXT, widest, lastHeight, 0x00FF00);
@@ -91,7 +90,7 @@ double SentenceView::layoutWords(int alignment, double maxWidth) {
     double x = 0, y = 0;
     std::vector<CapsuleView*> line;
     for (const auto& capsule : wordViews) {
-        const double w = widthOf(*capsule), h = heightOf(*capsule);
+        const double w = capsule->drawnWidth(), h = heightOf(*capsule);
         double c = x + WORD_SPACING;
         if (maxWidth < c + w) {
             layoutLine(line, alignment, x, maxWidth, y);
@@ -113,7 +112,7 @@ void SentenceView::layoutLine(const std::vector<CapsuleView*>& capsules, int ali
     if (alignment == 2) offset *= 0.5;
     double s = 0;
     for (CapsuleView* capsule : capsules) {
-        const double w = widthOf(*capsule), h = heightOf(*capsule);
+        const double w = capsule->drawnWidth(), h = heightOf(*capsule);
         capsule->setPosition(offset + s + w * 0.5, y + h * 0.5);
         if (const Capsules* options = _options(capsule->index)) {
             const auto& p = capsule->get_position();

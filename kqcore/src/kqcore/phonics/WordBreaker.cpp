@@ -15,7 +15,6 @@ using qorkit::Ref;
 
 namespace {
 
-double widthOf(const CapsuleView& c) { return c.visual ? c.visual->bounds.width : 0; }
 int32_t capsuleColor(int32_t color) { return color < 0 ? -1 : color; }
 
 }  // namespace
@@ -70,14 +69,14 @@ void WordBreaker::setExpanded(bool value, bool animated) {
 void WordBreaker::layoutViewGroup(const Capsules& capsules, bool value) {
     double total = 0, step = 0;
     if (value) {
-        for (const auto& c : capsules) total += widthOf(*c);
+        for (const auto& c : capsules) total += c->drawnWidth();
     } else {
-        total = widthOf(*wordView);
+        total = wordView->drawnWidth();
         step = capsules.empty() ? 0 : total / static_cast<double>(capsules.size());
     }
     double x = -total / 2;
     for (const auto& c : capsules) {
-        const double w = widthOf(*c);
+        const double w = c->drawnWidth();
         c->set_alpha(value ? 1 : 0);
         c->setPosition(x + w / 2, 0);
         x += step > 0 ? step : w;

@@ -16,7 +16,7 @@ using qorkit::QORAnimator;
 using qorkit::Ref;
 
 namespace {
-constexpr double kUp = -1.570796326795;
+constexpr double kJumpUp = -1.570796326795;
 }  // namespace
 
 VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseJump() {
@@ -29,7 +29,7 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseJump() {
     script->exec([ship, starfield] {
               QORAnimator::start(0.5);
               starfield->set_alpha(0);
-              ship->set_rotation(kUp);
+              ship->set_rotation(kJumpUp);
               QORAnimator::end();
           })
         .wait(0.5)

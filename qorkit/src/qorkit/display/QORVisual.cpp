@@ -24,7 +24,7 @@ using sys::flash::Bitmap;
 namespace {
 
 // What tweens and scripts animate on a visual by name.
-const PropertyTable& properties() {
+const PropertyTable& visualProperties() {
     static const PropertyTable table = [] {
         PropertyTable t;
         t.add("alpha", &QORVisual::get_alpha, &QORVisual::set_alpha)
@@ -39,7 +39,7 @@ const PropertyTable& properties() {
 
 QORKIT_REGISTER_CLASS(ClassRegistry::define<QORVisual>("qorkit.display.QORVisual", "qorkit.components.QORComponent")
                           .factory()
-                          .properties(properties()));
+                          .properties(visualProperties()));
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace qorkit::geom {
 
 namespace {
-const PropertyTable& properties() {
+const PropertyTable& circleProperties() {
     static const PropertyTable table = [] {
         PropertyTable t;
         t.field("cx", &QORCircle::cx).field("cy", &QORCircle::cy).field("radius", &QORCircle::radius);
@@ -22,7 +22,7 @@ QORKIT_REGISTER_CLASS(ClassRegistry::define<QORCircle>("qorkit.geom.QORCircle")
                               constexpr auto n = &ClassRegistry::numberArg;
                               return Ref<RefCounted>(new QORCircle(n(a, 0), n(a, 1), n(a, 2)));
                           })
-                          .properties(properties()));
+                          .properties(circleProperties()));
 }  // namespace
 
 bool QORCircle::intersects(const QORCircle& c) const {

@@ -9,7 +9,7 @@
 namespace qorkit::geom {
 
 namespace {
-const PropertyTable& properties() {
+const PropertyTable& lineProperties() {
     static const PropertyTable table = [] {
         PropertyTable t;
         t.field("x1", &QORLine::x1).field("y1", &QORLine::y1).field("x2", &QORLine::x2).field("y2", &QORLine::y2);
@@ -24,7 +24,7 @@ QORKIT_REGISTER_CLASS(ClassRegistry::define<QORLine>("qorkit.geom.QORLine")
                               constexpr auto n = &ClassRegistry::numberArg;
                               return Ref<RefCounted>(new QORLine(n(a, 0), n(a, 1), n(a, 2), n(a, 3)));
                           })
-                          .properties(properties()));
+                          .properties(lineProperties()));
 }  // namespace
 
 double QORLine::getNearestPoint(double x, double y, QORVector2D* out) const {

@@ -11,7 +11,7 @@ namespace qorkit::geom {
 
 namespace {
 
-const PropertyTable& properties() {
+const PropertyTable& rectProperties() {
     static const PropertyTable table = [] {
         PropertyTable t;
         t.field("x", &QORRect::x).field("y", &QORRect::y).field("height", &QORRect::height).field("width", &QORRect::width);
@@ -26,7 +26,7 @@ QORKIT_REGISTER_CLASS(ClassRegistry::define<QORRect>("qorkit.geom.QORRect")
                               constexpr auto n = &ClassRegistry::numberArg;
                               return Ref<RefCounted>(new QORRect(n(a, 0), n(a, 1), n(a, 2), n(a, 3)));
                           })
-                          .properties(properties()));
+                          .properties(rectProperties()));
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace qorkit::geom {
 
 namespace {
 
-const PropertyTable& properties() {
+const PropertyTable& transformProperties() {
     static const PropertyTable table = [] {
         PropertyTable t;
         t.add("alpha", &QORTransform::get_alpha, &QORTransform::set_alpha)
@@ -22,7 +22,7 @@ const PropertyTable& properties() {
     return table;
 }
 
-QORKIT_REGISTER_CLASS(ClassRegistry::define<QORTransform>("qorkit.geom.QORTransform").factory().properties(properties()));
+QORKIT_REGISTER_CLASS(ClassRegistry::define<QORTransform>("qorkit.geom.QORTransform").factory().properties(transformProperties()));
 
 std::string matrixText(const nme::geom::Matrix& m) {
     return "(a=" + formatNumber(m.a) + ", b=" + formatNumber(m.b) + ", c=" + formatNumber(m.c) +

@@ -24,7 +24,7 @@ std::vector<Ref<QORVector2D>>& pool() {
     return p;
 }
 
-const PropertyTable& properties() {
+const PropertyTable& vectorProperties() {
     static const PropertyTable table = [] {
         PropertyTable t;
         t.field("x", &QORVector2D::x).field("y", &QORVector2D::y);
@@ -39,7 +39,7 @@ QORKIT_REGISTER_CLASS(ClassRegistry::define<QORVector2D>("qorkit.geom.QORVector2
                               constexpr auto n = &ClassRegistry::numberArg;
                               return Ref<RefCounted>(new QORVector2D(n(a, 0), n(a, 1)));
                           })
-                          .properties(properties()));
+                          .properties(vectorProperties()));
 
 }  // namespace
 

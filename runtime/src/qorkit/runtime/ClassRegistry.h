@@ -156,7 +156,8 @@ ClassRegistry::Registered registered(const ClassRegistry::Builder<T>&) { return 
 #define QORKIT_CONCAT_(a, b) a##b
 #define QORKIT_CONCAT(a, b) QORKIT_CONCAT_(a, b)
 // Runs a registration once at start-up; the argument is a ClassRegistry::define<T>(...) chain.
+// Named by __COUNTER__, not the line: files compiled several to a unit may register on one line.
 #define QORKIT_REGISTER_CLASS(...)                                                                   \
     [[maybe_unused]] static const ::qorkit::ClassRegistry::Registered QORKIT_CONCAT(_qorkitClass_, \
-                                                                                  __LINE__) =      \
+                                                                                  __COUNTER__) =   \
         ::qorkit::detail::registered(__VA_ARGS__)

@@ -37,14 +37,14 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<Henchmen>(Henchmen::kClassNa
 
 namespace {
 
-const std::string NARR = "kq3/assets/audio/narration/";
+const std::string HENCHMEN_NARR = "kq3/assets/audio/narration/";
 
 }  // namespace
 
-const std::string Henchmen::NARR_TO_STOP_YOUR_MONSTER = NARR + "narr_GoblinsToStopYourMonster.wav";
-const std::string Henchmen::NARR_READ_MESSAGE = NARR + "narr_GoblinsReadJessicasMessage.wav";
-const std::string Henchmen::NARR_NOT_FRIGHTENED = NARR + "narr_GoblinNotFrightenend.wav";
-const std::string Henchmen::NARR_REMINDER = NARR + "narr_GoblinReminder.wav";
+const std::string Henchmen::NARR_TO_STOP_YOUR_MONSTER = HENCHMEN_NARR + "narr_GoblinsToStopYourMonster.wav";
+const std::string Henchmen::NARR_READ_MESSAGE = HENCHMEN_NARR + "narr_GoblinsReadJessicasMessage.wav";
+const std::string Henchmen::NARR_NOT_FRIGHTENED = HENCHMEN_NARR + "narr_GoblinNotFrightenend.wav";
+const std::string Henchmen::NARR_REMINDER = HENCHMEN_NARR + "narr_GoblinReminder.wav";
 
 bool& Henchmen::INTRO_DISABLED() {
     static bool disabled = false;

@@ -36,7 +36,7 @@ namespace {
 
 const char* BEAST = "kq.characters.hungrybeast";
 const char* COOKIE = "kqworld/assets/beast/cookie.png";
-std::string narration(const char* name) { return Narr::getPath(std::string("kqworld/assets/beast/") + name); }
+std::string beastNarration(const char* name) { return Narr::getPath(std::string("kqworld/assets/beast/") + name); }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void HungryBeast::playIntro(bool skip, qorkit::Func<void()> callback) {
         return;
     }
     Ref<QORScript> intro = qorkit::make<QORScript>();
-    intro->targetObject(_beast).playAnim("empty").alpha(0).playSound(narration("narr_HungryBeastReturns.wav")).wait(-3);
+    intro->targetObject(_beast).playAnim("empty").alpha(0).playSound(beastNarration("narr_HungryBeastReturns.wav")).wait(-3);
     intro->alpha(1).playAnim("start").wait(0.3).playSound(Audio::boomSFX()).wait(3);
     run(intro, std::move(callback));
 }
@@ -85,14 +85,14 @@ void HungryBeast::_buildScripts() {
     // The mission keeps these scripts, so they must not hold it.
     HungryBeast* self = this;
     _lookScript = qorkit::make<QORScript>();
-    _lookScript->playSound(narration("narr_HungryBeastFeedHimTheWord.wav")).wait();
+    _lookScript->playSound(beastNarration("narr_HungryBeastFeedHimTheWord.wav")).wait();
     _lookScript->exec([self] { self->playRoundIndexWordSound(); }).wait(1);
-    _lookScript->playSound(narration("narr_HungryBeastToMakeHimHappy.wav")).wait();
+    _lookScript->playSound(beastNarration("narr_HungryBeastToMakeHimHappy.wav")).wait();
     _lookReminderScript = qorkit::make<QORScript>();
-    _lookReminderScript->wait(1).playSound(narration("narr_HungryBeastDidntLike.wav")).wait();
-    _lookReminderScript->playSound(narration("narr_HungryBeastListenCarefully.wav")).wait().runScript(_lookScript.get());
+    _lookReminderScript->wait(1).playSound(beastNarration("narr_HungryBeastDidntLike.wav")).wait();
+    _lookReminderScript->playSound(beastNarration("narr_HungryBeastListenCarefully.wav")).wait().runScript(_lookScript.get());
     _listenScript = qorkit::make<QORScript>();
-    _listenScript->playSound(narration("narr_HungryBeastReadCarefully.wav")).wait(-2.3);
+    _listenScript->playSound(beastNarration("narr_HungryBeastReadCarefully.wav")).wait(-2.3);
     _listenScript->exec([self] {
         if (!self->_beastText) return;
         self->_beastText->set_alpha(1);
@@ -100,7 +100,7 @@ void HungryBeast::_buildScripts() {
     });
     _listenScript->wait(2.3);
     _listenReminderScript = qorkit::make<QORScript>();
-    _listenReminderScript->wait(1).playSound(narration("narr_HungryBeastDidntLike.wav")).wait().runScript(_listenScript.get());
+    _listenReminderScript->wait(1).playSound(beastNarration("narr_HungryBeastDidntLike.wav")).wait().runScript(_listenScript.get());
 }
 
 void HungryBeast::start() {
@@ -265,7 +265,7 @@ void HungryBeast::returnWordObjectToOrigin(WorldObject* object) {
 void HungryBeast::playComplete(qorkit::Func<void()> callback) {
     Ref<HungryBeast> self(this);
     Ref<QORScript> ending = qorkit::make<QORScript>();
-    ending->wait(0.5).playSound(narration("narr_HungryBeastHappy.mp3")).wait(0.1);
+    ending->wait(0.5).playSound(beastNarration("narr_HungryBeastHappy.mp3")).wait(0.1);
     ending->exec([self] { self->lockMonster(); }).targetObject(_beast).playAnim("bleugh1").wait(5.2);
     ending->playAnim("bleugh1").wait(4).playAnim("exit").wait(0.2).exec([] { Audio::boom(); });
     ending->playSound(Audio::cheerSFX()).exec([self] { self->unlockMonster(); });

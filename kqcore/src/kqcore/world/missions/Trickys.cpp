@@ -39,7 +39,7 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<Trickys>(Trickys::kClassName
 
 namespace {
 
-std::string narration(const char* name) { return Narr::getPath(std::string("kqworld/assets/trickys/") + name); }
+std::string trickysNarration(const char* name) { return Narr::getPath(std::string("kqworld/assets/trickys/") + name); }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void Trickys::start() {
     }
     qorkit::Weak<Trickys> self(this);
     auto script = qorkit::make<qorkit::QORScript>();
-    script->playSound(narration("narr_TrickyTheresATrickyTickleHerThreeTimesAndSheWillJoinYou.wav"))
+    script->playSound(trickysNarration("narr_TrickyTheresATrickyTickleHerThreeTimesAndSheWillJoinYou.wav"))
         .wait()
         .targetObject(tricky)
         .animate(1, 0, qorkit::tween::QOREasing::quadraticEaseInOut)
@@ -213,7 +213,7 @@ void Trickys::trickyJoinsMonster() {
         .targetObject(_monster)
         .playAnim("attention")
         .targetObject(tricky);
-    if (!sandbox) script->playSound(narration("narr_TrickyJoins.wav")).wait(-3);
+    if (!sandbox) script->playSound(trickysNarration("narr_TrickyJoins.wav")).wait(-3);
     script->playSound(Audio::collectSFX())
         .animate(0.5, 0, qorkit::tween::QOREasing::quadraticEaseIn)
         .position(m.x, m.y - 50)

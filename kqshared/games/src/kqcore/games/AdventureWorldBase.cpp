@@ -27,7 +27,7 @@ namespace {
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<world::GameWorldBase>("kqcore.world.GameWorldBase",
                                                                           "qorkit.QORWorld"));
 
-const qorkit::PropertyTable& properties() {
+const qorkit::PropertyTable& adventureWorldProperties() {
     static const qorkit::PropertyTable table = [] {
         qorkit::PropertyTable t;
         t.field("complete", &AdventureWorldBase::complete);
@@ -39,7 +39,7 @@ const qorkit::PropertyTable& properties() {
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<AdventureWorldBase>(AdventureWorldBase::kClassName,
                                                                         "kqcore.world.GameWorldBase")
                           .argsFactory()
-                          .properties(properties()));
+                          .properties(adventureWorldProperties()));
 
 }  // namespace
 

@@ -28,7 +28,7 @@ using qorkit::assets::QORAssets;
 
 namespace {
 
-double random() { return qorkit::Random::current().next(); }
+double sceneryRandom() { return qorkit::Random::current().next(); }
 double widthOf(const QORObject& o) { return o.visual ? o.visual->get_width() : 0; }
 
 // The element after `current`, cyclically; the first when `current` is not in the list.
@@ -81,13 +81,13 @@ void RaceWorld::createScenery(int32_t backgroundColor) {
 
     for (int i = 0; i < 40; ++i) {
         auto draw = qorkit::make<qorkit::sys::flash::Draw>(0);
-        draw->fillColor(static_cast<uint32_t>(std::floor(random() * 5592337 + 11184878)));
-        draw->rectangle(0, 0, std::floor(random() * 3 + 1), 1);
+        draw->fillColor(static_cast<uint32_t>(std::floor(sceneryRandom() * 5592337 + 11184878)));
+        draw->rectangle(0, 0, std::floor(sceneryRandom() * 3 + 1), 1);
         auto streak = qorkit::make<QORObject>(draw);
         if (streak->visual) streak->visual->set_anchor(5);
         streak->set_alpha(0);
         add(streak.get());
-        streak->setPosition(random() * w, random() * h);
+        streak->setPosition(sceneryRandom() * w, sceneryRandom() * h);
         _streaks.push_back(streak);
         streak->set_scrollRatio(0);
     }
@@ -97,11 +97,11 @@ void RaceWorld::createClouds() {
     const double cx = camera->viewportWidth * 0.5, cy = camera->viewportHeight * 0.5;
     static const char* const names[] = {"cloud01", "cloud02"};
     for (int i = 0; i < 10; ++i) {
-        const char* name = names[static_cast<int>(std::floor(random() * 2))];
+        const char* name = names[static_cast<int>(std::floor(sceneryRandom() * 2))];
         auto cloud = qorkit::make<world::WorldObject>(
             _gfxLibrary ? _gfxLibrary->getGraphic(std::string(CLOUD_PREFIX) + name) : nullptr);
         add(cloud.get());
-        cloud->set_alpha(random() * 0.5 + 0.25);
+        cloud->set_alpha(sceneryRandom() * 0.5 + 0.25);
         cloud->set_scrollRatio(cloud->get_alpha());
         _travelAreaDetails.push_back(cloud);
     }
@@ -116,7 +116,7 @@ void RaceWorld::updateBackground(double dt) {
     const double camX = cameraX(), w = camera->viewportWidth;
     for (const Ref<QORObject>& cloud : _travelAreaDetails)
         if (cloud->get_position().x + widthOf(*cloud) + 1000 < camX - 0.5 * w)
-            cloud->setPosition(camX + 4000, std::floor(random() * 300));
+            cloud->setPosition(camX + 4000, std::floor(sceneryRandom() * 300));
     // A swing toward the top speed by 100 every 1/60 s.
     const double step = utils::StepScale::amount(100, dt);
     currentSpeed += topSpeed - currentSpeed >= 0 ? step : -step;
@@ -152,8 +152,8 @@ void RaceWorld::updateLudicrousSpeed(double dt) {
         if (streak->get_position().x < 0) {
             // Streaks are fixed on the screen: they come back in at the screen's right edge.
             const double sw = widthOf(*streak);
-            const double x = w + sw + random() * (100 - sw);
-            streak->setPosition(x, random() * h);
+            const double x = w + sw + sceneryRandom() * (100 - sw);
+            streak->setPosition(x, sceneryRandom() * h);
         }
     }
 }
@@ -162,13 +162,13 @@ void RaceWorld::updateEffects() {
     const double camY = cameraY();
     const qorkit::geom::QORVector2D& at = _monster->get_position();
     if (at.y >= camY + 220 - 100)
-        Effects::emitter(*this, at.x - 25 + random() * 20 - 10, camY + 220, currentSpeed * -0.25,
-                         random() * 200 - 100 - 100, 3, 0x15D2B1, 0.05);
+        Effects::emitter(*this, at.x - 25 + sceneryRandom() * 20 - 10, camY + 220, currentSpeed * -0.25,
+                         sceneryRandom() * 200 - 100 - 100, 3, 0x15D2B1, 0.05);
 }
 
 void RaceWorld::jetPuff() {
     const qorkit::geom::QORVector2D& at = _monster->get_position();
-    Effects::emitter(*this, at.x - 12, at.y + random() * 30 - 10, -100, 100, 6, 0xFFFFFF, 0.25);
+    Effects::emitter(*this, at.x - 12, at.y + sceneryRandom() * 30 - 10, -100, 100, 6, 0xFFFFFF, 0.25);
 }
 
 Ref<QORObject> RaceWorld::magicFlashOnObject(QORObject& object, bool playSound, double offsetX, double offsetY) {
