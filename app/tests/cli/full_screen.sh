@@ -96,9 +96,16 @@ run_case() {
         fail "$name: the landing screen is not drawn over the screen as on a 1280x960 stage"; stop; return
     fi
     # A click at the button's place on the screen opens what the button opens (where clouds drift).
-    # Pressed and released a moment apart, as a hand does.
-    xdotool mousemove "$button_x" "$button_y" sleep 0.5 mousedown 1 sleep 0.3 mouseup 1
-    wait_for 60 shows "$opened" 20 ||
+    # Pressed and released a moment apart, as a hand does. The screen takes no input until its
+    # entrance has finished, which a slow machine (a sanitizer build draws a few frames a second
+    # here) may not have done when the picture first matches: like a person, click again once.
+    local try
+    for try in 1 2; do
+        xdotool mousemove "$button_x" "$button_y" sleep 0.5 mousedown 1 sleep 0.3 mouseup 1
+        wait_for $((try * 30)) shows "$opened" 20 && break
+        [ "$try" = 1 ] && echo "$name: nothing opened 30 s after the first click; clicking again"
+    done
+    shows "$opened" 20 ||
         fail "$name: the click at $button_x,$button_y did not press the button drawn there" \
             "($(differ "$tmp/shot.png" "$opened") pixels off the screen it opens)"
     stop
