@@ -6,6 +6,7 @@
 #include "kqcore/Narr.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/phonics/GPCData.h"
+#include "kqcore/world/ExploringWorld.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/map/MapWorld.h"
 #include "qorkit/QORScript.h"
@@ -21,6 +22,11 @@ using qorkit::geom::QORVector2D;
 
 const QORVector2D IslandScripts::monsterOffscreenPosition(770, -100);
 const QORVector2D IslandScripts::monsterResetPosition(800, 450);
+
+kqcore::world::CameraController* IslandScripts::cameraOf(const Monster& monster) {
+    auto* w = dynamic_cast<kqcore::world::ExploringWorld*>(monster.world);
+    return w ? w->cameraController.get() : nullptr;
+}
 
 kqcore::world::GameWorldBase* IslandScripts::_sceneWorld(Monster& monster, bool mapWorld, const char* scene) {
     auto* w = mapWorld ? dynamic_cast<kqcore::world::map::MapWorld*>(monster.world)

@@ -28,6 +28,7 @@ namespace kqcore::phonics {
 class GPCData;
 }
 namespace kqcore::world {
+class CameraController;
 class GameWorldBase;
 class TubeEntrance;
 }  // namespace kqcore::world
@@ -56,6 +57,9 @@ public:
     static constexpr const char* SFX_CHIMES = "kqcore/assets/sfx/sfx_chimes.mp3";
     static constexpr const char* SFX_STAR = "kqcore/assets/sfx/sfx_star.mp3";
     static constexpr const char* SFX_LAUNCH = "kqcore/assets/sfx/sfx_launch.mp3";
+
+    // The camera of the monster's world; null where that world does not explore.
+    static kqcore::world::CameraController* cameraOf(const Monster& monster);
 
     // Entry builders: each starts its scene on the monster's island world.
     static void islandStart(Monster& monster, King& king, const Prizes& prizes, const PrizeCallback& onPrize,

@@ -41,11 +41,6 @@ constexpr const char* kMoonPath = "kq1/assets/audio/islands/moon/";
 
 std::string narr(const char* folder, const char* file) { return kqcore::Narr::getPath(std::string(folder) + file); }
 
-CameraController* cameraOf(const Monster& monster) {
-    auto* w = dynamic_cast<kqcore::world::ExploringWorld*>(monster.world);
-    return w ? w->cameraController.get() : nullptr;
-}
-
 QORClip* clipOf(const QORObject& object) {
     return object.visual ? dynamic_cast<QORClip*>(object.visual->asset.get()) : nullptr;
 }
@@ -226,7 +221,7 @@ IslandScripts::Script IslandScripts::game1Leave(Monster& monster, King& king) {
     auto rig = qorkit::make<MonsterVisual>(monster.monsterData, 6);
     if (QORClip* clip = clipOf(*ship)) seat(clip->getChildClip("kq.world.objects.MonsterContainer"), rig);
     rig->set_alpha(0);
-    Ref<CameraController> camera(cameraOf(monster));
+    Ref<CameraController> camera(IslandScripts::cameraOf(monster));
     auto script = qorkit::make<QORScript>();
     script->exec([m, camera, ship] {
               m->set_drone(true);

@@ -51,11 +51,6 @@ namespace {
 
 std::string narr(const char* file) { return kqcore::Narr::getPath(std::string(IslandScripts::NARR_PATH) + file); }
 
-CameraController* lettersCameraOf(const Monster& monster) {
-    auto* w = dynamic_cast<ExploringWorld*>(monster.world);
-    return w ? w->cameraController.get() : nullptr;
-}
-
 IslandScripts::Item randomFoodRecord() {
     const std::vector<std::string>& ids = kqcore::objects::Food::foodIDs();
     if (ids.empty()) return nullptr;
@@ -84,7 +79,7 @@ void frameHandOver(CameraController& camera, Monster& m, King& king) {
 
 // The chosen prize goes to the monster: a part is worn at once, a food appears before it.
 void givePrize(const Ref<Monster>& m, const Ref<King>& king, const IslandScripts::Item& item) {
-    if (CameraController* camera = lettersCameraOf(*m)) frameHandOver(*camera, *m, *king);
+    if (CameraController* camera = IslandScripts::cameraOf(*m)) frameHandOver(*camera, *m, *king);
     if (m->world) kqcore::Effects::starRing(*m->world, m->get_position().x, m->get_position().y - 40);
     m->visual->play("flip2");
     kqcore::Audio::cheer();
@@ -161,7 +156,7 @@ IslandScripts::Script IslandScripts::thanksForLetters(Monster& monster, King& ki
         .exec([m] { m->visual->play("wiggle"); })
         .wait(2)
         .exec([m] {
-            if (CameraController* camera = lettersCameraOf(*m)) {
+            if (CameraController* camera = IslandScripts::cameraOf(*m)) {
                 camera->setTarget(m.get(), 1);
                 camera->setZoom(1, 1);
             }
@@ -183,7 +178,7 @@ IslandScripts::Script IslandScripts::choosePrize(Monster& monster, King& king, c
     auto script = qorkit::make<QORScript>();
     script->exec([m] {
               m->set_facing(4);
-              if (CameraController* camera = lettersCameraOf(*m)) {
+              if (CameraController* camera = IslandScripts::cameraOf(*m)) {
                   camera->setTarget(m.get(), 1);
                   camera->setZoom(1, 1);
               }
@@ -231,7 +226,7 @@ IslandScripts::Script IslandScripts::newGame(Monster& monster, King& king, const
     for (const auto& e : entrances)
         if (e->destination && e->destination->game && e->destination->game->id == id) entrance = e;
     auto script = qorkit::make<QORScript>();
-    CameraController* camera = lettersCameraOf(monster);
+    CameraController* camera = IslandScripts::cameraOf(monster);
     if (!entrance || !camera) {
         kqcore::Log::error("[ISLAND] No tube to " + id + " on this island");
         return script;

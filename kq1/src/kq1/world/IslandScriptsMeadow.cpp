@@ -72,8 +72,7 @@ IslandScripts::Script IslandScripts::meadowStart(Monster& monster, King& king) {
     background->visual->stop();
     background->setScale(0.6);
 
-    auto* w = dynamic_cast<kqcore::world::ExploringWorld*>(monster.world);
-    Ref<CameraController> camera(w ? w->cameraController.get() : nullptr);
+    Ref<CameraController> camera(IslandScripts::cameraOf(monster));
     auto withCamera = [camera](auto&& f) {
         return [camera, f] {
             if (camera) f(*camera);

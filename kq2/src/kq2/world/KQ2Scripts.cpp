@@ -7,6 +7,7 @@
 #include "kqcore/monster/Monster.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/ui/GPCIntroView.h"
+#include "kqcore/world/ExploringWorld.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/map/MapWorld.h"
 #include "qorkit/QORScript.h"
@@ -24,6 +25,10 @@ using qorkit::Ref;
 using qorkit::geom::QORVector2D;
 
 std::string KQ2Scripts::narr(const std::string& name) { return std::string(NARR_FOLDER) + name; }
+
+qorkit::Ref<kqcore::world::CameraController> KQ2Scripts::cameraOf(Monster& monster) {
+    return dynamic_cast<kqcore::world::ExploringWorld&>(*monster.world).cameraController;
+}
 
 KQ2Scripts::Script KQ2Scripts::cutSceneStart(Monster& monster) {
     Ref<Monster> m(&monster);

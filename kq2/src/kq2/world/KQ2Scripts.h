@@ -32,6 +32,7 @@ namespace kqcore::trickys {
 class Tricky;
 }
 namespace kqcore::world {
+class CameraController;
 class TubeEntrance;
 class WorldObject;
 }  // namespace kqcore::world
@@ -58,6 +59,9 @@ public:
 
     // The full path of a narration or sound named relative to the narration folder.
     static std::string narr(const std::string& name);
+
+    // The camera of the monster's world, which must be an exploring one (std::bad_cast otherwise).
+    static qorkit::Ref<kqcore::world::CameraController> cameraOf(Monster& monster);
 
     // Shared steps.
     static Script cutSceneStart(Monster& monster);

@@ -30,12 +30,6 @@ const std::string KQ2Scripts::NARR_GET_THE_SHIP_BACK = narr("intro/narr_GetTheSh
 const std::string KQ2Scripts::NARR_VILLAGE_INTRO = narr("village/narr_Village_Intro.mp3");
 const std::string KQ2Scripts::NARR_WHOS_THIS = narr("village/narr_WhosThis.mp3");
 
-namespace {
-CameraController& cameraOf(Monster& monster) {
-    return *dynamic_cast<kqcore::world::ExploringWorld&>(*monster.world).cameraController;
-}
-}  // namespace
-
 KQ2Scripts::Script KQ2Scripts::introJourney(Monster& monster, const QORVector2D& landing, const QORVector2D*) {
     auto script = cutSceneStart(monster);
     script->runScript(bounceIn(monster, &landing).get())
@@ -46,7 +40,7 @@ KQ2Scripts::Script KQ2Scripts::introJourney(Monster& monster, const QORVector2D&
 
 KQ2Scripts::Script KQ2Scripts::introJourneyScript(Monster& monster) {
     Ref<Monster> m(&monster);
-    Ref<CameraController> camera(&cameraOf(monster));
+    Ref<CameraController> camera = cameraOf(monster);
     auto map = qorkit::make<QORObject>(qorkit::assets::QORAssets::getGraphic(std::string("kq2/assets/images/objects/world-map.png")));
     map->visual->set_anchor(5);
     map->set_zIndex(9999);
@@ -131,7 +125,7 @@ KQ2Scripts::Script KQ2Scripts::monsterVillageEnterScript(Monster& monster, World
 KQ2Scripts::Script KQ2Scripts::meetTheVillager(Monster& monster, WorldObject& villager, WorldObject& entranceGates) {
     Ref<Monster> m(&monster);
     Ref<WorldObject> v(&villager), gates(&entranceGates);
-    Ref<CameraController> camera(&cameraOf(monster));
+    Ref<CameraController> camera = cameraOf(monster);
     const double px = villager.get_position().x - 200, py = villager.get_position().y;
     villager.move(150, -20);
     if (!villager.world) monster.world->add(&villager);

@@ -16,12 +16,6 @@ using kqcore::world::CameraController;
 using qorkit::QORScript;
 using qorkit::Ref;
 
-namespace {
-Ref<CameraController> cameraOf(Monster& monster) {
-    return dynamic_cast<kqcore::world::ExploringWorld&>(*monster.world).cameraController;
-}
-}  // namespace
-
 KQ2Scripts::Script KQ2Scripts::introduceGames(Monster& monster, WorldObject& villager, const Tubes& tubes,
                                               const Ref<GPC>& gpc, const Words& words, bool singular, bool introduceGPC) {
     auto script = hideTubeIcons(tubes);

@@ -25,9 +25,6 @@ using qorkit::QORScript;
 using qorkit::Ref;
 
 namespace {
-Ref<CameraController> missionsCameraOf(Monster& monster) {
-    return dynamic_cast<kqcore::world::ExploringWorld&>(*monster.world).cameraController;
-}
 void playAsCutscene(Monster& monster, const KQ2Scripts::Script& body) {
     auto script = KQ2Scripts::cutSceneStart(monster);
     script->runScript(body.get()).runScript(KQ2Scripts::cutSceneEnd(monster).get());
@@ -50,7 +47,7 @@ KQ2Scripts::Script KQ2Scripts::trickyIntro(Monster& monster, WorldObject& villag
                                            bool first) {
     Ref<Monster> m(&monster);
     Ref<Tricky> t(&tricky);
-    Ref<CameraController> camera = missionsCameraOf(monster);
+    Ref<CameraController> camera = cameraOf(monster);
     const bool villagerSpeaks = first || count != 0;
     const std::string narration = narr(first        ? "village/narr_Village_TrickyIntro.mp3"
                                        : count != 0 ? "village/narr_Village_OtherTricky.mp3"
@@ -87,7 +84,7 @@ void KQ2Scripts::firstTrickyIntro(Monster& monster, Tricky& tricky) {
 KQ2Scripts::Script KQ2Scripts::firstTrickyIntroScript(Monster& monster, Tricky& tricky) {
     Ref<Monster> m(&monster);
     Ref<Tricky> t(&tricky);
-    Ref<CameraController> camera = missionsCameraOf(monster);
+    Ref<CameraController> camera = cameraOf(monster);
     tricky.set_alpha(0);
     auto script = qorkit::make<QORScript>();
     script->wait(1.5)
@@ -124,7 +121,7 @@ KQ2Scripts::Script KQ2Scripts::hungryBeastEnter(Monster& monster, WorldObject& b
 KQ2Scripts::Script KQ2Scripts::hungryBeastEnterScript(Monster& monster, WorldObject& beast, WorldObject& exitGates) {
     Ref<Monster> m(&monster);
     Ref<WorldObject> b(&beast), gates(&exitGates);
-    Ref<CameraController> camera = missionsCameraOf(monster);
+    Ref<CameraController> camera = cameraOf(monster);
     const double homeX = beast.get_position().x, homeY = beast.get_position().y;
     const double gx = exitGates.get_position().x, gy = exitGates.get_position().y;
     beast.setPosition(gx, gy - 100);
@@ -177,7 +174,7 @@ void KQ2Scripts::hungryBeastCompleted(Monster& monster, WorldObject& beast, Worl
 KQ2Scripts::Script KQ2Scripts::hungryBeastCompletedScript(Monster& monster, WorldObject& beast, WorldObject& exitGates) {
     Ref<Monster> m(&monster);
     Ref<WorldObject> b(&beast);
-    Ref<CameraController> camera = missionsCameraOf(monster);
+    Ref<CameraController> camera = cameraOf(monster);
     beast.setPosition(exitGates.get_position().x, exitGates.get_position().y + 200);
     camera->setTarget(&beast, 1);
     auto script = qorkit::make<QORScript>();

@@ -17,8 +17,6 @@ using qorkit::Dynamic;
 
 namespace {
 
-Dynamic eventText(const std::optional<std::string>& value) { return value ? Dynamic(*value) : Dynamic(); }
-
 std::string dateText(const qorkit::CalendarFields& f) {
     char out[32];
     std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", f.year, f.month, f.day, f.hours, f.minutes,
@@ -66,22 +64,22 @@ void Analytics::log(const std::string& name, const std::optional<std::string>& d
         {"execution_session_id", executionSessionId},
         {"game_id", gameId},
         {"local_time", dateText(clock.localNow())},
-        {"build_timestamp", eventText(buildTimestamp)},
+        {"build_timestamp", Dynamic::orNull(buildTimestamp)},
         {"event_index", index},
-        {"location", eventText(location)},
+        {"location", Dynamic::orNull(location)},
         {"split_group", splitGroup},
-        {"account_type", eventText(accountType)},
+        {"account_type", Dynamic::orNull(accountType)},
         {"session_time", sessionTime},
         {"player_id", playerId},
-        {"user_guid", eventText(userGuid)},
-        {"data_id", eventText(dataId)},
+        {"user_guid", Dynamic::orNull(userGuid)},
+        {"data_id", Dynamic::orNull(dataId)},
         {"session_id", sessionId},
         {"data", nullptr},
         {"name", name},
-        {"platform", eventText(platform)},
-        {"player_guid", eventText(playerGuid)},
+        {"platform", Dynamic::orNull(platform)},
+        {"player_guid", Dynamic::orNull(playerGuid)},
         {"user_id", userId},
-        {"version", eventText(version)},
+        {"version", Dynamic::orNull(version)},
     });
     if (datasetId) event.set("dataset_id", *datasetId);
     if (props.isObject())

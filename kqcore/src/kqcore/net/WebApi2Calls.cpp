@@ -25,7 +25,6 @@ constexpr int SAVE_RECORD = WebApi2::FLAG_SAVE_RECORD;
 const Text NO_TOKEN = std::nullopt;
 const Text NO_METHOD = std::nullopt;
 
-Dynamic text(const Text& value) { return value ? Dynamic(*value) : Dynamic(); }
 
 // Ids are percent-encoded so that outside text cannot change the path.
 std::string id(const std::string& value) { return session::Http::urlEncode(value); }
@@ -42,13 +41,13 @@ std::string savePath(const std::string& playerId, const std::string& saveId) {
 Request WebApi2::userCreate(const Text& email, const Text& password, const Text& firstName, const Text& lastName,
                             int userType, const Text& guid, bool marketingOptIn, const Dynamic& options,
                             OnSuccess onSuccess, OnError onError) {
-    Dynamic user = Dynamic::object({{"app_id", text(appId)},
+    Dynamic user = Dynamic::object({{"app_id", Dynamic::orNull(appId)},
                                     {"marketing_opt_in", marketingOptIn},
-                                    {"first_name", text(firstName)},
-                                    {"last_name", text(lastName)},
+                                    {"first_name", Dynamic::orNull(firstName)},
+                                    {"last_name", Dynamic::orNull(lastName)},
                                     {"user_type", userType},
-                                    {"password", text(password)},
-                                    {"email", text(email)}});
+                                    {"password", Dynamic::orNull(password)},
+                                    {"email", Dynamic::orNull(email)}});
     if (guid) user.set("guid", *guid);
     if (options.isObject()) {
         if (!options.get("platformId").isNullOrUndefined()) user.set("platform_id", options.get("platformId"));
@@ -65,7 +64,7 @@ Request WebApi2::userUpdate(const Dynamic& body, OnSuccess onSuccess, OnError on
 
 Request WebApi2::userLogin(const Text& email, const Text& password, OnSuccess onSuccess, OnError onError) {
     Dynamic body = Dynamic::object(
-        {{"user", Dynamic::object({{"app_id", text(appId)}, {"password", text(password)}, {"email", text(email)}})}});
+        {{"user", Dynamic::object({{"app_id", Dynamic::orNull(appId)}, {"password", Dynamic::orNull(password)}, {"email", Dynamic::orNull(email)}})}});
     return request(baseUrl, "/api/v2/app/users/login", NO_TOKEN, body, urlArgs,
                    _storingToken("user_token", std::move(onSuccess)), std::move(onError), NO_METHOD, USER,
                    analytics.get());
@@ -80,7 +79,7 @@ Request WebApi2::userGet(const std::string& userId, OnSuccess onSuccess, OnError
 }
 
 Request WebApi2::userResetPassword(const Text& email, OnSuccess onSuccess, OnError onError) {
-    Dynamic body = Dynamic::object({{"user", Dynamic::object({{"email", text(email)}})}});
+    Dynamic body = Dynamic::object({{"user", Dynamic::object({{"email", Dynamic::orNull(email)}})}});
     return apiUserResetPassword(baseUrl, body, urlArgs, std::move(onSuccess), std::move(onError), analytics.get());
 }
 
@@ -89,7 +88,7 @@ Request WebApi2::userEmailCheck(const Text& email, OnSuccess onSuccess, OnError 
 }
 
 Request WebApi2::userDelete(const Text& password, OnSuccess onSuccess, OnError onError) {
-    Dynamic body = Dynamic::object({{"user", Dynamic::object({{"password", text(password)}})}});
+    Dynamic body = Dynamic::object({{"user", Dynamic::object({{"password", Dynamic::orNull(password)}})}});
     return apiUserDelete(baseUrl, token, body, urlArgs, std::move(onSuccess), std::move(onError), analytics.get());
 }
 
@@ -131,7 +130,7 @@ Request WebApi2::apiUserResetPassword(const std::string& baseUrl, const Dynamic&
 
 Request WebApi2::apiUserEmailCheck(const std::string& baseUrl, const Text& email, const Dynamic& urlArgs,
                                    OnSuccess onSuccess, OnError onError, Analytics* analytics) {
-    return request(baseUrl, "/api/v2/app/users/email_check", NO_TOKEN, Dynamic::object({{"email", text(email)}}),
+    return request(baseUrl, "/api/v2/app/users/email_check", NO_TOKEN, Dynamic::object({{"email", Dynamic::orNull(email)}}),
                    urlArgs, std::move(onSuccess), std::move(onError), "GET", JSON_ERROR, analytics);
 }
 
@@ -145,7 +144,7 @@ Request WebApi2::apiUserDelete(const std::string& baseUrl, const Text& token, co
 
 Request WebApi2::playerLogin(const Text& name, const Text& password, int classCode, OnSuccess onSuccess,
                              OnError onError) {
-    Dynamic player = Dynamic::object({{"player_password", text(password)}, {"player_name", text(name)}});
+    Dynamic player = Dynamic::object({{"player_password", Dynamic::orNull(password)}, {"player_name", Dynamic::orNull(name)}});
     if (classCode > 0) player.set("class_code", std::to_string(classCode));
     return request(baseUrl, "/api/v2/app/players/login", NO_TOKEN, Dynamic::object({{"player", player}}), urlArgs,
                    _storingToken("player_token", std::move(onSuccess)), std::move(onError), NO_METHOD, PLAYER,
@@ -162,9 +161,9 @@ Request WebApi2::playerGet(const std::string& playerId, OnSuccess onSuccess, OnE
 
 Request WebApi2::playerCreate(const Text& name, const Text& guid, const Text& currentGameId, OnSuccess onSuccess,
                               OnError onError) {
-    Dynamic player = Dynamic::object({{"guid", text(guid)}, {"name", text(name)}});
+    Dynamic player = Dynamic::object({{"guid", Dynamic::orNull(guid)}, {"name", Dynamic::orNull(name)}});
     if (currentGameId) player.set("current_game_id", *currentGameId);
-    Dynamic body = Dynamic::object({{"app_id", text(appId)}, {"player", player}});
+    Dynamic body = Dynamic::object({{"app_id", Dynamic::orNull(appId)}, {"player", player}});
     return apiPlayerCreate(baseUrl, token, body, urlArgs, std::move(onSuccess), std::move(onError), analytics.get());
 }
 
@@ -190,8 +189,8 @@ Request WebApi2::playerDelete(const std::string& playerId, OnSuccess onSuccess, 
 Request WebApi2::guardianshipCreate(const Text& name, const Text& password, int classCode, OnSuccess onSuccess,
                                     OnError onError) {
     Dynamic body = Dynamic::object({{"guardianship", Dynamic::object({{"class_code", std::to_string(classCode)},
-                                                                      {"player_password", text(password)},
-                                                                      {"player_name", text(name)}})}});
+                                                                      {"player_password", Dynamic::orNull(password)},
+                                                                      {"player_name", Dynamic::orNull(name)}})}});
     return apiGuardianshipCreate(baseUrl, token, body, urlArgs, std::move(onSuccess), std::move(onError),
                                  analytics.get());
 }
@@ -288,7 +287,7 @@ Request WebApi2::apiSaveGet(const std::string& baseUrl, const Text& token, const
 
 Request WebApi2::configGet(const Text& productId, const Text& appVersion, const Text& identifier,
                            OnSuccess onSuccess, OnError onError) {
-    Dynamic body = Dynamic::object({{"app_version", text(appVersion)}, {"platform_id", text(platformId)}});
+    Dynamic body = Dynamic::object({{"app_version", Dynamic::orNull(appVersion)}, {"platform_id", Dynamic::orNull(platformId)}});
     if (productId) body.set("product_id", *productId);
     if (identifier) body.set("identifier", *identifier);
     return apiConfigGet(baseUrl, body, urlArgs, std::move(onSuccess), std::move(onError), analytics.get());

@@ -58,5 +58,6 @@ bool CapsuleView::createTextRendererIfNeeded() {
 }
 
 double CapsuleView::drawnWidth() const { return visual ? visual->bounds.width : 0; }
+double CapsuleView::drawnHeight() const { return visual ? visual->bounds.height : 0; }
 
 }  // namespace kqcore::phonics

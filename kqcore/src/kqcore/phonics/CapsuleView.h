@@ -27,8 +27,9 @@ public:
 
     double width() const { return _width; }
     double height() const { return _height; }
-    // The width of what is drawn (0 while nothing is), which sentences and word breakers lay out by.
+    // The size of what is drawn (0 while nothing is), which sentences and word breakers lay out by.
     double drawnWidth() const;
+    double drawnHeight() const;
 
 private:
     double _width = 0;

@@ -18,12 +18,6 @@ namespace kqcore::phonics {
 
 using qorkit::Ref;
 
-namespace {
-
-double heightOf(const CapsuleView& c) { return c.visual ? c.visual->bounds.height : 0; }
-
-}  // namespace
-
 SentenceView::SentenceView() = default;
 SentenceView::~SentenceView() = default;
 
@@ -68,7 +62,7 @@ double SentenceView::build(const Ref<SentenceData>& data, double maxWidth, int a
                 options->push_back(option);
                 addObject(option.get());
                 widest = std::max(widest, option->drawnWidth());
-                lastHeight = heightOf(*option);
+                lastHeight = option->drawnHeight();
             }
             capsule = qorkit::make<CapsuleView>(nullptr, CapsuleView::CONTENT_TEXT, widest, lastHeight, 0x00FF00);
         } else {
@@ -90,7 +84,7 @@ double SentenceView::layoutWords(int alignment, double maxWidth) {
     double x = 0, y = 0;
     std::vector<CapsuleView*> line;
     for (const auto& capsule : wordViews) {
-        const double w = capsule->drawnWidth(), h = heightOf(*capsule);
+        const double w = capsule->drawnWidth(), h = capsule->drawnHeight();
         double c = x + WORD_SPACING;
         if (maxWidth < c + w) {
             layoutLine(line, alignment, x, maxWidth, y);
@@ -102,7 +96,7 @@ double SentenceView::layoutWords(int alignment, double maxWidth) {
         x = c + w;
     }
     layoutLine(line, alignment, x, maxWidth, y);
-    height = y + (wordViews.empty() ? 0 : heightOf(*wordViews.front()));
+    height = y + (wordViews.empty() ? 0 : wordViews.front()->drawnHeight());
     return maxWidth;
 }
 
@@ -112,12 +106,12 @@ void SentenceView::layoutLine(const std::vector<CapsuleView*>& capsules, int ali
     if (alignment == 2) offset *= 0.5;
     double s = 0;
     for (CapsuleView* capsule : capsules) {
-        const double w = capsule->drawnWidth(), h = heightOf(*capsule);
+        const double w = capsule->drawnWidth(), h = capsule->drawnHeight();
         capsule->setPosition(offset + s + w * 0.5, y + h * 0.5);
         if (const Capsules* options = _options(capsule->index)) {
             const auto& p = capsule->get_position();
             for (const auto& option : *options)
-                option->setPosition(p.x, p.y + heightOf(*capsule) * (option->index + 1));
+                option->setPosition(p.x, p.y + capsule->drawnHeight() * (option->index + 1));
             setOptionsExpanded(capsule->index, false, false);
         }
         s += w + WORD_SPACING;
@@ -133,10 +127,10 @@ void SentenceView::setOptionsExpanded(int index, bool expanded, bool animated) {
     }
     const CapsuleView& slot = *wordViews[static_cast<std::size_t>(index)];
     const double px = slot.get_position().x, py = slot.get_position().y;
-    double bottom = py + heightOf(slot) * 0.5;
+    double bottom = py + slot.drawnHeight() * 0.5;
     for (const auto& option : *options) {
         if (expanded) {
-            const double h = heightOf(*option);
+            const double h = option->drawnHeight();
             option->setPosition(px, bottom + h * 0.5);
             option->set_alpha(1);
             bottom += h;

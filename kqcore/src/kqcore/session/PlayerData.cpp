@@ -55,10 +55,10 @@ void PlayerData::unarchive(const Dynamic& data) {
 Dynamic PlayerData::archive() const {
     Dynamic list = Dynamic::array();
     for (const Ref<Save>& save : saves) list.push(save->archive());
-    return Dynamic::object({{NAME_KEY, name ? Dynamic(*name) : Dynamic()},
-                            {CURRENT_GAME_ID_KEY, currentGameId ? Dynamic(*currentGameId) : Dynamic()},
+    return Dynamic::object({{NAME_KEY, Dynamic::orNull(name)},
+                            {CURRENT_GAME_ID_KEY, Dynamic::orNull(currentGameId)},
                             {CURRENT_GAME_ID_CHANGED_AT_KEY, currentGameIdChangedAt},
-                            {GUID_KEY, guid ? Dynamic(*guid) : Dynamic()},
+                            {GUID_KEY, Dynamic::orNull(guid)},
                             {SAVES_KEY, list},
                             {LINKED_KEY, linked}});
 }

@@ -35,12 +35,11 @@ void Save::init(PlayerData* owner, std::optional<std::string> game) {
 
 Dynamic Save::archive(bool partial) const {
     Dynamic json = Dynamic::object();
-    auto text = [](const std::optional<std::string>& v) { return v ? Dynamic(*v) : Dynamic(); };
     if (!partial) {
         json.set(MONSTER_APPEARANCE_KEY, monster ? Dynamic(monster->archive()) : Dynamic());
         json.set(COMPLETION_COUNT_KEY, completionCount);
         json.set(CURRENT_GPC_KEY, currentGPC ? Dynamic(currentGPC->token) : Dynamic());
-        json.set(CURRENT_GOAL_KEY, text(currentGoal));
+        json.set(CURRENT_GOAL_KEY, Dynamic::orNull(currentGoal));
         std::vector<std::string> entries;
         for (const auto& [key, number] : _inventory) {
             if (number < 1) continue;
@@ -51,7 +50,7 @@ Dynamic Save::archive(bool partial) const {
         entries.insert(entries.end(), _unknownInventory.begin(), _unknownInventory.end());
         json.set(INVENTORY_KEY, qorkit::StringUtils::join(entries, ","));
     }
-    json.set(GAME_ID_KEY, text(gameId));
+    json.set(GAME_ID_KEY, Dynamic::orNull(gameId));
     json.set(APP_PLAY_TIME_KEY, static_cast<int64_t>(std::trunc(playTime)));
     json.set(APP_PLAY_COUNT_KEY, playCount);
     json.set(APP_HOME_PLAY_COUNT_KEY, homePlayCount);

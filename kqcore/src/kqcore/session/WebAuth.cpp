@@ -89,7 +89,7 @@ Dynamic WebAuth::createBaseCfg(const std::string& intent, const std::optional<st
     return Dynamic::object({{"intent", intent},
                             {"split_group", 0},
                             {"protocol", scheme},
-                            {"product_id", productId ? Dynamic(*productId) : Dynamic()},
+                            {"product_id", Dynamic::orNull(productId)},
                             {"platform", net::WebApi2::getPlatformId()},
                             {"version", BuildInfo::get_version()}});
 }

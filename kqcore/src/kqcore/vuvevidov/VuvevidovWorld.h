@@ -45,6 +45,8 @@ public:
     static constexpr const char* kClassName = "kqcore.vuvevidov.VuvevidovWorld";
 
     static constexpr const char* ASSET_PATH = "kqvuvevidov/assets/";
+    // The ship's rotation when it points up the screen.
+    static constexpr double SHIP_UP = -1.570796326795;
     static constexpr const char* ROBOT_LIBRARY = "kqvuvevidov/assets/space-robot.json";
     static constexpr const char* ROBOT_SYMBOL = "kqshared.objects.robot";
     static constexpr const char* ROBOT_HAPPY_ANIM = "happy";

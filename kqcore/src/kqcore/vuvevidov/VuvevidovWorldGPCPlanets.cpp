@@ -35,7 +35,6 @@ using qorkit::QORObject;
 using qorkit::Ref;
 
 namespace {
-constexpr double kUp = -1.570796326795;
 constexpr int kPlanets = 5;
 constexpr int kBurstObjects = 12;
 
@@ -192,7 +191,7 @@ void VuvevidovWorld::startPendingMinigame() {
 void VuvevidovWorld::gpcPlanetComplete() {
     fadeIn();
     _ship->stop();
-    _ship->set_rotation(kUp);
+    _ship->set_rotation(SHIP_UP);
     takeOffShip(*_ship);
     cameraController->setTarget(_ship.get(), 1);
     Ref<QORObject> chosen = _currentTarget;

@@ -15,10 +15,6 @@ namespace kqcore::vuvevidov {
 using qorkit::QORAnimator;
 using qorkit::Ref;
 
-namespace {
-constexpr double kJumpUp = -1.570796326795;
-}  // namespace
-
 VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseJump() {
     _activityPosition = Ref<Vector>(&_ship->get_position());
     addLightStreaks();
@@ -29,7 +25,7 @@ VuvevidovWorld::ScriptRef VuvevidovWorld::initialiseJump() {
     script->exec([ship, starfield] {
               QORAnimator::start(0.5);
               starfield->set_alpha(0);
-              ship->set_rotation(kJumpUp);
+              ship->set_rotation(SHIP_UP);
               QORAnimator::end();
           })
         .wait(0.5)

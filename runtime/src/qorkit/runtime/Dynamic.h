@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,6 +66,8 @@ public:
     ~Dynamic();
 
     static Dynamic undefined() noexcept { Dynamic d; d._v = std::monostate{}; return d; }
+    // The text, or null where there is none (an optional field written to a record).
+    static Dynamic orNull(const std::optional<std::string>& s) { return s ? Dynamic(*s) : Dynamic(); }
     static Dynamic array(std::initializer_list<Dynamic> elements = {});
     static Dynamic object(std::initializer_list<Entry> entries = {});
     // Parses JSON text; throws qorkit::Error naming the line and column on bad input.
