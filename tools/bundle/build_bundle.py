@@ -6,7 +6,7 @@ inputs changes (stamps kept beside the bundle), and outputs no recipe names any 
 so the bundle always equals what the sources describe. The tools used (espeak-ng, oggenc with a
 fixed stream serial, sox in its repeatable mode -R (its dither noise is otherwise seeded afresh),
 rsvg-convert, the project's font generator) give the same bytes on every run.
-Outputs are made by a pool of workers (--jobs, else KQ_JOBS, else the core count), each in a
+Outputs are made by a pool of worker processes (--jobs, else KQ_JOBS, else the core count), each in a
 staging folder beside the bundle and renamed in whole; progress is one count and percentage line.
 
 Sources: one folder per area (core/ holds what several areas share; phonics/ also holds the phonics
@@ -28,6 +28,7 @@ import argparse
 import concurrent.futures
 import hashlib
 import json
+import multiprocessing
 import os
 import re
 import shutil
@@ -328,20 +329,47 @@ def failure_text(recipe, error):
     return f"failed to make {recipe.outputs[0]}: {error}"
 
 
+# What the worker processes make: set before the pool forks them, so each inherits the recipes
+# (they hold functions, which cannot be sent to another process) and is sent only an index.
+_work = None
+
+
+def _ignore_interrupts():
+    # The main process decides what happens on Ctrl-C or SIGTERM; a worker finishes its output.
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    signal.signal(signal.SIGTERM, signal.SIG_DFL)
+
+
+def _make_indexed(i):
+    """Makes recipe i; None when done, else the failure's text (an exception's details, such as
+    a tool's error output, do not all survive the way back to the main process)."""
+    recipes, out, staging = _work
+    try:
+        make_whole(recipes[i], out, staging)
+        return None
+    except BaseException as e:  # also a recipe's sys.exit
+        return failure_text(recipes[i], e)
+
+
 def build(todo, out, stamps, jobs):
-    """Runs the recipes on a pool of worker threads (each mostly waits on its tool's process).
+    """Runs the recipes on a pool of worker processes: threads would queue behind one another
+    starting the tools' processes, so more than about three jobs would gain nothing.
     The first failure stops new work; what finished is kept and stamped, also when the build is
     stopped from outside."""
+    global _work
     staging = os.path.normpath(out) + ".staging"
     shutil.rmtree(staging, ignore_errors=True)  # what a killed build left half-made
     os.makedirs(staging)
     progress = Progress(len(todo))
     failure = None
-    pool = concurrent.futures.ThreadPoolExecutor(max_workers=jobs)
-    running = {pool.submit(make_whole, r, out, staging): (r, d) for r, d in todo}
+    _work = ([r for r, _ in todo], out, staging)
+    pool = concurrent.futures.ProcessPoolExecutor(
+        max_workers=min(jobs, len(todo)), mp_context=multiprocessing.get_context("fork"),
+        initializer=_ignore_interrupts)
+    running = {pool.submit(_make_indexed, i): rd for i, rd in enumerate(todo)}
 
     def finished(future):
-        return future.done() and not future.cancelled() and future.exception() is None
+        return future.done() and not future.cancelled() and future.exception() is None and future.result() is None
 
     try:
         for future in concurrent.futures.as_completed(running):
@@ -350,7 +378,7 @@ def build(todo, out, stamps, jobs):
                 stamps.record(recipe.outputs, digest)
                 progress.advance()
             elif failure is None and not future.cancelled():
-                failure = failure_text(recipe, future.exception())
+                failure = future.result() if future.exception() is None else failure_text(recipe, future.exception())
                 for f in running:
                     f.cancel()
     finally:
@@ -361,6 +389,7 @@ def build(todo, out, stamps, jobs):
         progress.finish()
         stamps.save()
         shutil.rmtree(staging, ignore_errors=True)
+        _work = None
     if failure:
         sys.exit(failure)
 
@@ -375,6 +404,8 @@ def main():
     jobs = max(1, args.jobs) if args.jobs else default_jobs()
     # A build stopped from outside still keeps (and stamps) what it finished.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("bundle: stopped"))
+    if signal.getsignal(signal.SIGINT) is signal.default_int_handler:  # not when started to ignore it
+        signal.signal(signal.SIGINT, lambda *_: sys.exit("bundle: stopped"))
 
     recipes = collect(args.src, args.fontgen)
     owners = {}
@@ -392,7 +423,7 @@ def main():
         if any(stamps.stamps.get(o) != d or not os.path.exists(os.path.join(args.out, o)) for o in r.outputs):
             todo.append((r, d))
     # The slowest kinds first, so the pool does not end waiting on one long job.
-    todo.sort(key=lambda rd: not rd[0].key.startswith(("sfx ", "font ")))
+    todo.sort(key=lambda rd: not rd[0].key.startswith(("sfx ", "font ", "library ")))
 
     if todo:
         build(todo, args.out, stamps, jobs)
