@@ -5,11 +5,13 @@
 // are merged, so textured quads batch. `revision()` grows on every change.
 #pragma once
 
+#include "nme/display/GraphicsCache.h"
 #include "nme/display/GraphicsData.h"
 #include "nme/geom/Rectangle.h"
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace nme::display {
@@ -53,6 +55,10 @@ public:
     // As above with `shapeFlag`; without it, whether the point lies within bounds(), edges included.
     bool hitTest(double x, double y, bool shapeFlag) const;
 
+    // The renderer's cache of this drawing; the renderer checks it against revision().
+    GraphicsCache* rendererCache() const { return _rendererCache.get(); }
+    void setRendererCache(std::unique_ptr<GraphicsCache> cache) const { _rendererCache = std::move(cache); }
+
 private:
     void _changed() { ++_revision; }
     void _closeFill();
@@ -75,6 +81,7 @@ private:
     bool _fillRun = false;   // the last fill subpath can take more segments
     bool _strokeRun = false;
     bool _onlyRect = true;   // the open fill holds a single drawRect so far
+    mutable std::unique_ptr<GraphicsCache> _rendererCache;
 };
 
 }  // namespace nme::display

@@ -6,6 +6,7 @@
 #include "nme/events/MouseEvent.h"
 #include "nme/events/TouchEvent.h"
 
+#include <string>
 #include <vector>
 
 namespace nme::display {
@@ -14,10 +15,16 @@ namespace {
 
 using K = app::InputEvent::Kind;
 
-void collectListeners(DisplayObject& obj, const char* type, std::vector<qorkit::Ref<DisplayObject>>& out) {
+// The type is made a string once: asking each object with the C string would make one per object.
+void collectListeners(DisplayObject& obj, const std::string& type, std::vector<qorkit::Ref<DisplayObject>>& out) {
     if (obj.hasEventListener(type)) out.emplace_back(&obj);
     if (const DisplayObjectContainer* c = obj._asContainer()) {
-        for (const auto& child : c->_childList()) collectListeners(*child, type, out);
+        const auto& children = c->_childList();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            // Siblings lie apart in memory; asking for the coming ones' listeners early hides the wait.
+            if (i + 8 < children.size()) __builtin_prefetch(children[i + 8].get());
+            collectListeners(*children[i], type, out);
+        }
     }
 }
 
@@ -55,7 +62,7 @@ void Stage::_broadcast(const char* type) {
         }
     } turn{broadcasting ? nested : kept, !broadcasting};
     broadcasting = true;
-    collectListeners(*this, type, turn.targets);
+    collectListeners(*this, std::string(type), turn.targets);
     for (const auto& t : turn.targets) {
         events::Event e(type);
         t->EventDispatcher::dispatchEvent(e);

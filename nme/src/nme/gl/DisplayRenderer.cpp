@@ -5,6 +5,7 @@
 #include "nme/display/BitmapData.h"
 #include "nme/display/DisplayObjectContainer.h"
 #include "nme/display/Graphics.h"
+#include "nme/display/Sprite.h"
 #include "nme/display/Stage.h"
 #include "nme/geom/Rectangle.h"
 #include "nme/gl/Texture.h"
@@ -48,6 +49,22 @@ void paintColour(const display::FillStyle& paint, const geom::ColorTransform& ct
     v.add[3] = float(ct.alphaOffset / 255.0);
 }
 
+// How far ahead of the sibling being drawn its successors' data is asked for.
+constexpr std::size_t kObjectsAhead = 8;
+constexpr std::size_t kMeshesAhead = 4;
+constexpr std::size_t kPartsAhead = 2;
+
+// A sprite spans the lines drawing reads (placement, colour, Graphics); asking past a smaller
+// object is harmless.
+void prefetchObject(const display::DisplayObject& obj) {
+    const char* at = reinterpret_cast<const char*>(&obj);
+    for (std::size_t offset = 0; offset < sizeof(display::Sprite); offset += 64) __builtin_prefetch(at + offset);
+}
+
+void prefetchMesh(const display::DisplayObject& obj, bool parts) {
+    if (const display::Graphics* g = obj._graphics()) parts ? MeshCache::prefetchParts(*g) : MeshCache::prefetch(*g);
+}
+
 void place(const geom::Matrix& m, float x, float y, Vertex& v) {
     v.x = float(m.a * x + m.c * y + m.tx);
     v.y = float(m.b * x + m.d * y + m.ty);
@@ -77,11 +94,8 @@ void DisplayRenderer::_begin(int width, int height, std::uint32_t clearArgb) {
 
 void DisplayRenderer::_end() {
     _device.flush();
-    // Destroyed bitmaps and objects leave entries behind; dropping them now and then is enough.
-    if (++_frames % 120 == 0) {
-        _textures.sweep();
-        _meshes.sweep();
-    }
+    // Destroyed bitmaps leave entries behind; dropping them now and then is enough.
+    if (++_frames % 120 == 0) _textures.sweep();
 }
 
 void DisplayRenderer::renderStage(const display::Stage& stage, int width, int height, bool destinationFits,
@@ -136,13 +150,22 @@ void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::M
             drew = true;
         }
     } else if (const display::Graphics* g = obj._graphics()) {
-        const Mesh& mesh = _meshes.get(obj, *g, std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+        const Mesh& mesh = _meshes.get(*g, std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
         for (const auto& part : mesh.parts) _drawPart(part, m, ct);
         drew = !mesh.parts.empty();
     }
     if (drew) ++_drawn;
     if (const display::DisplayObjectContainer* container = obj._asContainer()) {
-        for (const auto& child : container->_childList()) _drawTree(*child, m, ct, true);
+        const auto& children = container->_childList();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            // Siblings lie apart in memory: asking for the next ones early hides most of the wait
+            // for them (a frame of many sprites is mostly that wait). The object comes first, then,
+            // once each is in, its mesh and the mesh's data.
+            if (i + kObjectsAhead < children.size()) prefetchObject(*children[i + kObjectsAhead]);
+            if (i + kMeshesAhead < children.size()) prefetchMesh(*children[i + kMeshesAhead], false);
+            if (i + kPartsAhead < children.size()) prefetchMesh(*children[i + kPartsAhead], true);
+            _drawTree(*children[i], m, ct, true);
+        }
     }
 }
 

@@ -1,14 +1,20 @@
-// Mesh lookup by owner, revision and, for width-keeping strokes, scale.
+// Mesh lookup in a Graphics' cache by revision and, for width-keeping strokes, scale.
 #include "nme/gl/MeshCache.h"
 
-#include "nme/display/DisplayObject.h"
 #include "nme/display/Graphics.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 namespace nme::gl {
 
 namespace {
+
+struct CachedMesh final : display::GraphicsCache {
+    std::uint64_t revision = 0;
+    Mesh mesh;
+};
 
 // Within 5 % the old triangles still look the same.
 bool closeEnough(const Mesh& mesh, double scale) {
@@ -17,22 +23,31 @@ bool closeEnough(const Mesh& mesh, double scale) {
 
 }  // namespace
 
-const Mesh& MeshCache::get(const display::DisplayObject& owner, const display::Graphics& graphics, double scale) {
-    auto it = _entries.find(&owner);
-    if (it != _entries.end() && it->second.owner.get() == &owner && it->second.revision == graphics.revision() &&
-        closeEnough(it->second.mesh, scale)) {
-        return it->second.mesh;
-    }
-    Entry& e = _entries[&owner];
-    e.owner = qorkit::Weak<display::DisplayObject>(&owner);
-    e.revision = graphics.revision();
-    e.mesh = Mesh::build(graphics, scale);
-    ++_builds;
-    return e.mesh;
+void MeshCache::prefetch(const display::Graphics& graphics) { __builtin_prefetch(graphics.rendererCache()); }
+
+void MeshCache::prefetchParts(const display::Graphics& graphics) {
+    const auto* cached = static_cast<const CachedMesh*>(graphics.rendererCache());
+    if (!cached || cached->mesh.parts.empty()) return;
+    const MeshPart& part = cached->mesh.parts.front();
+    __builtin_prefetch(&part);
+    __builtin_prefetch(part.positions.data());
+    __builtin_prefetch(part.uvs.data());
+    __builtin_prefetch(part.indices.data());
 }
 
-void MeshCache::sweep() {
-    std::erase_if(_entries, [](const auto& kv) { return kv.second.owner.expired(); });
+const Mesh& MeshCache::get(const display::Graphics& graphics, double scale) {
+    // Only this class sets a Graphics' renderer cache.
+    auto* cached = static_cast<CachedMesh*>(graphics.rendererCache());
+    if (cached && cached->revision == graphics.revision() && closeEnough(cached->mesh, scale)) return cached->mesh;
+    if (!cached) {
+        auto made = std::make_unique<CachedMesh>();
+        cached = made.get();
+        graphics.setRendererCache(std::move(made));
+    }
+    cached->revision = graphics.revision();
+    cached->mesh = Mesh::build(graphics, scale);
+    ++_builds;
+    return cached->mesh;
 }
 
 }  // namespace nme::gl

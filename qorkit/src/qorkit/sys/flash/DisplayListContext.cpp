@@ -12,6 +12,28 @@ namespace qorkit::sys::flash {
 using display::QORVisual;
 using display::rendering::QORRenderList;
 
+namespace {
+
+constexpr int kVisualsAhead = 8;
+constexpr int kPartsAhead = 4;
+
+display::rendering::QORRenderListNode* advance(display::rendering::QORRenderListNode* at, int steps) {
+    for (; at && steps > 0; --steps) at = at->next;
+    return at;
+}
+
+void prefetchParts(const QORVisual& visual) {
+    __builtin_prefetch(visual._transform.get());
+    const Node* node = visual.node.get();
+    if (!node) return;
+    // The placement the draw writes lies in the display object part; the kept transform at the end.
+    const char* at = reinterpret_cast<const char*>(static_cast<const nme::display::DisplayObject*>(node));
+    for (std::size_t offset = 0; offset < sizeof(nme::display::DisplayObject); offset += 64) __builtin_prefetch(at + offset);
+    __builtin_prefetch(&node->_cachedTransform);
+}
+
+}  // namespace
+
 nme::display::Stage* DisplayListContext::_stage() const {
     if (_nativeContext) {
         if (nme::display::Stage* s = _nativeContext->_asStage()) return s;
@@ -78,8 +100,21 @@ void DisplayListContext::draw(QORRenderList& list, QORCamera& camera, uint32_t c
     _tempRect2.set(0, 0, camera.viewportWidth, camera.viewportHeight);
     const geom::QORRect& cameraBounds = camera.get_worldViewportBounds();
     frameVisualCount = 0;
+    // Visuals, their transforms and nodes lie apart in memory: asking for the coming ones early
+    // hides most of the wait for them (a frame of many sprites is mostly that wait). A visual comes
+    // first, then, once it is in, its transform and node.
+    display::rendering::QORRenderListNode* visualAhead = advance(list._head, kVisualsAhead);
+    display::rendering::QORRenderListNode* partsAhead = advance(list._head, kPartsAhead);
     auto& it = list.iterator();
     while (it.hasNext()) {
+        if (visualAhead) {
+            __builtin_prefetch(visualAhead->visual);
+            visualAhead = visualAhead->next;
+        }
+        if (partsAhead) {
+            prefetchParts(*partsAhead->visual);
+            partsAhead = partsAhead->next;
+        }
         QORVisual* visual = it.next();
         Node* node = visual->node.get();
         if (!node) continue;
