@@ -11,21 +11,22 @@
 namespace bench {
 inline std::atomic<long> allocations{0};
 inline std::atomic<long> frees{0};
-inline void countFree(void* p) {
+// Every delete frees here directly: one delete calling another made GCC, seeing malloc behind
+// the inlined new, report the inner call as mismatched.
+inline void release(void* p) noexcept {
     if (p) frees.fetch_add(1, std::memory_order_relaxed);
+    std::free(p);
 }
-}
-
-void* operator new(std::size_t n) {
-    bench::allocations.fetch_add(1, std::memory_order_relaxed);
+inline void* allocate(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept {
-    bench::countFree(p);
-    std::free(p);
 }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+
+void* operator new(std::size_t n) { return bench::allocate(n); }
+void* operator new[](std::size_t n) { return bench::allocate(n); }
+void operator delete(void* p) noexcept { bench::release(p); }
+void operator delete[](void* p) noexcept { bench::release(p); }
+void operator delete(void* p, std::size_t) noexcept { bench::release(p); }
+void operator delete[](void* p, std::size_t) noexcept { bench::release(p); }
