@@ -118,7 +118,7 @@ double wallSeconds() {
     qorkit::Random::setCurrent(&seeded);
     kqapp::ApplicationMain::main();
     nme::app::StageHost& host = *nme::app::Application::host();
-    host.setDrawingEveryFrame(true);
+    host.setDrawing(nme::app::StageHost::Drawing::EveryFrame);
     host.clock().setPaced(false);
     nme::app::FrameTimeClock frameTime(host.clock(), qorkit::Clock::current());
     qorkit::Clock::setCurrent(&frameTime);

@@ -52,7 +52,7 @@ void populate(kqcore::world::ExploringWorld& world) {
 
 void run(benchmark::State& state, bool drawGL) {
     kqtest::GameStepper stepper(800, 600);
-    stepper.host().setDrawingEveryFrame(true);  // the GL frame is what is measured
+    stepper.host().setDrawing(nme::app::StageHost::Drawing::EveryFrame);  // the GL frame is what is measured
     kqtest::InputInjector input(stepper.stage(), &stepper.host());
     Ref<QORGame> game = make<QORGame>();
     kqcore::Content::registerDataTypes();

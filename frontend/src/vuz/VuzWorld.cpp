@@ -9,6 +9,7 @@
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
 #include "kqcore/session/WebAuth.h"
+#include "nme/app/Application.h"
 #include "qorkit/QORAnimator.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORGame.h"
@@ -184,6 +185,9 @@ std::function<void(VuzWorld::Event*)> VuzWorld::_on(void (VuzWorld::*handler)(Ev
 
 void VuzWorld::added() {
     QORWorld::added();
+    // The screens move only in slow idle animations: a window may draw them less often while no one
+    // touches them. The games that follow keep every frame, as a child watches them without touching.
+    nme::app::Application::setIdleDrawingAllowed(true);
     // While the front end shows, its own keyboard serves every text field instead of the platform's.
     if (auto* keys = qorkit::input::QORInput::keys()) {
         qorkit::Weak<VuzWorld> self(this);
@@ -202,6 +206,7 @@ void VuzWorld::added() {
 
 void VuzWorld::removed() {
     QORWorld::removed();
+    nme::app::Application::setIdleDrawingAllowed(false);
     if (auto* keys = qorkit::input::QORInput::keys()) {
         keys->softKeyboardCreate = nullptr;
         keys->softKeyboardDestroy = nullptr;

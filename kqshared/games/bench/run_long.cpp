@@ -61,7 +61,7 @@ double residentMiB() {
 int main(int argc, char** argv) {
     const bool drawGL = argc > 1 && std::string(argv[1]) == "gl";
     kqtest::GameStepper stepper(800, 600);
-    stepper.host().setDrawingEveryFrame(true);  // the GL frame is what is measured
+    stepper.host().setDrawing(nme::app::StageHost::Drawing::EveryFrame);  // the GL frame is what is measured
     kqtest::InputInjector input(stepper.stage(), &stepper.host());
     assets::QORAssets::setAudioFormatOverride(std::string("ogg"));
     kqcore::Content::primaryFont() = make<text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));

@@ -54,7 +54,7 @@ struct Rig {
     // Class-level state is reset before the stepper installs its clock.
     bool fresh = (ResetHooks::resetAll(), true);
     kqtest::GameStepper stepper{800, 600};
-    bool drawing = (stepper.host().setDrawingEveryFrame(true), true);  // the GL frame is what is measured
+    bool drawing = (stepper.host().setDrawing(nme::app::StageHost::Drawing::EveryFrame), true);  // the GL frame is what is measured
     Ref<kqcore::Game> core;
     Ref<kqcore::session::Save> save;
     Ref<kqcore::games::AdventureLearningGoals> goals;

@@ -28,7 +28,7 @@ public:
         nme::Lib::create(nullptr, width, height, 60, 0xFFFFFF);
         qorkit::Clock::setCurrent(&clock);
         // Tests read pictures through captureFrame; a benchmark of drawing turns this back on.
-        host().setDrawingEveryFrame(false);
+        host().setDrawing(nme::app::StageHost::Drawing::PicturesOnly);
         // The window's own start-up events (shown, focus) arrive with its first frame: take them now.
         host().frame();
     }

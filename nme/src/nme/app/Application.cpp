@@ -49,6 +49,10 @@ void Application::exit() {
     if (state().host) state().host->requestQuit();
 }
 
+void Application::setIdleDrawingAllowed(bool allowed) {
+    if (state().host) state().host->setIdleDrawingAllowed(allowed);
+}
+
 StageHost* Application::host() { return state().host; }
 void Application::_setHost(StageHost* host) { state().host = host; }
 

@@ -35,6 +35,8 @@ public:
     // returns the exit code. Without a stage it returns at once.
     static int run();
     static void exit();
+    // Whether what the stage shows may be drawn less often while nobody touches it (see StageHost).
+    static void setIdleDrawingAllowed(bool allowed);
 
     // The running stage's host, or null.
     static StageHost* host();

@@ -20,6 +20,7 @@ struct InputEvent {
         FocusIn,
         FocusOut,
         Resize,
+        Expose,  // the window's picture was lost (uncovered): it is drawn again at once
         Quit,
     };
 

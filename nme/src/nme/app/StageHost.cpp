@@ -18,6 +18,7 @@
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
+#include <algorithm>
 #include <csignal>
 #include <string_view>
 
@@ -60,7 +61,8 @@ bool isDesktopQuitKey(const InputEvent& e) {
 
 StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     : _options(options), _window(std::make_unique<Window>(windowConfig(settings, options))),
-      _renderer(std::make_unique<gl::DisplayRenderer>()), _clock(options.headless) {
+      _renderer(std::make_unique<gl::DisplayRenderer>()), _clock(options.headless),
+      _drawing(options.headless ? Drawing::EveryFrame : Drawing::FewerWhenIdle) {
     // A script's frames were timed against a running game, services answering in real time.
     if (!options.replay.empty()) {
         _replay = InputReplay::load(options.replay);
@@ -72,6 +74,7 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     _root = qorkit::make<display::Sprite>();
     _stage->addChild(_root);
     _stage->_onDisplayState = [this](display::StageDisplayState state) {
+        _lastActivity = _clock.time();
         _window->setFullScreen(state != display::StageDisplayState::NORMAL);
     };
     ui::Mouse::_setCursorHook([this](bool visible) { _window->setCursorVisible(visible); });
@@ -96,8 +99,15 @@ StageHost::~StageHost() {
     _renderer.reset();
 }
 
+void StageHost::setIdleDrawingAllowed(bool allowed) {
+    if (allowed && !_idleAllowed) _lastActivity = _clock.time();
+    _idleAllowed = allowed;
+}
+
 void StageHost::_deliver(const InputEvent& event, bool fromWindow) {
     if (_quit) return;
+    _lastActivity = _clock.time();
+    if (event.kind == InputEvent::Kind::Expose) return;  // noted: the frame is drawn
     if (event.kind == InputEvent::Kind::Quit || isDesktopQuitKey(event)) {
         // Leaving is a deactivation first, as when the app goes to the background.
         _stage->_handleInput(InputEvent{InputEvent::Kind::Deactivate});
@@ -146,17 +156,29 @@ bool StageHost::frame() {
     _stage->_enterFrame();
 
     std::string shot = _options.screenshotFor(number);
-    if (_drawEveryFrame || !shot.empty() || !_shots.empty() || _captureWanted) {
+    if (_drawsThisFrame(!shot.empty() || !_shots.empty() || _captureWanted)) {
+        const double start = _clock.time();
         _draw();
         if (!shot.empty()) saveScreenshot(shot);
         for (const auto& path : _shots) saveScreenshot(path);
         if (_captureWanted) _captured = capture();
         _window->swap();
+        _nextIdleDraw = start + std::max(1 / IDLE_DRAW_RATE, (_clock.time() - start) / IDLE_DRAWING_SHARE);
     }
     _clock.endFrame(_stage->get_frameRate());
 
     if (_options.frames && _clock.frames() >= *_options.frames) _quit = true;
     return !_quit;
+}
+
+bool StageHost::_drawsThisFrame(bool pictureTaken) {
+    const double now = _clock.time();
+    if (pictureTaken) _lastActivity = now;
+    if (pictureTaken || _drawing == Drawing::EveryFrame) return true;
+    if (_drawing == Drawing::PicturesOnly) return false;
+    if (!_idleAllowed || now - _lastActivity < IDLE_AFTER) return true;
+    // A quarter frame early still counts as due: frames start a little late or early.
+    return now + 0.25 / _stage->get_frameRate() >= _nextIdleDraw;
 }
 
 void StageHost::_draw() {
@@ -187,7 +209,7 @@ int StageHost::run() {
     if (_options.headless) {
         frameTime.emplace(_clock, *previous);
         qorkit::Clock::setCurrent(&*frameTime);
-        setDrawingEveryFrame(false);
+        setDrawing(Drawing::PicturesOnly);
     }
     while (frame()) {
     }

@@ -1,6 +1,8 @@
 // Everything one running stage needs: the window and GL context, the renderer, the stage with
 // its root sprite, the frame clock, screenshots and input replay. Runs the frame loop in the
 // framework's order: platform input, the main-thread pump, enter-frame, drawing, then pacing.
+// An idle window draws fewer frames (software GL costs most of a core at the full rate); the game
+// still runs every frame, so its time and its animations' pace are the same.
 // Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM and SIGINT end the run as a
 // deactivation; F11 and Alt+Enter toggle full screen.
 #pragma once
@@ -63,9 +65,22 @@ public:
     void requestQuit() { _quit = true; }
     // Delivered at the start of the next frame, after the window's own events.
     void inject(const InputEvent& event) { _injected.push_back(event); }
-    // Off, a frame is drawn only when its picture is taken (a screenshot or captureFrame): a test
-    // that steps a game for minutes need not pay the software rasteriser for frames nobody sees.
-    void setDrawingEveryFrame(bool value) { _drawEveryFrame = value; }
+    // Which frames are drawn; a frame whose picture is taken (a screenshot or captureFrame) always is.
+    enum class Drawing {
+        EveryFrame,     // headless by default, and benchmarks of the GL frame
+        FewerWhenIdle,  // a window: every frame, but fewer while the stage is idle
+        PicturesOnly,   // a test or headless run that steps a game for minutes: nobody sees the others
+    };
+    void setDrawing(Drawing value) { _drawing = value; }
+    // The stage is idle once no input (nor resize, full-screen switch or picture) has come for
+    // IDLE_AFTER seconds while its owner allows it: what it shows moves only slowly (the front end's
+    // screens) and no one is touching it. Allowing starts the quiet period anew. An idle stage is
+    // drawn at most IDLE_DRAW_RATE times a second, and drawing takes at most IDLE_DRAWING_SHARE of
+    // the time (software GL on a busy machine may take a tenth of a second a frame).
+    void setIdleDrawingAllowed(bool allowed);
+    static constexpr double IDLE_AFTER = 2;
+    static constexpr double IDLE_DRAW_RATE = 20;
+    static constexpr double IDLE_DRAWING_SHARE = 0.2;
 
     long frameCount() const { return _clock.frames(); }
     // The frame in the back buffer: valid between drawing and swapping (screenshots, captureFrame).
@@ -75,6 +90,7 @@ public:
 
 private:
     void _deliver(const InputEvent& event, bool fromWindow);
+    bool _drawsThisFrame(bool pictureTaken);
     void _draw();
 
     LaunchOptions _options;
@@ -90,7 +106,10 @@ private:
     std::vector<std::string> _shots;  // asked by the replay script for this frame
     bool _quit = false;
     bool _captureWanted = false;
-    bool _drawEveryFrame = true;
+    Drawing _drawing;
+    bool _idleAllowed = false;
+    double _lastActivity = 0;  // seconds on the frame clock, as is the next
+    double _nextIdleDraw = 0;  // an idle stage's next drawn frame
     struct sigaction _previousTerm {};
     struct sigaction _previousInt {};
     qorkit::Ref<display::BitmapData> _captured;

@@ -265,6 +265,7 @@ void Window::poll(std::vector<InputEvent>& out) {
             case SDL_WINDOWEVENT_HIDDEN:
             case SDL_WINDOWEVENT_MINIMIZED: out.push_back({K::Deactivate}); break;
             case SDL_WINDOWEVENT_LEAVE: out.push_back({K::MouseLeave}); break;
+            case SDL_WINDOWEVENT_EXPOSED: out.push_back({K::Expose}); break;
             // The hidden anchor keeps SDL from sending SDL_QUIT when this window closes.
             case SDL_WINDOWEVENT_CLOSE: out.push_back({K::Quit}); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {

@@ -143,6 +143,7 @@ void Stage::_handleInput(const app::InputEvent& in) {
     case K::Resize:
         if (in.width > 0 && in.height > 0) _resize(in.width, in.height);
         break;
+    case K::Expose:
     case K::Quit: break;
     }
 }
