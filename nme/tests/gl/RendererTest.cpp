@@ -152,6 +152,35 @@ TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {
     expectNear(pixel(*picture, 10, 22), {0, 0, 255});
 }
 
+TEST_F(Renderer, AnOpaquePictureOverTheWholeStageHidesWhatLiesUnderIt) {
+    auto ring = make<Shape>();
+    ring->get_graphics().lineStyle(6, 0xFF0000);
+    ring->get_graphics().drawCircle(80, 60, 40);
+    root().addChild(ring);
+    auto cover = [&](bool transparent, double x) {
+        auto s = make<Shape>();
+        s->get_graphics().beginBitmapFill(make<BitmapData>(4, 4, transparent, 0xFF00FF00));
+        s->get_graphics().drawRect(x, 0, stageWidth, stageHeight);
+        return s;
+    };
+    auto opaque = cover(false, 0);
+    root().addChild(opaque);
+    root().addChild(filledRect(0x0000FF, 10, 10, 20, 20));
+    auto picture = frame();
+    // The ring's stencil and cover are gone: the picture's batch and the blue square's remain.
+    EXPECT_EQ(renderer().device().drawCalls(), 2);
+    expectNear(pixel(*picture, 80, 20), {0, 255, 0});
+    expectNear(pixel(*picture, 15, 15), {0, 0, 255});
+    // A picture with alpha, or one a pixel short of the stage, hides nothing.
+    for (auto other : {cover(true, 0), cover(false, 1)}) {
+        root().removeChild(opaque.get());
+        opaque = other;
+        root().addChildAt(opaque, 1);
+        frame();
+        EXPECT_GT(renderer().device().drawCalls(), 2);
+    }
+}
+
 TEST_F(Renderer, OffTargetContentIsCulled) {
     root().addChild(filledRect(0xFF0000, 10, 10, 20, 20));
     auto off = filledRect(0x0000FF, 10, 10, 20, 20);

@@ -88,6 +88,7 @@ void DisplayRenderer::_begin(int width, int height, std::uint32_t clearArgb) {
     _drawn = 0;
     _culled = 0;
     _vectorEdges = false;
+    _clearArgb = clearArgb;
     _device.begin(width, height);
     _device.clear(clearArgb);
 }
@@ -109,7 +110,9 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     GLint destination = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
     _begin(width, height, clearArgb);
+    _stageFrame = true;
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
+    _stageFrame = false;
     // The frame is recorded: only one with vector edges is worth four samples a pixel. One without
     // goes straight into a destination that holds the whole stage; into a smaller one (or none,
     // headless) it is drawn offscreen at the stage's size and copied on, so capture() sees it whole.
@@ -182,6 +185,37 @@ bool DisplayRenderer::_onTarget(float minX, float minY, float maxX, float maxY, 
     return hi[0] >= 0 && hi[1] >= 0 && lo[0] <= _width && lo[1] <= _height;
 }
 
+bool DisplayRenderer::_hidesTarget(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) const {
+    if (part.kind != MeshPart::Kind::Direct || part.paint.kind != display::FillStyle::Kind::Bitmap ||
+        !part.paint.bitmap || part.paint.bitmap->get_transparent() || ct.alphaMultiplier != 1 ||
+        ct.alphaOffset != 0 || m.b != 0 || m.c != 0 || part.positions.size() != 4 || part.indices.size() != 6)
+        return false;
+    // The four corners of the bounds, each position one of them (bit 0: right, bit 1: bottom).
+    int corner[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point2 p = part.positions[i];
+        const bool left = p.x == part.min.x, right = p.x == part.max.x, top = p.y == part.min.y,
+                   bottom = p.y == part.max.y;
+        if (!(left || right) || !(top || bottom)) return false;
+        corner[i] = (right ? 1 : 0) | (bottom ? 2 : 0);
+    }
+    // Two triangles cover the rectangle when each leaves out a corner and those corners are opposite.
+    int leftOut[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) seen |= 1 << corner[part.indices[std::size_t(3 * t + k)]];
+        if (__builtin_popcount(unsigned(seen)) != 3) return false;
+        leftOut[t] = __builtin_ctz(unsigned(~seen & 0xF));
+    }
+    if ((leftOut[0] ^ leftOut[1]) != 3) return false;
+    const double x0 = m.a * part.min.x + m.tx, x1 = m.a * part.max.x + m.tx;
+    const double y0 = m.d * part.min.y + m.ty, y1 = m.d * part.max.y + m.ty;
+    // A sixteenth of a pixel short of an edge still covers every sample point of its pixels.
+    constexpr double slack = 1.0 / 16;
+    return std::min(x0, x1) <= slack && std::max(x0, x1) >= _width - slack && std::min(y0, y1) <= slack &&
+           std::max(y0, y1) >= _height - slack;
+}
+
 void DisplayRenderer::_drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
                                   const geom::ColorTransform& ct) {
     const float w = float(bmp.get_width()), h = float(bmp.get_height());
@@ -219,6 +253,12 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
         if (!part.paint.bitmap) return;
         tex = _textures.get(*part.paint.bitmap);
         if (!tex) return;
+    }
+    // An opaque picture over the whole stage (a world's background, say) hides all drawn before it.
+    if (_stageFrame && _hidesTarget(part, m, ct)) {
+        _device.begin(_width, _height);
+        _device.clear(_clearArgb);
+        _vectorEdges = false;
     }
     // Coloured shapes and stencilled outlines have vector edges; textured triangles need no samples.
     if (!textured || part.kind != MeshPart::Kind::Direct) _vectorEdges = true;

@@ -72,6 +72,7 @@ private:
                      const geom::ColorTransform& ct);
     void _drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct);
     bool _onTarget(float minX, float minY, float maxX, float maxY, const geom::Matrix& m) const;
+    bool _hidesTarget(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) const;
     void _end();
 
     RenderDevice _device;
@@ -84,6 +85,8 @@ private:
     int _width = 0;
     int _height = 0;
     bool _forceSmooth = false;
+    bool _stageFrame = false;  // recording a stage frame (no scissor, nothing of the target kept)
+    std::uint32_t _clearArgb = 0;
     bool _vectorEdges = false;  // the frame being recorded draws coloured or stencilled shapes
     bool _frameOffscreen = false;  // the last frame is in _screenTarget's single-sampled buffer
     GLuint _frameDestination = 0;  // else in this framebuffer

@@ -16,15 +16,27 @@ double cross(Point2 o, Point2 a, Point2 b) {
     return double(a.x - o.x) * double(b.y - a.y) - double(a.y - o.y) * double(b.x - a.x);
 }
 
-void disc(Point2 c, float radius, std::vector<Point2>& out) {
+// Whether the triangle (c, p, q) lies where (v - c) . d <= 0: behind c, seen along d.
+bool behind(Point2 c, Point2 d, Point2 p, Point2 q) {
+    return (p.x - c.x) * d.x + (p.y - c.y) * d.y <= 0 && (q.x - c.x) * d.x + (q.y - c.y) * d.y <= 0;
+}
+
+// A round join or cap: the disc at c, less the slices that the quads beside it already cover, so
+// the union (what the stencil keeps) is the same with far fewer triangles. `in` is the direction
+// of a segment ending at c, `onward` of one starting there; a zero direction covers nothing.
+void disc(Point2 c, float radius, std::vector<Point2>& out, Point2 in = {0, 0}, Point2 onward = {0, 0}) {
+    const Point2 back{-onward.x, -onward.y};
+    const bool hasIn = in.x != 0 || in.y != 0, hasOnward = onward.x != 0 || onward.y != 0;
     int segments = std::clamp(int(std::ceil(radius * 1.5f)) + 6, 8, 48);
     Point2 prev{c.x + radius, c.y};
     for (int i = 1; i <= segments; ++i) {
         double a = 2 * kPi * i / segments;
         Point2 next{c.x + float(std::cos(a) * radius), c.y + float(std::sin(a) * radius)};
-        out.push_back(c);
-        out.push_back(prev);
-        out.push_back(next);
+        if (!(hasIn && behind(c, in, prev, next)) && !(hasOnward && behind(c, back, prev, next))) {
+            out.push_back(c);
+            out.push_back(prev);
+            out.push_back(next);
+        }
         prev = next;
     }
 }
@@ -87,20 +99,23 @@ void Tessellator::strokeTriangles(const std::vector<Point2>& polyline, bool clos
     const float half = thickness * 0.5f;
     const std::size_t n = polyline.size();
     const std::size_t segments = closed ? n : n - 1;
-    // Unit direction of each segment; zero-length segments were removed by the caller.
-    std::vector<Point2> dirs(segments);
+    // Unit direction of each segment; zero-length segments were removed by the caller. A segment
+    // shorter than the half-width does not cover the disc's slice beside it, so it offers none.
+    std::vector<Point2> dirs(segments), covering(segments);
     for (std::size_t i = 0; i < segments; ++i) {
         Point2 a = polyline[i], b = polyline[(i + 1) % n];
         float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
         dirs[i] = length > 0 ? Point2{dx / length, dy / length} : Point2{0, 0};
+        covering[i] = length >= half ? dirs[i] : Point2{0, 0};
         float nx = -dirs[i].y * half, ny = dirs[i].x * half;
         Point2 a0{a.x + nx, a.y + ny}, a1{a.x - nx, a.y - ny}, b0{b.x + nx, b.y + ny}, b1{b.x - nx, b.y - ny};
         out.insert(out.end(), {a0, b0, a1, b0, b1, a1});
     }
 
-    auto join = [&](Point2 p, Point2 d0, Point2 d1) {
+    auto join = [&](Point2 p, std::size_t before, std::size_t after) {
+        const Point2 d0 = dirs[before], d1 = dirs[after];
         if (joints == display::JointStyle::Round) {
-            disc(p, half, out);
+            disc(p, half, out, covering[before], covering[after]);
             return;
         }
         double turn = double(d0.x) * d1.y - double(d0.y) * d1.x;
@@ -124,13 +139,13 @@ void Tessellator::strokeTriangles(const std::vector<Point2>& polyline, bool clos
         out.insert(out.end(), {p, o0, o1});
     };
     for (std::size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
-        join(polyline[i], dirs[(i + segments - 1) % segments], dirs[i % segments]);
+        join(polyline[i], (i + segments - 1) % segments, i % segments);
     }
 
     if (closed) return;
-    auto cap = [&](Point2 p, Point2 outward) {
+    auto cap = [&](Point2 p, Point2 outward, Point2 in, Point2 onward) {
         if (caps == display::CapsStyle::Round) {
-            disc(p, half, out);
+            disc(p, half, out, in, onward);
         } else if (caps == display::CapsStyle::Square) {
             float nx = -outward.y * half, ny = outward.x * half;
             Point2 e{p.x + outward.x * half, p.y + outward.y * half};
@@ -138,8 +153,8 @@ void Tessellator::strokeTriangles(const std::vector<Point2>& polyline, bool clos
             out.insert(out.end(), {p0, e0, p1, e0, e1, p1});
         }
     };
-    cap(polyline.front(), {-dirs.front().x, -dirs.front().y});
-    cap(polyline.back(), dirs.back());
+    cap(polyline.front(), {-dirs.front().x, -dirs.front().y}, {0, 0}, covering.front());
+    cap(polyline.back(), dirs.back(), covering.back(), {0, 0});
 }
 
 }  // namespace nme::gl
