@@ -257,13 +257,22 @@ std::string ToyShipWorld::scoreText() const {
     return text + "   " + std::to_string(_chainCounter) + suffixes[std::min(_chainCounter, 6) - 2];
 }
 
+// The line is laid out again only when what it says changes, not every frame.
+void ToyShipWorld::updateScoreDisplay() {
+    const int chain = _chainCounter < 2 || state == STATE_FINISHED ? 0 : _chainCounter;
+    if (_showAccumulatingScore == _displayedScore && chain == _displayedChain) return;
+    _displayedScore = _showAccumulatingScore;
+    _displayedChain = chain;
+    _scoreDisplay->set_text(scoreText());
+}
+
 void ToyShipWorld::update(double dt) {
     AdventureWorldBase::update(dt);
     _cameraController->update(dt);
     _cameraController->viewportToWorld(*QORInput::pointer()->position, worldInputPosition);
     const double s = _showAccumulatingScore;
     _showAccumulatingScore = static_cast<int>(std::floor(s + (_score - s) * StepScale::fraction(0.5, dt) + 0.5));
-    _scoreDisplay->set_text(scoreText());
+    updateScoreDisplay();
     const double n = static_cast<double>(_starLayers.size());
     for (std::size_t i = 0; i < _starLayers.size(); ++i) {
         QORObject& layer = *_starLayers[i];

@@ -86,6 +86,7 @@ public:
     int _score = 0;
     qorkit::Ref<qorkit::text::QORText> _scoreDisplay;
     int _showAccumulatingScore = 0;
+    int _displayedScore = 0, _displayedChain = 0;  // what the score line says now
     qorkit::Ref<ui::Timer> timer;
     qorkit::Ref<qorkit::QORObject> _ship;
     qorkit::geom::QORVector2D _velocity;
@@ -149,6 +150,7 @@ public:
 
 private:
     bool touchLayout() const;
+    void updateScoreDisplay();
     void step(bool allowCollect, double dt);
     void restartAsteroid(qorkit::QORObject& asteroid);
 };
