@@ -18,7 +18,6 @@
 #include "qorkit/ui/QORUIEvent.h"
 
 #include <numbers>
-#include <regex>
 
 namespace kq3::world::missions {
 
@@ -148,9 +147,11 @@ void SpellbookEnd::wordSelected(qorkit::ui::QORUIEvent* event) {
     SpellbookEnd* self = this;
     if (word->get_text() == correct) {
         s->exec([sentence, word] {
-            const std::string text = sentence->get_text().value_or("");
-            sentence->set_text(std::regex_replace(text, std::regex("_+"), word->get_text().value_or(""),
-                                                  std::regex_constants::format_first_only));
+            // The word takes the place of the sentence's first run of blanks.
+            std::string text = sentence->get_text().value_or("");
+            if (const std::size_t gap = text.find('_'); gap != std::string::npos)
+                text.replace(gap, text.find_first_not_of('_', gap) - gap, word->get_text().value_or(""));
+            sentence->set_text(text);
             word->kill();
         });
         s->exec([] { kqcore::Audio::good(); });

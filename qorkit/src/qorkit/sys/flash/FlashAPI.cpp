@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
 
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
@@ -356,9 +355,7 @@ std::string FlashAPI::_systemLanguageSetting() {
 }
 
 std::string FlashAPI::_languageCode(const std::string& setting) {
-    static const std::regex separator("[-_]");
-    std::sregex_token_iterator first(setting.begin(), setting.end(), separator, -1);
-    std::string code = first != std::sregex_token_iterator() ? std::string(*first) : std::string();
+    std::string code = setting.substr(0, setting.find_first_of("-_"));
     for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return code;
 }
