@@ -51,6 +51,12 @@ function(kq_library NAME)
     # The engine's and the game's headers dominate a file's compile: a few files to a unit parse
     # them once per unit. A file's own names stay in its anonymous namespace or its class.
     set_target_properties(${NAME} PROPERTIES UNITY_BUILD ${KQ_UNITY_LAYERS} UNITY_BUILD_BATCH_SIZE 8)
+    # The sanitizer test build compiles the layers with -Og (still instrumented, stack traces still
+    # exact): unoptimised, reading the bundle's large JSON files and building their clips took most
+    # of many suites' time, four times as long; -Og compiles as fast as no optimisation, -O1 slower.
+    if(KQ_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_compile_options(${NAME} PRIVATE -Og)
+    endif()
   else()
     # A layer with no sources yet: nothing to link whole.
     set_property(GLOBAL APPEND PROPERTY KQ_INTERFACE_LIBRARIES ${NAME})
@@ -135,13 +141,14 @@ function(kq_tests PREFIX)
     if(subname IN_LIST A_NAMED)
       # Listing the tests of a sanitizer build can take a while on a small machine. The flows are
       # the longest tests: a high cost starts them first where CTest has no timings yet (a fresh
-      # tree), so that none is left running alone at the end of the run.
+      # tree), so that none is left running alone at the end of the run. They play in real time
+      # and use about half a core: one slot each, where a test suite takes two.
       gtest_discover_tests(${exe}
         TEST_PREFIX "${subname}."
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES COST 1000)
+        PROPERTIES COST 1000 PROCESSORS 1)
     else()
       kq_test_suites(${exe} ${A_ISOLATED})
     endif()
