@@ -4,6 +4,8 @@
 # test to a process instead, listed as <program>.<suite>.<test>.
 # In: KQ_TEST_PROGRAM, KQ_TEST_NAME (the program's name without "_tests"), KQ_TEST_LIST, KQ_TEST_WORKDIR,
 # KQ_TEST_ISOLATED, KQ_TEST_INCLUDE (the file that set these).
+# A suite keeps a core busy: it takes two of CTest's slots, which scripts/test.sh counts as two a
+# core, so the flows that mostly wait on the clock (one slot each) run beside the suites.
 if(NOT EXISTS "${KQ_TEST_PROGRAM}")
   # Fails when run, so a program that did not build is not silently missing from the run.
   add_test("${KQ_TEST_NAME}_NOT_BUILT" "${KQ_TEST_PROGRAM}")
@@ -52,7 +54,7 @@ if(NOT EXISTS "${KQ_TEST_LIST}" OR "${KQ_TEST_PROGRAM}" IS_NEWER_THAN "${KQ_TEST
     endif()
     string(APPEND content
       "add_test([==[${name}]==] [==[${KQ_TEST_PROGRAM}]==] [==[--gtest_filter=${filter}]==] --gtest_also_run_disabled_tests)\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${KQ_TEST_WORKDIR}]==])\n")
+      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${KQ_TEST_WORKDIR}]==] PROCESSORS 2)\n")
   endforeach()
   file(WRITE "${KQ_TEST_LIST}" "${content}")
 endif()

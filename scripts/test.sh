@@ -23,7 +23,8 @@ report="$(cd "$build" && pwd)/ctest-report.xml"
 rm -f "$report"
 # The whole output of a failed test is kept in the report (both ends when long): the lines that
 # tell a leak checker's crash at exit from the test's own failure are at the start and the end.
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 900 --output-junit "$report" \
+# Two slots a core: a test suite takes two, a flow played in real time (mostly waiting) one.
+ctest --test-dir "$build" -j "$((2 * jobs))" --output-on-failure --timeout 900 --output-junit "$report" \
   --test-output-size-failed 4000000 --test-output-truncation middle "$@" || status=$?
 if [ "$status" -ne 0 ] && [ -f "$report" ]; then
   failures=$(python3 scripts/ctest_failures.py "$report")
