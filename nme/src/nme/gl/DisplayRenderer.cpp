@@ -9,6 +9,7 @@
 #include "nme/display/Stage.h"
 #include "nme/geom/Rectangle.h"
 #include "nme/gl/Texture.h"
+#include "nme/utils/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,10 +57,7 @@ constexpr std::size_t kPartsAhead = 2;
 
 // A sprite spans the lines drawing reads (placement, colour, Graphics); asking past a smaller
 // object is harmless.
-void prefetchObject(const display::DisplayObject& obj) {
-    const char* at = reinterpret_cast<const char*>(&obj);
-    for (std::size_t offset = 0; offset < sizeof(display::Sprite); offset += 64) __builtin_prefetch(at + offset);
-}
+void prefetchObject(const display::DisplayObject& obj) { utils::prefetchBytes(&obj, sizeof(display::Sprite)); }
 
 void prefetchMesh(const display::DisplayObject& obj, bool parts) {
     if (const display::Graphics* g = obj._graphics()) parts ? MeshCache::prefetchParts(*g) : MeshCache::prefetch(*g);

@@ -3,6 +3,7 @@
 
 #include "nme/app/Lib.h"
 #include "nme/display/Stage.h"
+#include "nme/utils/Prefetch.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/display/rendering/QORRenderList.h"
@@ -27,8 +28,7 @@ void prefetchParts(const QORVisual& visual) {
     const Node* node = visual.node.get();
     if (!node) return;
     // The placement the draw writes lies in the display object part; the kept transform at the end.
-    const char* at = reinterpret_cast<const char*>(static_cast<const nme::display::DisplayObject*>(node));
-    for (std::size_t offset = 0; offset < sizeof(nme::display::DisplayObject); offset += 64) __builtin_prefetch(at + offset);
+    nme::utils::prefetchBytes(static_cast<const nme::display::DisplayObject*>(node), sizeof(nme::display::DisplayObject));
     __builtin_prefetch(&node->_cachedTransform);
 }
 
