@@ -252,14 +252,17 @@ void ToyShipWorld::setPads() {
 
 std::string ToyShipWorld::scoreText() const {
     std::string text = "Score: " + std::to_string(_showAccumulatingScore);
-    if (_chainCounter < 2 || state == STATE_FINISHED) return text;
+    if (shownChain() == 0) return text;
     static const char* const suffixes[] = {" chains!", " X", " X !", " X !!", " X !!!"};
     return text + "   " + std::to_string(_chainCounter) + suffixes[std::min(_chainCounter, 6) - 2];
 }
 
+// The chain the score line names: none below two, nor once the game is over.
+int ToyShipWorld::shownChain() const { return _chainCounter < 2 || state == STATE_FINISHED ? 0 : _chainCounter; }
+
 // The line is laid out again only when what it says changes, not every frame.
 void ToyShipWorld::updateScoreDisplay() {
-    const int chain = _chainCounter < 2 || state == STATE_FINISHED ? 0 : _chainCounter;
+    const int chain = shownChain();
     if (_showAccumulatingScore == _displayedScore && chain == _displayedChain) return;
     _displayedScore = _showAccumulatingScore;
     _displayedChain = chain;

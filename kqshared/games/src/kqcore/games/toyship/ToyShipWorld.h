@@ -150,6 +150,7 @@ public:
 
 private:
     bool touchLayout() const;
+    int shownChain() const;
     void updateScoreDisplay();
     void step(bool allowCollect, double dt);
     void restartAsteroid(qorkit::QORObject& asteroid);
