@@ -67,9 +67,16 @@ function(kq_library NAME)
 endfunction()
 
 # Every program gets the sanitizers' default options where a sanitizer build makes them.
+# Programs of the sanitizer test build are compiled with -Og like the layers: an inline function
+# (the Dynamic value's variant code, the JSON reader's templates) compiled into a program stands in
+# for the layers' optimised copy everywhere the program loads them, so an unoptimised test program
+# slowed the layers' hottest code down too.
 function(kq_program exe)
   if(TARGET kq_sanitizer_options)
     target_link_libraries(${exe} PRIVATE kq_sanitizer_options)
+  endif()
+  if(KQ_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${exe} PRIVATE -Og)
   endif()
 endfunction()
 
