@@ -250,12 +250,14 @@ void FrontEndController::transitionOutCompleteNoDec(QORObject* obj) {
 
 void FrontEndController::incTransition() {
     if (_listener && _listener->interactionEnabled) _listener->set_interactionEnabled(false);
-    ++_transitionCount;
+    if (++_transitionCount == 1 && onTransitioningChange) onTransitioningChange(true);
 }
 
 void FrontEndController::decTransition() {
+    const bool lastEnds = _transitionCount == 1;
     _transitionCount = std::max(0, _transitionCount - 1);
     if (_transitionCount == 0 && _listener && !_listener->interactionEnabled) _listener->set_interactionEnabled(true);
+    if (lastEnds && onTransitioningChange) onTransitioningChange(false);
 }
 
 bool FrontEndController::transitionBackToScreen(ScreenEntry* entry, const TransitionOptions& options) {

@@ -54,6 +54,8 @@ public:
     int defaultTransition = TransitionOptions::TRANSITION_SLIDE;
     qorkit::Dynamic style;
     std::function<void(ScreenEntry* entry, ScreenEntry* previous)> onScreenChange;
+    // Told when the first transition starts and when the last one ends.
+    std::function<void(bool transitioning)> onTransitioningChange;
 
     FrontEndController() = default;
     ~FrontEndController() override;

@@ -105,6 +105,9 @@ void VuzWorld::init(const Dynamic& options) {
     _ui->onScreenChange = [self](ScreenEntry* e, ScreenEntry* previous) {
         if (VuzWorld* w = self.get()) w->frontEndScreenChanged(e, previous);
     };
+    _ui->onTransitioningChange = [self](bool) {
+        if (VuzWorld* w = self.get()) w->_allowIdleDrawingWhenQuiet();
+    };
     add(_ui.get());
 
     const int pop = TransitionOptions::TRANSITION_POP;
@@ -185,9 +188,8 @@ std::function<void(VuzWorld::Event*)> VuzWorld::_on(void (VuzWorld::*handler)(Ev
 
 void VuzWorld::added() {
     QORWorld::added();
-    // The screens move only in slow idle animations: a window may draw them less often while no one
-    // touches them. The games that follow keep every frame, as a child watches them without touching.
-    nme::app::Application::setIdleDrawingAllowed(true);
+    _shown = true;
+    _allowIdleDrawingWhenQuiet();
     // While the front end shows, its own keyboard serves every text field instead of the platform's.
     if (auto* keys = qorkit::input::QORInput::keys()) {
         qorkit::Weak<VuzWorld> self(this);
@@ -206,12 +208,20 @@ void VuzWorld::added() {
 
 void VuzWorld::removed() {
     QORWorld::removed();
-    nme::app::Application::setIdleDrawingAllowed(false);
+    _shown = false;
+    _allowIdleDrawingWhenQuiet();
     if (auto* keys = qorkit::input::QORInput::keys()) {
         keys->softKeyboardCreate = nullptr;
         keys->softKeyboardDestroy = nullptr;
     }
     _keyTypedLink.dispose();
+}
+
+void VuzWorld::_allowIdleDrawingWhenQuiet() {
+    // Between transitions the screens move only in slow idle animations: a window may draw them less
+    // often while no one touches them. A screen's entrance (the title monster's, the landing's) keeps
+    // every frame, and so do the games that follow, as a child watches them without touching.
+    nme::app::Application::setIdleDrawingAllowed(_shown && !(_ui && _ui->get_transitioning()));
 }
 
 void VuzWorld::resize(double width, double height) {

@@ -310,6 +310,8 @@ protected:
     // (from which the anonymous account's password is made) masked.
     std::function<void(const std::string&, uint32_t)> _serviceLog() const;
     std::string _maskedAppId() const;
+    // A window may draw fewer frames only while the front end shows and no screen is moving in or out.
+    void _allowIdleDrawingWhenQuiet();
     // The delegate's monster lookup as a function value for the list screens; null without one.
     Dynamic _monsterLookup() const;
     // Forgets the current user as a settings change requires; a purely local user is stashed first,
@@ -356,6 +358,7 @@ protected:
     qorkit::Ref<qorkit::text::QORText> _debugInfoLabel;
     bool _supportsChangeStage = false;
     bool _syncInProgress = false;
+    bool _shown = false;  // on the stage, between added and removed
     bool _settingsChangeRequiresResetToInitial = false;
     Dynamic _customCompareFunc;
 };

@@ -73,17 +73,23 @@ TEST_F(Controller, SuspendedTransitionOnlyRecords) {
     EXPECT_TRUE(backShown());
 }
 
+// Also told once when the first of a screen change's several transitions starts and once when the
+// last ends, however many overlap (the leaving screen's, the arriving one's and its components').
 TEST_F(Controller, InputIsBlockedWhileAnimating) {
+    std::vector<bool> told;
+    ui->onTransitioningChange = [&told](bool transitioning) { told.push_back(transitioning); };
     ui->transitionToScreen("a", screen("a"));
     EXPECT_TRUE(ui->get_transitioning());
     settle();
     EXPECT_FALSE(ui->get_transitioning());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
     auto b = screen("b");
     ui->transitionToScreen("b", b);
     EXPECT_TRUE(ui->get_transitioning());
     settle();
     EXPECT_FALSE(ui->get_transitioning());
     EXPECT_EQ(b->parent, ui.get());
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
 }
 
 // The keyboard going away (or coming) while a screen slides in, as when a form's field loses the
