@@ -17,6 +17,7 @@
 #include "nme/app/StageHost.h"
 #include "nme/assets/Assets.h"
 #include "nme/filesystem/SystemPath.h"
+#include "nme/gl/GL.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/runtime/Random.h"
 #include "vuz/VuzWorld.h"
@@ -130,6 +131,9 @@ double wallSeconds() {
         const double wall = wallSeconds(), cpu = cpuSeconds();
         const long allocations = bench::allocations.load();
         more = host.frame();
+        // The driver may keep a frame's drawing queued past the swap (an offscreen window's swap
+        // waits for nothing): the frame is done when its pixels are.
+        glFinish();
         const Sample s{(wallSeconds() - wall) * 1e3, (cpuSeconds() - cpu) * 1e3, bench::allocations.load() - allocations};
         const std::string name = worldName();
         if (name != current) {
