@@ -233,6 +233,27 @@ TEST_F(Renderer, EvenOddLeavesTheOverlapOfOutlinesEmpty) {
     expectNear(pixel(*picture, 100, 100), {0, 0, 0});
 }
 
+// A stroke's pieces overlap at its joins and where it crosses itself; it is painted once there, and
+// only where it lies (its box around is untouched), in plain colour as in a texture.
+TEST_F(Renderer, ATranslucentStrokeIsPaintedOnceWhereItsPiecesOverlap) {
+    auto shape = make<Shape>();
+    auto& g = shape->get_graphics();
+    g.lineStyle(10, 0x000000, 0.5);
+    g.moveTo(10, 50);
+    g.lineTo(90, 50);
+    g.lineTo(90, 90);
+    g.lineTo(50, 90);
+    g.lineTo(50, 10);
+    root().addChild(shape);
+    auto picture = frame();
+    const Rgb half{128, 128, 128};
+    expectNear(pixel(*picture, 30, 50), half, 2);  // one piece
+    expectNear(pixel(*picture, 50, 50), half, 2);  // where the line crosses itself
+    expectNear(pixel(*picture, 90, 90), half, 2);  // a join
+    expectNear(pixel(*picture, 70, 70), {255, 255, 255});  // inside the loop, within the box
+    expectNear(pixel(*picture, 20, 20), {255, 255, 255});
+}
+
 TEST_F(Renderer, InvisibleAndFullyTransparentSubtreesAreNotDrawn) {
     auto hidden = make<Sprite>();
     hidden->set_visible(false);

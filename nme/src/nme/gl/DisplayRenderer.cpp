@@ -283,7 +283,14 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     for (std::size_t i = 0; i < part.positions.size(); ++i) {
         place(m, part.positions[i].x, part.positions[i].y, _scratch[i]);
     }
-    _device.stencil(_scratch.data(), _scratch.size(), part.kind == MeshPart::Kind::StencilEvenOdd);
+    // A stroke's pieces (solid colour) cover it themselves: an outline is a thin ring of a large
+    // box. An even-odd fan's triangles overlap, so its bounds are the cheaper cover.
+    if (part.kind == MeshPart::Kind::StencilUnion) {
+        _device.stencil(_scratch.data(), _scratch.size(), false);
+        _device.coverStencilled(tex, repeat, smooth);
+        return;
+    }
+    _device.stencil(_scratch.data(), _scratch.size(), true);
 
     // The cover is the part's bounds, a little larger so no covered sample is missed.
     const float x0 = part.min.x - 1, y0 = part.min.y - 1, x1 = part.max.x + 1, y1 = part.max.y + 1;

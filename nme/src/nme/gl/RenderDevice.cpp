@@ -78,6 +78,43 @@ varying float vAlpha;
 void main() { gl_FragColor = texture2D(uTexture, vUV) * vAlpha; }
 )";
 
+// Plain colour (the white texel under the colour transform) needs no texture: the colour is the
+// vertex's, worked out once per vertex. A software rasteriser spends most of a frame on fragments,
+// and a texture fetch and a division there doubled the cost of every plain shape.
+const char* kFullColourVertexShader = R"(
+attribute vec2 aPos;
+attribute vec4 aMul;
+attribute vec4 aAdd;
+uniform vec2 uScale;
+varying vec4 vColour;
+void main() {
+    vec4 c = clamp(aMul + aAdd, 0.0, 1.0);
+    vColour = vec4(c.rgb * c.a, c.a);
+    gl_Position = vec4(aPos.x * uScale.x - 1.0, 1.0 - aPos.y * uScale.y, 0.0, 1.0);
+}
+)";
+
+const char* kAlphaColourVertexShader = R"(
+attribute vec2 aPos;
+attribute float aAlpha;
+uniform vec2 uScale;
+varying vec4 vColour;
+void main() {
+    vColour = vec4(aAlpha);
+    gl_Position = vec4(aPos.x * uScale.x - 1.0, 1.0 - aPos.y * uScale.y, 0.0, 1.0);
+}
+)";
+
+const char* kColourFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec4 vColour;
+void main() { gl_FragColor = vColour; }
+)";
+
 constexpr std::uint32_t kNarrowIndexLimit = 65535;
 
 bool alphaOnly(const Vertex& v) {
@@ -128,6 +165,16 @@ RenderDevice::RenderDevice() {
                                            {"aPos", {2, offsetof(AlphaVertex, x)}},
                                            {"aUV", {2, offsetof(AlphaVertex, u)}},
                                            {"aAlpha", {1, offsetof(AlphaVertex, alpha)}}});
+    _fullColour = std::make_unique<Program>(kFullColourVertexShader, kColourFragmentShader, GLsizei(sizeof(Vertex)),
+                                            std::vector<std::pair<const char*, std::pair<GLint, std::size_t>>>{
+                                                {"aPos", {2, offsetof(Vertex, x)}},
+                                                {"aMul", {4, offsetof(Vertex, mul)}},
+                                                {"aAdd", {4, offsetof(Vertex, add)}}});
+    _alphaColour = std::make_unique<Program>(kAlphaColourVertexShader, kColourFragmentShader,
+                                             GLsizei(sizeof(AlphaVertex)),
+                                             std::vector<std::pair<const char*, std::pair<GLint, std::size_t>>>{
+                                                 {"aPos", {2, offsetof(AlphaVertex, x)}},
+                                                 {"aAlpha", {1, offsetof(AlphaVertex, alpha)}}});
     const std::uint8_t white[4] = {255, 255, 255, 255};
     _white = std::make_unique<Texture>(1, 1, white);
     glGenBuffers(4, _buffers);
@@ -255,6 +302,17 @@ void RenderDevice::cover(const Texture* texture, bool repeat, bool smooth, const
     _usesStencil = true;
 }
 
+void RenderDevice::coverStencilled(const Texture* texture, bool repeat, bool smooth) {
+    if (_commands.empty() || _commands.back().op != Op::Stencil) return;
+    Command c = _commands.back();
+    c.op = Op::Cover;
+    c.texture = _paintTexture(texture, repeat, smooth);
+    c.repeat = repeat;
+    c.smooth = smooth;
+    c.triangles = true;
+    _commands.push_back(c);
+}
+
 void RenderDevice::scissor(int x, int y, int width, int height) {
     Command c{Op::Scissor};
     c.x = x;
@@ -279,6 +337,12 @@ void RenderDevice::_use(const Program& program, GLuint vertexBuffer, std::uint32
     for (const auto& a : program.attributes)
         glVertexAttribPointer(GLuint(a.location), a.size, GL_FLOAT, GL_FALSE, program.stride,
                               reinterpret_cast<void*>(base + a.offset));
+}
+
+const RenderDevice::Program& RenderDevice::_paintProgram(const Command& c, bool full) {
+    if (c.texture == _white.get()) return full ? *_fullColour : *_alphaColour;
+    c.texture->bind(c.repeat, c.smooth);
+    return full ? *_full : *_alpha;
 }
 
 void RenderDevice::_drawElements(const Command& c, const std::vector<std::uint32_t>& indices, GLuint indexBuffer) {
@@ -341,13 +405,12 @@ void RenderDevice::flush() {
             case Op::DrawAlpha: {
                 if (c.count == 0) break;
                 const bool full = c.op == Op::Draw;
-                c.texture->bind(c.repeat, c.smooth);
-                _use(full ? *_full : *_alpha, _buffers[full ? 0 : 2], _wideIndices ? 0 : c.base);
+                _use(_paintProgram(c, full), _buffers[full ? 0 : 2], _wideIndices ? 0 : c.base);
                 _drawElements(c, full ? _indices : _alphaIndices, _buffers[full ? 1 : 3]);
                 break;
             }
             case Op::Stencil:
-                _use(*_full, _buffers[0], 0);
+                _use(*_fullColour, _buffers[0], 0);
                 glEnable(GL_STENCIL_TEST);
                 glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
                 glStencilMask(0x01);
@@ -359,13 +422,13 @@ void RenderDevice::flush() {
                 glDisable(GL_STENCIL_TEST);
                 break;
             case Op::Cover:
-                c.texture->bind(c.repeat, c.smooth);
-                _use(*_full, _buffers[0], 0);
+                _use(_paintProgram(c, true), _buffers[0], 0);
                 glEnable(GL_STENCIL_TEST);
                 glStencilMask(0x01);
                 glStencilFunc(GL_EQUAL, 1, 0x01);
                 glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
-                glDrawArrays(GL_TRIANGLE_STRIP, GLint(c.first), 4);
+                if (c.triangles) glDrawArrays(GL_TRIANGLES, GLint(c.first), GLsizei(c.count));
+                else glDrawArrays(GL_TRIANGLE_STRIP, GLint(c.first), 4);
                 ++_drawCalls;
                 glDisable(GL_STENCIL_TEST);
                 break;

@@ -45,6 +45,9 @@ public:
     void stencil(const Vertex* triangles, std::size_t vertexCount, bool evenOdd);
     // Paints the quad where the stencil is set and clears the stencil under it.
     void cover(const Texture* texture, bool repeat, bool smooth, const Vertex quad[4]);
+    // The same with the last stencilled triangles (their colours and texture coordinates) for the
+    // quad: a union covers no sample outside them, and a thin outline far less than its bounds.
+    void coverStencilled(const Texture* texture, bool repeat, bool smooth);
 
     // Limits drawing to a rectangle of the target (y down); a negative width turns it off.
     void scissor(int x, int y, int width, int height);
@@ -69,6 +72,7 @@ private:
     struct Command {
         Op op;
         bool repeat = false, smooth = false, evenOdd = false;
+        bool triangles = false;  // a cover drawn as the stencil's triangle list, not a quad
         const Texture* texture = nullptr;
         std::uint32_t first = 0, count = 0;  // indices (draws) or vertices (stencil, cover)
         std::uint32_t base = 0;              // first vertex a draw's indices refer to
@@ -85,10 +89,14 @@ private:
                           bool repeat, bool smooth, const Vertex* source, std::size_t vertexCount,
                           const Indices& sourceIndices, std::size_t indexCount);
     void _use(const Program& program, GLuint vertexBuffer, std::uint32_t baseVertex);
+    // The program that paints a batch (of full or alpha-only vertices), its texture bound if it has one.
+    const Program& _paintProgram(const Command& c, bool full);
     void _drawElements(const Command& c, const std::vector<std::uint32_t>& indices, GLuint indexBuffer);
 
     std::unique_ptr<Program> _full;
     std::unique_ptr<Program> _alpha;
+    std::unique_ptr<Program> _fullColour;   // plain colour: no texture to sample
+    std::unique_ptr<Program> _alphaColour;
     std::unique_ptr<Texture> _white;
     GLuint _buffers[4] = {0, 0, 0, 0};  // full vertices, full indices, alpha vertices, alpha indices
     bool _wideIndices = false;         // 32-bit indices, so a frame never splits at 65,535 vertices
