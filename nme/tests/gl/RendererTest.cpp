@@ -179,6 +179,21 @@ TEST_F(Renderer, AnOpaquePictureOverTheWholeStageHidesWhatLiesUnderIt) {
         frame();
         EXPECT_GT(renderer().device().drawCalls(), 2);
     }
+    // An opaque colour over the stage becomes the clear's, tinted as drawn: only the square is drawn.
+    root().removeChild(opaque.get());
+    opaque = filledRect(0x204060, 0, 0, stageWidth, stageHeight);
+    opaque->get_transform().set_colorTransform(ColorTransform(1, 1, 0.5, 1, 10, 0, 0, 0));
+    root().addChildAt(opaque, 1);
+    picture = frame();
+    EXPECT_EQ(renderer().device().drawCalls(), 1);
+    expectNear(pixel(*picture, 80, 20), {0x20 + 10, 0x40, 0x30});
+    expectNear(pixel(*picture, 15, 15), {0, 0, 255});
+    // Translucent, it hides nothing.
+    root().removeChild(opaque.get());
+    opaque = filledRect(0x204060, 0, 0, stageWidth, stageHeight, 0.5);
+    root().addChildAt(opaque, 1);
+    frame();
+    EXPECT_GT(renderer().device().drawCalls(), 2);
 }
 
 TEST_F(Renderer, OffTargetContentIsCulled) {

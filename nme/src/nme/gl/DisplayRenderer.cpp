@@ -50,6 +50,12 @@ void paintColour(const display::FillStyle& paint, const geom::ColorTransform& ct
     v.add[3] = float(ct.alphaOffset / 255.0);
 }
 
+// The opaque colour a plain-colour vertex paints, as the colour-transform shader works it out.
+std::uint32_t opaqueArgb(const Vertex& v) {
+    auto channel = [&](int i) { return std::uint32_t(std::lround(std::clamp(v.mul[i] + v.add[i], 0.0f, 1.0f) * 255)); };
+    return 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
+}
+
 // How far ahead of the sibling being drawn its successors' data is asked for.
 constexpr std::size_t kObjectsAhead = 8;
 constexpr std::size_t kMeshesAhead = 4;
@@ -184,9 +190,11 @@ bool DisplayRenderer::_onTarget(float minX, float minY, float maxX, float maxY, 
 }
 
 bool DisplayRenderer::_hidesTarget(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) const {
-    if (part.kind != MeshPart::Kind::Direct || part.paint.kind != display::FillStyle::Kind::Bitmap ||
-        !part.paint.bitmap || part.paint.bitmap->get_transparent() || ct.alphaMultiplier != 1 ||
-        ct.alphaOffset != 0 || m.b != 0 || m.c != 0 || part.positions.size() != 4 || part.indices.size() != 6)
+    const bool opaquePaint = part.paint.kind == display::FillStyle::Kind::Bitmap
+                                 ? part.paint.bitmap && !part.paint.bitmap->get_transparent()
+                                 : part.paint.kind == display::FillStyle::Kind::Solid && part.paint.alpha >= 1;
+    if (part.kind != MeshPart::Kind::Direct || !opaquePaint || ct.alphaMultiplier != 1 || ct.alphaOffset != 0 ||
+        m.b != 0 || m.c != 0 || part.positions.size() != 4 || part.indices.size() != 6)
         return false;
     // The four corners of the bounds, each position one of them (bit 0: right, bit 1: bottom).
     int corner[4];
@@ -252,18 +260,23 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
         tex = _textures.get(*part.paint.bitmap);
         if (!tex) return;
     }
-    // An opaque picture over the whole stage (a world's background, say) hides all drawn before it.
+    Vertex proto{};
+    paintColour(part.paint, ct, proto);
+    // An opaque picture or colour over the whole stage (a world's or a screen's background) hides
+    // all drawn before it; a colour is then the clear's, as filling every pixel costs far more.
     if (_stageFrame && _hidesTarget(part, m, ct)) {
         _device.begin(_width, _height);
-        _device.clear(_clearArgb);
         _vectorEdges = false;
+        if (!textured) {
+            _device.clear(opaqueArgb(proto));
+            return;
+        }
+        _device.clear(_clearArgb);
     }
     // Coloured shapes and stencilled outlines have vector edges; textured triangles need no samples.
     if (!textured || part.kind != MeshPart::Kind::Direct) _vectorEdges = true;
     const bool repeat = textured && part.paint.repeat;
     const bool smooth = textured && (part.paint.smooth || _forceSmooth);
-    Vertex proto{};
-    paintColour(part.paint, ct, proto);
 
     if (part.kind == MeshPart::Kind::Direct) {
         _scratch.assign(part.positions.size(), proto);
