@@ -67,13 +67,13 @@ void QORClip::update(double dt) {
 }
 
 int QORClip::getNextPlaybackFrame(int frame) {
-    if (_pendingActions) {
+    if (_pendingActions && _pendingActions->actions) {
         int result = frame;
-        for (const QORClipAction& a : *_pendingActions) {
+        for (const QORClipAction& a : *_pendingActions->actions) {
             if (a.kind == QORClipAction::Kind::Stop) stop();
             else result = a.frame;
         }
-        _pendingActions.reset();
+        _pendingActions = nullptr;
         return result;
     }
     const int next = iadd(frame, 1);
@@ -98,7 +98,7 @@ void QORClip::buildFrame(int frame) {
     for (auto it = data->frames.upper_bound(_builtFrame); it != data->frames.end() && it->first <= frame; ++it)
         applyFrameData(it->second.get());
     auto own = data->frames.find(frame);
-    if (own != data->frames.end()) _pendingActions = own->second->actions;
+    if (own != data->frames.end()) _pendingActions = own->second;
     QORBaseAnimatable::buildFrame(frame);
 }
 
@@ -166,6 +166,7 @@ void QORClip::dispose() {
     if (library && library->refCount() == 1) library->dispose();
     library = nullptr;
     data = nullptr;
+    _pendingActions = nullptr;
     _assetInstances.reset();
     _layersByDepth.reset();
     if (_layers)

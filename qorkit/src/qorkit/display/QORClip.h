@@ -41,7 +41,9 @@ public:
     std::unique_ptr<std::map<int, std::vector<Ref<nme::display::DisplayObject>>>> _assetInstances;
     std::unique_ptr<std::map<int, Ref<QORClipLayer>>> _layersByDepth;
     std::optional<std::vector<Ref<QORClipLayer>>> _layers;
-    std::optional<std::vector<QORClipAction>> _pendingActions;
+    // The keyframe last built whose actions run when the next frame is chosen: held, not copied, so a
+    // looping clip allocates nothing.
+    Ref<QORClipFrameData> _pendingActions;
     Ref<assets::QORAssetLibrary> library;
     bool disposed = false;
 
