@@ -333,7 +333,7 @@ void BuildWorld::UpdateSetup() {
 }
 
 QORObject* BuildWorld::UpdateCrates(phonics::BaseView* block, QORObject* highlighted, double dt) {
-    for (const Ref<QORObject>& crate : std::vector<Ref<QORObject>>(_crates)) {
+    for (const Ref<QORObject>& crate : _crates) {
         if (crate->state != CRATE_STATE_ACTIVE || !crate->world || crate->get_position().y >= FLOOR_Y) continue;
         // Falling crates come to rest on the ground line.
         crate->setPosition(crate->get_position().x, std::min(FLOOR_Y, crate->get_position().y + 300 * dt));
