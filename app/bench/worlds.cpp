@@ -7,7 +7,8 @@
 // world, slowest first, the median and 95th percentile of a frame's wall time, its CPU time
 // (every thread of the process) and its allocations. Run from the build directory after the
 // `bundle` target. Arguments: flow names (a script's name without .txt, or "minigame-N") to run
-// only those.
+// only those; `--play SECONDS` lets each minigame run untouched that long (12 by default), to reach
+// what a game starts late, such as a timer that runs once its instructions are over.
 #include "../../qorkit/bench/AllocationCounter.h"
 
 #include "kqapp/App.h"
@@ -55,13 +56,15 @@ const char* const kScriptFlows[] = {"new_player", "practice", "pebble_path", "la
                                     "summit_quest", "activity_game"};
 
 // Practice: the player list's Practice button, the practice menu, the game at `x, y` of the
-// list, the letter-sound s; then the game runs untouched for ten seconds.
-std::string minigameScript(int x, int y) {
+// list, the letter-sound s; then the game runs untouched for `playSeconds`.
+std::string minigameScript(int x, int y, double playSeconds) {
+    constexpr long kLastTap = 743;
     std::ostringstream s;
     s << "f420 down 512 698\nf424 up 512 698\nf510 down 188 68\nf513 up 188 68\nf590 down 512 497\n"
          "f593 up 512 497\n";
     s << "f660 down " << x << ' ' << y << "\nf663 up " << x << ' ' << y << '\n';
-    s << "f740 down 202 243\nf743 up 202 243\nf1100 quit\n";
+    s << "f740 down 202 243\nf" << kLastTap << " up 202 243\n";
+    s << 'f' << kLastTap + long(playSeconds * kFrameRate) << " quit\n";
     return s.str();
 }
 
@@ -156,7 +159,7 @@ struct Flow {
     std::string script;  // its text
 };
 
-std::vector<Flow> flows(const std::vector<std::string>& only) {
+std::vector<Flow> flows(const std::vector<std::string>& only, double playSeconds) {
     std::vector<Flow> all;
     for (const char* name : kScriptFlows) {
         std::ifstream in(kScripts / (std::string(name) + ".txt"));
@@ -167,7 +170,7 @@ std::vector<Flow> flows(const std::vector<std::string>& only) {
         all.push_back({name, text.str()});
     }
     for (std::size_t i = 0; i < std::size(kMinigames); ++i)
-        all.push_back({"minigame-" + std::to_string(i + 1), minigameScript(kMinigames[i][0], kMinigames[i][1])});
+        all.push_back({"minigame-" + std::to_string(i + 1), minigameScript(kMinigames[i][0], kMinigames[i][1], playSeconds)});
     if (only.empty()) return all;
     std::erase_if(all, [&](const Flow& f) { return std::find(only.begin(), only.end(), f.name) == only.end(); });
     return all;
@@ -218,13 +221,18 @@ T quantile(std::vector<T> values, double q) {
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LP_NUM_THREADS", "0", 0);
-    const std::vector<std::string> only(argv + 1, argv + argc);
+    std::vector<std::string> only;
+    double playSeconds = 12;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--play" && i + 1 < argc) playSeconds = std::max(1.0, std::atof(argv[++i]));
+        else only.push_back(argv[i]);
+    }
     struct Row {
         std::string world, flow;
         std::vector<Sample> samples;
     };
     std::vector<Row> rows;
-    for (const Flow& flow : flows(only)) {
+    for (const Flow& flow : flows(only, playSeconds)) {
         for (auto& [world, samples] : measure(flow)) {
             auto same = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.world == world; });
             if (same == rows.end()) rows.push_back({world, flow.name, std::move(samples)});
