@@ -169,3 +169,104 @@ TEST(Graphics, RoundRectCornersAreClampedQuarterEllipses) {
     g.drawRoundRect(0, 0, 10, 10, 100);  // radius beyond half the size: a circle-like shape
     EXPECT_EQ(std::get<GraphicsFill>(g.items()[0]).subpaths.size(), 2u);
 }
+
+namespace {
+
+void expectSamePaths(const std::vector<Subpath>& a, const std::vector<Subpath>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_TRUE(a[i].start.equals(b[i].start)) << "subpath " << i;
+        EXPECT_EQ(a[i].closed, b[i].closed) << "subpath " << i;
+        ASSERT_EQ(a[i].segments.size(), b[i].segments.size()) << "subpath " << i;
+        for (size_t k = 0; k < a[i].segments.size(); ++k) {
+            const PathSegment &p = a[i].segments[k], &q = b[i].segments[k];
+            EXPECT_EQ(p.curve, q.curve);
+            EXPECT_TRUE(p.to.equals(q.to) && (!p.curve || p.control.equals(q.control))) << "segment " << k;
+        }
+    }
+}
+
+void expectSameRecording(const Graphics& actual, const Graphics& expected) {
+    ASSERT_EQ(actual.items().size(), expected.items().size());
+    for (size_t i = 0; i < actual.items().size(); ++i) {
+        const GraphicsItem &a = actual.items()[i], &e = expected.items()[i];
+        ASSERT_EQ(a.index(), e.index()) << "item " << i;
+        if (auto* f = std::get_if<GraphicsFill>(&e)) {
+            EXPECT_TRUE(std::get<GraphicsFill>(a).style.sameAs(f->style)) << "item " << i;
+            expectSamePaths(std::get<GraphicsFill>(a).subpaths, f->subpaths);
+        } else if (auto* s = std::get_if<GraphicsStroke>(&e)) {
+            EXPECT_EQ(std::get<GraphicsStroke>(a).style.thickness, s->style.thickness) << "item " << i;
+            EXPECT_EQ(std::get<GraphicsStroke>(a).style.color, s->style.color) << "item " << i;
+            expectSamePaths(std::get<GraphicsStroke>(a).subpaths, s->subpaths);
+        } else {
+            const auto &t = std::get<GraphicsTriangles>(a), &u = std::get<GraphicsTriangles>(e);
+            EXPECT_TRUE(t.style.sameAs(u.style)) << "item " << i;
+            EXPECT_EQ(t.vertices, u.vertices) << "item " << i;
+            EXPECT_EQ(t.indices, u.indices) << "item " << i;
+            EXPECT_EQ(t.uvs, u.uvs) << "item " << i;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Graphics, DrawingAgainAfterClearRecordsWhatAFreshGraphicsDoes) {
+    struct Drawing {
+        const char* name;
+        void (*draw)(Graphics&);
+    };
+    const Drawing drawings[] = {
+        {"pie wedge", [](Graphics& g) {
+             g.beginFill(0xFFCC00);
+             g.moveTo(0, -30);
+             g.curveTo(12, -30, 21, -21);
+             g.curveTo(30, -12, 30, 0);
+             g.lineTo(0, 0);
+             g.lineTo(0, -30);
+             g.endFill();
+         }},
+        {"two fills under a stroke", [](Graphics& g) {
+             g.lineStyle(2, 0xFF);
+             g.beginFill(0x10);
+             g.moveTo(0, 0);
+             g.lineTo(10, 0);
+             g.lineTo(10, 10);
+             g.moveTo(20, 20);
+             g.lineTo(30, 20);
+             g.lineTo(20, 30);
+             g.beginFill(0x20);
+             g.drawCircle(50, 50, 8);
+             g.endFill();
+         }},
+        {"stroked round rect without a fill", [](Graphics& g) {
+             g.lineStyle(1, 0xFF00);
+             g.drawRoundRect(0, 0, 40, 20, 6);
+         }},
+        {"quads batched", [](Graphics& g) {
+             for (int i = 0; i < 3; ++i) {
+                 g.beginFill(0x30);
+                 g.drawRect(10 * i, 0, 8, 8);
+                 g.endFill();
+             }
+         }},
+        {"ellipse and a path in one fill", [](Graphics& g) {
+             g.beginFill(0x40, 0.5);
+             g.drawEllipse(0, 0, 30, 10);
+             g.moveTo(5, 5);
+             g.lineTo(25, 5);
+             g.lineTo(15, 40);
+             g.endFill();
+         }},
+    };
+    for (const Drawing& before : drawings) {
+        for (const Drawing& drawing : drawings) {
+            SCOPED_TRACE(std::string(drawing.name) + " after " + before.name);
+            Graphics reused, fresh;
+            before.draw(reused);
+            reused.clear();
+            drawing.draw(reused);
+            drawing.draw(fresh);
+            expectSameRecording(reused, fresh);
+        }
+    }
+}

@@ -99,6 +99,7 @@ std::vector<double> fillUvs(const FillStyle& style, const std::vector<double>& v
 }  // namespace
 
 void Graphics::clear() {
+    _recyclePaths();
     _items.clear();
     _pen = {};
     _fillOpen = false;
@@ -160,7 +161,7 @@ void Graphics::curveTo(double controlX, double controlY, double anchorX, double 
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
-    Subpath s{{x, y}, {}, true};
+    Subpath& s = _shape(x, y);
     appendLine(s, x + width, y);
     appendLine(s, x + width, y + height);
     appendLine(s, x, y + height);
@@ -176,7 +177,7 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
     if (!(rx > 0 && ry > 0)) return drawRect(x, y, width, height);
     constexpr double q = std::numbers::pi / 2;
     double r = x + width, b = y + height;
-    Subpath s{{x + rx, y}, {}, true};
+    Subpath& s = _shape(x + rx, y);
     appendLine(s, r - rx, y);
     appendArc(s, r - rx, y + ry, rx, ry, -q, q, 2);
     appendLine(s, r, b - ry);
@@ -194,7 +195,7 @@ void Graphics::drawCircle(double x, double y, double radius) {
 
 void Graphics::drawEllipse(double x, double y, double width, double height) {
     double rx = width / 2, ry = height / 2, cx = x + rx, cy = y + ry;
-    Subpath s{{cx + rx, cy}, {}, true};
+    Subpath& s = _shape(cx + rx, cy);
     appendArc(s, cx, cy, rx, ry, 0, 2 * std::numbers::pi, 8);
     _closedShape(s, false);
 }
@@ -319,15 +320,54 @@ void Graphics::_breakStroke() {
     _strokeRun = false;
 }
 
+void Graphics::_recyclePaths() {
+    // Last first, so that taking from the back hands each path its own storage when drawn again.
+    for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+        std::vector<Subpath>* subpaths = nullptr;
+        if (auto* f = std::get_if<GraphicsFill>(&*item)) subpaths = &f->subpaths;
+        else if (auto* s = std::get_if<GraphicsStroke>(&*item)) subpaths = &s->subpaths;
+        if (!subpaths) continue;
+        for (auto path = subpaths->rbegin(); path != subpaths->rend(); ++path) {
+            path->segments.clear();
+            _spareSegmentLists.push_back(std::move(path->segments));
+        }
+        subpaths->clear();
+        _spareSubpathLists.push_back(std::move(*subpaths));
+    }
+}
+
+std::vector<Subpath> Graphics::_spareSubpathList() {
+    if (_spareSubpathLists.empty()) return {};
+    std::vector<Subpath> list = std::move(_spareSubpathLists.back());
+    _spareSubpathLists.pop_back();
+    return list;
+}
+
+Subpath Graphics::_spareSubpath(const geom::Point& start) {
+    Subpath s{start, {}, false};
+    if (!_spareSegmentLists.empty()) {
+        s.segments = std::move(_spareSegmentLists.back());
+        _spareSegmentLists.pop_back();
+    }
+    return s;
+}
+
+Subpath& Graphics::_shape(double x, double y) {
+    _shapeScratch.start = {x, y};
+    _shapeScratch.segments.clear();
+    _shapeScratch.closed = true;
+    return _shapeScratch;
+}
+
 Subpath* Graphics::_fillSubpath() {
     if (_fillItem < 0) {
-        _items.emplace_back(GraphicsFill{_fill, {}});
+        _items.emplace_back(GraphicsFill{_fill, _spareSubpathList()});
         _fillItem = static_cast<int>(_items.size()) - 1;
         _onlyRect = true;
     }
     auto& fill = std::get<GraphicsFill>(_items[_fillItem]);
     if (!_fillRun) {
-        fill.subpaths.push_back(Subpath{_pen, {}, false});
+        fill.subpaths.push_back(_spareSubpath(_pen));
         _fillRun = true;
     }
     return &fill.subpaths.back();
@@ -335,12 +375,12 @@ Subpath* Graphics::_fillSubpath() {
 
 Subpath* Graphics::_strokeSubpath() {
     if (_strokeItem < 0) {
-        _items.emplace_back(GraphicsStroke{_line, {}});
+        _items.emplace_back(GraphicsStroke{_line, _spareSubpathList()});
         _strokeItem = static_cast<int>(_items.size()) - 1;
     }
     auto& stroke = std::get<GraphicsStroke>(_items[_strokeItem]);
     if (!_strokeRun) {
-        stroke.subpaths.push_back(Subpath{_pen, {}, false});
+        stroke.subpaths.push_back(_spareSubpath(_pen));
         _strokeRun = true;
     }
     return &stroke.subpaths.back();

@@ -2,7 +2,8 @@
 // framework's semantics: a new fill ends the open one, subpaths drawn under one fill share it,
 // `lineStyle()` without arguments turns lines off, the pen starts at (0, 0). A fill that is only
 // one rectangle is recorded as two triangles, and consecutive triangle items with the same fill
-// are merged, so textured quads batch. `revision()` grows on every change.
+// are merged, so textured quads batch. `revision()` grows on every change. `clear()` keeps the
+// storage of the paths it drops, so drawing the same shapes again every frame allocates nothing.
 #pragma once
 
 #include "nme/display/GraphicsCache.h"
@@ -61,6 +62,10 @@ public:
 
 private:
     void _changed() { ++_revision; }
+    void _recyclePaths();
+    std::vector<Subpath> _spareSubpathList();
+    Subpath _spareSubpath(const geom::Point& start);
+    Subpath& _shape(double x, double y);
     void _closeFill();
     void _breakStroke();
     Subpath* _fillSubpath();
@@ -82,6 +87,10 @@ private:
     bool _strokeRun = false;
     bool _onlyRect = true;   // the open fill holds a single drawRect so far
     mutable std::unique_ptr<GraphicsCache> _rendererCache;
+    // Emptied path storage from cleared items, reused in the order it was drawn.
+    std::vector<std::vector<Subpath>> _spareSubpathLists;
+    std::vector<std::vector<PathSegment>> _spareSegmentLists;
+    Subpath _shapeScratch;  // the closed shape being built by drawRect and its kin
 };
 
 }  // namespace nme::display
