@@ -12,8 +12,14 @@ bool FillStyle::sameAs(const FillStyle& o) const {
 }
 
 std::vector<geom::Point> Subpath::flatten(double tolerance) const {
+    std::vector<geom::Point> out;
+    flatten(tolerance, out);
+    return out;
+}
+
+void Subpath::flatten(double tolerance, std::vector<geom::Point>& out) const {
     if (!(tolerance > 0)) tolerance = 0.25;
-    std::vector<geom::Point> out{start};
+    out.assign(1, start);
     geom::Point from = start;
     for (const PathSegment& s : segments) {
         if (s.curve) {
@@ -31,7 +37,6 @@ std::vector<geom::Point> Subpath::flatten(double tolerance) const {
         out.push_back(s.to);
         from = s.to;
     }
-    return out;
 }
 
 }  // namespace nme::display

@@ -60,6 +60,8 @@ struct Subpath {
     // The run as a polyline, `start` first; curves are split until the chord deviates from the
     // curve by at most `tolerance` (local units).
     std::vector<geom::Point> flatten(double tolerance) const;
+    // The same into `out`, keeping its storage.
+    void flatten(double tolerance, std::vector<geom::Point>& out) const;
 };
 
 struct GraphicsFill {

@@ -36,6 +36,8 @@ struct Mesh {
     // Tessellates every item for a shape drawn at `scale` (screen units per local unit);
     // subpaths and triangles with non-finite coordinates are left out.
     static Mesh build(const display::Graphics& graphics, double scale = 1);
+    // The same in place, reusing the storage of the parts it had.
+    void rebuild(const display::Graphics& graphics, double scale = 1);
 };
 
 }  // namespace nme::gl

@@ -45,7 +45,7 @@ const Mesh& MeshCache::get(const display::Graphics& graphics, double scale) {
         graphics.setRendererCache(std::move(made));
     }
     cached->revision = graphics.revision();
-    cached->mesh = Mesh::build(graphics, scale);
+    cached->mesh.rebuild(graphics, scale);
     ++_builds;
     return cached->mesh;
 }

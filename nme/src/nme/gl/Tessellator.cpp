@@ -46,11 +46,16 @@ void disc(Point2 c, float radius, std::vector<Point2>& out, Point2 in = {0, 0}, 
 std::vector<Point2> Tessellator::cleaned(const std::vector<Point2>& outline) {
     std::vector<Point2> result;
     result.reserve(outline.size());
-    for (const auto& p : outline) {
-        if (result.empty() || !same(result.back(), p)) result.push_back(p);
-    }
-    while (result.size() > 1 && same(result.front(), result.back())) result.pop_back();
+    cleaned(outline, result);
     return result;
+}
+
+void Tessellator::cleaned(const std::vector<Point2>& outline, std::vector<Point2>& out) {
+    out.clear();
+    for (const auto& p : outline) {
+        if (out.empty() || !same(out.back(), p)) out.push_back(p);
+    }
+    while (out.size() > 1 && same(out.front(), out.back())) out.pop_back();
 }
 
 bool Tessellator::isConvex(const std::vector<Point2>& outline) {
@@ -101,21 +106,26 @@ void Tessellator::strokeTriangles(const std::vector<Point2>& polyline, bool clos
     const std::size_t segments = closed ? n : n - 1;
     // Unit direction of each segment; zero-length segments were removed by the caller. A segment
     // shorter than the half-width does not cover the disc's slice beside it, so it offers none.
-    std::vector<Point2> dirs(segments), covering(segments);
-    for (std::size_t i = 0; i < segments; ++i) {
+    // Worked out where needed rather than stored, so a stroke allocates only its output.
+    auto directionIfAsLong = [&](std::size_t i, float atLeast) {
         Point2 a = polyline[i], b = polyline[(i + 1) % n];
         float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
-        dirs[i] = length > 0 ? Point2{dx / length, dy / length} : Point2{0, 0};
-        covering[i] = length >= half ? dirs[i] : Point2{0, 0};
-        float nx = -dirs[i].y * half, ny = dirs[i].x * half;
+        return length > 0 && length >= atLeast ? Point2{dx / length, dy / length} : Point2{0, 0};
+    };
+    auto direction = [&](std::size_t i) { return directionIfAsLong(i, 0); };
+    auto covering = [&](std::size_t i) { return directionIfAsLong(i, half); };
+    for (std::size_t i = 0; i < segments; ++i) {
+        Point2 a = polyline[i], b = polyline[(i + 1) % n];
+        const Point2 d = direction(i);
+        float nx = -d.y * half, ny = d.x * half;
         Point2 a0{a.x + nx, a.y + ny}, a1{a.x - nx, a.y - ny}, b0{b.x + nx, b.y + ny}, b1{b.x - nx, b.y - ny};
         out.insert(out.end(), {a0, b0, a1, b0, b1, a1});
     }
 
     auto join = [&](Point2 p, std::size_t before, std::size_t after) {
-        const Point2 d0 = dirs[before], d1 = dirs[after];
+        const Point2 d0 = direction(before), d1 = direction(after);
         if (joints == display::JointStyle::Round) {
-            disc(p, half, out, covering[before], covering[after]);
+            disc(p, half, out, covering(before), covering(after));
             return;
         }
         double turn = double(d0.x) * d1.y - double(d0.y) * d1.x;
@@ -153,8 +163,9 @@ void Tessellator::strokeTriangles(const std::vector<Point2>& polyline, bool clos
             out.insert(out.end(), {p0, e0, p1, e0, e1, p1});
         }
     };
-    cap(polyline.front(), {-dirs.front().x, -dirs.front().y}, {0, 0}, covering.front());
-    cap(polyline.back(), dirs.back(), covering.back(), {0, 0});
+    const Point2 first = direction(0);
+    cap(polyline.front(), {-first.x, -first.y}, {0, 0}, covering(0));
+    cap(polyline.back(), direction(segments - 1), covering(segments - 1), {0, 0});
 }
 
 }  // namespace nme::gl

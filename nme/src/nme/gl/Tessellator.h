@@ -18,6 +18,8 @@ class Tessellator {
 public:
     // Drops repeated points and a closing point equal to the first.
     static std::vector<Point2> cleaned(const std::vector<Point2>& outline);
+    // The same into `out` (not `outline`), keeping its storage.
+    static void cleaned(const std::vector<Point2>& outline, std::vector<Point2>& out);
 
     // A simple outline whose turns all go one way and wind once.
     static bool isConvex(const std::vector<Point2>& outline);
