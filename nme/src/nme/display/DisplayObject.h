@@ -126,17 +126,19 @@ private:
     // Bounds through this object's own matrix, with or without a parent.
     geom::Rectangle _boundsInParent() const;
 
+    // What the renderer's walk reads and the engine's display-list context writes of every object
+    // each frame comes first, within the object's first 180 bytes, which those walks ask for early.
+    geom::Matrix _mtx;
+    geom::ColorTransform _ct;
+    bool _visible = true;
+    mutable bool _placementStale = false;
+    bool _mouseEnabled = true;
     DisplayObjectContainer* _parent = nullptr;
     Stage* _stage = nullptr;
     std::string _name;
-    geom::Matrix _mtx;
-    geom::ColorTransform _ct;
     mutable double _scaleX = 1;
     mutable double _scaleY = 1;
     mutable double _rotation = 0;
-    mutable bool _placementStale = false;
-    bool _visible = true;
-    bool _mouseEnabled = true;
     geom::Transform _transform{*this};
 };
 

@@ -15,21 +15,38 @@ using display::rendering::QORRenderList;
 
 namespace {
 
-constexpr int kVisualsAhead = 8;
-constexpr int kPartsAhead = 4;
+// How far ahead of the visual being placed its data is asked for, in three steps, each reading
+// pointers the step before brought in: the visual, then its transform and node, then what the
+// transform links to (its vectors and its parent, the owner's transform).
+constexpr int kVisualsAhead = 12;
+constexpr int kTransformsAhead = 7;
+constexpr int kLinksAhead = 3;
 
 display::rendering::QORRenderListNode* advance(display::rendering::QORRenderListNode* at, int steps) {
     for (; at && steps > 0; --steps) at = at->next;
     return at;
 }
 
-void prefetchParts(const QORVisual& visual) {
-    __builtin_prefetch(visual._transform.get());
-    const Node* node = visual.node.get();
-    if (!node) return;
-    // The placement the draw writes lies in the display object part; the kept transform at the end.
-    nme::utils::prefetchBytes(static_cast<const nme::display::DisplayObject*>(node), sizeof(nme::display::DisplayObject));
-    __builtin_prefetch(&node->_cachedTransform);
+void prefetchVisual(const QORVisual& visual) {
+    __builtin_prefetch(&visual);
+    __builtin_prefetch(&visual.node);
+    __builtin_prefetch(&visual._transform);
+}
+
+void prefetchTransformAndNode(const QORVisual& visual) {
+    if (visual._transform) nme::utils::prefetchBytes(visual._transform.get(), sizeof(geom::QORTransform));
+    // The placement, alpha and visibility the draw writes lie in the display object's first 180 bytes.
+    if (const Node* node = visual.node.get())
+        nme::utils::prefetchBytes(static_cast<const nme::display::DisplayObject*>(node), 180);
+}
+
+void prefetchTransformLinks(const QORVisual& visual) {
+    if (!visual._transform) return;
+    const geom::QORTransform& t = *visual._transform;
+    __builtin_prefetch(t.anchor.get());
+    __builtin_prefetch(t._position.get());
+    __builtin_prefetch(t._scale.get());
+    if (t.parent) nme::utils::prefetchBytes(t.parent, sizeof(geom::QORTransform));
 }
 
 }  // namespace
@@ -101,19 +118,24 @@ void DisplayListContext::draw(QORRenderList& list, QORCamera& camera, uint32_t c
     const geom::QORRect& cameraBounds = camera.get_worldViewportBounds();
     frameVisualCount = 0;
     // Visuals, their transforms and nodes lie apart in memory: asking for the coming ones early
-    // hides most of the wait for them (a frame of many sprites is mostly that wait). A visual comes
-    // first, then, once it is in, its transform and node.
+    // hides most of the wait for them (a frame of many sprites is mostly that wait).
     display::rendering::QORRenderListNode* visualAhead = advance(list._head, kVisualsAhead);
-    display::rendering::QORRenderListNode* partsAhead = advance(list._head, kPartsAhead);
+    display::rendering::QORRenderListNode* transformAhead = advance(list._head, kTransformsAhead);
+    display::rendering::QORRenderListNode* linksAhead = advance(list._head, kLinksAhead);
     auto& it = list.iterator();
     while (it.hasNext()) {
         if (visualAhead) {
-            __builtin_prefetch(visualAhead->visual);
+            __builtin_prefetch(visualAhead->next);
+            prefetchVisual(*visualAhead->visual);
             visualAhead = visualAhead->next;
         }
-        if (partsAhead) {
-            prefetchParts(*partsAhead->visual);
-            partsAhead = partsAhead->next;
+        if (transformAhead) {
+            prefetchTransformAndNode(*transformAhead->visual);
+            transformAhead = transformAhead->next;
+        }
+        if (linksAhead) {
+            prefetchTransformLinks(*linksAhead->visual);
+            linksAhead = linksAhead->next;
         }
         QORVisual* visual = it.next();
         Node* node = visual->node.get();

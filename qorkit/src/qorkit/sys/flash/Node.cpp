@@ -24,23 +24,13 @@ QuadScratch& scratch() {
 
 }  // namespace
 
-void Node::cacheTransformIfNeeded() {
-    if (!_cachedTransform) _cachedTransform = &get_transform();
-}
+// Straight into the display object's own placement and tint: the context writes every node's each frame.
+void Node::setTransform(const nme::geom::Matrix& matrix) { _setMatrix(matrix); }
 
-void Node::setTransform(const nme::geom::Matrix& matrix) {
-    cacheTransformIfNeeded();
-    _cachedTransform->set_matrix(matrix);
-}
-
-void Node::setColorTransform(const nme::geom::ColorTransform& colorTransform) {
-    cacheTransformIfNeeded();
-    _cachedTransform->set_colorTransform(colorTransform);
-}
+void Node::setColorTransform(const nme::geom::ColorTransform& colorTransform) { _setColorTransform(colorTransform); }
 
 void Node::setColor(uint32_t color) {
-    cacheTransformIfNeeded();
-    nme::geom::ColorTransform ct = _cachedTransform->get_colorTransform();
+    nme::geom::ColorTransform ct = _colorTransform();
     const double s = (color >> 24) / 255.0;
     if (s != 0) {
         ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 1 - s;
@@ -51,7 +41,7 @@ void Node::setColor(uint32_t color) {
         ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 1;
         ct.redOffset = ct.greenOffset = ct.blueOffset = 0;
     }
-    _cachedTransform->set_colorTransform(ct);
+    _setColorTransform(ct);
 }
 
 void Node::addTexturedQuad(double x, double y, double width, double height, const Bitmap* bitmap,

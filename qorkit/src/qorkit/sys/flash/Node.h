@@ -26,7 +26,6 @@ public:
     // Two-phase construction hook for subclasses; a plain node has nothing to set up.
     virtual void init() {}
 
-    void cacheTransformIfNeeded();
     // Copies the matrix, so the caller may reuse its own at once.
     void setTransform(const nme::geom::Matrix& matrix);
     void setColorTransform(const nme::geom::ColorTransform& colorTransform);
@@ -56,8 +55,6 @@ public:
     void drawToBitmap(Bitmap& target, const nme::geom::Matrix* matrix = nullptr,
                       const nme::geom::ColorTransform* colorTransform = nullptr,
                       const geom::QORRect* clipRect = nullptr) override;
-
-    nme::geom::Transform* _cachedTransform = nullptr;
 };
 
 }  // namespace qorkit::sys::flash
