@@ -67,16 +67,16 @@ function(kq_library NAME)
 endfunction()
 
 # Every program gets the sanitizers' default options where a sanitizer build makes them.
-# Programs of the sanitizer test build are compiled with -Og like the layers: an inline function
-# (the Dynamic value's variant code, the JSON reader's templates) compiled into a program stands in
-# for the layers' optimised copy everywhere the program loads them, so an unoptimised test program
-# slowed the layers' hottest code down too.
+# An inline function a program compiles (the Dynamic value's variant code, say) would stand in for
+# the layers' copy wherever the program loads them: in the sanitizer test build that made the layers'
+# hottest code the test program's unoptimised copy. Hidden, each keeps its own (statics inside stay
+# shared). Compiling the test programs with -Og instead costs half as long again per file.
 function(kq_program exe)
   if(TARGET kq_sanitizer_options)
     target_link_libraries(${exe} PRIVATE kq_sanitizer_options)
   endif()
   if(KQ_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_compile_options(${exe} PRIVATE -Og)
+    target_compile_options(${exe} PRIVATE -fvisibility-inlines-hidden)
   endif()
 endfunction()
 
