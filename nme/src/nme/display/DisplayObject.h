@@ -11,6 +11,7 @@
 #include "nme/geom/Rectangle.h"
 #include "nme/geom/Transform.h"
 
+#include <cstddef>
 #include <string>
 
 namespace nme::display {
@@ -22,6 +23,10 @@ class Stage;
 
 class DisplayObject : public events::EventDispatcher {
 public:
+    // How many of an object's first bytes hold what a frame's walks read and write of it (placement,
+    // tint, visibility): the walks ask for that much ahead.
+    static constexpr std::size_t kFrameFieldsBytes = 180;
+
     DisplayObject();
     ~DisplayObject() override;
     DisplayObject(const DisplayObject&) = delete;
@@ -127,7 +132,7 @@ private:
     geom::Rectangle _boundsInParent() const;
 
     // What the renderer's walk reads and the engine's display-list context writes of every object
-    // each frame comes first, within the object's first 180 bytes, which those walks ask for early.
+    // each frame comes first, within the object's first kFrameFieldsBytes, which those walks ask for early.
     geom::Matrix _mtx;
     geom::ColorTransform _ct;
     bool _visible = true;

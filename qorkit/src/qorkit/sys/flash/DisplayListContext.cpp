@@ -35,9 +35,10 @@ void prefetchVisual(const QORVisual& visual) {
 
 void prefetchTransformAndNode(const QORVisual& visual) {
     if (visual._transform) nme::utils::prefetchBytes(visual._transform.get(), sizeof(geom::QORTransform));
-    // The placement, alpha and visibility the draw writes lie in the display object's first 180 bytes.
+    // The placement, alpha and visibility the draw writes lie at the display object's start.
     if (const Node* node = visual.node.get())
-        nme::utils::prefetchBytes(static_cast<const nme::display::DisplayObject*>(node), 180);
+        nme::utils::prefetchBytes(static_cast<const nme::display::DisplayObject*>(node),
+                                  nme::display::DisplayObject::kFrameFieldsBytes);
 }
 
 void prefetchTransformLinks(const QORVisual& visual) {
