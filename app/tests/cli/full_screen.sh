@@ -2,7 +2,7 @@
 # The real program started full screen on a 1280x960 X server, first bare (no window manager, as a
 # kiosk or classroom machine runs it), then under a window manager: its window covers the whole
 # screen at its origin, the landing screen is drawn over all of it as on a 1280x960 stage, and a
-# click at a button's place on the screen presses that button.
+# click at a button's place on the screen presses that button; an X server ending under it ends it.
 # Skips (77) when the X tools are missing. Usage: full_screen.sh KQ123 BUNDLE
 set -u
 kq=$(realpath "$1") bundle=$(realpath "$2")
@@ -41,6 +41,17 @@ shoot() { import -window root "$1" 2>/dev/null; }
 # (the screen is left in $tmp/shot.png). Screens of this game differ in most of theirs.
 shows() { shoot "$tmp/shot.png" && [ "$(differ "$tmp/shot.png" "$1")" -lt $((1280 * 960 * $2 / 100)) ]; }
 
+# Sets found to the game's visible window, if it has one yet (done, too, once the game has exited).
+# Asked again and again rather than with xdotool's --sync: one search dies on an X error when a
+# window it looks at goes away meanwhile (a window manager reparenting, the game's own short-lived
+# windows), which left no window found at all.
+found=''
+find_window() {
+    kill -0 "$game" 2>/dev/null || return 0
+    found=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1)
+    [ -n "$found" ]
+}
+
 # Prints the window's "X Y WIDTH HEIGHT" on the screen.
 geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -68,9 +79,10 @@ if [ ! -s "$tmp/ref/landing.png" ] || [ ! -s "$tmp/ref/opened.png" ]; then
 fi
 landing=$tmp/ref/landing.png opened=$tmp/ref/opened.png
 
-# run_case NAME WM: a server (with the window manager WM, or none) and the game full screen on it.
+# run_case NAME WM [lose-display]: a server (with the window manager WM, or none) and the game full
+# screen on it; then, with lose-display, the server ends before the game.
 run_case() {
-    local name=$1 wm_command=$2 wid where
+    local name=$1 wm_command=$2 lose_display=${3:-} wid where
     rm -f "$tmp/display"
     Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb-$name.log" &
     xvfb=$!
@@ -85,7 +97,8 @@ run_case() {
     fi
     "$kq" --bundle "$bundle" --docs "$tmp/docs-$name" >"$tmp/out-$name" 2>"$tmp/err-$name" </dev/null &
     game=$!
-    wid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1)
+    wait_for 60 find_window
+    wid=$found
     if [ -z "$wid" ]; then fail "$name: no game window"; tail -20 "$tmp/err-$name"; stop; return; fi
     wait_for 20 sh -c "[ \"\$(xwininfo -id $wid | grep -c -e 'Width: 1280' -e 'Height: 960')\" = 2 ]"
     where=$(geometry "$wid")
@@ -108,14 +121,32 @@ run_case() {
     shows "$opened" 20 ||
         fail "$name: the click at $button_x,$button_y did not press the button drawn there" \
             "($(differ "$tmp/shot.png" "$opened") pixels off the screen it opens)"
+    [ "$lose_display" = lose-display ] && check_display_lost "$name"
     stop
 }
 
-run_case bare ''
+# The X server going away under the running game (it ended, the session was logged out): the game
+# ends too, soon and saying why, instead of waiting on the dead server.
+check_display_lost() {
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null
+    xvfb=''
+    if wait_for 30 sh -c "! kill -0 $game 2>/dev/null"; then
+        wait "$game" 2>/dev/null
+        game=''
+        grep -q "connection to the X display was lost" "$tmp/err-$1" ||
+            fail "$1: the game ended without saying the display was lost"
+    else
+        fail "$1: the game still runs 30 s after its X server ended"
+        kill -9 "$game" 2>/dev/null
+    fi
+}
+
+run_case bare '' lose-display
 if command -v openbox >/dev/null; then
     run_case managed openbox
 else
     echo "skip managed: no openbox"
 fi
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: full screen covers the screen and takes clicks where they land, bare and managed"
+echo "ok: full screen covers the screen and takes clicks where they land, bare and managed; a lost display ends the game"

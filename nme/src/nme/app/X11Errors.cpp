@@ -3,6 +3,9 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace nme::app::x11 {
 
 namespace {
@@ -17,9 +20,20 @@ int onError(Display*, XErrorEvent* error) {
     return 0;
 }
 
+// Must not return (Xlib ends the process if it does) and must not run exit()'s clean-up, which
+// talks to the server that is gone.
+int onConnectionLost(Display*) {
+    std::fputs("The connection to the X display was lost; ending.\n", stderr);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
 }  // namespace
 
-void catchErrors() { XSetErrorHandler(onError); }
+void catchErrors() {
+    XSetErrorHandler(onError);
+    XSetIOErrorHandler(onConnectionLost);
+}
 
 bool takeWindowLost() {
     bool was = lost();
