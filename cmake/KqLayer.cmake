@@ -137,6 +137,12 @@ function(kq_tests PREFIX)
     set(exe ${PREFIX}_${subname}_tests)
     add_executable(${exe} ${tsrcs} ${CMAKE_SOURCE_DIR}/testing/src/TestEnvironment.cpp)
     kq_program(${exe})
+    # The test files themselves leave out the undefined-behaviour checks of every pointer use
+    # (null, alignment, dynamic type): those made up a third of a test file's compile, and a null
+    # dereference is still caught by the address sanitizer. The layers under test keep them all.
+    if(KQ_SANITIZE)
+      target_compile_options(${exe} PRIVATE -fno-sanitize=null,alignment,vptr)
+    endif()
     kq_whole_archive(libs ${libs})
     target_link_libraries(${exe} PRIVATE ${libs} GTest::gmock GTest::gtest_main)
     target_include_directories(${exe} PRIVATE ${sub} ${CMAKE_SOURCE_DIR}/testing/include)
