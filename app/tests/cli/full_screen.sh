@@ -22,13 +22,14 @@ trap 'stop; rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
-# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds; false when the time runs out.
+# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds; false when the time runs out. Once a
+# second: a screenshot and its comparison cost about half a second of processor time each.
 wait_for() {
     local end=$((SECONDS + $1))
     shift
     until "$@"; do
         [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.3
+        sleep 1
     done
 }
 
