@@ -44,8 +44,8 @@ shows() { shoot "$tmp/shot.png" && [ "$(differ "$tmp/shot.png" "$1")" -lt $((128
 
 # Sets found to the game's visible window, if it has one yet (done, too, once the game has exited).
 # Asked again and again rather than with xdotool's --sync: one search dies on an X error when a
-# window it looks at goes away meanwhile (a window manager reparenting, the game's own short-lived
-# windows), which left no window found at all.
+# window it looks at goes away meanwhile (as a window manager reparents the game's), which left no
+# window found at all.
 found=''
 find_window() {
     kill -0 "$game" 2>/dev/null || return 0
@@ -150,4 +150,5 @@ else
     echo "skip managed: no openbox"
 fi
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: full screen covers the screen and takes clicks where they land, bare and managed; a lost display ends the game"
+echo "ok: full screen covers the screen and takes clicks where they land, bare and managed;" \
+    "a lost display ends the game"
