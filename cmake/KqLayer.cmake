@@ -137,11 +137,10 @@ function(kq_tests PREFIX)
     set(exe ${PREFIX}_${subname}_tests)
     add_executable(${exe} ${tsrcs} ${CMAKE_SOURCE_DIR}/testing/src/TestEnvironment.cpp)
     kq_program(${exe})
-    # The test files themselves leave out the undefined-behaviour checks of every pointer use
-    # (null, alignment, dynamic type): those made up a third of a test file's compile, and a null
-    # dereference is still caught by the address sanitizer. The layers under test keep them all.
+    # The test files themselves also leave out the dynamic-type check of every pointer use, a tenth
+    # of a test file's compile; the layers under test keep it.
     if(KQ_SANITIZE)
-      target_compile_options(${exe} PRIVATE -fno-sanitize=null,alignment,vptr)
+      target_compile_options(${exe} PRIVATE -fno-sanitize=vptr)
     endif()
     kq_whole_archive(libs ${libs})
     target_link_libraries(${exe} PRIVATE ${libs} GTest::gmock GTest::gtest_main)
