@@ -52,9 +52,13 @@ inline bool isPng(const std::filesystem::path& p) {
     return bytes.size() > 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
 }
 
-// Clip class name -> its labels, over every clip library in the bundle.
-inline std::map<std::string, std::set<std::string>> clipsInBundle(const std::filesystem::path& root) {
-    std::map<std::string, std::set<std::string>> clips;
+// Clip class name -> its labels, over every clip library in the bundle. Read once a process: the
+// bundle does not change while the checks run, and reading every file of it was most of their time.
+inline const std::map<std::string, std::set<std::string>>& clipsInBundle(const std::filesystem::path& root) {
+    static std::map<std::string, std::map<std::string, std::set<std::string>>> read;
+    auto [found, fresh] = read.try_emplace(root.string());
+    auto& clips = found->second;
+    if (!fresh) return clips;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".json") continue;
         nlohmann::json doc = nlohmann::json::parse(readText(entry.path()), nullptr, false);

@@ -77,7 +77,7 @@ TEST(BundleCheck, EveryJsonFileParses) {
 }
 
 TEST(BundleCheck, EveryNamedClipExistsWithItsLabels) {
-    auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     std::vector<std::string> lines = kqtest::assetTableLines("required-symbols.txt");
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {

@@ -97,7 +97,7 @@ std::vector<json> records(const std::string& kind) {
 }  // namespace
 
 TEST(FirstEditionDataCheck, EachIslandMapHoldsItsSpawnKingAndTubes) {
-    auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     for (const IslandMap& m : islandMaps()) {
         SCOPED_TRACE(m.island);
         ASSERT_TRUE(m.map.is_object()) << "no map map_kq1_" << m.island;
@@ -149,7 +149,7 @@ TEST(FirstEditionDataCheck, EveryPlaceTheScenesUseIsOnTheWalkableGround) {
 }
 
 TEST(FirstEditionDataCheck, ThePrizesTheScenesGiveExistWithTheirArt) {
-    auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     bool crown = false;
     for (const json& part : records("monster_parts")) {
         if (part.value("id", "") != "crown") continue;

@@ -322,7 +322,7 @@ TEST_F(PhonicsDataCheck, EveryReferenceResolves) {
 
 // A part the rig's library lacks is skipped without a word when the character is built.
 TEST_F(PhonicsDataCheck, EveryTrickyPartIsADrawingOfItsLibrary) {
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     for (const Tricky& t : data->trickys) {
         const std::string family = t.sighty ? "kqcore.sightwords." : "kqcore.trickys.";
         EXPECT_TRUE(clips.count(family + (t.sighty ? "SightWord" : "Tricky"))) << "no rig for " << t.word;

@@ -40,10 +40,13 @@ std::vector<std::string> appOrder() {
     return tokens;
 }
 
-std::vector<json> editionRecords(const std::string& key) {
-    std::vector<json> out;
+// Read once a process per key, as the clips are.
+const std::vector<json>& editionRecords(const std::string& key) {
+    static std::map<std::string, std::vector<json>> read;
+    auto [found, fresh] = read.try_emplace(key);
+    std::vector<json>& out = found->second;
     const fs::path root = bundleDir() / "kq3/data";
-    if (!fs::exists(root)) return out;
+    if (!fresh || !fs::exists(root)) return out;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         json file = json::parse(readText(entry.path()), nullptr, false);
@@ -88,7 +91,7 @@ double reach(const json& drawing) {
 }  // namespace
 
 TEST(ThirdEditionData, PlanetsFollowTheApplicationsOrderInElevenGalaxiesThatFitTheMap) {
-    const std::vector<json> planets = editionRecords("galaxy");
+    const std::vector<json>& planets = editionRecords("galaxy");
     const std::vector<std::string> order = appOrder();
     ASSERT_EQ(order.size(), 47u) << "the application's list of the edition was not found";
     std::vector<std::string> tokens;
@@ -130,7 +133,7 @@ TEST(ThirdEditionData, EveryPlanetsMapIsAMapOfTheEdition) {
 }
 
 TEST(ThirdEditionData, EveryThemeOfAPlanetHasItsPicture) {
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     const auto& pictures = planetPictures();
     for (const json& p : editionRecords("galaxy")) {
         const std::string theme = p.value("theme", "octopus");
@@ -210,7 +213,7 @@ TEST(ThirdEditionData, MeteorChallengeDoorAndRecipeBookRoomsStandOnTheirPlanetsA
     if (rooms.empty()) GTEST_SKIP() << "no planet maps in this build yet";
     const std::set<std::string> pictured = wordsWithPictures();
     const std::map<std::string, std::string> graphemes = gpcGraphemes();
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     struct Row { const char* cls; bool mission; std::vector<int> planets; const char* clip; std::set<std::string> labels; };
     const Row rows[] = {
         {"kq3.world.missions.Meteor", true, {2, 18, 21, 24}, "kq3.objects.meteor", {"blue", "green", "orange"}},
@@ -294,7 +297,7 @@ std::vector<json> planetObjects(const json& map) {
 TEST(ThirdEditionData, LaunchPadsComeInPairsThatNameEachOtherAndSignsHaveTheirText) {
     struct Row { const char* objectClass; const char* map; };
     const Row rows[] = {{"kq3.world.objects.SignPost", "ea-map"}, {"kq3.world.objects.TransportNode", "oy-map"}};
-    const std::vector<json> maps = editionRecords("maps");
+    const std::vector<json>& maps = editionRecords("maps");
     if (maps.empty()) GTEST_SKIP() << "no planet maps in this build yet";
     std::map<std::string, std::set<std::string>> classesByMap;
     const std::set<std::string> types = {"walk", "teleporter", "balloon_ride"};
@@ -328,7 +331,7 @@ TEST(ThirdEditionData, LaunchPadsComeInPairsThatNameEachOtherAndSignsHaveTheirTe
 
     for (const char* picture : {"kq3/assets/images/objects/launchpad.png", "kq3/assets/images/world/cast/balloon.png"})
         EXPECT_TRUE(isPng(bundleDir() / picture)) << picture;
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     ASSERT_TRUE(clips.count("kq3.objects.sign"));
     for (const char* label : {"open small", "close small", "open large", "close large"})
         EXPECT_TRUE(clips.at("kq3.objects.sign").count(label)) << label;
@@ -345,7 +348,7 @@ TEST(ThirdEditionData, MatchGamesStandOnTheirPlanetsWithSoundsAndWordsTheGameKno
     const auto rooms = planetRooms();
     if (rooms.empty()) GTEST_SKIP() << "no planet maps in this build yet";
     const std::set<std::string> gpcs = phonicsIds("gpcs.json", "gpcs"), words = phonicsIds("words.json", "words");
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     auto known = [](const std::set<std::string>& ids, const json& list, std::size_t atLeast) {
         if (!list.is_array() || list.size() < atLeast) return false;
         return std::all_of(list.begin(), list.end(), [&](const json& id) { return id.is_string() && ids.count(id); });
@@ -379,7 +382,7 @@ namespace {
 
 // The map of the planet record at `index`, as the bundle holds it (null when it has none).
 json planetMap(std::size_t index) {
-    const std::vector<json> planets = editionRecords("galaxy");
+    const std::vector<json>& planets = editionRecords("galaxy");
     if (index >= planets.size() || !planets[index].contains("map")) return nullptr;
     const fs::path file = bundleDir() / "kq3/data/planets" / (planets[index]["map"].get<std::string>() + ".json");
     if (!fs::exists(file)) return nullptr;
@@ -439,7 +442,7 @@ TEST(ThirdEditionData, DragonRoomsHoldKnownWordsASoundAndTheMonstersPlace) {
             << map["id"];
         for (const json& c : p["monster_position"]) EXPECT_TRUE(c.is_number()) << map["id"];
     }
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     ASSERT_TRUE(clips.count("kq3.characters.dragon"));
     for (const char* label : {"land", "fail", "win", "reset", "leave"})
         EXPECT_TRUE(clips.at("kq3.characters.dragon").count(label)) << label;
@@ -472,7 +475,7 @@ TEST(ThirdEditionData, PlanetWeatherIsOneTheGameUnderstands) {
 // them apart by the hints below: each must be drawn on that planet's picture, where the hint says.
 TEST(ThirdEditionData, TheHidingPlanetsOfTheLastEndLookAsTheMagicBookSays) {
     const json library = json::parse(readText(fs::path(KQ_SOURCE_DIR) / "assets-src/kq3/libraries/kq3_galaxy.json"));
-    const std::vector<json> planets = editionRecords("galaxy");
+    const std::vector<json>& planets = editionRecords("galaxy");
     ASSERT_GT(planets.size(), 8u);
     struct Hint {
         std::size_t record;
@@ -509,7 +512,7 @@ TEST(ThirdEditionData, APlanetTeachingANewWayOfWritingAKnownSoundHasItsKnowledge
     std::map<std::string, std::pair<std::size_t, std::string>> taught;  // token -> (order, sound)
     for (std::size_t i = 0; i < gpcs.size(); ++i)
         taught[gpcs[i].value("token", gpcs[i].value("grapheme", ""))] = {i, gpcs[i].value("phoneme", "")};
-    const std::vector<json> planets = editionRecords("galaxy");
+    const std::vector<json>& planets = editionRecords("galaxy");
     ASSERT_FALSE(planets.empty());
     for (std::size_t index = 0; index < planets.size(); ++index) {
         const std::string gpc = planets[index]["gpc"], map = planets[index]["map"];
@@ -558,7 +561,7 @@ std::set<std::string> phonicsValues(const std::string& file, const std::string& 
 }  // namespace
 
 TEST(ThirdEditionData, SteppingStonesCrossingsAreMetOnTheirPlanetsAndCanBeSpelled) {
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     ASSERT_TRUE(clips.count("kq3.objects.meanie"));
     for (const char* label : {"hostile", "passive"}) EXPECT_TRUE(clips.at("kq3.objects.meanie").count(label)) << label;
     EXPECT_TRUE(isPng(bundleDir() / "kq3/assets/images/objects/turtle.png"));
@@ -635,7 +638,7 @@ TEST(ThirdEditionData, HenchmenRoomsShowPicturedWordsAndAStandingGoblinForEveryR
             EXPECT_GE(std::count(shown.begin(), shown.end(), w), std::count(rounds.begin(), rounds.end(), w))
                 << map["id"] << " " << w;
     }
-    const auto clips = clipsInBundle(bundleDir());
+    const auto& clips = clipsInBundle(bundleDir());
     ASSERT_TRUE(clips.count("kq3.characters.goblin"));
     for (const char* label : {"idle", "scared"}) EXPECT_TRUE(clips.at("kq3.characters.goblin").count(label)) << label;
 }
