@@ -2,6 +2,8 @@
 
 #include "kqcore/net/RecordValue.h"
 
+#include <utility>
+
 namespace kqcore::net {
 
 using qorkit::Dynamic;
@@ -29,7 +31,7 @@ PlayerIndex PlayerIndex::ofUser(const Dynamic& user) {
 
 void PlayerIndex::_add(const Dynamic& player) {
     if (!player.isObject()) return;
-    if (auto guid = V::textOf(player, "guid")) _byGuid.try_emplace(*guid, player);
+    if (auto guid = V::textOf(player, "guid")) _byGuid.try_emplace(std::move(*guid), player);
     else if (_firstWithoutGuid.isUndefined()) _firstWithoutGuid = player;
     if (V::hasDatabaseId(player)) _byId.try_emplace(*V::number(player.get("id")), player);
 }

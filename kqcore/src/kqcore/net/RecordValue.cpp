@@ -6,8 +6,14 @@ namespace kqcore::net {
 
 using qorkit::Dynamic;
 
+// Read in place: a copy of the value would copy its text, an allocation on every look at a name.
+const Dynamic* RecordValue::_field(const Dynamic& record, std::string_view key) {
+    return record.isObject() ? record.asObject().find(key) : nullptr;
+}
+
 bool RecordValue::isSet(const Dynamic& record, std::string_view key) {
-    return record.isObject() && !record.get(key).isNullOrUndefined();
+    const Dynamic* value = _field(record, key);
+    return value && !value->isNullOrUndefined();
 }
 
 Dynamic RecordValue::get(const Dynamic& record, std::string_view key) {
@@ -18,6 +24,11 @@ std::optional<std::string> RecordValue::text(const Dynamic& value) {
     if (value.isNullOrUndefined()) return std::nullopt;
     if (value.isString()) return value.asString();
     return value.toString();
+}
+
+std::optional<std::string> RecordValue::textOf(const Dynamic& record, std::string_view key) {
+    const Dynamic* value = _field(record, key);
+    return value ? text(*value) : std::nullopt;
 }
 
 std::optional<double> RecordValue::number(const Dynamic& value) {

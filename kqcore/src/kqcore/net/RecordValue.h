@@ -23,9 +23,7 @@ public:
     // A value turned into text: texts unchanged, numbers in decimal (whole numbers without a
     // fraction), booleans "true"/"false"; nothing for an unset value.
     static std::optional<std::string> text(const Dynamic& value);
-    static std::optional<std::string> textOf(const Dynamic& record, std::string_view key) {
-        return text(get(record, key));
-    }
+    static std::optional<std::string> textOf(const Dynamic& record, std::string_view key);
     // A value compared with a text: both unset, or the value's text equal to it.
     static bool equalsText(const Dynamic& value, const std::optional<std::string>& other) {
         return text(value) == other;
@@ -48,6 +46,9 @@ public:
     static Dynamic list(const Dynamic& record, std::string_view key);
     // Appends to the list under `key`, making the list first when it is missing.
     static void pushTo(const Dynamic& record, std::string_view key, Dynamic value);
+
+private:
+    static const Dynamic* _field(const Dynamic& record, std::string_view key);
 };
 
 }  // namespace kqcore::net

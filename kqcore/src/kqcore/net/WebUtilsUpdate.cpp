@@ -90,7 +90,7 @@ Dynamic WebUtils::getSyncUserUpdateParams(const Dynamic& remote, const Dynamic& 
             if (!match.isObject() && deletedRemotely.contains(id)) return;
         }
         if (!match.isObject() && !player.get("guid").isNullOrUndefined())
-            match = remotePlayers.withGuid(V::text(player.get("guid")));
+            match = remotePlayers.withGuid(V::textOf(player, "guid"));
         if (!match.isObject()) {
             Dynamic saves = Dynamic::array();
             Dynamic localSaves = V::list(player, "saves");
@@ -178,7 +178,7 @@ void WebUtils::copyPlayerAndSaveIds(const Dynamic& remotePlayers, const Dynamic&
     for (std::size_t i = 0; i < localPlayers.size(); ++i) {
         Dynamic local = localPlayers[i];
         if (!local.isObject() || (V::isSet(local, "id") && !saveWithoutId(local))) continue;
-        Dynamic remote = remoteByGuid.withGuid(V::text(local.get("guid")));
+        Dynamic remote = remoteByGuid.withGuid(V::textOf(local, "guid"));
         if (!remote.isObject()) {
             kept.push_back(local);
             continue;
