@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace bundlecheck {
 
@@ -52,25 +53,34 @@ inline bool isPng(const std::filesystem::path& p) {
     return bytes.size() > 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
 }
 
-// Clip class name -> its labels, over every clip library in the bundle. Read once a process: the
-// bundle does not change while the checks run, and reading every file of it was most of their time.
+// What `read` gives for `key`, read once a process: the bundle does not change while the checks
+// run, and reading it again for every check was most of their time. One table per kind of read
+// (each lambda is a type of its own).
+template <class Read>
+const std::invoke_result_t<Read>& readOnce(const std::string& key, Read read) {
+    static std::map<std::string, std::invoke_result_t<Read>> values;
+    auto found = values.find(key);
+    if (found == values.end()) found = values.emplace(key, read()).first;
+    return found->second;
+}
+
+// Clip class name -> its labels, over every clip library in the bundle.
 inline const std::map<std::string, std::set<std::string>>& clipsInBundle(const std::filesystem::path& root) {
-    static std::map<std::string, std::map<std::string, std::set<std::string>>> read;
-    auto [found, fresh] = read.try_emplace(root.string());
-    auto& clips = found->second;
-    if (!fresh) return clips;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.path().extension() != ".json") continue;
-        nlohmann::json doc = nlohmann::json::parse(readText(entry.path()), nullptr, false);
-        if (!doc.is_object() || !doc.contains("library")) continue;
-        for (const auto& clip : doc["library"].value("clips", nlohmann::json::array())) {
-            if (!clip.contains("class_name")) continue;
-            auto& labels = clips[clip["class_name"].get<std::string>()];
-            for (const auto& frame : clip.value("frames", nlohmann::json::array()))
-                if (frame.contains("label")) labels.insert(frame["label"].get<std::string>());
+    return readOnce(root.string(), [&root] {
+        std::map<std::string, std::set<std::string>> clips;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".json") continue;
+            nlohmann::json doc = nlohmann::json::parse(readText(entry.path()), nullptr, false);
+            if (!doc.is_object() || !doc.contains("library")) continue;
+            for (const auto& clip : doc["library"].value("clips", nlohmann::json::array())) {
+                if (!clip.contains("class_name")) continue;
+                auto& labels = clips[clip["class_name"].get<std::string>()];
+                for (const auto& frame : clip.value("frames", nlohmann::json::array()))
+                    if (frame.contains("label")) labels.insert(frame["label"].get<std::string>());
+            }
         }
-    }
-    return clips;
+        return clips;
+    });
 }
 
 }  // namespace bundlecheck

@@ -40,22 +40,21 @@ std::vector<std::string> appOrder() {
     return tokens;
 }
 
-// Read once a process per key, as the clips are.
 const std::vector<json>& editionRecords(const std::string& key) {
-    static std::map<std::string, std::vector<json>> read;
-    auto [found, fresh] = read.try_emplace(key);
-    std::vector<json>& out = found->second;
-    const fs::path root = bundleDir() / "kq3/data";
-    if (!fresh || !fs::exists(root)) return out;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        json file = json::parse(readText(entry.path()), nullptr, false);
-        if (!file.is_object() || !file.contains(key)) continue;
-        const json& value = file[key];
-        if (value.is_array()) out.insert(out.end(), value.begin(), value.end());
-        else out.push_back(value);
-    }
-    return out;
+    return readOnce(key, [&key] {
+        std::vector<json> out;
+        const fs::path root = bundleDir() / "kq3/data";
+        if (!fs::exists(root)) return out;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            json file = json::parse(readText(entry.path()), nullptr, false);
+            if (!file.is_object() || !file.contains(key)) continue;
+            const json& value = file[key];
+            if (value.is_array()) out.insert(out.end(), value.begin(), value.end());
+            else out.push_back(value);
+        }
+        return out;
+    });
 }
 
 // Theme -> the class of its planet picture (after "kq3.objects.").

@@ -89,7 +89,7 @@ Dynamic WebUtils::getSyncUserUpdateParams(const Dynamic& remote, const Dynamic& 
             // Deleted on the service: not sent again.
             if (!match.isObject() && deletedRemotely.contains(id)) return;
         }
-        if (!match.isObject() && !player.get("guid").isNullOrUndefined())
+        if (!match.isObject() && V::isSet(player, "guid"))
             match = remotePlayers.withGuid(V::textOf(player, "guid"));
         if (!match.isObject()) {
             Dynamic saves = Dynamic::array();
