@@ -5,10 +5,11 @@
 // (the program's state is process-wide) with its own documents folder and no account service.
 // Frames are counted once a world (or front-end screen) has run for a second; the table gives, per
 // world, slowest first, the median and 95th percentile of a frame's wall time, its CPU time
-// (every thread of the process) and its allocations. Run from the build directory after the
-// `bundle` target. Arguments: flow names (a script's name without .txt, or "minigame-N") to run
-// only those; `--play SECONDS` lets each minigame run untouched that long (12 by default), to reach
-// what a game starts late, such as a timer that runs once its instructions are over.
+// (every thread of the process) and its allocations (the process's, software GL's shader
+// compiler among them). Run from the build directory after the `bundle` target. Arguments: flow
+// names (a script's name without .txt, or "minigame-N") to run only those; `--play SECONDS` lets
+// each minigame run untouched that long (12 by default), to reach what a game starts late, such as
+// a timer that runs once its instructions are over.
 #include "../../qorkit/bench/AllocationCounter.h"
 
 #include "kqapp/App.h"

@@ -7,6 +7,8 @@
 //           quads rebuilt each frame, a static index buffer, one draw call into the window.
 // Prints ms per frame of each (median of the rounds), the fps ratio engine / plain, and the main
 // thread's CPU time per frame (the renderer's own work and the driver's vertex stage).
+// Allocations are the whole process's: software GL builds its shaders with LLVM, which allocates
+// through the same operator new, so a round in which it builds one counts about a hundred.
 #include "AllocationCounter.h"
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
