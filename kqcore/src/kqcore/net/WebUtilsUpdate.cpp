@@ -89,8 +89,9 @@ Dynamic WebUtils::getSyncUserUpdateParams(const Dynamic& remote, const Dynamic& 
             // Deleted on the service: not sent again.
             if (!match.isObject() && deletedRemotely.contains(id)) return;
         }
-        if (!match.isObject() && V::isSet(player, "guid"))
-            match = remotePlayers.withGuid(V::textOf(player, "guid"));
+        if (!match.isObject()) {
+            if (auto guid = V::textOf(player, "guid")) match = remotePlayers.withGuid(guid);
+        }
         if (!match.isObject()) {
             Dynamic saves = Dynamic::array();
             Dynamic localSaves = V::list(player, "saves");
