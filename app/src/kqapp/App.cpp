@@ -7,7 +7,7 @@
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
@@ -58,7 +58,7 @@ App::GameList gameRecords(const GameClass (&classes)[N]) {
     for (const GameClass& c : classes) {
         const qorkit::ClassRegistry::ClassInfo* info = registry.find(c.worldClass);
         if (!info || !info->staticMethods.count("DATA")) continue;
-        if (auto record = registry.callStatic(c.worldClass, "DATA").asRef<kqcore::games::GameData>())
+        if (auto record = registry.callStatic(c.worldClass, "DATA").asRef<kqcore::minigame::GameData>())
             records.push_back(record);
     }
     return records;

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::net {
 class WebApi2;
 }
@@ -41,7 +41,7 @@ public:
     using Dynamic = qorkit::Dynamic;
     using SaveRef = qorkit::Ref<kqcore::session::Save>;
     using GPCList = std::vector<qorkit::Ref<kqcore::phonics::GPCData>>;
-    using GameList = std::vector<qorkit::Ref<kqcore::games::GameData>>;
+    using GameList = std::vector<qorkit::Ref<kqcore::minigame::GameData>>;
     using TokenMap = std::map<std::string, std::vector<std::string>>;
     using GPCMap = std::map<std::string, GPCList>;
     // Makes the front-end world from its options record and the two practice lists.
@@ -115,7 +115,7 @@ public:
     void load10MinuteAdventure(const Dynamic& player, const std::optional<GPCList>& gpcs, const GameList& games);
     void completed10MinuteAdventure(const SaveRef& save);
     void loadPracticeMinigame(const Dynamic& player, const std::optional<GPCList>& gpcs,
-                              const qorkit::Ref<kqcore::games::GameData>& game);
+                              const qorkit::Ref<kqcore::minigame::GameData>& game);
     SaveRef practiceGetSave(qorkit::Ref<kqcore::session::PlayerData> playerData, const std::string& gameId);
     void transitionToLoadSave(const SaveRef& save, int kind = 2, double x = 0, double y = 0);
     Dynamic getApiSaveForSave(const kqcore::session::Save& save) const;

@@ -4,13 +4,13 @@
 
 #include "kqapp/DelegateLink.h"
 #include "kqapp/SingleGameChapter.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/Log.h"
 #include "kqcore/TransitionUtils.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/net/WebApi2.h"
@@ -135,7 +135,7 @@ void App::vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic&
                 if (auto g = list.get(i).asRef<kqcore::phonics::GPCData>()) gpcs->push_back(g);
         }
         if (kind == 2) {
-            loadPracticeMinigame(player, gpcs, practiceOptions.get("game").asRef<kqcore::games::GameData>());
+            loadPracticeMinigame(player, gpcs, practiceOptions.get("game").asRef<kqcore::minigame::GameData>());
         } else if (kind == 1) {
             GameList games = GPC_GAMES();
             const GameList words = WORD_GAMES();
@@ -187,10 +187,10 @@ void App::load10MinuteAdventure(const Dynamic& player, const std::optional<GPCLi
 void App::completed10MinuteAdventure(const SaveRef&) { analytics->log("ten_minute_adventure_completed"); }
 
 void App::loadPracticeMinigame(const Dynamic& player, const std::optional<GPCList>& gpcs,
-                               const Ref<kqcore::games::GameData>& game) {
+                               const Ref<kqcore::minigame::GameData>& game) {
     // Without a letter-sound the minigame would have nothing to practise (and nothing to draw from).
     if (!game || !gpcs || gpcs->empty()) return;
-    auto properties = qorkit::make<kqcore::games::GameInstanceProperties>();
+    auto properties = qorkit::make<kqcore::minigame::GameInstanceProperties>();
     properties->game = game;
     properties->targetGPCs = *gpcs;
     SaveRef save = practiceGetSave(player.isObject() ? qorkit::make<PlayerData>(player) : Ref<PlayerData>(),

@@ -3,7 +3,7 @@
 #include "kqapp/App.h"
 #include "kqapp/FrontEndBackground.h"
 #include "kqcore/BuildInfo.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/monster/MonsterData.h"
 #include "nme/app/Application.h"

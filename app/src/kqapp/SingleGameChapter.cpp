@@ -2,8 +2,8 @@
 
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/GameWorldBase.h"
 #include "qorkit/QORWorld.h"
@@ -17,8 +17,8 @@ SingleGameChapter::SingleGameChapter() {
     name = "Practice Single Game";
 }
 
-const Ref<kqcore::games::GameInstanceProperties>& SingleGameChapter::set_gameProperties(
-    const Ref<kqcore::games::GameInstanceProperties>& properties) {
+const Ref<kqcore::minigame::GameInstanceProperties>& SingleGameChapter::set_gameProperties(
+    const Ref<kqcore::minigame::GameInstanceProperties>& properties) {
     _gameProperties = properties;
     tryStart();
     return _gameProperties;

@@ -5,9 +5,9 @@
 
 #include "kqcore/Chapter.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 
 namespace kqapp {
 
@@ -17,9 +17,9 @@ public:
 
     SingleGameChapter();
 
-    const qorkit::Ref<kqcore::games::GameInstanceProperties>& get_gameProperties() const { return _gameProperties; }
-    const qorkit::Ref<kqcore::games::GameInstanceProperties>& set_gameProperties(
-        const qorkit::Ref<kqcore::games::GameInstanceProperties>& properties);
+    const qorkit::Ref<kqcore::minigame::GameInstanceProperties>& get_gameProperties() const { return _gameProperties; }
+    const qorkit::Ref<kqcore::minigame::GameInstanceProperties>& set_gameProperties(
+        const qorkit::Ref<kqcore::minigame::GameInstanceProperties>& properties);
     void tryStart();
 
     void loadGameForSave(const qorkit::Ref<kqcore::session::Save>& save) override;
@@ -27,7 +27,7 @@ public:
     void transitionToNextWorld() override;
 
 private:
-    qorkit::Ref<kqcore::games::GameInstanceProperties> _gameProperties;
+    qorkit::Ref<kqcore::minigame::GameInstanceProperties> _gameProperties;
 };
 
 }  // namespace kqapp

@@ -3,8 +3,8 @@
 #include "kqapp/SingleGameChapter.h"
 #include "kqcore/BuildInfo.h"
 #include "kqcore/data/BaseData.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/session/Save.h"
@@ -370,7 +370,7 @@ TEST_F(AppTest, FinishingAnEditionWhoseNextIsNotInTheBuildSaysSo) {
 
 TEST_F(AppTest, PracticeOptionsStartOneMinigameOrNothing) {
     startApp();
-    auto run = qorkit::make<kqcore::games::GameData>("run", "kqtest.NoSuchWorld", std::nullopt, std::nullopt);
+    auto run = qorkit::make<kqcore::minigame::GameData>("run", "kqtest.NoSuchWorld", std::nullopt, std::nullopt);
     Dynamic user = userWithPlayer();
     Dynamic player = user.get("players").get(0);
     for (int type : {0, 3}) {

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 
 #include "kqapp/SingleGameChapter.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/dash/DashWorld.h"
 #include "kqcore/games/dash/DashWorldFlower.h"
 #include "kqcore/games/dash/DashWorldLava.h"

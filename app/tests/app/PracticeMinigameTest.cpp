@@ -3,7 +3,7 @@
 
 #include "kqapp/SingleGameChapter.h"
 #include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 using namespace kqapp_test;
@@ -39,7 +39,7 @@ TEST_F(AppTest, EachMinigameIsListedForPracticeAndStartsFromTheSingleGameChapter
     Dynamic player = user.get("players").get(0);
     for (const PracticeGame& game : kGames) {
         const App::GameList list = game.letterSounds ? App::GPC_GAMES() : App::WORD_GAMES();
-        Ref<kqcore::games::GameData> record;
+        Ref<kqcore::minigame::GameData> record;
         for (const auto& r : list)
             if (r->id == game.id) record = r;
         ASSERT_TRUE(record) << game.id;

@@ -4,7 +4,7 @@
 
 #include "kqapp/SingleGameChapter.h"
 #include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "kqapp/SingleGameChapter.h"
 
 #include "kqcore/Content.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/session/Save.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TEST(SingleGameChapter, WaitsForEverythingAndForgetsTheRunWhenDone) {
     auto chapter = make<SingleGameChapter>();
     EXPECT_EQ(chapter->id, SingleGameChapter::CHAPTER_ID);
     EXPECT_EQ(chapter->name, "Practice Single Game");
-    auto properties = make<kqcore::games::GameInstanceProperties>();
+    auto properties = make<kqcore::minigame::GameInstanceProperties>();
     // No game and no save yet: setting the properties only stores them.
     chapter->set_gameProperties(properties);
     EXPECT_EQ(chapter->get_gameProperties(), properties);

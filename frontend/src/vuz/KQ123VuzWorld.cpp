@@ -2,7 +2,7 @@
 
 #include "kqcore/Content.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/net/WebUtils.h"
@@ -236,12 +236,12 @@ void KQ123VuzWorld::transitionToPracticeMinigameSelect() {
     _ui->transitionToScreen(ScreenPracticeMinigameSelect::ID,
                             ScreenPracticeMinigameSelect::_new(
                                 get_style(), practiceGPCGames, practiceWordGames,
-                                [self](const Ref<kqcore::games::GameData>& game) {
+                                [self](const Ref<kqcore::minigame::GameData>& game) {
                                     if (Ref<KQ123VuzWorld> w = self.lock()) w->handlePracticeMinigameSelectButton(game);
                                 }));
 }
 
-void KQ123VuzWorld::handlePracticeMinigameSelectButton(const Ref<kqcore::games::GameData>& game) {
+void KQ123VuzWorld::handlePracticeMinigameSelectButton(const Ref<kqcore::minigame::GameData>& game) {
     Weak<KQ123VuzWorld> self(this);
     transitionToPracticeGPCSelect(
         [self, game](const GPCs& gpcs) {
@@ -250,7 +250,7 @@ void KQ123VuzWorld::handlePracticeMinigameSelectButton(const Ref<kqcore::games::
         true);
 }
 
-void KQ123VuzWorld::handlePracticeMinigameGPCSelection(const Ref<kqcore::games::GameData>& game, const GPCs& gpcs) {
+void KQ123VuzWorld::handlePracticeMinigameGPCSelection(const Ref<kqcore::minigame::GameData>& game, const GPCs& gpcs) {
     if (gpcs.empty() || !game) {
         _ui->alert(std::string(NO_GPCS_MESSAGE));
         return;

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::monster {
 class MonsterData;
 }
@@ -23,7 +23,7 @@ namespace vuz {
 
 class KQ123VuzWorld : public VuzWorld {
 public:
-    using Games = std::vector<qorkit::Ref<kqcore::games::GameData>>;
+    using Games = std::vector<qorkit::Ref<kqcore::minigame::GameData>>;
     using GPCs = std::vector<qorkit::Ref<kqcore::phonics::GPCData>>;
     using PlayerCallback = std::function<void(const Dynamic& player)>;
     using FinaliseCallback = std::function<void(const Dynamic& user, const Dynamic& player, const Dynamic& save)>;
@@ -69,8 +69,8 @@ public:
     // Null: quick play, the application chooses the letter-sounds.
     void handlePracticeAdventureGPCSelection(const std::optional<GPCs>& gpcs);
     void transitionToPracticeMinigameSelect();
-    void handlePracticeMinigameSelectButton(const qorkit::Ref<kqcore::games::GameData>& game);
-    void handlePracticeMinigameGPCSelection(const qorkit::Ref<kqcore::games::GameData>& game, const GPCs& gpcs);
+    void handlePracticeMinigameSelectButton(const qorkit::Ref<kqcore::minigame::GameData>& game);
+    void handlePracticeMinigameGPCSelection(const qorkit::Ref<kqcore::minigame::GameData>& game, const GPCs& gpcs);
 
 private:
     static Dynamic _gpcArray(const GPCs& gpcs);

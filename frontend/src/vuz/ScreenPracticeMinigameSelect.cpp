@@ -1,6 +1,6 @@
 #include "vuz/ScreenPracticeMinigameSelect.h"
 
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqui/Panel.h"
 #include "qorkit/text/QORText.h"
 #include "kqui/RectButton.h"
@@ -12,7 +12,7 @@
 #include "vuz/VuzUtils.h"
 
 using namespace qorkit;
-using kqcore::games::GameData;
+using kqcore::minigame::GameData;
 
 namespace vuz {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 namespace kqui {
 class Panel;
 }
@@ -19,8 +19,8 @@ namespace vuz {
 
 class ScreenPracticeMinigameSelect {
 public:
-    using Games = std::vector<qorkit::Ref<kqcore::games::GameData>>;
-    using Listener = std::function<void(const qorkit::Ref<kqcore::games::GameData>&)>;
+    using Games = std::vector<qorkit::Ref<kqcore::minigame::GameData>>;
+    using Listener = std::function<void(const qorkit::Ref<kqcore::minigame::GameData>&)>;
 
     static constexpr const char* ID = "minigame_select";
     static constexpr double ICON_RADIUS = 140.0;

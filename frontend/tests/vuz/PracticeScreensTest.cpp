@@ -3,7 +3,7 @@
 #include "ScreenFixture.h"
 
 #include "kqcore/Phonics.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqui/GridScroller.h"
@@ -126,14 +126,14 @@ TEST_F(PracticeScreens, MinigameIconsStandInRowsOfSixAndReportTheirGame) {
     vuz::ScreenPracticeMinigameSelect::Games gpcGames, wordGames;
     for (const char* n : {"sheep", "duck", "run", "happyrun", "build", "submarine", "dashlava", "dash", "race",
                           "toyship"})
-        gpcGames.push_back(make<kqcore::games::GameData>(n, "x", std::nullopt,
+        gpcGames.push_back(make<kqcore::minigame::GameData>(n, "x", std::nullopt,
                                                          std::string("kqgames/assets/") + n + "/icon.png"));
     for (const char* n : {"climb", "space", "balloon", "superjump", "villagerchase", "harpoon"})
-        wordGames.push_back(make<kqcore::games::GameData>(n, "x", std::nullopt,
+        wordGames.push_back(make<kqcore::minigame::GameData>(n, "x", std::nullopt,
                                                           std::string("kqgames/assets/") + n + "/icon.png"));
     std::vector<std::string> got;
     auto panel = vuz::ScreenPracticeMinigameSelect::_new(style, gpcGames, wordGames,
-                                                         [&](const Ref<kqcore::games::GameData>& g) { got.push_back(*g->id); });
+                                                         [&](const Ref<kqcore::minigame::GameData>& g) { got.push_back(*g->id); });
     world->add(panel.get());
     shoot("minigame_select", *panel);
     std::vector<kqui::RoundButton*> buttons;

@@ -5,7 +5,7 @@
 
 #include "kqcore/Content.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/net/WebUtils.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqui/Button.h"
@@ -148,14 +148,14 @@ TEST_F(KQ123World, PracticeHandsItsOptionsToTheApplication) {
     EXPECT_EQ(delegate->loads[0].options.get("practice_type").asInt(), 1);
     EXPECT_TRUE(delegate->loads[0].options.get("gpcs").isNull());
 
-    auto dash = make<kqcore::games::GameData>("dash", "x", std::nullopt, std::string("kqgames/assets/dashflower/icon_flower.png"));
+    auto dash = make<kqcore::minigame::GameData>("dash", "x", std::nullopt, std::string("kqgames/assets/dashflower/icon_flower.png"));
     auto sh = gpc("sh");
     ASSERT_TRUE(sh);
     kq->handlePracticeMinigameGPCSelection(dash, {sh});
     ASSERT_EQ(delegate->loads.size(), 2u);
     Dynamic o = delegate->loads[1].options;
     EXPECT_EQ(o.get("practice_type").asInt(), 2);
-    EXPECT_EQ(o.get("game").asRef<kqcore::games::GameData>(), dash);
+    EXPECT_EQ(o.get("game").asRef<kqcore::minigame::GameData>(), dash);
     ASSERT_EQ(o.get("gpcs").size(), 1u);
     EXPECT_EQ(o.get("gpcs").get(size_t(0)).asRef<kqcore::phonics::GPCData>(), sh);
 }
@@ -163,7 +163,7 @@ TEST_F(KQ123World, PracticeHandsItsOptionsToTheApplication) {
 TEST_F(KQ123World, AChoiceWithoutLetterSoundsIsRefusedWithAMessage) {
     int before = modals();
     kq->handlePracticeAdventureGPCSelection(KQ123VuzWorld::GPCs{});
-    kq->handlePracticeMinigameGPCSelection(make<kqcore::games::GameData>("dash", "x", std::nullopt, std::nullopt), {});
+    kq->handlePracticeMinigameGPCSelection(make<kqcore::minigame::GameData>("dash", "x", std::nullopt, std::nullopt), {});
     EXPECT_TRUE(delegate->loads.empty());
     EXPECT_EQ(modals(), before + 2);
 }

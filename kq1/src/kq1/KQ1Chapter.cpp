@@ -7,8 +7,8 @@
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
 #include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/games/build/BuildWorld.h"
 #include "kqcore/games/climb/ClimbWorld.h"
 #include "kqcore/games/dash/DashWorldFlower.h"
@@ -205,7 +205,7 @@ IslandWorld* KQ1Chapter::transitionToIsland(const Ref<IslandData>& island) {
     auto* islandWorld = dynamic_cast<IslandWorld*>(_transitionTo(ISLAND_WORLD, qorkit::dynamicArgs(save, island)));
     if (!islandWorld) return nullptr;
     islandWorld->onChoosePrize = [this](const Ref<kqcore::data::BaseData>& prize) { chosePrize(prize); };
-    islandWorld->onEnterTube = [this](const Ref<kqcore::games::GameInstanceProperties>& p) { transitionToAdventure(p); };
+    islandWorld->onEnterTube = [this](const Ref<kqcore::minigame::GameInstanceProperties>& p) { transitionToAdventure(p); };
     return islandWorld;
 }
 
@@ -283,7 +283,7 @@ void KQ1Chapter::stepGPCAndReturnToIsland(bool awardBonus) {
     _storeSave();
 }
 
-void KQ1Chapter::transitionToAdventure(const Ref<kqcore::games::GameInstanceProperties>& properties) {
+void KQ1Chapter::transitionToAdventure(const Ref<kqcore::minigame::GameInstanceProperties>& properties) {
     if (!properties || !save) return;
     properties->starCounterVisible = false;
     if (save->currentGPC && save->currentGPC->token == "s") properties->onlyUseTargetAsGoal = true;

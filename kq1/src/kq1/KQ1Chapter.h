@@ -19,9 +19,9 @@ class QORWorld;
 namespace kqcore::data {
 class BaseData;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 
 namespace kq1 {
 
@@ -59,7 +59,7 @@ public:
     qorkit::QORWorld* transitionToIslandsMap();
     void stepGPCAndReturnToIsland(bool awardBonus);
     void chosePrize(const qorkit::Ref<kqcore::data::BaseData>& prize);
-    void transitionToAdventure(const qorkit::Ref<kqcore::games::GameInstanceProperties>& properties);
+    void transitionToAdventure(const qorkit::Ref<kqcore::minigame::GameInstanceProperties>& properties);
 
     const IslandList& islands() const { return _islands; }
     int islandIndex() const { return _islandIndex; }

@@ -2,10 +2,10 @@
 // leads to, how the current letter sound and the chosen prize move, and the events it sends.
 #include "ChapterFixture.h"
 
-#include "kqcore/games/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
 #include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
@@ -20,7 +20,7 @@ class Chapter : public ChapterFixture {
 protected:
     // A minigame world in place of the island, ended as the child ended it.
     void finishMinigame(bool complete, bool bonus = false) {
-        auto goals = qorkit::make<kqcore::games::AdventureLearningGoals>();
+        auto goals = qorkit::make<kqcore::minigame::AdventureLearningGoals>();
         core->transitionToWorldClass(AdventureWorldBase::kClassName,
                                      {qorkit::Dynamic(save), qorkit::Dynamic(goals), qorkit::Dynamic()});
         auto* minigame = dynamic_cast<AdventureWorldBase*>(core->world.get());
@@ -167,7 +167,7 @@ TEST_F(Chapter, ALeftIslandMovesTheSaveToTheNextIslandsFirstLetterSound) {
 
 TEST_F(Chapter, ATubeStartsItsMinigameWithoutTheStarCounter) {
     resumeAt("s");
-    auto properties = kqcore::games::GameInstanceProperties::fromString("build");
+    auto properties = kqcore::minigame::GameInstanceProperties::fromString("build");
     ASSERT_TRUE(properties);
     chapter->transitionToAdventure(properties);
     EXPECT_FALSE(properties->starCounterVisible);

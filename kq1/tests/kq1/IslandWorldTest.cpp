@@ -2,8 +2,8 @@
 // prizes offered, and islands whose map lacks what the scenes need.
 #include "ChapterFixture.h"
 
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqcore/phonics/WordData.h"
@@ -20,7 +20,7 @@
 namespace kq1_test {
 namespace {
 
-using kqcore::games::GameInstanceProperties;
+using kqcore::minigame::GameInstanceProperties;
 
 class Island : public ChapterFixture {
 protected:

@@ -9,7 +9,7 @@
 #include "kqcore/Log.h"
 #include "kqcore/data/DataLibrary.h"
 #include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/session/Save.h"
@@ -90,11 +90,11 @@ const char* const kGameClasses[] = {
     "kqcore.games.dash.DashWorldFlower", "kqcore.games.dash.DashWorldLava",
 };
 
-std::vector<Ref<kqcore::games::GameData>> editionGames() {
-    std::vector<Ref<kqcore::games::GameData>> records;
+std::vector<Ref<kqcore::minigame::GameData>> editionGames() {
+    std::vector<Ref<kqcore::minigame::GameData>> records;
     const qorkit::ClassRegistry& classes = qorkit::ClassRegistry::instance();
     for (const char* worldClass : kGameClasses)
-        if (auto record = classes.callStatic(worldClass, "DATA").asRef<kqcore::games::GameData>())
+        if (auto record = classes.callStatic(worldClass, "DATA").asRef<kqcore::minigame::GameData>())
             records.push_back(record);
     return records;
 }

@@ -4,8 +4,8 @@
 
 #include "kq2/world/missions/TrickyIntro.h"
 #include "kqcore/data/DataLibrary.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/trickys/TrickyData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/world/WorldObjectData.h"

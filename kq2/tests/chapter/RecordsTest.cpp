@@ -1,6 +1,6 @@
 #include "ChapterFixture.h"
 
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqtest/ErrorText.h"
 

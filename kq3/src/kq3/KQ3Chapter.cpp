@@ -9,7 +9,7 @@
 #include "kqcore/Log.h"
 #include "kqcore/Phonics.h"
 #include "kqcore/data/DataLibrary.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/phonics/GPCData.h"
@@ -98,11 +98,11 @@ KQ3Chapter::~KQ3Chapter() = default;
 void KQ3Chapter::load() {
     Chapter::load();
     kqcore::data::DataLibrary::registerType<PlanetData>("galaxy", true);
-    std::vector<Ref<kqcore::games::GameData>> games;
+    std::vector<Ref<kqcore::minigame::GameData>> games;
     for (const char* worldClass : kMinigameClasses) {
         const qorkit::ClassRegistry::ClassInfo* info = classes().find(worldClass);
         if (!info || !info->staticMethods.count("DATA")) continue;
-        if (auto record = classes().callStatic(worldClass, "DATA").asRef<kqcore::games::GameData>()) games.push_back(record);
+        if (auto record = classes().callStatic(worldClass, "DATA").asRef<kqcore::minigame::GameData>()) games.push_back(record);
     }
     game->registerAdventures(games);
     // One file at a time, the planet records last (they link to the maps): a damaged file is

@@ -9,7 +9,7 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/phonics/GPCData.h"
@@ -72,7 +72,7 @@ protected:
         qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json", "kqcore/assets/objects/chest.json",
                                                        "kqcore/assets/objects/effects.json", "kq3/assets/images/world/gates.json",
                                                        "kq3/assets/images/world/cast.json"});
-        game->registerAdventures({qorkit::make<kqcore::games::GameData>("run", MINIGAME, std::nullopt, std::nullopt)});
+        game->registerAdventures({qorkit::make<kqcore::minigame::GameData>("run", MINIGAME, std::nullopt, std::nullopt)});
         kqcore::Content::loadJSON({"kq3/data/objects/doors.json"});
         player = qorkit::make<kqcore::session::PlayerData>();
         save = player->getSaveForGameId("kq3");

@@ -31,11 +31,11 @@ class QORTouchEvent;
 namespace kqcore::data {
 class BaseData;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class AdventureLearningGoals;
 class GameData;
 class GameInstanceProperties;
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame
 namespace kqcore::monster {
 class MonsterData;
 class MonsterPartData;
@@ -139,17 +139,17 @@ public:
 
     // Minigames.
     // Adds each record to the content library unless one with its id is there already.
-    void registerAdventures(const std::vector<qorkit::Ref<games::GameData>>& games);
+    void registerAdventures(const std::vector<qorkit::Ref<minigame::GameData>>& games);
     // The registered record of that game name ("game_" + name), or null.
-    static qorkit::Ref<games::GameData> getGameForId(const std::string& name);
+    static qorkit::Ref<minigame::GameData> getGameForId(const std::string& name);
     // The learning goals a minigame of this instance starts with: one target GPC (drawn from the
     // instance's targets, else the save's current GPC or one up to the chapter's sequence) and the
     // other GPCs the child has met, in priority order, without the target.
-    qorkit::Ref<games::AdventureLearningGoals> learningGoalsFor(const games::GameInstanceProperties& properties,
+    qorkit::Ref<minigame::AdventureLearningGoals> learningGoalsFor(const minigame::GameInstanceProperties& properties,
                                                                const session::Save& save, bool canExit) const;
     // Starts the instance's minigame with the save and its learning goals; the minigame world, or null
     // for an incomplete instance or a world class that makes no minigame world.
-    qorkit::Ref<qorkit::QORWorld> transitionToAdventure(const qorkit::Ref<games::GameInstanceProperties>& properties,
+    qorkit::Ref<qorkit::QORWorld> transitionToAdventure(const qorkit::Ref<minigame::GameInstanceProperties>& properties,
                                                         const qorkit::Ref<session::Save>& save, bool segue = false,
                                                         bool canExit = false);
 

@@ -6,10 +6,10 @@
 #include "kqcore/Content.h"
 #include "kqcore/Log.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/AdventureProperties.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
@@ -58,18 +58,18 @@ void removeOnce(GPCList& list, const GPC& g) {
 
 }  // namespace
 
-void Game::registerAdventures(const std::vector<Ref<games::GameData>>& games) {
-    for (const Ref<games::GameData>& game : games)
+void Game::registerAdventures(const std::vector<Ref<minigame::GameData>>& games) {
+    for (const Ref<minigame::GameData>& game : games)
         if (game && game->id && !Content::data().get(*game->id)) Content::data().add(game);
 }
 
-Ref<games::GameData> Game::getGameForId(const std::string& name) {
-    return Content::get<games::GameData>(games::GameData::ID_PREFIX + name);
+Ref<minigame::GameData> Game::getGameForId(const std::string& name) {
+    return Content::get<minigame::GameData>(minigame::GameData::ID_PREFIX + name);
 }
 
-Ref<games::AdventureLearningGoals> Game::learningGoalsFor(const games::GameInstanceProperties& properties,
+Ref<minigame::AdventureLearningGoals> Game::learningGoalsFor(const minigame::GameInstanceProperties& properties,
                                                           const session::Save& save, bool canExit) const {
-    auto goals = qorkit::make<games::AdventureLearningGoals>();
+    auto goals = qorkit::make<minigame::AdventureLearningGoals>();
     goals->onlyUseTargetAsGoal = properties.onlyUseTargetAsGoal;
     const GPCList& order = Phonics::gpcs();
     GPCList others;
@@ -119,7 +119,7 @@ Ref<games::AdventureLearningGoals> Game::learningGoalsFor(const games::GameInsta
     return goals;
 }
 
-Ref<qorkit::QORWorld> Game::transitionToAdventure(const Ref<games::GameInstanceProperties>& properties,
+Ref<qorkit::QORWorld> Game::transitionToAdventure(const Ref<minigame::GameInstanceProperties>& properties,
                                                   const Ref<session::Save>& save, bool segue, bool canExit) {
     if (!properties || !properties->game || properties->game->gameClass.empty() || !save) return {};
     // A record naming a world this build does not have launches nothing, and the current world stays.
@@ -127,7 +127,7 @@ Ref<qorkit::QORWorld> Game::transitionToAdventure(const Ref<games::GameInstanceP
         kqcore::Log::warn("[GAME] No minigame world \"" + properties->game->gameClass + "\" in this build");
         return {};
     }
-    Ref<games::AdventureLearningGoals> goals = learningGoalsFor(*properties, *save, canExit);
+    Ref<minigame::AdventureLearningGoals> goals = learningGoalsFor(*properties, *save, canExit);
     Ref<qorkit::QORWorld> launched(transitionToWorldClass(
         properties->game->gameClass, qorkit::dynamicArgs(save, goals, properties->properties), segue));
     return launched && isAdventureWorld(*launched) ? launched : Ref<qorkit::QORWorld>();

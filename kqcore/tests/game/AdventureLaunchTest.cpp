@@ -1,9 +1,9 @@
 #include "GameFixture.h"
 #include "kqtest/ErrorText.h"
 
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/ui/CustomisationNewMonster.h"
 #include "kqcore/world/GameWorldBase.h"
@@ -15,9 +15,9 @@
 #include <set>
 
 using namespace kqtest_game;
-using kqcore::games::AdventureLearningGoals;
-using kqcore::games::GameData;
-using kqcore::games::GameInstanceProperties;
+using kqcore::minigame::AdventureLearningGoals;
+using kqcore::minigame::GameData;
+using kqcore::minigame::GameInstanceProperties;
 using qorkit::Dynamic;
 using qorkit::Ref;
 using GPC = Ref<kqcore::phonics::GPCData>;

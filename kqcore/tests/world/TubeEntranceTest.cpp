@@ -1,10 +1,10 @@
 #include "ExploringFixture.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "qorkit/display/QORVisual.h"
 
-using kqcore::games::GameInstanceProperties;
+using kqcore::minigame::GameInstanceProperties;
 using kqcore::world::TubeEntrance;
 using qorkit::Ref;
 
@@ -20,7 +20,7 @@ struct Entrances : world_test::ExploringFixture<> {
     static Ref<GameInstanceProperties> destination(bool withGame) {
         Ref<GameInstanceProperties> p = qorkit::make<GameInstanceProperties>();
         if (withGame)
-            p->game = qorkit::make<kqcore::games::GameData>(std::string("race"), std::string("kqtest.Race"), std::nullopt,
+            p->game = qorkit::make<kqcore::minigame::GameData>(std::string("race"), std::string("kqtest.Race"), std::nullopt,
                                                             std::optional<std::string>("kqcore/assets/objects/star.png"));
         return p;
     }

@@ -11,8 +11,8 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureProperties.h"
 #include "kqcore/games/run/Builder.h"
 #include "kqcore/games/run/FSM.h"
 #include "kqcore/games/run/RunForestWorld.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     Ref<kqcore::session::Save> save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
     save->monster = make<kqcore::monster::MonsterData>();
     save->monster->randomise();
-    auto goals = make<kqcore::games::AdventureLearningGoals>();
+    auto goals = make<kqcore::minigame::AdventureLearningGoals>();
     goals->id = "game_run";
     goals->difficulty = 1;
     goals->targetGPCs = std::vector<Ref<kqcore::phonics::GPCData>>{gpcs[0], gpcs[2]};

@@ -14,8 +14,8 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureProperties.h"
 #include "kqcore/games/balloon/BalloonWorld.h"
 #include "kqcore/games/beach/VillagerChase.h"
 #include "kqcore/games/climb/ClimbWorld.h"
@@ -57,7 +57,7 @@ struct Rig {
     bool drawing = (stepper.host().setDrawing(nme::app::StageHost::Drawing::EveryFrame), true);  // the GL frame is what is measured
     Ref<kqcore::Game> core;
     Ref<kqcore::session::Save> save;
-    Ref<kqcore::games::AdventureLearningGoals> goals;
+    Ref<kqcore::minigame::AdventureLearningGoals> goals;
     MersenneRandom random{7};
 
     Rig() {
@@ -78,7 +78,7 @@ struct Rig {
         kqcore::Phonics::reset();
         kqcore::Phonics::init(gpcs, words);
         save = make<kqcore::session::PlayerData>()->getSaveForGameId("kq1");
-        goals = make<kqcore::games::AdventureLearningGoals>();
+        goals = make<kqcore::minigame::AdventureLearningGoals>();
         goals->targetGPCs = std::vector<Ref<kqcore::phonics::GPCData>>{gpcs[0]};
         goals->otherGPCsPriority = std::vector<Ref<kqcore::phonics::GPCData>>{gpcs[1], gpcs[2], gpcs[3]};
         goals->words = words;

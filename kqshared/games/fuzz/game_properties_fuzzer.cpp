@@ -1,6 +1,6 @@
 // The minigames' property records from outside JSON (level data carries them): every record kind
 // is made from the same object as a game instance makes it; wrong kinds of value keep defaults.
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureProperties.h"
 #include "kqcore/games/dash/DashProperties.h"
 #include "kqcore/games/race/RaceProperties.h"
 #include "kqcore/games/superjump/SuperJumpProperties.h"
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* name : {race::RaceProperties::kClassName, dash::DashProperties::kClassName,
                              superjump::SuperJumpProperties::kClassName, toyship::ToyShipProperties::kClassName}) {
         try {
-            (void)qorkit::ClassRegistry::instance().create(name, AdventureProperties::kClassName, json);
+            (void)qorkit::ClassRegistry::instance().create(name, kqcore::minigame::AdventureProperties::kClassName, json);
         } catch (const qorkit::Error&) {
         }
     }

@@ -11,8 +11,8 @@
 #include "kqcore/Effects.h"
 #include "kqcore/Log.h"
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
@@ -221,7 +221,7 @@ IslandScripts::Script IslandScripts::newGame(Monster& monster, King& king, const
                                              const std::string& game) {
     Ref<Monster> m(&monster);
     Ref<King> k(&king);
-    const std::string id = std::string(kqcore::games::GameData::ID_PREFIX) + game;
+    const std::string id = std::string(kqcore::minigame::GameData::ID_PREFIX) + game;
     Ref<kqcore::world::TubeEntrance> entrance;
     for (const auto& e : entrances)
         if (e->destination && e->destination->game && e->destination->game->id == id) entrance = e;

@@ -5,7 +5,7 @@
 #include "kq1/world/King.h"
 #include "kqcore/Content.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqcore/objects/Food.h"
@@ -102,7 +102,7 @@ void IslandWorld::addWorldObject(kqcore::world::WorldObject* object) {
         }
     }
     if (auto* tube = dynamic_cast<TubeEntrance*>(object)) {
-        tube->onEnterGame = [this](const Ref<kqcore::games::GameInstanceProperties>& p) { enteredTube(p); };
+        tube->onEnterGame = [this](const Ref<kqcore::minigame::GameInstanceProperties>& p) { enteredTube(p); };
         // The very first lesson offers one tube only.
         if (!_tubeEntrances.empty() && _save && hasToken(_save->currentGPC, "s")) {
             tube->set_autoActivate(false);
@@ -134,7 +134,7 @@ void IslandWorld::dispose() {
     MapWorld::dispose();
 }
 
-void IslandWorld::enteredTube(const Ref<kqcore::games::GameInstanceProperties>& properties) {
+void IslandWorld::enteredTube(const Ref<kqcore::minigame::GameInstanceProperties>& properties) {
     if (!properties) return;
     const int i = _currentGPCIndex();
     properties->tricky = i == 2 ? _trickyWord : nullptr;

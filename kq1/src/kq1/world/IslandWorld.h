@@ -14,9 +14,9 @@
 namespace kqcore::data {
 class BaseData;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::phonics {
 class GPCData;
 class WordData;
@@ -42,7 +42,7 @@ public:
     using Entrances = std::vector<qorkit::Ref<kqcore::world::TubeEntrance>>;
 
     qorkit::Func<void(const Prize&)> onChoosePrize;
-    qorkit::Func<void(const qorkit::Ref<kqcore::games::GameInstanceProperties>&)> onEnterTube;
+    qorkit::Func<void(const qorkit::Ref<kqcore::minigame::GameInstanceProperties>&)> onEnterTube;
     qorkit::Ref<kqcore::phonics::WordData> _trickyWord;
     qorkit::Ref<King> _king;
     Entrances _tubeEntrances;
@@ -60,7 +60,7 @@ public:
     void update(double dt) override;
     void dispose() override;
 
-    void enteredTube(const qorkit::Ref<kqcore::games::GameInstanceProperties>& properties);
+    void enteredTube(const qorkit::Ref<kqcore::minigame::GameInstanceProperties>& properties);
     // The cheapest monster parts with a price that the child does not own yet, at most `count`.
     Prizes getPrizeChoices(std::size_t count = 3) const;
     // What the scene after a completed letter sound offers: the crown after "z"; otherwise parts (three

@@ -2,7 +2,7 @@
 
 #include "kq2/world/WorldData.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "qorkit/helpers/QORParseUtils.h"
@@ -10,7 +10,7 @@
 
 namespace kq2::world {
 
-using kqcore::games::GameInstanceProperties;
+using kqcore::minigame::GameInstanceProperties;
 using qorkit::Dynamic;
 using qorkit::helpers::QORParseUtils;
 

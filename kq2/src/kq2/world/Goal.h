@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::phonics {
 class GPCData;
 class WordData;
@@ -25,7 +25,7 @@ class Goal : public kqcore::data::BaseData {
 public:
     static constexpr const char* kClassName = "kq2.world.Goal";
     using Words = std::vector<qorkit::Ref<kqcore::phonics::WordData>>;
-    using Games = std::vector<qorkit::Ref<kqcore::games::GameInstanceProperties>>;
+    using Games = std::vector<qorkit::Ref<kqcore::minigame::GameInstanceProperties>>;
 
     std::string type;
     qorkit::Ref<kqcore::phonics::GPCData> gpc;

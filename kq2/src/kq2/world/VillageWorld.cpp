@@ -8,7 +8,7 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
@@ -93,7 +93,7 @@ void VillageWorld::addWorldObject(WorldObject* object) {
             _beastMission->setPosition(_exitGates->get_position().x, _exitGates->get_position().y + 200);
         }
     } else if (auto* tube = dynamic_cast<TubeEntrance*>(object)) {
-        tube->onEnterGame = [this](const Ref<kqcore::games::GameInstanceProperties>& instance) {
+        tube->onEnterGame = [this](const Ref<kqcore::minigame::GameInstanceProperties>& instance) {
             transitionToGameWithProperties(instance);
         };
         _tubeEntrances.push_back(tube);
@@ -105,7 +105,7 @@ void VillageWorld::addWorldObject(WorldObject* object) {
 void VillageWorld::setGames(const std::optional<Games>& games) {
     for (std::size_t i = 0; i < _tubeEntrances.size(); ++i)
         _tubeEntrances[i]->set_destination(games && i < games->size() ? (*games)[i]
-                                                                      : Ref<kqcore::games::GameInstanceProperties>());
+                                                                      : Ref<kqcore::minigame::GameInstanceProperties>());
 }
 
 void VillageWorld::layoutWorldForGoal(const GoalRef& goal) {
@@ -259,7 +259,7 @@ void VillageWorld::activatedObject(kqcore::monster::Monster* monster, WorldObjec
     if (object && object == _shopKeeper.get() && _kqGame) _kqGame->segueToShop(_save);
 }
 
-void VillageWorld::transitionToGameWithProperties(const Ref<kqcore::games::GameInstanceProperties>& instance) {
+void VillageWorld::transitionToGameWithProperties(const Ref<kqcore::minigame::GameInstanceProperties>& instance) {
     if (_kqGame) _kqGame->transitionToAdventure(instance, _save, false, true);
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::phonics {
 class GPCData;
 class WordData;
@@ -43,7 +43,7 @@ public:
     static constexpr double TRICKY_RADIUS = 200;
 
     using GoalRef = qorkit::Ref<Goal>;
-    using Games = std::vector<qorkit::Ref<kqcore::games::GameInstanceProperties>>;
+    using Games = std::vector<qorkit::Ref<kqcore::minigame::GameInstanceProperties>>;
     using Words = std::vector<qorkit::Ref<kqcore::phonics::WordData>>;
 
     std::vector<GoalRef> _goals;
@@ -82,7 +82,7 @@ public:
     void playBeastIntro();
     void playVillageEnd();
     void playGameEnd();
-    void transitionToGameWithProperties(const qorkit::Ref<kqcore::games::GameInstanceProperties>& instance);
+    void transitionToGameWithProperties(const qorkit::Ref<kqcore::minigame::GameInstanceProperties>& instance);
     void setGames(const std::optional<Games>& games);
 
 private:

@@ -1,8 +1,8 @@
 #include "kqcore/world/TubeEntrance.h"
 
 #include "kqcore/Audio.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/world/ExploringWorld.h"
 #include "kqcore/world/MonsterController.h"
@@ -48,10 +48,10 @@ void TubeEntrance::removed() {
 
 void TubeEntrance::setProperties(const qorkit::Dynamic& properties) {
     WorldObject::setProperties(properties);
-    set_destination(properties.asRef<games::GameInstanceProperties>());
+    set_destination(properties.asRef<minigame::GameInstanceProperties>());
 }
 
-games::GameInstanceProperties* TubeEntrance::set_destination(const Ref<games::GameInstanceProperties>& record) {
+minigame::GameInstanceProperties* TubeEntrance::set_destination(const Ref<minigame::GameInstanceProperties>& record) {
     if (record && record->game) {
         destination = record;
         icon->visual->setAsset(qorkit::assets::QORAssets::getGraphic(record->game->iconPath));

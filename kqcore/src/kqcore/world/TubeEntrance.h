@@ -7,9 +7,9 @@
 #include "kqcore/world/WorldObject.h"
 #include "qorkit/runtime/Func.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::world {
 
@@ -20,10 +20,10 @@ public:
     static constexpr const char* kClassName = "kqcore.world.TubeEntrance";
     static constexpr const char* TYPE_ID = "obj_tube_entrance";
 
-    qorkit::Func<void(const qorkit::Ref<games::GameInstanceProperties>&)> onEnterGame;
+    qorkit::Func<void(const qorkit::Ref<minigame::GameInstanceProperties>&)> onEnterGame;
     bool pulsing = false;
     ExploringWorld* _exploringWorld = nullptr;  // the world it was added to
-    qorkit::Ref<games::GameInstanceProperties> destination;
+    qorkit::Ref<minigame::GameInstanceProperties> destination;
     qorkit::Ref<qorkit::QORObject> icon;
 
     TubeEntrance();
@@ -39,7 +39,7 @@ public:
     void update(double dt) override;
     void setProperties(const qorkit::Dynamic& properties) override;
     void activate(monster::Monster* monster) override;
-    games::GameInstanceProperties* set_destination(const qorkit::Ref<games::GameInstanceProperties>& record);
+    minigame::GameInstanceProperties* set_destination(const qorkit::Ref<minigame::GameInstanceProperties>& record);
     void monsterArrived(monster::Monster* monster);
     void enterGame();
     void getAttention(bool playSound = false);

@@ -2,7 +2,7 @@
 // right and wrong pads, and both themed games played to their end by taps.
 #include "DashFixture.h"
 
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/dash/DashProperties.h"
 #include "kqcore/games/dash/DashWorldFlower.h"
 #include "kqcore/games/dash/DashWorldLava.h"
@@ -235,7 +235,7 @@ TEST_F(DashWorldTest, ThemesKeepTheirColoursAndPadEffects) {
 
 TEST_F(DashWorldTest, RecordsAndProperties) {
     struct Case {
-        const Ref<kqcore::games::GameData>& data;
+        const Ref<kqcore::minigame::GameData>& data;
         const char* id;
         const char* worldClass;
         std::optional<std::string> properties;

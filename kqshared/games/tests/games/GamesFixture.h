@@ -7,8 +7,8 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureProperties.h"
 #include "kqcore/games/AdventureWorldBase.h"
 #include "kqcore/games/BlendSegmentAdventureBase.h"
 #include "kqcore/phonics/BaseView.h"
@@ -31,7 +31,7 @@
 
 namespace games_test {
 
-using kqcore::games::AdventureLearningGoals;
+using kqcore::minigame::AdventureLearningGoals;
 using kqcore::games::AdventureWorldBase;
 using qorkit::Dynamic;
 using qorkit::make;
@@ -107,7 +107,7 @@ protected:
     }
     // Starts the minigame on top of the fixture's world, as a chapter launches one.
     template <class W>
-    Ref<W> launch(const Ref<kqcore::games::AdventureProperties>& properties = nullptr) {
+    Ref<W> launch(const Ref<kqcore::minigame::AdventureProperties>& properties = nullptr) {
         Ref<W> made = make<W>(save, goals, properties);
         adventure = made;
         core->segueToWorld(made);

@@ -4,7 +4,7 @@
 #include "kq3/world/missions/Trampoline.h"
 #include "kqcore/Audio.h"
 #include "kqcore/Effects.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/MonsterController.h"
@@ -17,7 +17,7 @@
 
 namespace kq3::world::missions {
 
-using kqcore::games::GameInstanceProperties;
+using kqcore::minigame::GameInstanceProperties;
 using kqcore::world::missions::Mission;
 using qorkit::Ref;
 

@@ -1,6 +1,6 @@
 #include "kq3/world/missions/AdventureEntranceProperties.h"
 
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "qorkit/helpers/QORParseUtils.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
@@ -18,7 +18,7 @@ void AdventureEntranceProperties::unarchive(const qorkit::Dynamic& data) {
     qorkit::Dynamic list = qorkit::helpers::QORParseUtils::field(data, "adventures");
     if (!list.isArray()) return;
     for (const qorkit::Dynamic& element : list.asArray()) {
-        qorkit::Ref<kqcore::games::GameInstanceProperties> game = qorkit::make<kqcore::games::GameInstanceProperties>(element);
+        qorkit::Ref<kqcore::minigame::GameInstanceProperties> game = qorkit::make<kqcore::minigame::GameInstanceProperties>(element);
         if (game->game) games.push_back(game);
     }
 }

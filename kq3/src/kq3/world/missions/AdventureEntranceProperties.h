@@ -4,9 +4,9 @@
 
 #include "kqcore/world/missions/SimpleMissionProperties.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 
 namespace kq3::world::missions {
 
@@ -14,7 +14,7 @@ class AdventureEntranceProperties : public kqcore::world::missions::SimpleMissio
 public:
     static constexpr const char* kClassName = "kq3.world.missions.AdventureEntranceProperties";
 
-    std::vector<qorkit::Ref<kqcore::games::GameInstanceProperties>> games;
+    std::vector<qorkit::Ref<kqcore::minigame::GameInstanceProperties>> games;
 
     AdventureEntranceProperties();
     ~AdventureEntranceProperties() override;

@@ -11,9 +11,9 @@
 namespace qorkit::geom {
 class QORVector2D;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::world::missions {
 
@@ -29,7 +29,7 @@ public:
     virtual void missionActivated(Mission* mission) = 0;
     virtual void missionStarted(Mission* mission) = 0;
     virtual void missionCompleted(Mission* mission) = 0;
-    virtual void transitionToAdventure(const qorkit::Ref<games::GameInstanceProperties>& instance) = 0;
+    virtual void transitionToAdventure(const qorkit::Ref<minigame::GameInstanceProperties>& instance) = 0;
 };
 
 }  // namespace kqcore::world::missions

@@ -1,7 +1,7 @@
 #include "kqcore/world/missions/MissionWorld.h"
 
 #include "kqcore/Game.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/objects/Food.h"
@@ -78,7 +78,7 @@ kqcore::objects::TreasureChest* MissionWorld::spawnTreasure(const qorkit::geom::
     return chest.get();
 }
 
-void MissionWorld::transitionToAdventure(const Ref<games::GameInstanceProperties>& instance) {
+void MissionWorld::transitionToAdventure(const Ref<minigame::GameInstanceProperties>& instance) {
     if (_kqGame) _kqGame->transitionToAdventure(instance, _save, true);
 }
 

@@ -37,7 +37,7 @@ public:
     void missionActivated(Mission* mission) override;
     void missionStarted(Mission*) override {}
     void missionCompleted(Mission* mission) override;
-    void transitionToAdventure(const qorkit::Ref<games::GameInstanceProperties>& instance) override;
+    void transitionToAdventure(const qorkit::Ref<minigame::GameInstanceProperties>& instance) override;
     virtual kqcore::objects::TreasureChest* spawnTreasure(const qorkit::geom::QORVector2D& point,
                                                   const std::optional<std::vector<qorkit::Ref<kqcore::data::BaseData>>>& rewards);
 };

@@ -2,8 +2,8 @@
 
 #include "kqcore/Game.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureProperties.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/SentenceData.h"
 #include "kqcore/phonics/WordData.h"
@@ -45,11 +45,11 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<AdventureWorldBase>(Adventur
 
 void AdventureWorldBase::init(const std::vector<Dynamic>& args) {
     auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : Dynamic(); };
-    init(arg(0).asRef<session::Save>(), arg(1).asRef<AdventureLearningGoals>(), arg(2).asRef<AdventureProperties>());
+    init(arg(0).asRef<session::Save>(), arg(1).asRef<minigame::AdventureLearningGoals>(), arg(2).asRef<minigame::AdventureProperties>());
 }
 
-void AdventureWorldBase::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                              const Ref<AdventureProperties>&) {
+void AdventureWorldBase::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                              const Ref<minigame::AdventureProperties>&) {
     GameWorldBase::init(save);
     if (!goals) return;
     if (goals->starCounterVisible) ui->addStarCounter(save ? save->stars : 0);

@@ -16,10 +16,12 @@ class GPCData;
 class WordData;
 }  // namespace kqcore::phonics
 
-namespace kqcore::games {
-
+namespace kqcore::minigame {
 class AdventureLearningGoals;
 class AdventureProperties;
+}  // namespace kqcore::minigame
+
+namespace kqcore::games {
 
 class AdventureWorldBase : public world::GameWorldBase {
 public:
@@ -38,8 +40,8 @@ public:
     using GameWorldBase::init;
     // Made by the class registry with (save, goals, properties).
     void init(const std::vector<qorkit::Dynamic>& args);
-    virtual void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-                      const qorkit::Ref<AdventureProperties>& properties);
+    virtual void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+                      const qorkit::Ref<minigame::AdventureProperties>& properties);
 
     static std::vector<std::string> getGPCTokens(const GPCList* gpcs);
     // The payload of every minigame event: {gpcs: the tokens}.

@@ -31,7 +31,7 @@ T readOrKeep(const Dynamic& data, std::string_view key, T current, const std::st
 }  // namespace
 
 void BasicProperties::unarchive(const Dynamic& data) {
-    AdventureProperties::unarchive(data);
+    minigame::AdventureProperties::unarchive(data);
     const std::string record = className();
     auto readInt = [](const Dynamic& d, std::string_view k) { return QORParseUtils::extractInt(d, k); };
     auto readBool = [](const Dynamic& d, std::string_view k) { return QORParseUtils::extractBool(d, k); };

@@ -4,13 +4,13 @@
 // reader's message and also keeps its default, so a bad level never stops the game.
 #pragma once
 
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureProperties.h"
 
 #include <cstdint>
 
 namespace kqcore::games {
 
-class BasicProperties : public AdventureProperties {
+class BasicProperties : public minigame::AdventureProperties {
 public:
     static constexpr int32_t DEFAULT_BACKGROUND_COLOR = 0x00BE85;
 

@@ -3,8 +3,8 @@
 #include "kqcore/Log.h"
 #include "kqcore/Narr.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureProperties.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
@@ -32,8 +32,8 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<BlendSegmentAdventureBase>(B
                                                                                AdventureWorldBase::kClassName));
 }  // namespace
 
-void BlendSegmentAdventureBase::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                                     const Ref<AdventureProperties>& properties) {
+void BlendSegmentAdventureBase::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                                     const Ref<minigame::AdventureProperties>& properties) {
     _wordObject = qorkit::make<QORObject>();
     if (goals) {
         _requiredWords = goals->words.value_or(WordList{});

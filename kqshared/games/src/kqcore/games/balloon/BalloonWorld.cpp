@@ -4,7 +4,7 @@
 #include "kqcore/Game.h"
 #include "kqcore/Narr.h"
 #include "kqcore/Utilities.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterVisual.h"
@@ -72,17 +72,17 @@ void fadeAway(const std::vector<Ref<QORObject>>& set, double dy) {
 
 }  // namespace
 
-const Ref<GameData>& BalloonWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("balloon", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& BalloonWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("balloon", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
 BalloonWorld::BalloonWorld() : _cloudSpeedTween(qorkit::make<qorkit::tween::QORTweenedFloat>()) {}
 BalloonWorld::~BalloonWorld() = default;
 
-void BalloonWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                        const Ref<AdventureProperties>& properties) {
+void BalloonWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                        const Ref<minigame::AdventureProperties>& properties) {
     BlendSegmentAdventureBase::init(save, goals, properties);
     setViewportToFitScreen();
     const double w = camera->viewportWidth, h = camera->viewportHeight;

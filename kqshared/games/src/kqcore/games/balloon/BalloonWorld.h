@@ -12,9 +12,9 @@
 namespace qorkit::tween {
 class QORTweenedFloat;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::monster {
 class MonsterVisual;
 }
@@ -50,7 +50,7 @@ public:
     static constexpr double HIGHLIGHT_AWAY = -200;  // x of the highlight when nothing is selected
     static constexpr double WORD_HUD_GAP = 10;      // least room between the word and the HUD's counters
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<qorkit::QORObject> _background;
     qorkit::Ref<monster::MonsterVisual> _monsterVisual;
@@ -76,8 +76,8 @@ public:
     BalloonWorld();
     ~BalloonWorld() override;
     using BlendSegmentAdventureBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
 
     void ready() override;
     void update(double dt) override;

@@ -2,7 +2,7 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/beach/GPCObject.h"
 #include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/Monster.h"
@@ -60,17 +60,17 @@ Ref<QORObject> addScenery(qorkit::QORWorld& world, const Ref<qorkit::assets::QOR
 
 }  // namespace
 
-const Ref<GameData>& VillagerChase::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("villagerchase", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& VillagerChase::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("villagerchase", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
 VillagerChase::VillagerChase() = default;
 VillagerChase::~VillagerChase() = default;
 
-void VillagerChase::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                         const Ref<AdventureProperties>& properties) {
+void VillagerChase::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                         const Ref<minigame::AdventureProperties>& properties) {
     AdventureWorldBase::init(save, goals, properties);
     _collisions = std::make_unique<qorkit::physics::QORCollisionDetection>();
     set_backgroundColor(0xFFD10E);

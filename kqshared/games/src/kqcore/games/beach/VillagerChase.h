@@ -18,9 +18,9 @@ class QORCollisionDetection;
 namespace kqcore::world {
 class MonsterController;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::beach {
 
@@ -40,7 +40,7 @@ public:
     static constexpr double POINTER_REACH_SQ = 22500;
     static constexpr double DROP_IN_Y = -100;
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<world::MonsterController> _monsterController;
     std::unique_ptr<qorkit::physics::QORCollisionDetection> _collisions;
@@ -51,8 +51,8 @@ public:
     VillagerChase();
     ~VillagerChase() override;
     using GPCFiguresWorld::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     void ready() override;
     void update(double dt) override;
 

@@ -3,7 +3,7 @@
 #include "kqcore/Audio.h"
 #include "kqcore/Narr.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/phonics/BaseView.h"
@@ -57,9 +57,9 @@ constexpr double kTwoPi = 6.28318530718;
 
 }  // namespace
 
-const Ref<GameData>& BuildWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("build", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& BuildWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("build", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
@@ -82,8 +82,8 @@ void BuildWorld::setupAssetPaths() {
     _introNarrAssetPath = Narr::getPath("kqgames/assets/build/narr_build_usetheblocks.mp3");
 }
 
-void BuildWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                      const Ref<AdventureProperties>& properties) {
+void BuildWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                      const Ref<minigame::AdventureProperties>& properties) {
     AdventureWorldBase::init(save, goals, properties);
     set_backgroundColor(0);
     setViewportToFitScreen();

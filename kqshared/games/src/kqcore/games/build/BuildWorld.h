@@ -30,9 +30,9 @@ class BaseView;
 namespace kqcore::world {
 class CameraController;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::build {
 
@@ -57,7 +57,7 @@ public:
     static constexpr int BLOCK_COUNT = 10;
     static constexpr int CRATE_COUNT = 4;
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::geom::QORVector2D _worldInput;
     qorkit::Ref<world::CameraController> _cameraController;
@@ -96,8 +96,8 @@ public:
     BuildWorld();
     ~BuildWorld() override;
     using AdventureWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     virtual void setupAssetPaths();
 
     void ready() override;

@@ -1,7 +1,7 @@
 #include "kqcore/games/build/SubmarineWorld.h"
 
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 namespace kqcore::games::build {
@@ -16,9 +16,9 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<SubmarineWorld>(SubmarineWor
 
 }  // namespace
 
-const qorkit::Ref<GameData>& SubmarineWorld::DATA() {
-    static const qorkit::Ref<GameData> data =
-        qorkit::make<GameData>("submarine", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const qorkit::Ref<minigame::GameData>& SubmarineWorld::DATA() {
+    static const qorkit::Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("submarine", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 

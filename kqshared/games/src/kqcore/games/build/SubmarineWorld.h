@@ -11,7 +11,7 @@ public:
     static constexpr const char* kClassName = "kqcore.games.build.SubmarineWorld";
     static constexpr const char* ICON = "kqgames/assets/submarine/icon.png";
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     void setupAssetPaths() override;
 };

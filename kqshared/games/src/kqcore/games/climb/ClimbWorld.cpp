@@ -5,7 +5,7 @@
 #include "kqcore/Log.h"
 #include "kqcore/Narr.h"
 #include "kqcore/Utilities.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterData.h"
@@ -69,17 +69,17 @@ void play(const QORObject& o, const char* animation) {
 
 }  // namespace
 
-const Ref<GameData>& ClimbWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("climb", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& ClimbWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("climb", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
 ClimbWorld::ClimbWorld() = default;
 ClimbWorld::~ClimbWorld() = default;
 
-void ClimbWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                      const Ref<AdventureProperties>& properties) {
+void ClimbWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                      const Ref<minigame::AdventureProperties>& properties) {
     BlendSegmentAdventureBase::init(save, goals, properties);
     setViewportToFitScreen();
     for (const char* path : {BUILDING_SPACING, BUILDING_FLOOR2, BUILDING_FLOOR3, BUILDING_ROOF})

@@ -10,9 +10,9 @@
 
 #include <optional>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::monster {
 class Monster;
 }
@@ -49,7 +49,7 @@ public:
     static constexpr double MONSTER_Y = 580;
     static constexpr double CAMERA_CHASE = 0.06;  // of the remaining distance per 1/60 s
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<world::CameraController> _cameraController;
     qorkit::geom::QORVector2D _pointerPos;
@@ -72,8 +72,8 @@ public:
     ClimbWorld();
     ~ClimbWorld() override;
     using BlendSegmentAdventureBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
 
     void ready() override;
     void update(double dt) override;

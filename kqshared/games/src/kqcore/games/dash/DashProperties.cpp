@@ -6,7 +6,7 @@ namespace kqcore::games::dash {
 
 namespace {
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<DashProperties>(DashProperties::kClassName,
-                                                                    AdventureProperties::kClassName)
+                                                                    minigame::AdventureProperties::kClassName)
                           .dynamicFactory());
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "kqcore/games/dash/DashWorld.h"
 
 #include "kqcore/Audio.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/dash/DashProperties.h"
 #include "kqcore/games/dash/Pad.h"
 #include "kqcore/games/utils/MingameUtils.h"
@@ -55,8 +55,8 @@ MingameUtils::Objects asObjects(const std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-const Ref<GameData>& DashWorld::DATA() {
-    static const Ref<GameData> data = qorkit::make<GameData>("dash", kClassName, std::optional<std::string>(DashProperties::kClassName),
+const Ref<minigame::GameData>& DashWorld::DATA() {
+    static const Ref<minigame::GameData> data = qorkit::make<minigame::GameData>("dash", kClassName, std::optional<std::string>(DashProperties::kClassName),
                                                              std::optional<std::string>(ICON));
     return data;
 }
@@ -64,13 +64,13 @@ const Ref<GameData>& DashWorld::DATA() {
 DashWorld::DashWorld() = default;
 DashWorld::~DashWorld() = default;
 
-void DashWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                     const Ref<AdventureProperties>& properties) {
+void DashWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                     const Ref<minigame::AdventureProperties>& properties) {
     init(save, goals, properties, theme);
 }
 
-void DashWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                     const Ref<AdventureProperties>& properties, const std::string& themeName) {
+void DashWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                     const Ref<minigame::AdventureProperties>& properties, const std::string& themeName) {
     quackSFX = QORAssets::getSound(std::string(QUACK));
     AdventureWorldBase::init(save, goals, properties);
     theme = themeName;

@@ -29,9 +29,9 @@ class MonsterController;
 class WorldObject;
 class WorldObjectData;
 }  // namespace kqcore::world
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::dash {
 
@@ -85,7 +85,7 @@ public:
     static constexpr int STATE_DONE = 17;
 
     // The plain game's record, with its property class; the chapters register the themes' records.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     std::string theme = "lava";
     double _themePadDelay = 0.1;  // seconds between the theme effects of successive pads
@@ -124,10 +124,10 @@ public:
     DashWorld();
     ~DashWorld() override;
     using AdventureWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
-    virtual void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-                      const qorkit::Ref<AdventureProperties>& properties, const std::string& themeName);
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
+    virtual void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+                      const qorkit::Ref<minigame::AdventureProperties>& properties, const std::string& themeName);
 
     // The theme's hooks.
     virtual qorkit::Ref<qorkit::QORObject> createBackground();

@@ -1,6 +1,6 @@
 #include "kqcore/games/dash/DashWorldFlower.h"
 
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/dash/DashProperties.h"
 #include "kqcore/games/dash/Pad.h"
 #include "kqcore/phonics/GPCData.h"
@@ -22,14 +22,14 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<DashWorldFlower>(DashWorldFl
                           }));
 }  // namespace
 
-const Ref<GameData>& DashWorldFlower::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("dash", kClassName, std::nullopt, std::optional<std::string>(ICON_FLOWER));
+const Ref<minigame::GameData>& DashWorldFlower::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("dash", kClassName, std::nullopt, std::optional<std::string>(ICON_FLOWER));
     return data;
 }
 
-void DashWorldFlower::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                           const Ref<AdventureProperties>& properties) {
+void DashWorldFlower::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                           const Ref<minigame::AdventureProperties>& properties) {
     DashWorld::init(save, goals, properties, "flower");
     _themePadDelay = PAD_DELAY;
     // Only a record that was passed sets the colour, even to black.

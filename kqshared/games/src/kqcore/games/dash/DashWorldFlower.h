@@ -14,11 +14,11 @@ public:
     static constexpr int DEFAULT_BACKGROUND_COLOR = 0x79DDDE;
     static constexpr double PAD_DELAY = 0.11;
     static constexpr double SLIDE = 400;
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     using DashWorld::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
 
     qorkit::Ref<qorkit::QORObject> createBackground() override;
     std::vector<std::string> getbgDetailfiles() override;

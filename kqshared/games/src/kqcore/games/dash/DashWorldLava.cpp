@@ -1,6 +1,6 @@
 #include "kqcore/games/dash/DashWorldLava.h"
 
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/dash/DashProperties.h"
 #include "kqcore/games/dash/Pad.h"
 #include "kqcore/phonics/GPCData.h"
@@ -21,14 +21,14 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<DashWorldLava>(DashWorldLava
                           }));
 }  // namespace
 
-const Ref<GameData>& DashWorldLava::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("dashlava", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& DashWorldLava::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("dashlava", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
-void DashWorldLava::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                         const Ref<AdventureProperties>& properties) {
+void DashWorldLava::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                         const Ref<minigame::AdventureProperties>& properties) {
     DashWorld::init(save, goals, properties, "lava");
     _themePadDelay = 0;
     // Only a record that was passed sets the colour, even to black.

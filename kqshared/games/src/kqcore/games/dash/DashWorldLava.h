@@ -10,11 +10,11 @@ class DashWorldLava : public DashWorld {
 public:
     static constexpr const char* kClassName = "kqcore.games.dash.DashWorldLava";
     static constexpr int DEFAULT_BACKGROUND_COLOR = 0xF9B515;
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     using DashWorld::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
 
     qorkit::Ref<qorkit::QORObject> createBackground() override;
     std::vector<std::string> getbgDetailfiles() override;

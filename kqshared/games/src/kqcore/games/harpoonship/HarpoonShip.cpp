@@ -3,7 +3,7 @@
 #include "kqcore/Audio.h"
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/harpoonship/GPCObject.h"
 #include "kqcore/games/utils/MingameUtils.h"
 #include "kqcore/games/utils/StepScale.h"
@@ -78,17 +78,17 @@ const Prop kProps[] = {
 
 }  // namespace
 
-const Ref<GameData>& HarpoonShip::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("harpoon", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& HarpoonShip::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("harpoon", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
 HarpoonShip::HarpoonShip() = default;
 HarpoonShip::~HarpoonShip() = default;
 
-void HarpoonShip::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                       const Ref<AdventureProperties>& properties) {
+void HarpoonShip::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                       const Ref<minigame::AdventureProperties>& properties) {
     spaceTapSFX = QORAssets::getSound(std::string(SPACE_TAP));
     beamSFX = QORAssets::getSound(std::string(BEAM));
     whimperSFX = QORAssets::getSound(std::string(WHIMPER));

@@ -18,9 +18,9 @@ namespace kqcore::phonics {
 class BubbleView;
 class WordBreaker;
 }  // namespace kqcore::phonics
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::harpoonship {
 
@@ -45,7 +45,7 @@ public:
     static constexpr int BEAM_DOTS = 8;
     static constexpr double GUN_TIP_Y = 110;
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<nme::media::Sound> spaceTapSFX;
     qorkit::Ref<nme::media::Sound> beamSFX;
@@ -60,8 +60,8 @@ public:
     HarpoonShip();
     ~HarpoonShip() override;
     using GPCFiguresWorld::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     void ready() override;
     void update(double dt) override;
 

@@ -1,7 +1,7 @@
 #include "kqcore/games/herd/DuckWorld.h"
 
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "nme/media/Sound.h"
 #include "qorkit/display/QORVisual.h"
@@ -26,9 +26,9 @@ const std::vector<double> kPondOutline{-120, -15, -81, -43, -31, -55, 46,  -51, 
                                        30,   23,  39,  -20, 56,  -89, 50,  -108, 35,  -104, 20, -120, -15};
 }  // namespace
 
-const Ref<GameData>& DuckWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("duck", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& DuckWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("duck", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 

@@ -3,9 +3,9 @@
 
 #include "kqcore/games/herd/HerdWorldBase.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::herd {
 
@@ -24,7 +24,7 @@ public:
     static constexpr double DUCK_SCALE = 0.55;
     static constexpr int LABEL_COLOR = 0xFFFFFF;  // on the water
 
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     void build() override;
     qorkit::Ref<HerdAnimal> createAnimal() override;

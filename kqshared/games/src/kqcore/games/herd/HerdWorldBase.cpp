@@ -4,7 +4,7 @@
 #include "kqcore/Content.h"
 #include "kqcore/Log.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/monster/MonsterData.h"
@@ -56,8 +56,8 @@ double goalSize(const QORObject& goal, bool width) {
 HerdWorldBase::HerdWorldBase() = default;
 HerdWorldBase::~HerdWorldBase() = default;
 
-void HerdWorldBase::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                         const Ref<AdventureProperties>& properties) {
+void HerdWorldBase::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                         const Ref<minigame::AdventureProperties>& properties) {
     AdventureWorldBase::init(save, goals, properties);
     _collisions = std::make_unique<qorkit::physics::QORCollisionDetection>();
     _collisions->padding = 0;

@@ -76,8 +76,8 @@ public:
     HerdWorldBase();
     ~HerdWorldBase() override;
     using AdventureWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     void dispose() override;
 
     // Sets the assets (in the concrete worlds), then makes the field, the monster and the herd.

@@ -1,7 +1,7 @@
 #include "kqcore/games/herd/SheepWorld.h"
 
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/herd/HerdAnimal.h"
 #include "nme/media/Sound.h"
 #include "qorkit/QORObject.h"
@@ -25,9 +25,9 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<SheepWorld>(SheepWorld::kCla
 constexpr double kFenceInset = 50;
 }  // namespace
 
-const Ref<GameData>& SheepWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("sheep", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& SheepWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("sheep", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 

@@ -3,9 +3,9 @@
 
 #include "kqcore/games/herd/HerdWorldBase.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::herd {
 
@@ -24,7 +24,7 @@ public:
     static constexpr const char* NARR_GOAL_TYPE = "kqgames/assets/sheep/narr_Pen.mp3";
     static constexpr int LABEL_COLOR = 0x3B2A1A;  // on the pen's light grass
 
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     void build() override;
     qorkit::Ref<HerdAnimal> createAnimal() override;

@@ -5,7 +5,7 @@
 namespace kqcore::games::race {
 
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<RaceProperties>(RaceProperties::kClassName,
-                                                                    AdventureProperties::kClassName)
+                                                                    minigame::AdventureProperties::kClassName)
                           .dynamicFactory());
 
 }  // namespace kqcore::games::race

@@ -5,8 +5,8 @@
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
 #include "kqcore/Narr.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/race/Pad.h"
 #include "kqcore/games/race/RaceProperties.h"
 #include "kqcore/games/utils/MingameUtils.h"
@@ -55,8 +55,8 @@ double random() { return qorkit::Random::current().next(); }
 
 }  // namespace
 
-const Ref<GameData>& RaceWorld::DATA() {
-    static const Ref<GameData> data = qorkit::make<GameData>("race", kClassName, std::optional<std::string>(
+const Ref<minigame::GameData>& RaceWorld::DATA() {
+    static const Ref<minigame::GameData> data = qorkit::make<minigame::GameData>("race", kClassName, std::optional<std::string>(
                                                                                     RaceProperties::kClassName),
                                                              std::optional<std::string>(ICON));
     return data;
@@ -65,8 +65,8 @@ const Ref<GameData>& RaceWorld::DATA() {
 RaceWorld::RaceWorld() = default;
 RaceWorld::~RaceWorld() = default;
 
-void RaceWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                     const Ref<AdventureProperties>& properties) {
+void RaceWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                     const Ref<minigame::AdventureProperties>& properties) {
     quackSFX = QORAssets::getSound(std::string(QUACK));
     AdventureWorldBase::init(save, goals, properties);
     playMusic(MUSIC);

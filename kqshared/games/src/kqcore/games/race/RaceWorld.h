@@ -26,9 +26,9 @@ class CameraController;
 class MonsterController;
 class WorldObject;
 }  // namespace kqcore::world
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::race {
 
@@ -70,7 +70,7 @@ public:
     static constexpr int PAD_COLLECTABLE = 0;
     static constexpr int PAD_LOCKED = 1;
 
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<qorkit::assets::QORAssetLibrary> _gfxLibrary;
     std::vector<qorkit::Ref<Pad>> _pads;
@@ -105,8 +105,8 @@ public:
     RaceWorld();
     ~RaceWorld() override;
     using AdventureWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     void dispose() override;
 
     void update(double dt) override;

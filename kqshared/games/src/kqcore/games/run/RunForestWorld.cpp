@@ -1,7 +1,7 @@
 #include "kqcore/games/run/RunForestWorld.h"
 
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/run/Flower.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ClassRegistry.h"
@@ -22,14 +22,14 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<RunForestWorld>(RunForestWor
 
 }  // namespace
 
-const Ref<GameData>& RunForestWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("run", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& RunForestWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("run", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
-void RunForestWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                          const Ref<AdventureProperties>& properties) {
+void RunForestWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                          const Ref<minigame::AdventureProperties>& properties) {
     RunWorldBase::init(save, goals, properties);
     _flowerClosed = QORAssets::getGraphic(std::string(FLOWER_CLOSED_PATH));
     _flowerOpen = QORAssets::getGraphic(std::string(FLOWER_OPEN_PATH));

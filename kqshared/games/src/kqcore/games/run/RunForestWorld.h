@@ -4,9 +4,9 @@
 
 #include "kqcore/games/run/RunWorldBase.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::run {
 
@@ -28,15 +28,15 @@ public:
     static constexpr const char* INTRO_AUDIO_PATH = "kqgames/assets/run/narr_CollectTheFlowers.mp3";
     static constexpr const char* MISTAKE_AUDIO_PATH = "kqgames/assets/run/narr_OhNoYouveGoneTheWrong.mp3";
     static constexpr int32_t BACKGROUND_COLOUR = 13225123;
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<qorkit::RefCounted> _flowerClosed;
     qorkit::Ref<qorkit::RefCounted> _flowerOpen;
     qorkit::Ref<qorkit::RefCounted> _flowerStalk;
 
     using RunWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     qorkit::Ref<Instructor> createInstructor() override;
 };
 

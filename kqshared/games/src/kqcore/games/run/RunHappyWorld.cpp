@@ -2,7 +2,7 @@
 
 #include "kqcore/Audio.h"
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/run/Balloon.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/assets/QORAssets.h"
@@ -28,14 +28,14 @@ constexpr double BOARD_ANCHOR_X = 110, ROCKET_ANCHOR_X = 153, BOARD_ANCHOR_Y = 5
 
 }  // namespace
 
-const Ref<GameData>& RunHappyWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("happyrun", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& RunHappyWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("happyrun", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
-void RunHappyWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                         const Ref<AdventureProperties>& properties) {
+void RunHappyWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                         const Ref<minigame::AdventureProperties>& properties) {
     RunWorldBase::init(save, goals, properties);
     auto backdrop = qorkit::make<QORObject>(QORAssets::getGraphic(std::string(BACKGROUND_PATH)));
     backdrop->set_scrollRatio(0);

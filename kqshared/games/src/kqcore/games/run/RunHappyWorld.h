@@ -5,9 +5,9 @@
 
 #include "kqcore/games/run/RunWorldBase.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::run {
 
@@ -34,7 +34,7 @@ public:
     static constexpr const char* ROCKET_PATH = "kqgames/assets/happyrun/board.png";
     static constexpr const char* TRACK_GRAPHIC_PATH = "kqgames/assets/happyrun/platform1.png";
     static constexpr const char* MISTAKE_AUDIO_PATH = "kqgames/assets/run/narr_OhNoYouveGoneTheWrong.mp3";
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<qorkit::RefCounted> _balloon;
     qorkit::Ref<qorkit::RefCounted> _balloonString;
@@ -43,8 +43,8 @@ public:
     qorkit::Ref<qorkit::RefCounted> _boardRocketImage;
 
     using RunWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     void update(double dt) override;
     void ready() override;
     void enableMonsterControls() override;

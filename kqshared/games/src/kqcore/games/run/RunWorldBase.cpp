@@ -56,8 +56,8 @@ double random() { return qorkit::Random::current().next(); }
 RunWorldBase::RunWorldBase() = default;
 RunWorldBase::~RunWorldBase() = default;
 
-void RunWorldBase::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                        const Ref<AdventureProperties>& properties) {
+void RunWorldBase::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                        const Ref<minigame::AdventureProperties>& properties) {
     _trackContact = qorkit::make<QORVector2D>();
     _loopPoint = qorkit::make<QORVector2D>();
     AdventureWorldBase::init(save, goals, properties);

@@ -107,8 +107,8 @@ public:
     bool _canJump = true;
 
     using AdventureWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     void build(int32_t backgroundColour, const qorkit::Ref<qorkit::RefCounted>& trackAsset,
                const qorkit::Ref<qorkit::RefCounted>& postAsset, const qorkit::Ref<qorkit::RefCounted>& arrowAsset,
                const std::string& narrIntroPath, const std::string& narrWrongWayPath);

@@ -4,7 +4,7 @@
 #include "kqcore/Effects.h"
 #include "kqcore/Game.h"
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/utils/StepScale.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterVisual.h"
@@ -49,17 +49,17 @@ double random() { return qorkit::Random::current().next(); }
 
 }  // namespace
 
-const Ref<GameData>& SpaceWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("space", kClassName, std::nullopt, std::optional<std::string>(ICON));
+const Ref<minigame::GameData>& SpaceWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("space", kClassName, std::nullopt, std::optional<std::string>(ICON));
     return data;
 }
 
 SpaceWorld::SpaceWorld() = default;
 SpaceWorld::~SpaceWorld() = default;
 
-void SpaceWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                      const Ref<AdventureProperties>& properties) {
+void SpaceWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                      const Ref<minigame::AdventureProperties>& properties) {
     BlendSegmentAdventureBase::init(save, goals, properties);
     setViewportToFitScreen(600);
     const double w = camera->viewportWidth, h = camera->viewportHeight;

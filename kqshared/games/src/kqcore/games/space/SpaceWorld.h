@@ -10,9 +10,9 @@ namespace qorkit::support {
 template <class T>
 class QORRingPool;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::space {
 
@@ -42,7 +42,7 @@ public:
     static constexpr double STAR_PICKUP_SPEED = -1000;
     static constexpr double STAR_PICKUP_SPACING = 200;
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     std::vector<qorkit::Ref<qorkit::QORObject>> _planets;
     qorkit::Ref<qorkit::QORObject> _shuttle;
@@ -61,8 +61,8 @@ public:
     SpaceWorld();
     ~SpaceWorld() override;
     using BlendSegmentAdventureBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
 
     void ready() override;
     void update(double dt) override;

@@ -2,11 +2,11 @@
 // intro is the long one.
 #pragma once
 
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureProperties.h"
 
 namespace kqcore::games::superjump {
 
-class SuperJumpProperties : public AdventureProperties {
+class SuperJumpProperties : public minigame::AdventureProperties {
 public:
     static constexpr const char* kClassName = "kqcore.games.superjump.SuperJumpProperties";
 

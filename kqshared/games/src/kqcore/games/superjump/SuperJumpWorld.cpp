@@ -2,8 +2,8 @@
 
 #include "kqcore/Log.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureLearningGoals.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/AdventureLearningGoals.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/superjump/SuperJumpGame.h"
 #include "kqcore/games/superjump/SuperJumpProperties.h"
 #include "kqcore/monster/MonsterData.h"
@@ -29,15 +29,15 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<SuperJumpWorld>(SuperJumpWor
 
 }  // namespace
 
-const Ref<GameData>& SuperJumpWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("superjump", kClassName, std::optional<std::string>(SuperJumpProperties::kClassName),
+const Ref<minigame::GameData>& SuperJumpWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("superjump", kClassName, std::optional<std::string>(SuperJumpProperties::kClassName),
                                std::optional<std::string>(ICON));
     return data;
 }
 
-void SuperJumpWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                          const Ref<AdventureProperties>& properties) {
+void SuperJumpWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                          const Ref<minigame::AdventureProperties>& properties) {
     AdventureWorldBase::init(save, goals, properties);
     setViewportToFitScreen();
     const Ref<SuperJumpProperties> settings = qorkit::cast<SuperJumpProperties>(properties);

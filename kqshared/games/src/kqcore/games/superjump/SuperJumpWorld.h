@@ -4,9 +4,9 @@
 
 #include "kqcore/games/AdventureWorldBase.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::superjump {
 
@@ -19,13 +19,13 @@ public:
     static constexpr const char* MUSIC = "kqgames/assets/superjump/audio/superjump.mp3";
     static constexpr int DEFAULT_BACKGROUND = 0x00BE85;
     // The game's registry record, made once.
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<SuperJumpGame> _game;
 
     using AdventureWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
     void ready() override;
     void dispose() override;
     void attemptedGPC(const qorkit::Ref<phonics::GPCData>& gpc, bool correct);

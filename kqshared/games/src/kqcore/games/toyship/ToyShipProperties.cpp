@@ -5,7 +5,7 @@
 namespace kqcore::games::toyship {
 
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<ToyShipProperties>(ToyShipProperties::kClassName,
-                                                                       AdventureProperties::kClassName)
+                                                                       minigame::AdventureProperties::kClassName)
                           .dynamicFactory());
 
 }  // namespace kqcore::games::toyship

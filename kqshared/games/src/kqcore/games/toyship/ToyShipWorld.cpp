@@ -4,7 +4,7 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Narr.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/games/toyship/Pad.h"
 #include "kqcore/games/toyship/ToyShipProperties.h"
 #include "kqcore/games/utils/MingameUtils.h"
@@ -84,9 +84,9 @@ const std::vector<std::string>& ToyShipWorld::METEOR_TYPES() {
     return types;
 }
 
-const Ref<GameData>& ToyShipWorld::DATA() {
-    static const Ref<GameData> data =
-        qorkit::make<GameData>("toyship", kClassName, std::optional<std::string>(ToyShipProperties::kClassName),
+const Ref<minigame::GameData>& ToyShipWorld::DATA() {
+    static const Ref<minigame::GameData> data =
+        qorkit::make<minigame::GameData>("toyship", kClassName, std::optional<std::string>(ToyShipProperties::kClassName),
                                std::optional<std::string>(ICON));
     return data;
 }
@@ -94,8 +94,8 @@ const Ref<GameData>& ToyShipWorld::DATA() {
 ToyShipWorld::ToyShipWorld() = default;
 ToyShipWorld::~ToyShipWorld() = default;
 
-void ToyShipWorld::init(const Ref<session::Save>& save, const Ref<AdventureLearningGoals>& goals,
-                        const Ref<AdventureProperties>& properties) {
+void ToyShipWorld::init(const Ref<session::Save>& save, const Ref<minigame::AdventureLearningGoals>& goals,
+                        const Ref<minigame::AdventureProperties>& properties) {
     blastSFX = QORAssets::getSound(std::string(BLAST));
     explosionSFX = QORAssets::getSound(std::string(EXPLOSION));
     crashSFX = QORAssets::getSound(std::string(CRASH));

@@ -32,9 +32,9 @@ class Timer;
 namespace kqcore::world {
 class CameraController;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 
 namespace kqcore::games::toyship {
 
@@ -72,7 +72,7 @@ public:
     static constexpr int SHIP_READY = 0;
     static constexpr int SHIP_RELOADING = 1;
 
-    static const qorkit::Ref<GameData>& DATA();
+    static const qorkit::Ref<minigame::GameData>& DATA();
 
     qorkit::Ref<qorkit::assets::QORAssetLibrary> _gfxLibrary;
     std::vector<qorkit::Ref<Pad>> _pads;
@@ -120,8 +120,8 @@ public:
     ToyShipWorld();
     ~ToyShipWorld() override;
     using AdventureWorldBase::init;
-    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<AdventureLearningGoals>& goals,
-              const qorkit::Ref<AdventureProperties>& properties) override;
+    void init(const qorkit::Ref<session::Save>& save, const qorkit::Ref<minigame::AdventureLearningGoals>& goals,
+              const qorkit::Ref<minigame::AdventureProperties>& properties) override;
 
     void update(double dt) override;
     qorkit::Ref<qorkit::QORScript> intro(bool withShip = false);

@@ -5,8 +5,8 @@
 #include "kq3/world/galaxy/Starfield.h"
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/session/Save.h"
@@ -83,7 +83,7 @@ void VuvevidovWorld::init(const Ref<session::Save>& save, const Ref<VuvevidovSet
 
 void VuvevidovWorld::setSettings(const VuvevidovSettings& settings) {
     // Missing lists read as empty ones: the game planets then only have nothing to offer.
-    _games = settings.games.value_or(std::vector<Ref<games::GameData>>());
+    _games = settings.games.value_or(std::vector<Ref<minigame::GameData>>());
     _gpcs = settings.gpcs.value_or(std::vector<Ref<phonics::GPCData>>());
     _duration = settings.get_timeLimit();
     _offerPlayMore = settings.offerPlayMore;

@@ -6,8 +6,8 @@
 #include "kqcore/Audio.h"
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
-#include "kqcore/games/GameData.h"
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameData.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/vuvevidov/VuvevidovWorld.h"
@@ -57,7 +57,7 @@ VuvevidovWorld::Objects VuvevidovWorld::generateCircleOfGamePlanets(int count, b
     qorkit::helpers::QORArrayUtils::randomise(_games);
     const int n = static_cast<int>(_games.size());
     for (int i = 0; i < count; ++i) {
-        const Ref<games::GameData>& game = _games[static_cast<std::size_t>(i % n)];
+        const Ref<minigame::GameData>& game = _games[static_cast<std::size_t>(i % n)];
         auto planet = qorkit::make<QORObject>(qorkit::assets::QORAssets::getGraphic(game->get_planetPath(), "level_cache"));
         if (!planet->visual) planet->addVisual(nullptr);
         planet->setScale(0.6, 0.6);
@@ -164,14 +164,14 @@ void VuvevidovWorld::updateGPCPlanets(double dt) {
 
 void VuvevidovWorld::gpcPlanetLanded() {
     if (!_currentTarget || _currentTarget->index >= static_cast<int>(_games.size())) return;
-    auto properties = qorkit::make<games::GameInstanceProperties>();
+    auto properties = qorkit::make<minigame::GameInstanceProperties>();
     properties->game = _games[static_cast<std::size_t>(_currentTarget->index)];
     properties->targetGPCs = _gpcs;
     fadeOut([this, properties] { _pendingMinigame = properties; });
 }
 
 void VuvevidovWorld::startPendingMinigame() {
-    Ref<games::GameInstanceProperties> properties = std::move(_pendingMinigame);
+    Ref<minigame::GameInstanceProperties> properties = std::move(_pendingMinigame);
     _pendingMinigame.reset();
     Game* game = _kqGame;
     if (!game) return;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 
 class GameData : public data::BaseData {
 public:
@@ -30,4 +30,4 @@ public:
     std::optional<std::string> planetPath;
 };
 
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame

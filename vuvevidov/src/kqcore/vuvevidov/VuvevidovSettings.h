@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::phonics {
 class GPCData;
 }
@@ -20,7 +20,7 @@ namespace kqcore::vuvevidov {
 class VuvevidovSettings : public qorkit::RefCounted {
 public:
     using GPCList = std::vector<qorkit::Ref<phonics::GPCData>>;
-    using GameList = std::vector<qorkit::Ref<games::GameData>>;
+    using GameList = std::vector<qorkit::Ref<minigame::GameData>>;
     static constexpr const char* kClassName = "kqcore.vuvevidov.VuvevidovSettings";
 
     std::optional<GPCList> gpcs;

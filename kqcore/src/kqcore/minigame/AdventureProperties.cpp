@@ -1,11 +1,11 @@
-#include "kqcore/games/AdventureProperties.h"
+#include "kqcore/minigame/AdventureProperties.h"
 
 #include "qorkit/runtime/ClassRegistry.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<AdventureProperties>(AdventureProperties::kClassName,
                                                                          data::BaseData::kClassName)
                           .dynamicFactory());
 
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame

@@ -17,7 +17,7 @@ class GPCData;
 class WordData;
 }  // namespace kqcore::phonics
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 
 class AdventureProperties;
 class GameData;
@@ -45,4 +45,4 @@ public:
     std::optional<std::vector<qorkit::Ref<phonics::GPCData>>> targetGPCs;
 };
 
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame

@@ -1,6 +1,6 @@
 #include "kqcore/vuvevidov/VuvevidovSettings.h"
 
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/phonics/GPCData.h"
 #include "qorkit/runtime/ClassRegistry.h"
 

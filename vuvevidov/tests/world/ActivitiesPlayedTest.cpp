@@ -3,7 +3,7 @@
 #include "ActivityFixture.h"
 #include "kq3/world/galaxy/SpaceStar.h"
 #include "kqcore/games/AdventureWorldBase.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/support/QORRingPool.h"
@@ -260,7 +260,7 @@ TEST_F(ActivitiesTest, LudicrousSpeedRidesFiveSecondsAndBringsTheStarsBack) {
 
 TEST_F(ActivitiesTest, AGamePlanetLeadsIntoARealMinigameAndBackIntoTheSameWorld) {
     auto settings = settingsWith({"s", "a"});
-    auto race = qorkit::ClassRegistry::instance().callStatic("kqcore.games.race.RaceWorld", "DATA").asRef<kqcore::games::GameData>();
+    auto race = qorkit::ClassRegistry::instance().callStatic("kqcore.games.race.RaceWorld", "DATA").asRef<kqcore::minigame::GameData>();
     ASSERT_TRUE(race);
     settings->games->push_back(race);
     W& w = start(settings);

@@ -13,7 +13,7 @@ class GPCData;
 class WordData;
 }  // namespace kqcore::phonics
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 
 class AdventureLearningGoals : public qorkit::RefCounted {
 public:
@@ -28,4 +28,4 @@ public:
     bool canExit = false;
 };
 
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame

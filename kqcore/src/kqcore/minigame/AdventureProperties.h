@@ -4,11 +4,11 @@
 
 #include "kqcore/data/BaseData.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 
 class AdventureProperties : public data::BaseData {
 public:
     static constexpr const char* kClassName = "kqcore.games.AdventureProperties";
 };
 
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame

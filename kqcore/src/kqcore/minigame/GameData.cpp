@@ -1,8 +1,8 @@
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 
 #include "qorkit/runtime/ClassRegistry.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<GameData>("kqcore.games.GameData", data::BaseData::kClassName));
 
@@ -23,4 +23,4 @@ const std::optional<std::string>& GameData::get_planetPath() {
     return planetPath;
 }
 
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame

@@ -1,6 +1,6 @@
 #include "ActivityFixture.h"
 #include "kq3/world/galaxy/SpaceStar.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/GameData.h"
 #include "qorkit/support/QORRingPool.h"
 
 #include <algorithm>

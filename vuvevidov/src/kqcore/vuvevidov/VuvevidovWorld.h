@@ -17,10 +17,10 @@
 namespace nme::media {
 class Sound;
 }
-namespace kqcore::games {
+namespace kqcore::minigame {
 class GameData;
 class GameInstanceProperties;
-}
+}  // namespace kqcore::minigame
 namespace kqcore::phonics {
 class GPCData;
 }
@@ -96,7 +96,7 @@ public:
     qorkit::Ref<nme::media::Sound> _gameObjectSound;
     qorkit::Ref<qorkit::RefCounted> _currentCompleteableGameHolder;
     IVuvevidovCompletable* _currentCompleteableGame = nullptr;
-    std::vector<qorkit::Ref<games::GameData>> _games;
+    std::vector<qorkit::Ref<minigame::GameData>> _games;
     int _currentVuvevidovGame = BETWEEN;
     qorkit::Ref<qorkit::QORObject> _currentTarget;
     double _duration = 0;
@@ -106,7 +106,7 @@ public:
     std::vector<qorkit::Ref<Star>> _starsToCollect;
     bool _hasStarsToCollect = false;
     bool _ending = false;
-    qorkit::Ref<games::GameInstanceProperties> _pendingMinigame;
+    qorkit::Ref<minigame::GameInstanceProperties> _pendingMinigame;
 
     VuvevidovWorld();
     ~VuvevidovWorld() override;

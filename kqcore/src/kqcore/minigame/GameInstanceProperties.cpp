@@ -1,16 +1,16 @@
-#include "kqcore/games/GameInstanceProperties.h"
+#include "kqcore/minigame/GameInstanceProperties.h"
 
 #include "kqcore/Game.h"
 #include "kqcore/Phonics.h"
-#include "kqcore/games/AdventureProperties.h"
-#include "kqcore/games/GameData.h"
+#include "kqcore/minigame/AdventureProperties.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "qorkit/geom/QORVector2D.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/support/QORDynamicData.h"
 
-namespace kqcore::games {
+namespace kqcore::minigame {
 
 using qorkit::Dynamic;
 using qorkit::Ref;
@@ -59,4 +59,4 @@ Ref<GameInstanceProperties> GameInstanceProperties::fromString(const std::string
     return instance->game ? instance : Ref<GameInstanceProperties>();
 }
 
-}  // namespace kqcore::games
+}  // namespace kqcore::minigame
