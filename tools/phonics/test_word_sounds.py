@@ -14,7 +14,7 @@ import make_phonics  # noqa: E402  (puts tools/bundle on the path)
 from build_bundle import VOICE  # noqa: E402
 
 # A GPC's phoneme (gpcs.tsv) as espeak-ng writes it: each entry one way, its symbols split by spaces.
-# "a" (and "ar") may be the long a of "bath" and "mask" (aa): the south of England says it so, the
+# "a" may be the long a of "bath" and "mask" (aa): the south of England says it so, the
 # north as in "ant", and phonics teaching takes either.
 SOUNDS = {
     "s": ["s"], "a": ["a", "aa"], "t": ["t"], "p": ["p"], "i": ["I"], "n": ["n"], "m": ["m"], "d": ["d"],
@@ -22,11 +22,12 @@ SOUNDS = {
     "f": ["f"], "l": ["l"], "j": ["dZ"], "kw": ["k w"], "v": ["v"], "w": ["w"], "ks": ["k s"], "y": ["j"],
     "z": ["z"], "ch": ["tS"], "sh": ["S"], "th": ["T"], "dh": ["D"], "ng": ["N"], "nk": ["N k"],
     "ai": ["eI"], "ee": ["i:", "i"], "igh": ["aI"], "oa": ["oU"], "oo": ["u:"], "oo2": ["U"],
-    "ar": ["A@", "A:", "aa"], "or": ["O:", "O@", "o@"], "ur": ["3:"], "ow": ["aU"], "oi": ["OI"],
+    "ar": ["A@", "A:"], "or": ["O:", "O@", "o@"], "ur": ["3:"], "ow": ["aU"], "oi": ["OI"],
     "ear": ["i@3", "i@"], "air": ["e@"], "ure": ["j U@"], "er": ["@", "3"], "yoo": ["j u:"],
     "ul": ["@ l"],
 }
-# An unstressed vowel may be reduced to one of these (the schwa of "cousin"'s second syllable).
+# An unstressed vowel may be reduced to one of these: the schwas and the short i of unstressed
+# syllables (the a of "manure", the e of "secure").
 REDUCED = {"@", "3", "I", "I2", "I#", "a#", "@2", "@5", "i"}
 VOWEL_SOUNDS = {"a", "e", "i", "o", "u", "ai", "ee", "igh", "oa", "oo", "oo2", "ar", "or", "ur", "ow",
                 "oi", "ear", "air", "ure", "er", "yoo"}
