@@ -128,6 +128,7 @@ class WordSoundsTest(unittest.TestCase):
             ("fairy", "f.air.y3", True),         # the linking r
             ("anchor", "a.n.ch2.or", True),      # n before k, er-like unstressed or
             ("secure", "s.e.c.ure", True),       # an unstressed e reduced
+            ("path", "p.a.th", True),            # the bath vowel
         ]
         heard = transcribe([c[0] for c in cases])
         for (word, split, honest), symbols in zip(cases, heard):
