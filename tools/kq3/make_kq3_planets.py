@@ -196,7 +196,7 @@ def planet_records():
 
 def plain_text(tokenised):
     """A word as the game names its record ("word_" + this): lower case, without the digits that tell
-    apart the GPCs sharing a spelling ("na2ture" is "nature")."""
+    apart the GPCs sharing a spelling ("na2vy" is "navy")."""
     return re.sub(r"[0-9]+", "", tokenised.lower())
 
 
