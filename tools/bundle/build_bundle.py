@@ -47,9 +47,9 @@ DEJAVU_DIR = "/usr/share/fonts/truetype/dejavu"
 FONT_CHARSET = "latin1+ĒēĪīŌōŪūŒœ£"
 VOICE = "en-gb"
 SPEECH_RATE = "140"  # words per minute: slower than the default for young listeners
-# A letter sound's silence before and after: about the pause espeak-ng leaves after a word.
+# A letter sound's silence before and after: short, as the games wait for a letter sound to end.
 LETTER_LEAD = "0.02"
-LETTER_TAIL = "0.4"
+LETTER_TAIL = "0.1"
 # Trims espeak-ng's pauses at either end (sox's silence effect works from the start only).
 TRIM_PAUSES = ["silence", "1", "0.001", "-60d", "reverse", "silence", "1", "0.001", "-60d", "reverse"]
 # Fade in and out so a sound cut from a longer one, or a stretched one, starts and stops without a click.
