@@ -16,8 +16,10 @@ data sources that tools/phonics/make_phonics.py writes its tables from). In each
   fonts.tsv               out.fnt <TAB> ttf file <TAB> pixel size       (AngelCode text font + page PNG)
   ttf.tsv                 out.ottf <TAB> ttf file                       (TrueType copied under a bundle name)
   narration.tsv           out.ogg <TAB> sentence spoken by espeak-ng
-  sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]]  (letter sounds, raised to full loudness:
-                          a lone consonant comes out of espeak-ng far quieter than speech)
+  sounds.tsv              out.ogg <TAB> espeak-ng phoneme input, e.g. [[s]] [<TAB> sox effects that shape it]
+                          (letter sounds: espeak-ng's pauses cut, shaped, raised to full loudness (a lone
+                          consonant comes out far quieter than speech), faded in and out against clicks,
+                          then framed in LETTER_LEAD and LETTER_TAIL seconds of silence)
   sfx.tsv                 out.ogg <TAB> sox synthesis arguments (after "sox -n -r 22050 -c 1 out.wav")
   music.tsv               the same for music loops (allowed to be longer than effects)
   libraries/*.json        clip libraries in the compact form that cliplib.py reads
@@ -45,6 +47,13 @@ DEJAVU_DIR = "/usr/share/fonts/truetype/dejavu"
 FONT_CHARSET = "latin1+ĒēĪīŌōŪūŒœ£"
 VOICE = "en-gb"
 SPEECH_RATE = "140"  # words per minute: slower than the default for young listeners
+# A letter sound's silence before and after: short, as the games wait for a letter sound to end.
+LETTER_LEAD = "0.02"
+LETTER_TAIL = "0.1"
+# Trims espeak-ng's pauses at either end (sox's silence effect works from the start only).
+TRIM_PAUSES = ["silence", "1", "0.001", "-60d", "reverse", "silence", "1", "0.001", "-60d", "reverse"]
+# Fade in and out so a sound cut from a longer one, or a stretched one, starts and stops without a click.
+DECLICK = ["fade", "0.005", "-0", "0.03"]
 
 
 TABLES = ("narration", "sounds", "sfx", "music", "fonts", "ttf")
@@ -161,14 +170,20 @@ def collect_area(src, fontgen):
                               lambda out, ttf=ttf, rel=rel, size=size: make_font(
                                   fontgen, ttf, size, os.path.join(out, rel))))
 
-    for table, mode in (("narration.tsv", "text"), ("sounds.tsv", "phonemes")):
-        for n, cols in read_table(os.path.join(src, table)):
-            rel = checked_bundle_path(os.path.join(src, table), n, cols[0])
-            words = cols[1]
-            normalise = mode == "phonemes"
-            recipes.append(Recipe([rel], [], f"speak {VOICE} {SPEECH_RATE} {rel} {words}" + (" normalised" if normalise else ""),
-                                  lambda out, rel=rel, words=words, normalise=normalise: speak(
-                                      words, os.path.join(out, rel), normalise)))
+    for n, cols in read_table(os.path.join(src, "narration.tsv")):
+        rel = checked_bundle_path(os.path.join(src, "narration.tsv"), n, cols[0])
+        words = cols[1]
+        recipes.append(Recipe([rel], [], f"speak {VOICE} {SPEECH_RATE} {rel} {words}",
+                              lambda out, rel=rel, words=words: speak(words, os.path.join(out, rel))))
+
+    for n, cols in read_table(os.path.join(src, "sounds.tsv")):
+        rel = checked_bundle_path(os.path.join(src, "sounds.tsv"), n, cols[0])
+        phonemes = cols[1]
+        effects = cols[2].split() if len(cols) > 2 else []
+        key = " ".join(["letter", VOICE, SPEECH_RATE, rel, phonemes] + TRIM_PAUSES + effects + DECLICK
+                       + [LETTER_LEAD, LETTER_TAIL])
+        recipes.append(Recipe([rel], [], key, lambda out, rel=rel, phonemes=phonemes, effects=effects: speak_letter(
+            phonemes, effects, os.path.join(out, rel))))
 
     for table in ("sfx.tsv", "music.tsv"):
         for n, cols in read_table(os.path.join(src, table)):
@@ -219,15 +234,21 @@ def rasterise(svg, size_file, dst):
     run(cmd + [svg])
 
 
-def speak(words, dst, normalise=False):
+def speak(words, dst):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "speech.wav")
         run(["espeak-ng", "-v", VOICE, "-s", SPEECH_RATE, "-w", wav, words])
-        if normalise:
-            loud = os.path.join(tmp, "loud.wav")
-            run(["sox", "-R", wav, loud, "norm", "-1"])
-            wav = loud
         encode_ogg(wav, dst)
+
+
+def speak_letter(phonemes, effects, dst):
+    with tempfile.TemporaryDirectory() as tmp:
+        wav, bare, shaped = (os.path.join(tmp, n) for n in ("speech.wav", "bare.wav", "shaped.wav"))
+        run(["espeak-ng", "-v", VOICE, "-s", SPEECH_RATE, "-w", wav, phonemes])
+        # Two passes: the fade needs the length, which sox does not know after the silence effect.
+        run(["sox", "-R", wav, bare] + TRIM_PAUSES)
+        run(["sox", "-R", bare, shaped] + effects + ["norm", "-1"] + DECLICK + ["pad", LETTER_LEAD, LETTER_TAIL])
+        encode_ogg(shaped, dst)
 
 
 def synth(args, dst):

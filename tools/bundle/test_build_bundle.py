@@ -1,6 +1,7 @@
 """The bundle builder on a small source tree: the same bytes whatever the number of workers, a
 failed recipe leaves finished outputs stamped and no half-made file, a rerun redoes nothing, a
-dropped source takes its output away, and sources outside an area folder are refused."""
+dropped source takes its output away, a letter sound follows its effects, and sources outside an area
+folder are refused."""
 import json
 import os
 import shutil
@@ -78,6 +79,24 @@ class BuildBundleTest(unittest.TestCase):
         out, run = self.build("again")
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertFalse(os.path.exists(os.path.join(out, "pics", "dot.png")))
+
+    def test_a_letter_sound_is_shaped_by_its_effects_and_rebuilt_when_they_change(self):
+        table = os.path.join(self.src, "core", "sounds.tsv")
+        sound = os.path.join(self.dir, "letters", "bundle", "letters", "s.ogg")
+
+        def seconds():
+            return float(subprocess.run(["sox", "--i", "-D", sound], capture_output=True, text=True, check=True).stdout)
+
+        write(table, "letters/s.ogg\t[[s]]\n")
+        _, run = self.build("letters")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        plain = seconds()
+        write(table, "letters/s.ogg\t[[s]]\ttempo -s 0.5\n")
+        _, run = self.build("letters")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("1 rebuilt", run.stdout)
+        # Twice as long a hiss; the silence around it stays as it was.
+        self.assertGreater(seconds() - plain, 0.08)
 
     def test_sources_outside_an_area_or_named_with_their_area_are_refused(self):
         for bad in ("narration.tsv", os.path.join("game", "narration.game.tsv")):

@@ -2,7 +2,8 @@
 """Writes the phonics data set from its compact sources in assets-src/phonics/, beside them.
 
 Sources:
-  gpcs.tsv      token, grapheme, phoneme, espeak-ng phoneme input, demo word, avoid list, "long"
+  gpcs.tsv      token, grapheme, phoneme, letter sound (espeak-ng phoneme input, then sox effects), demo word,
+                avoid list, "long"
   words.tsv     GPCs split by ".", tags, demo sentences split by " / ", picture description
   pictures.txt  named picture parts ("name: description") that word pictures place with "*name"
 Outputs (committed in the same area folder, read by the bundle builder):
@@ -37,6 +38,7 @@ PHONICS = os.path.join(ROOT, "assets-src", "phonics")
 IMAGE_DIR = "kqcore/assets/phonics/words/images/"
 AUDIO_DIR = "kqcore/assets/phonics/words/audio/"
 PHONEME_PREFIX = "kqcore/assets/phonics/phonemes/phoneme-vostel-"
+LETTER_SOUND = re.compile(r"(\[\[[^\]]+\]\])\s*(.*)")  # espeak-ng phoneme input, then sox effects
 # Pictures drawn elsewhere in the tree that a word reuses as its own (the loading owl is the owl).
 EXTERNAL_PICTURES = {"owl"}
 TRICKY_UPPERS = ["kqcore.trickys.Upper1", "kqcore.trickys.Upper2", "kqcore.trickys.Upper3"]
@@ -419,7 +421,10 @@ def build():
                 raise DataError(f"gpcs.tsv:{g['line']}: phoneme {g['phoneme']} is spoken two ways")
             continue
         phonemes[g["phoneme"]] = g["speech"]
-        sounds.append(f"{PHONEME_PREFIX}{g['phoneme']}.ogg\t{g['speech']}")
+        said = LETTER_SOUND.fullmatch(g["speech"])
+        if not said:
+            raise DataError(f"gpcs.tsv:{g['line']}: letter sound {g['speech']} is not [[phonemes]] then sox effects")
+        sounds.append("\t".join([f"{PHONEME_PREFIX}{g['phoneme']}.ogg"] + [part for part in said.groups() if part]))
     head = "# Written by tools/phonics/make_phonics.py from gpcs.tsv, words.tsv and pictures.txt beside it; edit those.\n"
     outputs["sounds.tsv"] = head + "\n".join(sounds) + "\n"
     outputs["narration.tsv"] = head + "\n".join(
