@@ -24,7 +24,9 @@ get_property(_kq_shared GLOBAL PROPERTY KQ_SHARED_LIBRARIES)
 if(_kq_shared)
   install(TARGETS ${_kq_shared} LIBRARY DESTINATION ${KQ_INSTALL_LAYER_DIR})
 endif()
-install(DIRECTORY ${CMAKE_BINARY_DIR}/bundle/ DESTINATION ${KQ_INSTALL_BUNDLE_DIR})
+# The bundle's some 2,400 files are named in one line, not one line each.
+install(CODE "message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KQ_INSTALL_BUNDLE_DIR} (the asset bundle)\")")
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bundle/ DESTINATION ${KQ_INSTALL_BUNDLE_DIR} MESSAGE_NEVER)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${_kq_desktop_src}/${_kq_app_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${_kq_desktop_src}/${_kq_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -41,4 +43,7 @@ install(CODE "
                           ${_kq_desktop_src}/${_kq_app_id}.desktop.in \"\$ENV{DESTDIR}\${entry}\" \"\${program}\" \${register}
                   COMMAND_ERROR_IS_FATAL ANY)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\$ENV{DESTDIR}\${entry}\")
+  if(register)
+    message(STATUS \"To uninstall: bash ${CMAKE_SOURCE_DIR}/tools/desktop/uninstall.sh ${CMAKE_BINARY_DIR}\")
+  endif()
 ")

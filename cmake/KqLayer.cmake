@@ -142,6 +142,13 @@ function(kq_tests PREFIX)
     if(KQ_SANITIZE)
       target_compile_options(${exe} PRIVATE -fno-sanitize=vptr)
     endif()
+    # Optimised, GCC 12 reports overlapping copies inside libstdc++'s string code wherever a test
+    # puts a literal before a temporary string ("p" + std::to_string(i)), a false report (GCC bug
+    # 105329) that test code makes in dozens of places. Off for test programs of such builds only:
+    # the layers and the game keep it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${exe} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+    endif()
     kq_whole_archive(libs ${libs})
     target_link_libraries(${exe} PRIVATE ${libs} GTest::gmock GTest::gtest_main)
     target_include_directories(${exe} PRIVATE ${sub} ${CMAKE_SOURCE_DIR}/testing/include)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, test and make its asset bundle.
-# Idempotent: quiet and quick when everything is present.
+# Idempotent: quiet and quick when everything is present; otherwise apt shows what it installs.
 set -euo pipefail
 
 packages=(
@@ -26,5 +26,20 @@ echo "Installing: ${missing[*]}"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another apt (an unattended upgrade, a second install) may hold apt's locks. The install waits for
+# dpkg's lock up to apt's own timeout; apt-get update does not wait for the package lists' lock, so
+# it is tried again until the same time has passed.
+lock_timeout=${KQ_APT_LOCK_TIMEOUT:-600}
+apt=($SUDO apt-get -q -o DPkg::Lock::Timeout="$lock_timeout")
+deadline=$((SECONDS + lock_timeout))
+echo "Updating the package lists..."
+until update_log=$("${apt[@]}" update 2>&1); do
+  if ! grep -q "Could not get lock" <<<"$update_log" || [ "$SECONDS" -ge "$deadline" ]; then
+    printf '%s\n' "$update_log" >&2
+    echo "install-deps.sh: apt-get update failed" >&2
+    exit 1
+  fi
+  echo "Waiting for another apt to let go of the package lists..."
+  sleep 5
+done
+"${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -1,14 +1,16 @@
 // Process entry of kq123: logs the launch, reads the launch options (headless, frame count,
 // screenshots, input replay, bundle and documents directories, a URL to open), runs the
-// application main (stage, then the App) and the event loop inside a catch-all: an error that
-// escapes is printed as " Error <text>" and the entry returns -1. The engine's platform adapter
-// listens for app links (web-login callbacks first, then the game's handleAppLink).
+// application main (stage, then the App) and the event loop. Its complaints name the program, as
+// command-line tools do: a bad argument (or a path it names that cannot serve) exits 2, an error
+// that escapes the run exits 1, and screenshots the run ended too soon for are listed. The engine's
+// platform adapter listens for app links (web-login callbacks first, then the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/session/Save.h"
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
+#include "nme/app/StageHost.h"
 #include "nme/app/Window.h"
 #include "nme/assets/Assets.h"
 #include "nme/filesystem/SystemPath.h"
@@ -22,20 +24,39 @@
 #include <optional>
 #include <string>
 
+namespace {
+
+constexpr const char* PROGRAM = "kq123";
+
+void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
     nme::utils::SystemLog::write(std::string("Launching ") + kqapp::ApplicationMain::IDENTIFIER);
+    nme::app::LaunchOptions options;
     try {
-        auto options = nme::app::LaunchOptions::parse(argc, argv, !nme::app::Window::noDisplay());
-        if (auto code = options.answerUsage("kq123")) return *code;
-        // A second start with a link hands it to the game already running, and ends.
-        if (!options.openUrl.empty()) {
-            if (platform::AppLinkSocket::forwardToRunningInstance(options.openUrl)) return 0;
-            // Links answer a web login, which only a running game can be waiting for.
-            nme::utils::SystemLog::write("No running game took the link; starting without it");
-        }
+        options = nme::app::LaunchOptions::parse(argc, argv, !nme::app::Window::noDisplay());
+    } catch (const std::exception& e) {
+        complain(e.what());
+        return 2;
+    }
+    if (auto code = options.answerUsage(PROGRAM)) return *code;
+    // A second start with a link hands it to the game already running, and ends.
+    if (!options.openUrl.empty()) {
+        if (platform::AppLinkSocket::forwardToRunningInstance(options.openUrl)) return 0;
+        // Links answer a web login, which only a running game can be waiting for.
+        nme::utils::SystemLog::write("No running game took the link; starting without it");
+    }
+    try {
         if (!options.bundle.empty()) nme::assets::Assets::setRoot(options.bundle);
         if (!options.docs.empty()) nme::filesystem::SystemPath::setDocumentsDirectory(options.docs);
         options.checkPaths(nme::assets::Assets::root());
+    } catch (const std::exception& e) {
+        complain(e.what());
+        return 2;
+    }
+    try {
         nme::app::Application::setOptions(options);
         static std::optional<qorkit::MersenneRandom> seeded;
         if (options.seed) {
@@ -44,6 +65,10 @@ int main(int argc, char** argv) {
         }
         kqapp::ApplicationMain::main();
         int code = nme::app::Application::run();
+        if (nme::app::StageHost* host = nme::app::Application::host()) {
+            const std::string unwritten = options.unwrittenScreenshots(host->frameCount());
+            if (!unwritten.empty()) complain(unwritten);
+        }
         // Worlds let go of their objects when disposed (a running script holds its own object), so
         // the worlds go before the App: what is still alive after that is a real leak.
         if (auto& app = kqapp::App::instance()) app->loadChapter(nullptr, nullptr);
@@ -51,7 +76,7 @@ int main(int argc, char** argv) {
         nme::Lib::close();
         return code;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, " Error %s\n", e.what());
-        return -1;
+        complain(e.what());
+        return 1;
     }
 }

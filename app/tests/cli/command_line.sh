@@ -27,9 +27,19 @@ mkdir "$tmp/not-a-bundle"
 expect help 0 out "--screenshots" -- --help
 expect short-help 0 out "--open-url" -- -h
 expect unknown-option 2 err "unknown option --bogus" -- --headless --bogus
-expect no-bundle 255 err " Error no asset bundle" -- --headless --frames 1 --bundle "$tmp/not-a-bundle"
-expect docs-is-a-file 255 err " Error --docs" -- --headless --frames 1 --bundle "$bundle" --docs "$tmp/a-file"
-expect bad-value 255 err " Error bad number" -- --headless --frames ten --bundle "$bundle"
+expect no-bundle 2 err "^kq123: no asset bundle" -- --headless --frames 1 --bundle "$tmp/not-a-bundle"
+expect docs-is-a-file 2 err "^kq123: --docs" -- --headless --frames 1 --bundle "$bundle" --docs "$tmp/a-file"
+expect bad-value 2 err "^kq123: bad number for --frames: ten$" -- --headless --frames ten --bundle "$bundle"
+expect missing-value 2 err "^kq123: missing value for --seed$" -- --headless --bundle "$bundle" --seed
+# A failure while running names the program too, and exits 1.
+expect unwritable-screenshot 1 err "^kq123: could not write screenshot $tmp/no-folder/shot.png$" -- --headless \
+    --bundle "$bundle" --docs "$tmp/docs" --screenshot "$tmp/no-folder/shot.png"
+# Frames asked for that the run never reached are named.
+expect screenshots-past-the-end 0 err "^kq123: frames 4 to 9 of --screenshots were not written: the run ended after 3 frames$" \
+    -- --headless --bundle "$bundle" --docs "$tmp/docs" --frames 3 --screenshots "1:9:$tmp/shot-%d.png"
+if [ ! -f "$tmp/shot-3.png" ] || [ -e "$tmp/shot-4.png" ]; then
+    echo "FAIL screenshots-past-the-end: frames 1 to 3 are the ones written"; failures=$((failures + 1))
+fi
 # With no game running, a link is not lost silently: the game says so and starts.
 XDG_RUNTIME_DIR=$tmp expect first-start-link 0 err "No running game took the link" -- --headless --frames 1 \
     --bundle "$bundle" --docs "$tmp/docs" --open-url "kq123://login?code=1"

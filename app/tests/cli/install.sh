@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix, as a user installs under ~/.local: every file where the
 # freedesktop standards put it, the desktop entry and the AppStream metadata pass their
-# validators, the entry is the user's handler of the callback scheme, and the installed program starts
-# headless from its installed bundle (nothing tells it where). Usage: install.sh CMAKE BUILD_DIR
+# validators, the entry is the user's handler of the callback scheme, the installed program starts
+# headless from its installed bundle (nothing tells it where), and tools/desktop/uninstall.sh takes
+# it all back. Usage: install.sh CMAKE BUILD_DIR
 set -u
 cmake=$1 build=$2
 tmp=$(mktemp -d)
@@ -44,9 +45,21 @@ grep -q "x-scheme-handler/kwq123=$id.desktop" "$prefix/share/applications/mimein
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1" LP_NUM_THREADS=0 SDL_AUDIODRIVER=dummy
 KQ_BUNDLE_DIR= "$prefix/bin/kq123" --headless --frames 2 --docs "$tmp/docs" --open-url >"$tmp/out" 2>"$tmp/err" </dev/null
 code=$?
-if [ "$code" -ne 0 ] || grep -q -e "Sanitizer" -e "^ Error" "$tmp/err" || grep -qi "missing asset" "$tmp/err"; then
+if [ "$code" -ne 0 ] || grep -q -e "Sanitizer" -e "^kq123: " "$tmp/err" || grep -qi "missing asset" "$tmp/err"; then
     fail "installed program: exit $code"; head -c 5000 "$tmp/err"
 fi
+
+# The install names the bundle in one line, not a line a file, and says how to undo it.
+[ "$(wc -l <"$tmp/install.log")" -lt 100 ] || fail "the install printed $(wc -l <"$tmp/install.log") lines"
+grep -q "To uninstall: bash .*/tools/desktop/uninstall.sh " "$tmp/install.log" || fail "no word of how to uninstall"
+
+# Uninstalling removes every file, the desktop database's record and the registration.
+bash "$(dirname "$0")/../../../tools/desktop/uninstall.sh" "$build" >"$tmp/uninstall.log" 2>&1 || fail "uninstall: $(cat "$tmp/uninstall.log")"
+left=$(find "$prefix" -type f ! -name mimeinfo.cache)
+[ -z "$left" ] || fail "left after uninstalling: $(head -5 <<<"$left")"
+[ ! -e "$prefix/share/kq123" ] || fail "the bundle's folders stayed"
+! grep -q "kwq123" "$prefix/share/applications/mimeinfo.cache" 2>/dev/null || fail "the desktop database still names the entry"
+! grep -q "x-scheme-handler/kwq123=$id" "$XDG_CONFIG_HOME/mimeapps.list" 2>/dev/null || fail "still the scheme's handler"
 
 # A staged install (a package build) writes only under DESTDIR and registers nothing.
 rm -rf "$XDG_CONFIG_HOME"

@@ -1,9 +1,10 @@
-// The third edition through the real program: a new player on Summit Quest sees the distress-signal
-// intro, arrives in the first galaxy and lands on its planet; killed in the planet world, her save
-// is still on the first planet. Started again she lands there once more and plays it to its end:
-// its intro, the balloon gate opened by the right balloons, the trampoline into the minigame, which
-// she runs to its end, and back with its treasure; the knowledge tree shows her the planet's new way
-// of writing a sound she knows; the spellbook's two spells banish the goblin. Back in space the
+// The third edition through the real program, in two flows that run side by side. A new player on
+// Summit Quest sees the distress-signal intro, arrives in the first galaxy and lands on its planet;
+// killed in the planet world, her save is still on the first planet. A player whose save stands
+// there (as that first flow leaves it) lands on it once more and plays it to its end: its intro,
+// the balloon gate opened by the right balloons, the trampoline into the minigame, which she runs
+// to its end, and back with its treasure; the knowledge tree shows her the planet's new way of
+// writing a sound she knows; the spellbook's two spells banish the goblin. Back in space the
 // planet's completion and the star trail, and the flight along it makes the next planet current,
 // saved with the stars. Killed there and started again, she resumes in the galaxy.
 #include "ReplayFixture.h"
@@ -11,6 +12,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <thread>
@@ -64,7 +66,7 @@ ReplayFixture::Outcome SummitQuest::runUntilShotThenKill(const std::string& scri
     return finish(pid);
 }
 
-TEST_F(SummitQuest, FromANewPlayerThroughTheFirstPlanetThenOnToTheNext) {
+TEST_F(SummitQuest, ANewPlayerThroughTheIntroOntoTheFirstPlanet) {
     // A new player through the intro into the galaxy and onto the first planet; killed there.
     Outcome killed = runUntilShotThenKill("summit_quest.txt", "12-planet.png");
     ASSERT_EQ(killed.signal, SIGKILL) << "the run ended before it was killed";
@@ -79,6 +81,16 @@ TEST_F(SummitQuest, FromANewPlayerThroughTheFirstPlanetThenOnToTheNext) {
     EXPECT_NE(inventory.find("pirate_hat"), std::string::npos) << inventory;
     EXPECT_NE(inventory.find("crown"), std::string::npos) << inventory;
     EXPECT_EQ(savedStars(inventory), 0) << inventory;
+}
+
+TEST_F(SummitQuest, FromTheFirstPlanetPlayedToItsEndOnToTheNext) {
+    // A player with a monster on Summit Quest whose save stands on the first planet.
+    expectCleanExit(run("summit_quest_player.txt", 1200));
+    Dynamic user = readDocument("user.json");
+    Dynamic start = summitQuestSave(user);
+    ASSERT_TRUE(start.isObject()) << user.toJson();
+    start.set("current_gpc", Dynamic("ay"));
+    { std::ofstream(docs / "user.json") << user.toJson(); }
 
     // Back on the planet through the galaxy, played to its end: the intro, the balloon gate, the
     // trampoline into the minigame (the third room is reached only through the gate), the minigame

@@ -8,6 +8,7 @@
 #include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
     void finishMinigame(bool complete, bool bonus = false) {
         auto goals = qorkit::make<kqcore::minigame::AdventureLearningGoals>();
         core->transitionToWorldClass(AdventureWorldBase::kClassName,
-                                     {qorkit::Dynamic(save), qorkit::Dynamic(goals), qorkit::Dynamic()});
+                                     qorkit::dynamicArgs(save, goals, qorkit::Dynamic()));
         auto* minigame = dynamic_cast<AdventureWorldBase*>(core->world.get());
         ASSERT_TRUE(minigame);
         minigame->complete = complete;

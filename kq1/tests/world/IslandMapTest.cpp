@@ -9,6 +9,7 @@
 #include "qorkit/display/QORClipLayer.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 #include <cmath>
 #include <filesystem>
@@ -131,7 +132,7 @@ TEST_F(IslandMapTest, TheRepairedShipLeavesAndTheCameraGoesWithIt) {
 namespace kq1_map_test {
 
 TEST_F(IslandMapTest, MadeByNameWithTheSaveOrWithout) {
-    for (const std::vector<qorkit::Dynamic>& args : {std::vector<qorkit::Dynamic>{qorkit::Dynamic(save)},
+    for (const std::vector<qorkit::Dynamic>& args : {qorkit::dynamicArgs(save),
                                                      std::vector<qorkit::Dynamic>{}}) {
         Ref<qorkit::RefCounted> made =
             qorkit::ClassRegistry::instance().create(IslandMap::kClassName, "qorkit.QORWorld", args);

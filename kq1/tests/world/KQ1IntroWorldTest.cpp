@@ -5,6 +5,7 @@
 #include "qorkit/QORCamera.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 #include <filesystem>
 
@@ -72,7 +73,7 @@ TEST_F(IntroTest, TheSceneRunsFromTheTaleToTheDive) {
 
 TEST_F(IntroTest, MadeByNameWithTheSave) {
     Ref<qorkit::RefCounted> made = qorkit::ClassRegistry::instance().create(
-        KQ1IntroWorld::kClassName, "qorkit.QORWorld", std::vector<qorkit::Dynamic>{qorkit::Dynamic(save)});
+        KQ1IntroWorld::kClassName, "qorkit.QORWorld", qorkit::dynamicArgs(save));
     auto* world = dynamic_cast<KQ1IntroWorld*>(made.get());
     ASSERT_TRUE(world);
     EXPECT_EQ(world->_save.get(), save.get());

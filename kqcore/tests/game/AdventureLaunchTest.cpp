@@ -10,6 +10,7 @@
 #include "qorkit/QORScript.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/text/QORText.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 #include <algorithm>
 #include <set>
@@ -190,7 +191,7 @@ TEST_F(AdventureLaunchTest, WorldClassesByName) {
     // The core's world bases are made by name with the save as their argument.
     for (const char* name : {"kqcore.world.GameWorldBase", "kqcore.world.ExploringWorld",
                              "kqcore.world.map.MapWorld", "kqcore.world.IntroWorldBase"}) {
-        auto* made = dynamic_cast<kqcore::world::GameWorldBase*>(game->transitionToWorldClass(name, {Dynamic(save)}));
+        auto* made = dynamic_cast<kqcore::world::GameWorldBase*>(game->transitionToWorldClass(name, qorkit::dynamicArgs(save)));
         ASSERT_TRUE(made) << name;
         EXPECT_EQ(made->_save, save) << name;
     }

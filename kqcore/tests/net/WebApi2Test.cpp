@@ -108,6 +108,10 @@ TEST_F(WebApi2Test, BodiesCarryWhatWasGiven) {
     EXPECT_EQ(*last().body, R"({"app_version":"5.3.4","platform_id":"ios"})");
 }
 
+// GCC 12's optimiser takes the table's optional texts for possibly unset where it destroys them
+// (a false report).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST_F(WebApi2Test, CompletionRules) {
     std::string url = std::string(BASE) + "/api/v2/app/users/login?platform_id=ios&product_id=P";
     struct Case {
@@ -149,6 +153,7 @@ TEST_F(WebApi2Test, CompletionRules) {
         EXPECT_EQ(api->token, c.token) << c.outcome;
     }
 }
+#pragma GCC diagnostic pop
 
 // The calls that fetch one player or one save hand on only a record of that kind.
 TEST_F(WebApi2Test, FetchedPlayersAndSavesMustBeRecordsOfTheirKind) {

@@ -110,3 +110,24 @@ TEST(LaunchOptions, PathChecksRefuseAFolderWithoutABundleAndADocsFile) {
     EXPECT_THROW(LaunchOptions{}.checkPaths((dir / "empty").string()), qorkit::Error);
     EXPECT_THROW(LaunchOptions{}.checkPaths((dir / "missing").string()), qorkit::Error);
 }
+
+TEST(LaunchOptions, ScreenshotsARunEndedTooSoonForAreNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        long framesRun;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"--frames", "3", "--screenshots", "1:9:s%d.png"}, 3,
+         "frames 4 to 9 of --screenshots were not written: the run ended after 3 frames"},
+        {{"--screenshots", "5:9:s%d.png"}, 2, "frames 5 to 9 of --screenshots were not written: the run ended after 2 frames"},
+        {{"--screenshots", "1:9:s%d.png"}, 8, "frame 9 of --screenshots was not written: the run ended after 8 frames"},
+        {{"--screenshots", "1:9:s%d.png"}, 9, ""},
+        {{"--frames", "5", "--screenshot", "a.png"}, 1, "--screenshot a.png was not written: the run ended after 1 frame"},
+        {{"--frames", "5", "--screenshot", "a.png", "--screenshots", "5:5:s%d.png"}, 4,
+         "frame 5 of --screenshots and --screenshot a.png were not written: the run ended after 4 frames"},
+        {{"--frames", "5", "--screenshot", "a.png"}, 5, ""},
+        {{"--headless"}, 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LaunchOptions::parse(c.args, true).unwrittenScreenshots(c.framesRun), c.said);
+}

@@ -73,13 +73,19 @@ inline void le(std::vector<std::uint8_t>& b, std::uint32_t v, int n) {
     for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
+// A chunk tag's four letters, pushed one by one: inserting a braced list of them makes GCC 12's
+// optimiser warn of an overflow that cannot happen (-Wstringop-overflow).
+inline void tag(std::vector<std::uint8_t>& b, const char* letters) {
+    for (; *letters; ++letters) b.push_back(static_cast<std::uint8_t>(*letters));
+}
+
 // 16-bit PCM holding one constant sample value in every channel.
 inline std::vector<std::uint8_t> wavConstant(int frames, int rate, int channels, float value) {
     std::vector<std::uint8_t> b;
     std::uint32_t data = static_cast<std::uint32_t>(frames * channels * 2);
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    tag(b, "RIFF");
     le(b, 36 + data, 4);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    tag(b, "WAVEfmt ");
     le(b, 16, 4);
     le(b, 1, 2);
     le(b, static_cast<std::uint32_t>(channels), 2);
@@ -87,7 +93,7 @@ inline std::vector<std::uint8_t> wavConstant(int frames, int rate, int channels,
     le(b, static_cast<std::uint32_t>(rate * channels * 2), 4);
     le(b, static_cast<std::uint32_t>(channels * 2), 2);
     le(b, 16, 2);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    tag(b, "data");
     le(b, data, 4);
     auto s = static_cast<std::int16_t>(std::lround(value * 32767));
     for (int i = 0; i < frames * channels; ++i) le(b, static_cast<std::uint16_t>(s), 2);

@@ -2,6 +2,7 @@
 // activation and resizing of the main object.
 #include "qorkit/QORGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -37,6 +38,10 @@ Statics& statics() {
     (void)hooked;
     return s;
 }
+// Fixed steps due are caught up to a quarter of a second a frame, so game time (every timer, tween
+// and narration wait) keeps real time down to four frames a second. A longer gap, a machine waking
+// from sleep, runs only that much instead of replaying minutes of steps.
+constexpr double kMaxCatchUpSeconds = 0.25;
 }  // namespace
 
 double QORGame::get_time() { return Clock::current().gameTime(); }
@@ -124,8 +129,8 @@ void QORGame::tick() {
         int n = static_cast<int>(std::floor(c + 0.5));
         _timeStepAccumilator = std::abs(c - n) < 0.1 ? 0 : c - n;
         _lastTimestamp = now;
-        // Past three due steps, one runs: a long stall slows the game instead of bursting.
-        int steps = n >= 4 ? 1 : n;
+        const int bound = std::max(1, static_cast<int>(std::lround(kMaxCatchUpSeconds / targetTimestep)));
+        const int steps = std::min(n, bound);
         for (int i = 0; i < steps; ++i) update(targetTimestep);
     }
     if (world) renderWorld(world.get());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "qorkit/geom/IQORShape.h"
 #include "qorkit/runtime/Dynamic.h"
@@ -28,7 +29,10 @@ public:
     template <class T>
     static QORQueryTerm ObjectType(std::string typeName = {}) {
         QORQueryTerm t(Kind::ObjectType);
-        t.isInstance = [](const QORObject& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+        // A base of every object (QORObject itself) matches them all: the cast would be a test of
+        // a reference's address against null.
+        if constexpr (std::is_base_of_v<T, QORObject>) t.isInstance = [](const QORObject&) { return true; };
+        else t.isInstance = [](const QORObject& o) { return dynamic_cast<const T*>(&o) != nullptr; };
         t.typeName = std::move(typeName);
         return t;
     }

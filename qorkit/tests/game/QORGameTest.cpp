@@ -138,9 +138,10 @@ TEST_F(GameTest, FixedStepsFollowTheAccumulatorRule) {
         {"exact frames", {1.0 / 60, 1.0 / 60, 1.0 / 60}, {1, 1, 1}, {0, 0, 0}},
         {"late then early", {0.024, 0.012}, {1, 1}, {0.44, 0.16}},
         {"too early for a step", {0.005}, {0}, {0.3}},
-        {"a long stall runs one step", {0.5}, {1}, {0}},
         {"three due steps run", {3.0 / 60}, {3}, {0}},
-        {"four due steps run one", {4.0 / 60}, {1}, {0}},
+        {"twelve due steps (five frames a second) run", {0.2, 0.2}, {12, 12}, {0, 0}},
+        {"a long stall runs a quarter second", {0.5}, {15}, {0}},
+        {"waking from an hour's sleep runs a quarter second", {3600}, {15}, {0}},
         {"a remainder under a tenth is dropped", {1.05 / 60}, {1}, {0}},
     };
     for (const auto& c : cases) {
@@ -156,6 +157,19 @@ TEST_F(GameTest, FixedStepsFollowTheAccumulatorRule) {
             if (dt != 0) {
                 EXPECT_DOUBLE_EQ(dt, 1.0 / 60) << c.name;
             }
+        game->set_world(nullptr);
+    }
+}
+
+TEST_F(GameTest, FixedStepsKeepRealTimeOnASlowMachine) {
+    for (double fps : {5.0, 7.0, 10.0, 20.0, 60.0}) {
+        auto w = makeWorld("w");
+        game->fixedTimestep = true;
+        game->set_frameRate(60);
+        game->set_world(w);
+        const double start = QORGame::get_time();
+        for (int i = 0; i < static_cast<int>(60 * fps); ++i) stepper->frame(1 / fps);
+        EXPECT_NEAR(QORGame::get_time() - start, 60, 1.0 / 60) << fps << " frames a second";
         game->set_world(nullptr);
     }
 }

@@ -361,14 +361,16 @@ TEST_F(PhonicsDataCheck, EveryGpcHasEnoughWordsForTheWordGames) {
 
 TEST_F(PhonicsDataCheck, EveryPictureAndSoundIsThereDecodesAndIsItsOwn) {
     const fs::path root = bundleDir();
-    std::map<std::vector<unsigned char>, std::string> pictureOwner;
+    // Keyed by the pixels as text: a map of byte vectors makes GCC 12's optimiser warn of an
+    // over-read in the vectors' comparison (-Wstringop-overread).
+    std::map<std::string, std::string> pictureOwner;
     for (const Word& w : data->words) {
         const fs::path picture = root / (kImageDir + capitalised(w.word) + ".png");
         std::vector<unsigned char> pixels = pngPixels(picture);
         if (pixels.empty()) {
             ADD_FAILURE() << w.word << ": picture " << picture << " missing or not a PNG";
         } else {
-            auto [at, fresh] = pictureOwner.emplace(pixels, w.word);
+            auto [at, fresh] = pictureOwner.emplace(std::string(pixels.begin(), pixels.end()), w.word);
             EXPECT_TRUE(fresh) << w.word << " shows the same picture as " << at->second;
         }
         EXPECT_GT(oggLengthMs(root / bundleName(kAudioDir + w.word + ".wav")), 0) << w.word << ": no spoken word";

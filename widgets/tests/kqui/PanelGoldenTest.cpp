@@ -32,6 +32,10 @@ namespace {
 constexpr int kStageHeight = 1720;
 
 // The front end's panel styling: its text sizes and colours, 120-high buttons, a 60 checkbox.
+// A value made from an object reference, copied out of a braced list, makes GCC 12's optimiser
+// take its text alternative for possibly unset (a false report).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void styleLikeTheFrontEnd(Panel& p) {
     Dynamic font(kqcore::Content::primaryFont());
     p.defaultTextStyle = Dynamic::object({{"font", font}, {"textSize", 48}, {"textColor", 0xFF404040u}, {"textAlign", 2}});
@@ -43,6 +47,7 @@ void styleLikeTheFrontEnd(Panel& p) {
     p.componentPadding = 40;
     p.set_edgePadding(50);
 }
+#pragma GCC diagnostic pop
 
 Ref<Panel> everyElement(double width) {
     Ref<Panel> p = make<Panel>(width);

@@ -4,6 +4,7 @@
 #include "qorkit/QORGroup.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/PropertyTable.h"
+#include "qorkit/runtime/DynamicArgs.h"
 
 using namespace games_test;
 
@@ -34,7 +35,7 @@ TEST_F(AdventureWorld, RegisteredForTheGameCore) {
     const qorkit::ClassRegistry& classes = qorkit::ClassRegistry::instance();
     EXPECT_TRUE(classes.isInstanceOf(AdventureWorldBase::kClassName, "qorkit.QORWorld"));
     auto made = classes.createAs<AdventureWorldBase>(AdventureWorldBase::kClassName, "qorkit.QORWorld",
-                                                     std::vector<Dynamic>{Dynamic(save), Dynamic(goals), Dynamic()});
+                                                     qorkit::dynamicArgs(save, goals, Dynamic()));
     classes.propertyTable(AdventureWorldBase::kClassName)->set(*made, "complete", 1);
     EXPECT_TRUE(made->complete);
     EXPECT_EQ(made->_gameId, "game_space");

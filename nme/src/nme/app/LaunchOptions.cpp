@@ -3,6 +3,7 @@
 
 #include "qorkit/runtime/Error.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -155,6 +156,24 @@ std::string LaunchOptions::screenshotFor(long frame) const {
     }
     if (!screenshot.empty() && frames && frame == *frames) return screenshot;
     return {};
+}
+
+std::string LaunchOptions::unwrittenScreenshots(long framesRun) const {
+    std::string missing;
+    bool several = false;
+    if (!shotsPattern.empty() && framesRun < shotsLast) {
+        const long first = std::max(shotsFirst, framesRun + 1);
+        several = first < shotsLast;
+        missing = several ? "frames " + std::to_string(first) + " to " + std::to_string(shotsLast) + " of --screenshots"
+                          : "frame " + std::to_string(first) + " of --screenshots";
+    }
+    if (!screenshot.empty() && frames && framesRun < *frames) {
+        several = !missing.empty();
+        missing += (missing.empty() ? "--screenshot " : " and --screenshot ") + screenshot;
+    }
+    if (missing.empty()) return {};
+    return missing + (several ? " were" : " was") + " not written: the run ended after " + std::to_string(framesRun) +
+           (framesRun == 1 ? " frame" : " frames");
 }
 
 }  // namespace nme::app

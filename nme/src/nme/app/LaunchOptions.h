@@ -39,6 +39,9 @@ struct LaunchOptions {
 
     // The file a frame (counted from 1) is written to, or empty when none.
     std::string screenshotFor(long frame) const;
+    // After a run of `framesRun` frames: which of the asked-for screenshots were not written (the
+    // run ended before their frames), as one sentence, or empty when every one was.
+    std::string unwrittenScreenshots(long framesRun) const;
 };
 
 }  // namespace nme::app
