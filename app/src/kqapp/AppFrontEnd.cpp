@@ -97,6 +97,12 @@ void App::transitionToVUZ() {
         options.set("alertMessage", *_frontEndMessage);
         _frontEndMessage.reset();
     }
+    if (_saveFailureUntold) {
+        // A save failed in a game, where no alert can show: the front end says so first.
+        Dynamic earlier = options.get("alertMessage");
+        options.set("alertMessage", (earlier.isString() ? earlier.asString() + "\n\n" : std::string()) + SAVE_FAILED_MESSAGE);
+        _saveFailureUntold = false;
+    }
     Ref<qorkit::QORWorld> frontEnd = frontEndFactory() ? frontEndFactory()(options, GPC_GAMES(), WORD_GAMES()) : nullptr;
     _splashPlayed = true;
     set_world(frontEnd);
@@ -105,8 +111,18 @@ void App::transitionToVUZ() {
 void App::vuzSetUserAndSave(const Dynamic& user) {
     setUser(user);
     if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return;
-    if (_curUser.isObject()) VuzUtils::saveUser(_curUser, _userPath);
+    if (_curUser.isObject()) _writeUser();
     else VuzUtils::deleteFile(_userPath);
+}
+
+void App::_writeUser() {
+    bool wasFailing = _saveFailing;
+    _saveFailing = !VuzUtils::saveUser(_curUser, _userPath);
+    if (!_saveFailing || wasFailing) return;
+    // The user stays in memory and the next save writes all of it again.
+    Log::error("[APP] Progress could not be saved to " + _userPath);
+    if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get())) frontEnd->ui()->alert(std::string(SAVE_FAILED_MESSAGE));
+    else _saveFailureUntold = true;
 }
 
 void App::vuzSignOut() {

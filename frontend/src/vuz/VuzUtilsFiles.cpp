@@ -22,7 +22,7 @@ using qorkit::Dynamic;
 
 namespace {
 
-enum class Want { Text, TextOrNumber, Number, Flag, Object, NumberOrNull };
+enum class Want { Text, TextOrNumber, Number, Flag, Object, List, NumberOrNull };
 
 bool hasKind(const Dynamic& v, Want want) {
     switch (want) {
@@ -31,16 +31,18 @@ bool hasKind(const Dynamic& v, Want want) {
         case Want::Number: return v.isNumber();
         case Want::Flag: return v.isBool() || v.isNumber();
         case Want::Object: return v.isObject();
+        case Want::List: return v.isArray();
         case Want::NumberOrNull: return v.isNumber() || v.isNull();
     }
     return false;
 }
 
-// The settings keys and the kind each must have; a value of another kind is replaced.
+// A record's key and the kind its value must have.
 struct SettingsKey {
     const char* key;
     Want want;
 };
+// The settings keys; a value of another kind is replaced.
 constexpr SettingsKey kSettingsKinds[] = {
     {"app_id", Want::TextOrNumber},   {"music_volume", Want::Number},
     {"last_review_request_build_hash", Want::Text},
@@ -52,12 +54,31 @@ constexpr SettingsKey kSettingsKinds[] = {
 
 bool isMissing(const Dynamic& record, const char* key) { return record.get(key).isNullOrUndefined(); }
 
-// A user record the front end can work with: lists where lists belong, a text token.
+// A player's keys and the kind each must have when it is set.
+constexpr SettingsKey kPlayerKinds[] = {
+    {"guid", Want::Text},  {"name", Want::Text},   {"current_game_id", Want::Text}, {"id", Want::Number},
+    {"saves", Want::List}, {"linked", Want::Flag}, {"main_guardian_guid", Want::Text},
+};
+
+bool isUsablePlayer(const Dynamic& player) {
+    if (!player.isObject()) return false;
+    for (const SettingsKey& k : kPlayerKinds) {
+        Dynamic v = player.get(k.key);
+        if (!v.isNullOrUndefined() && !hasKind(v, k.want)) return false;
+    }
+    return true;
+}
+
+// A user record the front end can work with: lists where lists belong, players that are player
+// records, a text token.
 bool isUsableUser(const Dynamic& user) {
     for (const char* key : {"players", "groups", "deleted_players"}) {
         Dynamic v = user.get(key);
         if (!v.isNullOrUndefined() && !v.isArray()) return false;
     }
+    Dynamic players = user.get("players");
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (!isUsablePlayer(players.get(i))) return false;
     Dynamic token = user.get("user_token");
     if (!token.isNullOrUndefined() && !token.isString()) return false;
     Dynamic type = user.get("user_type");
@@ -95,8 +116,16 @@ void VuzUtils::deleteFile(const std::string& path) {
     if (nme::filesystem::File::exists(path)) nme::filesystem::File::remove(path);
 }
 
+std::string VuzUtils::_badCopyPath(const std::string& path, int age) {
+    return age == 0 ? path + ".bad" : path + ".bad." + std::to_string(age);
+}
+
 void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
-    std::string aside = path + ".bad";
+    // The older copies move up one place (the oldest beyond the bound goes), so a second damaged
+    // file never replaces the first.
+    for (int age = MAX_BAD_COPIES - 1; age > 0; --age)
+        std::rename(_badCopyPath(path, age - 1).c_str(), _badCopyPath(path, age).c_str());
+    std::string aside = _badCopyPath(path, 0);
     if (std::rename(path.c_str(), aside.c_str()) == 0)
         Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside);
     else

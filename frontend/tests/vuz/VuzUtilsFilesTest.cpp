@@ -92,13 +92,40 @@ TEST_F(VuzFiles, DamagedFilesAreKeptAsideAndGiveNoRecord) {
     }
 }
 
-TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {
-    for (const char* json : {R"({"players":"x"})", R"({"user_token":5})", R"({"user_type":"2"})", R"({"groups":{}})"}) {
-        std::string path = dir.file("user.json");
-        put(path, json);
-        EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << json;
-        EXPECT_TRUE(File::exists(path + ".bad")) << json;
+TEST_F(VuzFiles, EachDamagedCopyIsKeptNewestFirstUpToTheBound) {
+    std::string path = dir.file("user.json");
+    const int damaged = VuzUtils::MAX_BAD_COPIES + 2;
+    for (int i = 0; i < damaged; ++i) {
+        put(path, "damaged " + std::to_string(i));
+        EXPECT_TRUE(VuzUtils::loadUser(path).isNull());
     }
+    EXPECT_EQ(File::read(path + ".bad").value_or(""), "damaged " + std::to_string(damaged - 1));
+    for (int age = 1; age < VuzUtils::MAX_BAD_COPIES; ++age)
+        EXPECT_EQ(File::read(path + ".bad." + std::to_string(age)).value_or(""),
+                  "damaged " + std::to_string(damaged - 1 - age));
+    EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(VuzUtils::MAX_BAD_COPIES)));
+}
+
+TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {
+    const std::string cases[] = {
+        R"({"players":"x"})", R"({"user_token":5})", R"({"user_type":"2"})", R"({"groups":{}})",
+        // A player that is no player record.
+        R"({"players":[5]})", R"({"players":[null]})", R"({"players":["s"]})", R"({"players":[{"guid":7}]})",
+        R"({"players":[{"guid":"g","name":[]}]})", R"({"players":[{"saves":{}}]})", R"({"players":[{"id":"7"}]})",
+        // Valid JSON, then a NUL byte and garbage.
+        std::string("{\"players\":[]}\0garbage", 22),
+    };
+    for (const std::string& json : cases) {
+        for (const char* name : {"user.json", "local_user.json"}) {
+            std::string path = dir.file(name);
+            put(path, json);
+            EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << json;
+            EXPECT_EQ(File::read(path + ".bad").value_or(""), json) << json;
+        }
+    }
+    std::string path = dir.file("user.json");
+    put(path, R"({"players":[{"guid":"g","name":"Ann","id":3,"saves":[],"current_game_id":null,"linked":false}]})");
+    EXPECT_EQ(VuzUtils::loadUser(path).get("players").size(), 1u);
 }
 
 TEST_F(VuzFiles, MissingFilesWarnAndGiveNull) {
