@@ -69,16 +69,12 @@ bool isUsablePlayer(const Dynamic& player) {
     return true;
 }
 
-// A user record the front end can work with: lists where lists belong, players that are player
-// records, a text token.
+// A user record the front end can work with: lists where lists belong, a text token.
 bool isUsableUser(const Dynamic& user) {
     for (const char* key : {"players", "groups", "deleted_players"}) {
         Dynamic v = user.get(key);
         if (!v.isNullOrUndefined() && !v.isArray()) return false;
     }
-    Dynamic players = user.get("players");
-    for (std::size_t i = 0; i < players.size(); ++i)
-        if (!isUsablePlayer(players.get(i))) return false;
     Dynamic token = user.get("user_token");
     if (!token.isNullOrUndefined() && !token.isString()) return false;
     Dynamic type = user.get("user_type");
@@ -120,16 +116,28 @@ std::string VuzUtils::_badCopyPath(const std::string& path, int age) {
     return age == 0 ? path + ".bad" : path + ".bad." + std::to_string(age);
 }
 
-void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
+std::string VuzUtils::_freeBadCopySlot(const std::string& path) {
     // The older copies move up one place (the oldest beyond the bound goes), so a second damaged
     // file never replaces the first.
     for (int age = MAX_BAD_COPIES - 1; age > 0; --age)
         std::rename(_badCopyPath(path, age - 1).c_str(), _badCopyPath(path, age).c_str());
-    std::string aside = _badCopyPath(path, 0);
+    return _badCopyPath(path, 0);
+}
+
+void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
+    std::string aside = _freeBadCopySlot(path);
     if (std::rename(path.c_str(), aside.c_str()) == 0)
         Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside);
     else
         Log::warn("Damaged file " + path + " (" + why + ") could not be kept aside; it is ignored");
+}
+
+void VuzUtils::_keepCopyAside(const std::string& path, const std::string& text, const std::string& why) {
+    std::string aside = _freeBadCopySlot(path);
+    if (nme::filesystem::File::write(aside, text, true))
+        Log::warn("Damaged file " + path + " (" + why + ") copied aside as " + aside);
+    else
+        Log::warn("Damaged file " + path + " (" + why + ") could not be copied aside");
 }
 
 Dynamic VuzUtils::_loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check) {
@@ -235,7 +243,17 @@ Dynamic VuzUtils::getApiCfgForSettings(const Dynamic& settings, const Text& prod
 
 Dynamic VuzUtils::loadUser(const std::string& path) {
     Dynamic user = _loadRecord(path, isUsableUser);
-    return user.isObject() ? user : Dynamic();
+    if (!user.isObject()) return Dynamic();
+    // A player that is no player record is left out; the others stay, and the file as it was is
+    // kept beside them.
+    Dynamic players = user.get("players"), kept = Dynamic::array();
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (isUsablePlayer(players.get(i))) kept.push(players.get(i));
+    if (kept.size() != players.size()) {
+        _keepCopyAside(path, readFileText(path).value_or(""), "players that are no player records, left out");
+        user.set("players", kept);
+    }
+    return user;
 }
 
 bool VuzUtils::saveUser(const Dynamic& user, const std::string& path) {

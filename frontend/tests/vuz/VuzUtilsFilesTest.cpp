@@ -109,23 +109,37 @@ TEST_F(VuzFiles, EachDamagedCopyIsKeptNewestFirstUpToTheBound) {
 TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {
     const std::string cases[] = {
         R"({"players":"x"})", R"({"user_token":5})", R"({"user_type":"2"})", R"({"groups":{}})",
-        // A player that is no player record.
-        R"({"players":[5]})", R"({"players":[null]})", R"({"players":["s"]})", R"({"players":[{"guid":7}]})",
-        R"({"players":[{"guid":"g","name":[]}]})", R"({"players":[{"saves":{}}]})", R"({"players":[{"id":"7"}]})",
         // Valid JSON, then a NUL byte and garbage.
         std::string("{\"players\":[]}\0garbage", 22),
     };
     for (const std::string& json : cases) {
+        std::string path = dir.file("user.json");
+        put(path, json);
+        EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << json;
+        EXPECT_EQ(File::read(path + ".bad").value_or(""), json) << json;
+    }
+}
+
+TEST_F(VuzFiles, PlayersThatAreNoPlayerRecordsAreLeftOutWithACopyKept) {
+    const std::string good = R"({"guid":"g","name":"Ann","id":3,"saves":[],"current_game_id":null,"linked":false})";
+    const std::string bad[] = {"5", "null", R"("s")", R"({"guid":7,"name":[]})", R"({"saves":{}})", R"({"id":"7"})"};
+    for (const std::string& entry : bad) {
         for (const char* name : {"user.json", "local_user.json"}) {
             std::string path = dir.file(name);
+            std::string json = R"({"guid":"u","players":[)" + entry + "," + good + "]}";
             put(path, json);
-            EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << json;
+            Dynamic user = VuzUtils::loadUser(path);
+            ASSERT_EQ(user.get("players").size(), 1u) << json;
+            EXPECT_EQ(user.get("players").get(0).get("name").asString(), "Ann") << json;
+            EXPECT_EQ(File::read(path).value_or(""), json) << json;  // still in use until the next save
             EXPECT_EQ(File::read(path + ".bad").value_or(""), json) << json;
         }
     }
     std::string path = dir.file("user.json");
-    put(path, R"({"players":[{"guid":"g","name":"Ann","id":3,"saves":[],"current_game_id":null,"linked":false}]})");
+    put(path, R"({"players":[)" + good + "]}");
+    File::remove(path + ".bad");
     EXPECT_EQ(VuzUtils::loadUser(path).get("players").size(), 1u);
+    EXPECT_FALSE(File::exists(path + ".bad"));
 }
 
 TEST_F(VuzFiles, MissingFilesWarnAndGiveNull) {
