@@ -217,6 +217,7 @@ void App::saveSessionComplete(const Dynamic& user) {
 
 void App::update(double dt) {
     Game::update(dt);
+    _tellSaveFailure();
     if (_pendingSaveData && !_saveInProgress) {
         SaveRef pending = _pendingSaveData;
         _pendingSaveData.reset();

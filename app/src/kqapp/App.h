@@ -159,14 +159,16 @@ private:
     void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
     // The edition has no chapter yet: back to the front end, with a message.
     void _editionMissing(const SaveRef& save);
-    // Writes the current user; the first failure of a run of them is told to the adult.
+    // Writes the current user; the first failure of a run of them is told to the adult, by the
+    // front end's alert once the front end is on screen.
     void _writeUser();
+    void _tellSaveFailure();
 
     qorkit::Ref<kqcore::session::PlayerData> _playedPlayer;
     // What the front end's options hold as their delegate.
     qorkit::Ref<DelegateLink> _delegateLink;
     std::optional<std::string> _frontEndMessage;
-    // The last write of the user file failed; `_saveFailureUntold` until the front end has said so.
+    // The last write of the user file failed; `_saveFailureUntold` until the front end said so.
     bool _saveFailing = false;
     bool _saveFailureUntold = false;
 };

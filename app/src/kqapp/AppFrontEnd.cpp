@@ -97,12 +97,6 @@ void App::transitionToVUZ() {
         options.set("alertMessage", *_frontEndMessage);
         _frontEndMessage.reset();
     }
-    if (_saveFailureUntold) {
-        // A save failed in a game, where no alert can show: the front end says so first.
-        Dynamic earlier = options.get("alertMessage");
-        options.set("alertMessage", (earlier.isString() ? earlier.asString() + "\n\n" : std::string()) + SAVE_FAILED_MESSAGE);
-        _saveFailureUntold = false;
-    }
     Ref<qorkit::QORWorld> frontEnd = frontEndFactory() ? frontEndFactory()(options, GPC_GAMES(), WORD_GAMES()) : nullptr;
     _splashPlayed = true;
     set_world(frontEnd);
@@ -121,8 +115,15 @@ void App::_writeUser() {
     if (!_saveFailing || wasFailing) return;
     // The user stays in memory and the next save writes all of it again.
     Log::error("[APP] Progress could not be saved to " + _userPath);
-    if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get())) frontEnd->ui()->alert(std::string(SAVE_FAILED_MESSAGE));
-    else _saveFailureUntold = true;
+    _saveFailureUntold = true;
+}
+
+void App::_tellSaveFailure() {
+    // Only the front end can say so: a failure in a game waits for it.
+    auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get());
+    if (!_saveFailureUntold || !frontEnd) return;
+    _saveFailureUntold = false;
+    frontEnd->ui()->alert(std::string(SAVE_FAILED_MESSAGE));
 }
 
 void App::vuzSignOut() {

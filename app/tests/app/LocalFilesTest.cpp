@@ -3,12 +3,15 @@
 #include "AppFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "kqcore/Chapter.h"
 #include "kqcore/session/Save.h"
 #include "nme/app/InputEvent.h"
 #include "nme/display/Stage.h"
+#include "qorkit/text/QORText.h"
 #include "vuz/FrontEndController.h"
+#include "vuz/ModalEntry.h"
 #include "vuz/VuzWorld.h"
 
 using namespace kqapp_test;
@@ -54,22 +57,36 @@ TEST_F(AppTest, LeftOverTemporaryFilesGoAfterTheFilesAreRead) {
 TEST_F(AppTest, AFailedSaveIsToldOnceKeptInMemoryAndTriedAgain) {
     write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
     Ref<vuz::VuzWorld> frontEnd;
-    App::frontEndFactory() = [this, &frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
-        frontEnds.push_back(options);
+    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
+        if (frontEnd) frontEnd->dispose();
         frontEnd = qorkit::make<vuz::VuzWorld>(options);
         return Ref<qorkit::QORWorld>(frontEnd);
     };
     startApp();
     ASSERT_TRUE(frontEnd);
-    auto modals = [&] { return frontEnd->ui()->queuedModalCount() + (frontEnd->ui()->currentModal() ? 1 : 0); };
-    const std::size_t before = modals();
+    // Whether the front end's alert says so once the frames have run (the alert is then closed).
+    auto alertShown = [&] {
+        for (int i = 0; i < 30; ++i) stepper->frame();
+        vuz::ModalEntry* modal = frontEnd->ui()->currentModal();
+        if (!modal) return false;
+        bool says = false;
+        std::function<void(qorkit::QORObject*)> walk = [&](qorkit::QORObject* o) {
+            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o)) says |= t->get_text() == App::SAVE_FAILED_MESSAGE;
+            for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
+        };
+        walk(modal->obj.get());
+        if (says) frontEnd->ui()->dismissCurModal();
+        return says;
+    };
     // A full disk stands in as a folder the file cannot be written to.
     const std::string userPath = app->_userPath;
-    app->_userPath = (docs / "gone" / "user.json").string();
+    const std::string gone = (docs / "gone" / "user.json").string();
+    app->_userPath = gone;
     Dynamic user = userWithPlayer();
     app->vuzSetUserAndSave(user);
     app->vuzSetUserAndSave(user);
-    EXPECT_EQ(modals(), before + 1);  // one alert for a run of failures
+    EXPECT_TRUE(alertShown());
+    EXPECT_FALSE(alertShown());  // one alert for a run of failures
     EXPECT_EQ(logged("Progress could not be saved to"), 1);
     EXPECT_EQ(app->_curUser.get("players").size(), 1u);
 
@@ -79,19 +96,17 @@ TEST_F(AppTest, AFailedSaveIsToldOnceKeptInMemoryAndTriedAgain) {
     app->vuzSetUserAndSave(user);
     EXPECT_EQ(readJson("user.json").get("players").get(0).get("name").asString(), "Bea");
 
-    // Failing again inside a game, where no alert shows: the front end says so when it comes back.
+    // Failing again inside a game, where no alert can show: the front end says so when it is back.
     app->set_world(qorkit::make<qorkit::QORWorld>());
-    frontEnd->dispose();
-    frontEnd.reset();
-    app->_userPath = (docs / "gone" / "user.json").string();
+    app->_userPath = gone;
     app->vuzSetUserAndSave(user);
+    for (int i = 0; i < 5; ++i) stepper->frame();
     EXPECT_EQ(logged("Progress could not be saved to"), 2);
     app->transitionToFrontEnd();
-    EXPECT_EQ(frontEnds.back().get("alertMessage").asString(), App::SAVE_FAILED_MESSAGE);
-    EXPECT_FALSE(frontEnds.back().has("startScreenHint"));
+    EXPECT_TRUE(alertShown());
     app->transitionToFrontEnd();
-    EXPECT_FALSE(frontEnds.back().has("alertMessage"));  // said once
-    if (frontEnd) frontEnd->dispose();
+    EXPECT_FALSE(alertShown());  // said once
+    frontEnd->dispose();
 }
 
 TEST_F(AppTest, DeactivatingKeepsTheGameOnScreen) {
