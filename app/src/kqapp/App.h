@@ -57,7 +57,8 @@ public:
     static constexpr const char* ADVENTURE_EMPTY_MESSAGE =
         "The 10 Minute Adventure needs at least one letter sound and one game. Please choose some letter sounds.";
     static constexpr const char* SAVE_FAILED_MESSAGE =
-        "Progress could not be saved on this device (is its storage full?). The game keeps it and tries again at the next save.";
+        "Progress could not be saved on this device (is its storage full?). "
+        "The game keeps it and tries again at the next save.";
     static const std::vector<std::string>& GAME_IDS();
     // The minigame records offered for letter-sound and for word practice (those whose world class
     // is registered).

@@ -38,12 +38,12 @@ bool hasKind(const Dynamic& v, Want want) {
 }
 
 // A record's key and the kind its value must have.
-struct SettingsKey {
+struct KeyKind {
     const char* key;
     Want want;
 };
 // The settings keys; a value of another kind is replaced.
-constexpr SettingsKey kSettingsKinds[] = {
+constexpr KeyKind kSettingsKinds[] = {
     {"app_id", Want::TextOrNumber},   {"music_volume", Want::Number},
     {"last_review_request_build_hash", Want::Text},
     {"session_count", Want::Number},  {"use_staging", Want::Flag},
@@ -55,14 +55,14 @@ constexpr SettingsKey kSettingsKinds[] = {
 bool isMissing(const Dynamic& record, const char* key) { return record.get(key).isNullOrUndefined(); }
 
 // A player's keys and the kind each must have when it is set.
-constexpr SettingsKey kPlayerKinds[] = {
+constexpr KeyKind kPlayerKinds[] = {
     {"guid", Want::Text},  {"name", Want::Text},   {"current_game_id", Want::Text}, {"id", Want::Number},
     {"saves", Want::List}, {"linked", Want::Flag}, {"main_guardian_guid", Want::Text},
 };
 
 bool isUsablePlayer(const Dynamic& player) {
     if (!player.isObject()) return false;
-    for (const SettingsKey& k : kPlayerKinds) {
+    for (const KeyKind& k : kPlayerKinds) {
         Dynamic v = player.get(k.key);
         if (!v.isNullOrUndefined() && !hasKind(v, k.want)) return false;
     }
@@ -180,7 +180,7 @@ bool VuzUtils::_writeRecord(const Dynamic& record, const std::string& path) {
 Dynamic VuzUtils::loadSettings(const std::string& path) {
     Dynamic settings = _loadRecord(path, nullptr);
     if (!settings.isObject()) return Dynamic();
-    for (const SettingsKey& k : kSettingsKinds) {
+    for (const KeyKind& k : kSettingsKinds) {
         Dynamic v = settings.get(k.key);
         if (v.isNullOrUndefined() || hasKind(v, k.want)) continue;
         Log::warn(std::string("Settings value \"") + k.key + "\" of the wrong kind is replaced by its default");

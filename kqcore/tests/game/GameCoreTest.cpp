@@ -189,7 +189,9 @@ TEST_F(GameTest, AWorldLeftDuringTheUpdateIsDisposedAfterTheStep) {
 TEST_F(GameTest, AFaultInAStepStopsTheGameAtTheErrorScreenNamingIt) {
     auto w = qorkit::make<StepWorld>();
     game->set_world(w);
-    w->onStep = [] { throw qorkit::Error("Error: 'library' either doesn't exist.\nIn file kqoog/assets/monster.json"); };
+    w->onStep = [] {
+        throw qorkit::Error("Error: 'library' either doesn't exist.\nIn file kqoog/assets/monster.json");
+    };
     game->update(1.0 / 60);
     EXPECT_TRUE(game->get_stopped());
     ASSERT_TRUE(game->world);

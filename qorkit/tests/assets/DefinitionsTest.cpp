@@ -126,8 +126,10 @@ TEST_F(Definitions, AtlasFilesAndMissingKeys) {
     EXPECT_EQ(atlas->data->texturePath.value_or(""), "atl/a.png");
     EXPECT_FALSE(QORAssets::getAtlas("atl/null.json"));
     EXPECT_FALSE(QORAssets::getAtlas("atl/missing.json"));
-    EXPECT_EQ(errorOf([] { QORAssets::getAtlas("atl/none.json"); }), "Error: 'atlas' either doesn't exist.\nIn file atl/none.json");
-    EXPECT_EQ(errorOf([] { QORAssets::getLibrary("lib/none.json"); }), "Error: 'library' either doesn't exist.\nIn file lib/none.json");
+    EXPECT_EQ(errorOf([] { QORAssets::getAtlas("atl/none.json"); }),
+              "Error: 'atlas' either doesn't exist.\nIn file atl/none.json");
+    EXPECT_EQ(errorOf([] { QORAssets::getLibrary("lib/none.json"); }),
+              "Error: 'library' either doesn't exist.\nIn file lib/none.json");
     EXPECT_FALSE(QORAssets::getLibraryData("lib/null.json"));
     EXPECT_FALSE(QORAssets::getLibrary("lib/missing.json"));
 }

@@ -76,7 +76,8 @@ Ref<QORAssetLibraryData> QORAssets::getLibraryData(const std::string& path) {
     if (registered != _assetDefinitionsByName().end()) return registered->second;
     const Dynamic json = getJSON(path);
     if (json.isUndefined()) return nullptr;
-    if (!json.isObject() || !json.has("library")) throw Error("Error: 'library' either doesn't exist.\nIn file " + path);
+    if (!json.isObject() || !json.has("library"))
+        throw Error("Error: 'library' either doesn't exist.\nIn file " + path);
     const Dynamic value = json.get("library");
     if (value.isNull()) return nullptr;
     return readInFile(path, [&] { return make<QORAssetLibraryData>(value, path); });
