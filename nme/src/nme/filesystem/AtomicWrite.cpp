@@ -74,7 +74,9 @@ bool AtomicWrite::commit() {
 
 int AtomicWrite::removeLeftovers(const std::string& path) {
     if (path.empty() || path.back() == '/') return 0;
-    const std::string prefix = "." + nameOf(path) + ".tmp-";
+    std::string prefix = ".";  // built in steps: GCC 12 warns wrongly (-Wrestrict) on "." + name
+    prefix += nameOf(path);
+    prefix += ".tmp-";
     const std::string dir = directoryOf(path);
     DIR* listing = ::opendir(dir.c_str());
     if (!listing) return 0;
