@@ -16,6 +16,8 @@
 #include "kqcore/session/Save.h"
 #include "kqcore/session/Session.h"
 #include "kqcore/world/GameWorldBase.h"
+#include "nme/filesystem/AtomicWrite.h"
+#include "nme/filesystem/File.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/sys/flash/FlashAPI.h"
@@ -157,12 +159,21 @@ std::string App::getPathForDataFile(const std::string& name) const {
 
 void App::loadLocalData() {
     _settings = VuzUtils::loadSettings(_settingsPath);
-    if (_settings.isObject()) {
+    if (!_settings.isObject() && !nme::filesystem::File::exists(_userPath)) {
+        // A first start: the older app's files are taken over where they are there.
+        tryLoadLegacyData();
+    } else {
+        if (!_settings.isObject()) {
+            // This app has run here before (its user file says so): only the settings start afresh.
+            _settings = Dynamic::object();
+            VuzUtils::initSettingsFieldsIfNeeded(_settings);
+            VuzUtils::saveSettings(_settings, _settingsPath);
+        }
         _curUser = VuzUtils::loadUser(_userPath);
         VuzUtils::setServicesUser(_curUser, _webApi.get(), analytics.get());
-    } else {
-        tryLoadLegacyData();
     }
+    for (const std::string& path : {_settingsPath, _userPath, _stashUserPath, getPathForDataFile(ANON_SECRET_FILE)})
+        nme::filesystem::AtomicWrite::removeLeftovers(path);
 }
 
 void App::setUser(const Dynamic& user) {
@@ -206,6 +217,7 @@ void App::saveSessionComplete(const Dynamic& user) {
 
 void App::update(double dt) {
     Game::update(dt);
+    _tellSaveFailure();
     if (_pendingSaveData && !_saveInProgress) {
         SaveRef pending = _pendingSaveData;
         _pendingSaveData.reset();
@@ -216,6 +228,9 @@ void App::update(double dt) {
 void App::deactivate() {
     QORGame::deactivate();
     _deactivatedAt = get_realTime();
+    // A process in the background may be ended without a word, and quitting passes through here:
+    // the game on screen is kept now, as its autosave keeps it.
+    if (_chapter && _chapter->save) session->save(_chapter->save, true);
 }
 
 void App::activate() {

@@ -56,6 +56,9 @@ public:
     static constexpr const char* GAME_NAME = "Wisp Reading Quest";
     static constexpr const char* ADVENTURE_EMPTY_MESSAGE =
         "The 10 Minute Adventure needs at least one letter sound and one game. Please choose some letter sounds.";
+    static constexpr const char* SAVE_FAILED_MESSAGE =
+        "Progress could not be saved on this device (is its storage full?). "
+        "The game keeps it and tries again at the next save.";
     static const std::vector<std::string>& GAME_IDS();
     // The minigame records offered for letter-sound and for word practice (those whose world class
     // is registered).
@@ -157,11 +160,18 @@ private:
     void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
     // The edition has no chapter yet: back to the front end, with a message.
     void _editionMissing(const SaveRef& save);
+    // Writes the current user; the first failure of a run of them is told to the adult, by the
+    // front end's alert once the front end is on screen.
+    void _writeUser();
+    void _tellSaveFailure();
 
     qorkit::Ref<kqcore::session::PlayerData> _playedPlayer;
     // What the front end's options hold as their delegate.
     qorkit::Ref<DelegateLink> _delegateLink;
     std::optional<std::string> _frontEndMessage;
+    // The last write of the user file failed; `_saveFailureUntold` until the front end said so.
+    bool _saveFailing = false;
+    bool _saveFailureUntold = false;
 };
 
 }  // namespace kqapp

@@ -105,8 +105,25 @@ void App::transitionToVUZ() {
 void App::vuzSetUserAndSave(const Dynamic& user) {
     setUser(user);
     if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return;
-    if (_curUser.isObject()) VuzUtils::saveUser(_curUser, _userPath);
+    if (_curUser.isObject()) _writeUser();
     else VuzUtils::deleteFile(_userPath);
+}
+
+void App::_writeUser() {
+    bool wasFailing = _saveFailing;
+    _saveFailing = !VuzUtils::saveUser(_curUser, _userPath);
+    if (!_saveFailing || wasFailing) return;
+    // The user stays in memory and the next save writes all of it again.
+    Log::error("[APP] Progress could not be saved to " + _userPath);
+    _saveFailureUntold = true;
+}
+
+void App::_tellSaveFailure() {
+    // Only the front end can say so: a failure in a game waits for it.
+    auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get());
+    if (!_saveFailureUntold || !frontEnd) return;
+    _saveFailureUntold = false;
+    frontEnd->ui()->alert(std::string(SAVE_FAILED_MESSAGE));
 }
 
 void App::vuzSignOut() {

@@ -6,8 +6,10 @@
 // Files: every write is atomic and owner-only (the user files hold tokens, the settings the app id
 // from which the anonymous account's credentials are made); no record's contents are ever logged.
 // A file that is there but cannot be used (too large, not JSON, not an object, fields of the wrong
-// kind) is reported and kept aside as "<name>.bad" so that nothing is thrown away silently; in the
-// settings a known key of the wrong kind is replaced by its default instead.
+// kind) is reported and kept aside as "<name>.bad", the copies kept before moving to "<name>.bad.1"
+// and on up to MAX_BAD_COPIES, so that nothing is thrown away silently; in the settings a known key
+// of the wrong kind is replaced by its default instead, and in a user file a player that is no
+// player record is left out (the others are read) with a copy of the file kept aside.
 #pragma once
 
 #include "qorkit/runtime/Dynamic.h"
@@ -44,6 +46,8 @@ public:
 
     // Larger local files are refused as damaged.
     static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    // Damaged copies kept of each file, the newest first.
+    static constexpr int MAX_BAD_COPIES = 5;
     // The parental gate accepts ages from MIN_ADULT_AGE to MIN_ADULT_AGE + ADULT_AGE_SPAN - 1.
     static constexpr int MIN_ADULT_AGE = 18;
     static constexpr int ADULT_AGE_SPAN = 82;
@@ -107,6 +111,12 @@ private:
     // (reported and kept aside). `check` rejects a record whose fields are of the wrong kind.
     static Dynamic _loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check);
     static void _keepAside(const std::string& path, const std::string& why);
+    // For a file still in use (its usable part read): a copy of its text goes aside instead.
+    static void _keepCopyAside(const std::string& path, const std::string& text, const std::string& why);
+    // Moves the older damaged copies up one place; the path the newest goes to.
+    static std::string _freeBadCopySlot(const std::string& path);
+    // Where a damaged copy of `path` is kept: "<path>.bad" for the newest (age 0), "<path>.bad.N" for older.
+    static std::string _badCopyPath(const std::string& path, int age);
     static bool _writeRecord(const Dynamic& record, const std::string& path);
 };
 

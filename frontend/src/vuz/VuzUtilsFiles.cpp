@@ -22,7 +22,7 @@ using qorkit::Dynamic;
 
 namespace {
 
-enum class Want { Text, TextOrNumber, Number, Flag, Object, NumberOrNull };
+enum class Want { Text, TextOrNumber, Number, Flag, Object, List, NumberOrNull };
 
 bool hasKind(const Dynamic& v, Want want) {
     switch (want) {
@@ -31,17 +31,19 @@ bool hasKind(const Dynamic& v, Want want) {
         case Want::Number: return v.isNumber();
         case Want::Flag: return v.isBool() || v.isNumber();
         case Want::Object: return v.isObject();
+        case Want::List: return v.isArray();
         case Want::NumberOrNull: return v.isNumber() || v.isNull();
     }
     return false;
 }
 
-// The settings keys and the kind each must have; a value of another kind is replaced.
-struct SettingsKey {
+// A record's key and the kind its value must have.
+struct KeyKind {
     const char* key;
     Want want;
 };
-constexpr SettingsKey kSettingsKinds[] = {
+// The settings keys; a value of another kind is replaced.
+constexpr KeyKind kSettingsKinds[] = {
     {"app_id", Want::TextOrNumber},   {"music_volume", Want::Number},
     {"last_review_request_build_hash", Want::Text},
     {"session_count", Want::Number},  {"use_staging", Want::Flag},
@@ -51,6 +53,21 @@ constexpr SettingsKey kSettingsKinds[] = {
 };
 
 bool isMissing(const Dynamic& record, const char* key) { return record.get(key).isNullOrUndefined(); }
+
+// A player's keys and the kind each must have when it is set.
+constexpr KeyKind kPlayerKinds[] = {
+    {"guid", Want::Text},  {"name", Want::Text},   {"current_game_id", Want::Text}, {"id", Want::Number},
+    {"saves", Want::List}, {"linked", Want::Flag}, {"main_guardian_guid", Want::Text},
+};
+
+bool isUsablePlayer(const Dynamic& player) {
+    if (!player.isObject()) return false;
+    for (const KeyKind& k : kPlayerKinds) {
+        Dynamic v = player.get(k.key);
+        if (!v.isNullOrUndefined() && !hasKind(v, k.want)) return false;
+    }
+    return true;
+}
 
 // A user record the front end can work with: lists where lists belong, a text token.
 bool isUsableUser(const Dynamic& user) {
@@ -95,12 +112,32 @@ void VuzUtils::deleteFile(const std::string& path) {
     if (nme::filesystem::File::exists(path)) nme::filesystem::File::remove(path);
 }
 
+std::string VuzUtils::_badCopyPath(const std::string& path, int age) {
+    return age == 0 ? path + ".bad" : path + ".bad." + std::to_string(age);
+}
+
+std::string VuzUtils::_freeBadCopySlot(const std::string& path) {
+    // The older copies move up one place (the oldest beyond the bound goes), so a second damaged
+    // file never replaces the first.
+    for (int age = MAX_BAD_COPIES - 1; age > 0; --age)
+        std::rename(_badCopyPath(path, age - 1).c_str(), _badCopyPath(path, age).c_str());
+    return _badCopyPath(path, 0);
+}
+
 void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
-    std::string aside = path + ".bad";
+    std::string aside = _freeBadCopySlot(path);
     if (std::rename(path.c_str(), aside.c_str()) == 0)
         Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside);
     else
         Log::warn("Damaged file " + path + " (" + why + ") could not be kept aside; it is ignored");
+}
+
+void VuzUtils::_keepCopyAside(const std::string& path, const std::string& text, const std::string& why) {
+    std::string aside = _freeBadCopySlot(path);
+    if (nme::filesystem::File::write(aside, text, true))
+        Log::warn("Damaged file " + path + " (" + why + ") copied aside as " + aside);
+    else
+        Log::warn("Damaged file " + path + " (" + why + ") could not be copied aside");
 }
 
 Dynamic VuzUtils::_loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check) {
@@ -143,7 +180,7 @@ bool VuzUtils::_writeRecord(const Dynamic& record, const std::string& path) {
 Dynamic VuzUtils::loadSettings(const std::string& path) {
     Dynamic settings = _loadRecord(path, nullptr);
     if (!settings.isObject()) return Dynamic();
-    for (const SettingsKey& k : kSettingsKinds) {
+    for (const KeyKind& k : kSettingsKinds) {
         Dynamic v = settings.get(k.key);
         if (v.isNullOrUndefined() || hasKind(v, k.want)) continue;
         Log::warn(std::string("Settings value \"") + k.key + "\" of the wrong kind is replaced by its default");
@@ -206,7 +243,17 @@ Dynamic VuzUtils::getApiCfgForSettings(const Dynamic& settings, const Text& prod
 
 Dynamic VuzUtils::loadUser(const std::string& path) {
     Dynamic user = _loadRecord(path, isUsableUser);
-    return user.isObject() ? user : Dynamic();
+    if (!user.isObject()) return Dynamic();
+    // A player that is no player record is left out; the others stay, and the file as it was is
+    // kept beside them.
+    Dynamic players = user.get("players"), kept = Dynamic::array();
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (isUsablePlayer(players.get(i))) kept.push(players.get(i));
+    if (kept.size() != players.size()) {
+        _keepCopyAside(path, readFileText(path).value_or(""), "players that are no player records, left out");
+        user.set("players", kept);
+    }
+    return user;
 }
 
 bool VuzUtils::saveUser(const Dynamic& user, const std::string& path) {

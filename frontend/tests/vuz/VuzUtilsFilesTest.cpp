@@ -92,13 +92,54 @@ TEST_F(VuzFiles, DamagedFilesAreKeptAsideAndGiveNoRecord) {
     }
 }
 
+TEST_F(VuzFiles, EachDamagedCopyIsKeptNewestFirstUpToTheBound) {
+    std::string path = dir.file("user.json");
+    const int damaged = VuzUtils::MAX_BAD_COPIES + 2;
+    for (int i = 0; i < damaged; ++i) {
+        put(path, "damaged " + std::to_string(i));
+        EXPECT_TRUE(VuzUtils::loadUser(path).isNull());
+    }
+    EXPECT_EQ(File::read(path + ".bad").value_or(""), "damaged " + std::to_string(damaged - 1));
+    for (int age = 1; age < VuzUtils::MAX_BAD_COPIES; ++age)
+        EXPECT_EQ(File::read(path + ".bad." + std::to_string(age)).value_or(""),
+                  "damaged " + std::to_string(damaged - 1 - age));
+    EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(VuzUtils::MAX_BAD_COPIES)));
+}
+
 TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {
-    for (const char* json : {R"({"players":"x"})", R"({"user_token":5})", R"({"user_type":"2"})", R"({"groups":{}})"}) {
+    const std::string cases[] = {
+        R"({"players":"x"})", R"({"user_token":5})", R"({"user_type":"2"})", R"({"groups":{}})",
+        // Valid JSON, then a NUL byte and garbage.
+        std::string("{\"players\":[]}\0garbage", 22),
+    };
+    for (const std::string& json : cases) {
         std::string path = dir.file("user.json");
         put(path, json);
         EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << json;
-        EXPECT_TRUE(File::exists(path + ".bad")) << json;
+        EXPECT_EQ(File::read(path + ".bad").value_or(""), json) << json;
     }
+}
+
+TEST_F(VuzFiles, PlayersThatAreNoPlayerRecordsAreLeftOutWithACopyKept) {
+    const std::string good = R"({"guid":"g","name":"Ann","id":3,"saves":[],"current_game_id":null,"linked":false})";
+    const std::string bad[] = {"5", "null", R"("s")", R"({"guid":7,"name":[]})", R"({"saves":{}})", R"({"id":"7"})"};
+    for (const std::string& entry : bad) {
+        for (const char* name : {"user.json", "local_user.json"}) {
+            std::string path = dir.file(name);
+            std::string json = R"({"guid":"u","players":[)" + entry + "," + good + "]}";
+            put(path, json);
+            Dynamic user = VuzUtils::loadUser(path);
+            ASSERT_EQ(user.get("players").size(), 1u) << json;
+            EXPECT_EQ(user.get("players").get(0).get("name").asString(), "Ann") << json;
+            EXPECT_EQ(File::read(path).value_or(""), json) << json;  // still in use until the next save
+            EXPECT_EQ(File::read(path + ".bad").value_or(""), json) << json;
+        }
+    }
+    std::string path = dir.file("user.json");
+    put(path, R"({"players":[)" + good + "]}");
+    File::remove(path + ".bad");
+    EXPECT_EQ(VuzUtils::loadUser(path).get("players").size(), 1u);
+    EXPECT_FALSE(File::exists(path + ".bad"));
 }
 
 TEST_F(VuzFiles, MissingFilesWarnAndGiveNull) {

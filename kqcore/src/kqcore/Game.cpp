@@ -148,8 +148,12 @@ void Game::ready() {
 }
 
 void Game::assetsReady() {
-    loadCommonAssets();
-    start();
+    try {
+        loadCommonAssets();
+        start();
+    } catch (const std::exception& fault) {
+        _stop(fault);
+    }
 }
 
 void Game::loadCommonAssets() {
@@ -174,6 +178,18 @@ void Game::unloadAssets(const std::vector<std::string>& paths) { QORAssets::unlo
 void Game::reportMemory(const std::string&) {}
 
 void Game::update(double dt) {
+    if (_stopped) {
+        QORGame::update(dt);
+        return;
+    }
+    try {
+        _step(dt);
+    } catch (const std::exception& fault) {
+        _stop(fault);
+    }
+}
+
+void Game::_step(double dt) {
     int count = _debugPlaybackRate;
     if (count <= 0) {
         int rate = get_frameRate();

@@ -2,7 +2,8 @@
 // It runs the start-up (platform ready, analytics, content, asset definitions, then `start`), keeps
 // the registered chapters and the running one, the stack of suspended worlds with its screen
 // changes, launches minigames and relays their events, and adds to each step a debug playback rate,
-// the player's idle time, the chapter's own step and the deferred disposal of worlds.
+// the player's idle time, the chapter's own step and the deferred disposal of worlds. A fault in the
+// start-up or in a step (a damaged file of the bundle) stops the game at the critical-error screen.
 // Start-up, update and the chapter registry are in Game.cpp; the world stack and the core's screens
 // in GameWorlds.cpp; minigame launch, the event relay and the critical-error screen in GameAdventures.cpp.
 #pragma once
@@ -14,6 +15,7 @@
 #include "qorkit/runtime/HidesBaseOverloads.h"
 #include "qorkit/runtime/Ref.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -157,6 +159,8 @@ public:
     void presentCriticalGenericError(const std::optional<session::SessionError>& error);
     void presentCriticalError(const std::string& message);
     static constexpr const char* SUPPORT_EMAIL = "support@kq123.app";
+    // True once a fault (a damaged file of the bundle, say) stopped the game at its error screen.
+    bool get_stopped() const { return _stopped; }
 
     // Events of worlds, missions and editions: to the running chapter, and to analytics when mode is
     // 1 (logged) or 2 (logged only when the analytics client is verbose).
@@ -182,6 +186,12 @@ public:
 private:
     void _disposeWorld(const qorkit::Ref<qorkit::QORWorld>& w);
     void _debugCompleteWorld();
+    void _step(double dt);
+    // A fault the game cannot go on from: logged, and said on the critical-error screen, which is
+    // all that runs from then on. A screen that cannot be shown either lets the fault through.
+    void _stop(const std::exception& fault);
+
+    bool _stopped = false;
 
     qorkit::core::QORSignalConnection _touchConnection;
 };

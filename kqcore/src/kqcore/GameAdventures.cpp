@@ -157,6 +157,15 @@ void Game::presentCriticalError(const std::string& message) {
     set_world(screen);
 }
 
+void Game::_stop(const std::exception& fault) {
+    Log::error(std::string("The game stopped: ") + fault.what());
+    _stopped = true;
+    _midUpdate = false;
+    presentCriticalError(std::string("Oops! Something has gone wrong with the game, and it cannot go on:\n\n") +
+                         fault.what() + "\n\nInstalling the game again may mend it. If not, please email us at " +
+                         SUPPORT_EMAIL + ".");
+}
+
 void Game::_debugCompleteWorld() {
     if (world && isAdventureWorld(*world)) {
         const qorkit::ClassRegistry& classes = qorkit::ClassRegistry::instance();

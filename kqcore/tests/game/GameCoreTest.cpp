@@ -13,6 +13,8 @@
 #include "qorkit/QORObject.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
+#include "qorkit/runtime/Error.h"
+#include "qorkit/text/QORText.h"
 
 #include <algorithm>
 
@@ -182,6 +184,31 @@ TEST_F(GameTest, AWorldLeftDuringTheUpdateIsDisposedAfterTheStep) {
     EXPECT_EQ(disposedAt, "during");  // after the engine update, at the end of the step
     EXPECT_TRUE(game->_worldsToDispose.empty());
     EXPECT_FALSE(game->world);
+}
+
+TEST_F(GameTest, AFaultInAStepStopsTheGameAtTheErrorScreenNamingIt) {
+    auto w = qorkit::make<StepWorld>();
+    game->set_world(w);
+    w->onStep = [] {
+        throw qorkit::Error("Error: 'library' either doesn't exist.\nIn file kqoog/assets/monster.json");
+    };
+    game->update(1.0 / 60);
+    EXPECT_TRUE(game->get_stopped());
+    ASSERT_TRUE(game->world);
+    EXPECT_NE(game->world.get(), w.get());
+    std::string text;
+    game->world->objects->each([&](qorkit::QORObject* o) {
+        if (auto* t = dynamic_cast<qorkit::text::QORText*>(o)) text = t->get_text().value_or("");
+    });
+    EXPECT_EQ(text.rfind("Oops! Something has gone wrong with the game", 0), 0u);
+    EXPECT_NE(text.find("In file kqoog/assets/monster.json"), std::string::npos);
+    bool logged = false;
+    for (const std::string& line : logLines) logged |= line.find("kqoog/assets/monster.json") != std::string::npos;
+    EXPECT_TRUE(logged);
+    // From then on only the error screen runs.
+    const std::size_t steps = w->steps.size();
+    game->update(1.0 / 60);
+    EXPECT_EQ(w->steps.size(), steps);
 }
 
 TEST_F(GameTest, IdleTimeMarksThePlayerAndMovementClearsIt) {

@@ -240,6 +240,15 @@ TEST_F(RequestQueueTest, ServerSettingsComeFromAPrivateFileAndTheEnvironment) {
     EXPECT_EQ(fromFile->stagingPassword, "fghijkl");
     EXPECT_EQ(fromFile->adminUsername, "ops");
 
+    // A link, even to that private file, is not followed.
+    auto link = path;
+    link += ".link";
+    std::filesystem::create_symlink(path, link);
+    EXPECT_FALSE(RemoteSettings::fromFile(link.string()).has_value());
+    EXPECT_NE(logged.back().find("symbolic link"), std::string::npos);
+    std::filesystem::remove(link);
+    logged.resize(1);
+
     ::setenv(RemoteSettings::FILE_VAR, path.c_str(), 1);
     ::setenv(RemoteSettings::ADMIN_PASSWORD_VAR, "from-env", 1);
     ::setenv(RemoteSettings::STAGING_USERNAME_VAR, "", 1);

@@ -80,13 +80,26 @@ TEST_F(WebAuthTest, ParsingReturnedAddresses) {
         {0, "kwq123://done?user_token=T\r\nX-Evil:1", R"({"error":1})"},
         {0, "kwq123://done?user_token=T&player_token=P\x01", R"({"error":1})"},
         {0, "kwq123://done", R"({"error":1})"},
+        // One value for each key, no fragment, a token a header can carry.
+        {0, "kwq123://done?user_token=abc&user_token=evil", R"({"error":1})"},
+        {0, "kwq123://done?intent=a&user_token=T&intent=b", R"({"error":1})"},
+        {0, "kwq123://done?user_token=abc#evil", R"({"error":1})"},
+        {0, "kwq123://done#?user_token=abc", R"({"error":1})"},
+        {0, "kwq123://done?user_token=" + std::string(4097, 'a'), R"({"error":1})"},
+        {0, "kwq123://done?user_token=a\xe2\x80\xa8" "b", R"({"error":1})"},
+        {0, "kwq123://done?user_token=a b", R"({"error":1})"},
+        {0, "kwq123://done?user_token=" + std::string(4096, 'a'), nullptr},
         {0, std::nullopt, R"({"error":1})"},
         {1, std::nullopt, R"({"error":2})"},
         {2, "-3", R"({"error":1})"},
         {3, std::nullopt, R"({"error":3})"},
         {4, std::nullopt, R"({"error":4})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(WebAuth::parseResponseUrl(c.code, c.url).toJson(), c.expected) << c.url.value_or("-");
+    for (const auto& c : cases) {
+        Dynamic result = WebAuth::parseResponseUrl(c.code, c.url);
+        if (c.expected) EXPECT_EQ(result.toJson(), c.expected) << c.url.value_or("-");
+        else EXPECT_EQ(result.get("user_token").asString().size(), 4096u);
+    }
 }
 
 TEST_F(WebAuthTest, CallbackAndCancelEachAnswerOnce) {

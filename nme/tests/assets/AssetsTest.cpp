@@ -139,7 +139,18 @@ TEST_F(Bundle, TypedReadsAndOneLogLinePerBrokenAsset) {
         EXPECT_FALSE(Assets::getBitmapData("kq1/data/levels.json"));
         EXPECT_FALSE(Assets::getText("kq1/data/missing.json"));
     }
-    EXPECT_EQ(log.size(), 3u);
+    // Each line names the file and what is wrong with it.
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "[nme] unreadable sound (damaged Ogg Vorbis data): kq1/data/broken.ogg",
+                       "[nme] unreadable image (not a PNG or JPEG file): kq1/data/levels.json",
+                       "[nme] missing asset: kq1/data/missing.json",
+                   }));
+    File::write((root / "kq1/data/cut.png").string(), "\x89PNG\r\n\x1a\n");
+    File::write((root / "kq1/data/noise.ogg").string(), "noise");
+    EXPECT_FALSE(Assets::getBitmapData("kq1/data/cut.png"));
+    EXPECT_FALSE(Assets::getSound("kq1/data/noise.ogg"));
+    EXPECT_EQ(log.at(3), "[nme] unreadable image (damaged PNG data, or over the size cap): kq1/data/cut.png");
+    EXPECT_EQ(log.at(4), "[nme] unreadable sound (not an Ogg Vorbis, WAV or tracker module file): kq1/data/noise.ogg");
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ TEST_F(Files, CrashBetweenWriteAndRenameKeepsTheOldFile) {
     }
     EXPECT_EQ(*File::read(p), "new");
     EXPECT_EQ(entries(), 2u);
+
+    // The next start removes the orphan, and nothing that only looks like one.
+    for (const char* other : {".user.json.tmp-short", ".settings.json.tmp-ABCDEF", "user.json.tmp-ABCDEF"})
+        ASSERT_TRUE(File::write(path(other), "x"));
+    fs::create_directory(path(".user.json.tmp-DIRECT"));
+    fs::create_symlink(p, path(".user.json.tmp-LINKED"));
+    EXPECT_EQ(AtomicWrite::removeLeftovers(p), 1);
+    EXPECT_EQ(*File::read(p), "new");
+    EXPECT_EQ(entries(), 6u);
+    EXPECT_EQ(AtomicWrite::removeLeftovers(path("missing/user.json")), 0);
 }
 
 TEST(SystemPath, DocumentsDirectoryFromTheEnvironmentOrTheCommandLine) {

@@ -2,6 +2,7 @@
 #include "platform/PlatformLog.h"
 
 #include "nme/utils/SystemLog.h"
+#include "qorkit/runtime/Clock.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
 #include <fcntl.h>
@@ -19,7 +20,6 @@
 namespace platform {
 
 namespace {
-constexpr int kIdleFramesAllowed = 300;  // a client that sends nothing for this long is dropped
 constexpr int kClientWaitMs = 3000;
 
 // A directory only this user can enter: owned by us, no access for group or others, not a link.
@@ -122,6 +122,7 @@ bool AppLinkSocket::listen(Handler handler) {
 }
 
 void AppLinkSocket::pump() {
+    const double now = qorkit::Clock::current().realTime();
     for (int c; (c = accept4(_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
         if (!sameUser(c)) {
             platformLog("app link from another user refused");
@@ -134,7 +135,7 @@ void AppLinkSocket::pump() {
             close(_connections.front().fd);
             _connections.erase(_connections.begin());
         }
-        _connections.push_back({c, {}});
+        _connections.push_back({c, {}, now});
     }
     std::vector<std::string> arrived;
     for (auto& c : _connections) {
@@ -143,7 +144,7 @@ void AppLinkSocket::pump() {
         bool ended = false;
         while (c.buffer.size() <= kMaxUrlLength && (n = read(c.fd, buf, sizeof buf)) > 0) {
             c.buffer.append(buf, static_cast<std::size_t>(n));
-            c.idleFrames = 0;
+            c.heardAt = now;
         }
         if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) ended = true;
         auto newline = c.buffer.find('\n');
@@ -156,7 +157,7 @@ void AppLinkSocket::pump() {
             }
             ended = true;
         }
-        if (c.buffer.size() > kMaxUrlLength + 1 || ++c.idleFrames > kIdleFramesAllowed) ended = true;
+        if (c.buffer.size() > kMaxUrlLength + 1 || now - c.heardAt > kIdleSeconds) ended = true;
         if (ended) {
             close(c.fd);
             c.fd = -1;

@@ -16,6 +16,8 @@ public:
     static constexpr std::size_t kMaxUrlLength = 8192;
     // Connections held open at once; a new one past this closes the oldest.
     static constexpr std::size_t kMaxConnections = 8;
+    // A connection that sends nothing for this many seconds (real time) is closed.
+    static constexpr double kIdleSeconds = 3;
 
     // Empty when no safe per-user directory can be found or made.
     static std::string defaultPath();
@@ -39,7 +41,7 @@ private:
     struct Connection {
         int fd;
         std::string buffer;
-        int idleFrames = 0;
+        double heardAt;  // real time of its opening or its last bytes
     };
     static bool acceptable(const std::string& url);
 

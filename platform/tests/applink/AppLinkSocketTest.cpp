@@ -1,5 +1,6 @@
 #include "nme/utils/SystemLog.h"
 #include "platform/AppLinkSocket.h"
+#include "qorkit/runtime/Clock.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,45 @@ TEST_F(AppLink, IdleConnectionsPastTheCapCloseTheOldest) {
     }
     EXPECT_TRUE(forwardFromChild("kwq123://open", received, 1));
     for (int fd : idle) close(fd);
+}
+
+TEST_F(AppLink, AConnectionThatStaysSilentIsClosedAfterAFewSeconds) {
+    qorkit::FakeClock clock;
+    qorkit::Clock::setCurrent(&clock);
+    AppLinkSocket socket(path);
+    ASSERT_TRUE(socket.listen([](const std::string&) {}));
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, path.c_str());
+    int quiet = ::socket(AF_UNIX, SOCK_STREAM, 0), talking = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(quiet, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(connect(talking, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    auto closedByServer = [](int fd) {
+        pollfd p{fd, POLLIN, 0};
+        return poll(&p, 1, 0) == 1 && (p.revents & (POLLIN | POLLHUP));
+    };
+    struct Step {
+        double advance;
+        bool sendSome;
+        bool quietClosed, talkingClosed;
+    } steps[] = {
+        {0, false, false, false},
+        {AppLinkSocket::kIdleSeconds - 0.5, true, false, false},  // the talking one is heard
+        {1, false, true, false},                                // the quiet one's time is up
+        {AppLinkSocket::kIdleSeconds + 0.5, false, true, true},
+    };
+    for (const Step& s : steps) {
+        clock.advance(s.advance);
+        if (s.sendSome) {
+            ASSERT_EQ(send(talking, "kwq", 3, MSG_NOSIGNAL), 3);
+        }
+        qorkit::MainThreadQueue::instance().runFrame();
+        EXPECT_EQ(closedByServer(quiet), s.quietClosed) << s.advance;
+        EXPECT_EQ(closedByServer(talking), s.talkingClosed) << s.advance;
+    }
+    close(quiet);
+    close(talking);
+    qorkit::Clock::setCurrent(nullptr);
 }
 
 TEST_F(AppLink, OneListenerPerPathAndStaleSocketsAreReplaced) {

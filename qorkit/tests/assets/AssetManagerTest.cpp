@@ -2,6 +2,7 @@
 
 #include "nme/image/Image.h"
 #include "nme/image/PngCodec.h"
+#include "nme/utils/SystemLog.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/Regex.h"
@@ -93,11 +94,25 @@ TEST_F(AssetManager, JsonAndXml) {
     platform.put("bad.xml", "<a><b></a>");
     EXPECT_EQ(QORAssets::getJSON("good.json").get("a").size(), 2u);
     EXPECT_TRUE(QORAssets::getJSON("missing.json").isUndefined());
-    EXPECT_EQ(errorOf([] { QORAssets::getJSON("bad.json"); }), "Unable to parse JSON file: 'bad.json'");
+    EXPECT_EQ(errorOf([] { QORAssets::getJSON("bad.json"); }),
+              "Unable to parse JSON file: 'bad.json'\n"
+              "Invalid JSON at line 1, column 7: syntax error while parsing value - "
+              "unexpected end of input; expected '[', '{', or a literal");
     EXPECT_FALSE(QORAssets::getXML("bad.xml"));
     EXPECT_FALSE(QORAssets::getXML("missing.xml"));
     platform.put("ok.xml", "<a/>");
     EXPECT_STREQ(QORAssets::getXML("ok.xml")->RootElement()->Name(), "a");
+}
+
+TEST_F(AssetManager, AnUnreadableFontIsLoggedWithItsFileAndReason) {
+    std::vector<std::string> lines;
+    nme::utils::SystemLog::setSink([&](const std::string& line) { lines.push_back(line); });
+    platform.put("fonts/bad.ttf", "not a font at all");
+    EXPECT_FALSE(QORAssets::getFont(std::string("fonts/bad.ttf")));
+    nme::utils::SystemLog::setSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("[assets] unreadable font fonts/bad.ttf: ", 0), 0u) << lines[0];
+    EXPECT_GT(lines[0].size(), std::string("[assets] unreadable font fonts/bad.ttf: ").size());
 }
 
 TEST_F(AssetManager, SoundFormatOverride) {

@@ -59,13 +59,16 @@ TEST_F(Definitions, RegistryByFileAndClassName) {
     EXPECT_TRUE(byName.empty());
 
     platform.put("bad.json", "{");
-    EXPECT_EQ(errorOf([] { QORAssets::preloadDefinitions({"bad.json"}); }), "Unable to parse JSON file: 'bad.json'");
+    EXPECT_EQ(errorOf([] { QORAssets::preloadDefinitions({"bad.json"}); }),
+              "Unable to parse JSON file: 'bad.json'\n"
+              "Invalid JSON at line 1, column 2: syntax error while parsing object key - "
+              "unexpected end of input; expected string literal");
     platform.put("nocid.json", R"({"library": {"shapes": [{"atlas_id": 0}]}})");
     EXPECT_EQ(errorOf([] { QORAssets::preloadDefinitions({"nocid.json"}); }),
-              "Error: 'cid' either doesn't exist or is not a integer.");
+              "Error: 'cid' either doesn't exist or is not a integer.\nIn file nocid.json");
     platform.put("norect.json", R"({"library": {"shapes": [{"cid": 1, "atlas_id": 0}]}})");
     EXPECT_EQ(errorOf([] { QORAssets::preloadDefinitions({"norect.json"}); }),
-              "Error: 'rect_id' either doesn't exist or is not a integer.");
+              "Error: 'rect_id' either doesn't exist or is not a integer.\nIn file norect.json");
 }
 
 TEST_F(Definitions, LibraryDataAndInstances) {
@@ -123,8 +126,10 @@ TEST_F(Definitions, AtlasFilesAndMissingKeys) {
     EXPECT_EQ(atlas->data->texturePath.value_or(""), "atl/a.png");
     EXPECT_FALSE(QORAssets::getAtlas("atl/null.json"));
     EXPECT_FALSE(QORAssets::getAtlas("atl/missing.json"));
-    EXPECT_EQ(errorOf([] { QORAssets::getAtlas("atl/none.json"); }), "Error: 'atlas' either doesn't exist.");
-    EXPECT_EQ(errorOf([] { QORAssets::getLibrary("lib/none.json"); }), "Error: 'library' either doesn't exist.");
+    EXPECT_EQ(errorOf([] { QORAssets::getAtlas("atl/none.json"); }),
+              "Error: 'atlas' either doesn't exist.\nIn file atl/none.json");
+    EXPECT_EQ(errorOf([] { QORAssets::getLibrary("lib/none.json"); }),
+              "Error: 'library' either doesn't exist.\nIn file lib/none.json");
     EXPECT_FALSE(QORAssets::getLibraryData("lib/null.json"));
     EXPECT_FALSE(QORAssets::getLibrary("lib/missing.json"));
 }

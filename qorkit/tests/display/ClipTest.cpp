@@ -110,7 +110,8 @@ TEST_F(ClipLibrary, ReadsTheLibrary) {
         const std::string text = R"({"atlas": {}})";
         return std::optional<std::vector<uint8_t>>(std::vector<uint8_t>(text.begin(), text.end()));
     });
-    EXPECT_EQ(errorOf([] { QORAssets::getLibraryData("other.json"); }), "Error: 'library' either doesn't exist.");
+    EXPECT_EQ(errorOf([] { QORAssets::getLibraryData("other.json"); }),
+              "Error: 'library' either doesn't exist.\nIn file other.json");
 }
 
 TEST_F(ClipLibrary, PlaysKeyframesActionsAndLoops) {

@@ -154,6 +154,15 @@ TEST(Dynamic, BadJsonSaysWhere) {
     }
     std::string deep(600, '[');
     EXPECT_THROW(Dynamic::parseJson(deep), Error);
+    // A NUL byte after a whole value is no end of the text (the parser alone took it for one).
+    for (std::string_view text : {std::string_view("{\"a\":1}\0garbage", 15), std::string_view("[1,\0]", 5)}) {
+        try {
+            Dynamic::parseJson(text);
+            ADD_FAILURE() << "accepted a NUL byte";
+        } catch (const Error& e) {
+            EXPECT_NE(e.message().find("NUL byte"), std::string::npos) << e.message();
+        }
+    }
 }
 
 TEST(Dynamic, AccessorsRejectOtherKinds) {

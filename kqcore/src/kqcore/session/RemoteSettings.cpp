@@ -6,10 +6,12 @@
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/ResetHooks.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace kqcore::session {
 
@@ -31,6 +33,26 @@ void takeVariable(RemoteSettings::Text& field, const char* name) {
     if (value && *value) field = std::string(value);
 }
 
+// Reads the opened file when it is a plain file of a settings file's size that only its owner may read.
+bool readOwnerOnly(int fd, const std::string& path, std::string& text) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MAX_FILE_SIZE) return false;
+    // Credentials readable by others are refused rather than used.
+    if (info.st_mode & (S_IRWXG | S_IRWXO)) {
+        Log::warn("Ignoring server settings " + path + ": it must be readable by its owner only (0600)");
+        return false;
+    }
+    char buffer[4096];
+    while (text.size() <= static_cast<std::size_t>(MAX_FILE_SIZE)) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return false;  // grew past the size checked
+}
+
 std::optional<RemoteSettings>& stored() {
     static std::optional<RemoteSettings> settings;
     static const bool hooked = qorkit::ResetHooks::add([] { stored().reset(); });
@@ -41,21 +63,20 @@ std::optional<RemoteSettings>& stored() {
 }  // namespace
 
 std::optional<RemoteSettings> RemoteSettings::fromFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MAX_FILE_SIZE)
-        return std::nullopt;
-    // Credentials readable by others are refused rather than used.
-    if (info.st_mode & (S_IRWXG | S_IRWXO)) {
-        Log::warn("Ignoring server settings " + path + ": it must be readable by its owner only (0600)");
+    // The file opened is the file checked: a link (to a 0600 file anywhere) is not followed, and
+    // nothing can be swapped in between the check and the read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) Log::warn("Ignoring server settings " + path + ": it is a symbolic link");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    bool usable = readOwnerOnly(fd, path, text);
+    ::close(fd);
+    if (!usable) return std::nullopt;
     Dynamic record;
     try {
-        record = Dynamic::parseJson(text.str());
+        record = Dynamic::parseJson(text);
     } catch (const qorkit::Error&) {
         Log::warn("Ignoring server settings " + path + ": not JSON");
         return std::nullopt;

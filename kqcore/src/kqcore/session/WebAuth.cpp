@@ -2,7 +2,6 @@
 
 #include "kqcore/BuildInfo.h"
 #include "kqcore/Log.h"
-#include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 
 #include "nme/utils/SystemLog.h"
@@ -13,6 +12,17 @@
 namespace kqcore::session {
 
 using qorkit::Dynamic;
+
+namespace {
+constexpr std::size_t kMaxTokenBytes = 4096;
+
+bool isHeaderSafeToken(const std::string& token) {
+    if (token.size() > kMaxTokenBytes) return false;
+    for (char ch : token)
+        if (ch < '!' || ch > '~') return false;  // printable ASCII, no space
+    return true;
+}
+}  // namespace
 
 WebAuth::Pending& WebAuth::_pending() {
     static Pending pending;
@@ -52,15 +62,19 @@ Dynamic WebAuth::parseResponseUrl(int code, const std::optional<std::string>& ur
     if (code == platform::WebAuthSession::kNoHandler) return Dynamic::object({{"error", NO_HANDLER}});
     if (code != 0 || !url) return Dynamic::object({{"error", code == 1 ? 2 : 1}});
     std::vector<std::string> pieces = qorkit::StringUtils::split(*url, "?");
-    if (pieces.size() < 2) return Dynamic::object({{"error", 1}});
+    // A fragment or a key given twice leaves it open which value the service meant: refused.
+    if (pieces.size() < 2 || url->find('#') != std::string::npos) return Dynamic::object({{"error", 1}});
     Dynamic result = Dynamic::object();
     for (const std::string& part : qorkit::StringUtils::split(pieces[1], "&")) {
         std::vector<std::string> kv = qorkit::StringUtils::split(part, "=");
-        if (kv.size() == 2) result.set(kv[0], kv[1]);
+        if (kv.size() != 2) continue;
+        if (result.has(kv[0])) return Dynamic::object({{"error", 1}});
+        result.set(kv[0], kv[1]);
     }
-    // The tokens go into later request headers, where a control character could add headers.
+    // The tokens are stored and go into later request headers: only a header's visible characters,
+    // and no more of them than a token needs.
     for (const char* key : {"player_token", "user_token"})
-        if (net::RecordValue::holdsControlCharacter(net::RecordValue::get(result, key))) return Dynamic::object({{"error", 1}});
+        if (result.has(key) && !isHeaderSafeToken(result.get(key).asString())) return Dynamic::object({{"error", 1}});
     if (result.has("player_token") || result.has("user_token")) return result;
     return Dynamic::object({{"error", 1}});
 }

@@ -2,7 +2,9 @@
 
 #include "nme/display/BitmapData.h"
 #include "nme/filesystem/File.h"
+#include "nme/image/ImageDecoder.h"
 #include "nme/media/Sound.h"
+#include "nme/media/SoundDecoder.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/ResetHooks.h"
 
@@ -70,7 +72,7 @@ bool inside(const fs::path& path, const fs::path& root) {
     return p.size() > r.size() && p.compare(0, r.size(), r) == 0 && p[r.size()] == '/';
 }
 
-void logOnce(const std::string& id, const char* what) {
+void logOnce(const std::string& id, const std::string& what) {
     State& s = state();
     if (s.logged.insert(id).second) utils::SystemLog::write(std::string("[nme] ") + what + ": " + id);
 }
@@ -219,7 +221,11 @@ qorkit::Ref<display::BitmapData> Assets::getBitmapData(const std::string& id) {
     auto bytes = getBytes(id);
     if (!bytes) return nullptr;
     auto bitmap = display::BitmapData::loadFromBytes(std::span<const std::uint8_t>(bytes->data));
-    if (!bitmap) logOnce(id, "unreadable image");
+    if (!bitmap) {
+        const char* format = image::ImageDecoder::formatOf(bytes->data);
+        logOnce(id, format ? std::string("unreadable image (damaged ") + format + " data, or over the size cap)"
+                           : std::string("unreadable image (not a PNG or JPEG file)"));
+    }
     return bitmap;
 }
 
@@ -227,7 +233,11 @@ qorkit::Ref<media::Sound> Assets::getSound(const std::string& id) {
     auto bytes = getBytes(id);
     if (!bytes) return nullptr;
     auto sound = media::Sound::fromBytes(bytes->data);
-    if (!sound) logOnce(id, "unreadable sound");
+    if (!sound) {
+        const char* format = media::SoundDecoder::formatOf(bytes->data);
+        logOnce(id, format ? std::string("unreadable sound (damaged ") + format + " data)"
+                           : std::string("unreadable sound (not an Ogg Vorbis, WAV or tracker module file)"));
+    }
     return sound;
 }
 

@@ -1,5 +1,6 @@
 #include "nme/filesystem/AtomicWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,14 +26,21 @@ std::string directoryOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+std::string nameOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// mkostemp's six random characters.
+constexpr std::size_t kTempSuffixLength = 6;
 }  // namespace
 
 std::optional<AtomicWrite> AtomicWrite::prepare(const std::string& path, std::string_view contents, bool ownerOnly) {
     if (path.empty() || path.back() == '/') return std::nullopt;
     auto slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = dir + "." + name + ".tmp-XXXXXX";
+    std::string temp = dir + "." + nameOf(path) + ".tmp-XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);  // created 0600
     if (fd < 0) return std::nullopt;
     bool ok = (ownerOnly || fchmod(fd, 0644) == 0) && writeAll(fd, contents) && fsync(fd) == 0;
@@ -62,6 +70,28 @@ bool AtomicWrite::commit() {
         ::close(dfd);
     }
     return true;
+}
+
+int AtomicWrite::removeLeftovers(const std::string& path) {
+    if (path.empty() || path.back() == '/') return 0;
+    std::string prefix = ".";  // built in steps: GCC 12 warns wrongly (-Wrestrict) on "." + name
+    prefix += nameOf(path);
+    prefix += ".tmp-";
+    const std::string dir = directoryOf(path);
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        std::string name = entry->d_name;
+        if (name.size() != prefix.size() + kTempSuffixLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        // Never through a link, and only plain files.
+        struct stat st {};
+        std::string full = dir + "/" + name;
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(full.c_str()) == 0) ++removed;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 }  // namespace nme::filesystem

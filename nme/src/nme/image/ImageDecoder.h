@@ -13,6 +13,8 @@ class ImageDecoder {
 public:
     // Empty for unknown formats, corrupt data and images beyond the size cap.
     static std::optional<Image> decode(std::span<const uint8_t> bytes);
+    // "PNG" or "JPEG" by the signature; null for any other bytes.
+    static const char* formatOf(std::span<const uint8_t> bytes);
 };
 
 }  // namespace nme::image

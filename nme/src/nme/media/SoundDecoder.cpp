@@ -6,6 +6,12 @@
 
 namespace nme::media {
 
+const char* SoundDecoder::formatOf(const std::vector<std::uint8_t>& bytes) {
+    if (OggDecoder::matches(bytes)) return "Ogg Vorbis";
+    if (WavDecoder::matches(bytes)) return "WAV";
+    return nullptr;
+}
+
 std::unique_ptr<SoundDecoder> SoundDecoder::open(const Bytes& bytes) {
     if (!bytes || bytes->empty()) return nullptr;
     // Signed formats never fall through to the module reader, which would guess at any bytes.

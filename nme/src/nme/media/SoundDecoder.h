@@ -18,6 +18,8 @@ public:
 
     // Picks the format from the bytes' signature; null when they are no sound that can be played.
     static std::unique_ptr<SoundDecoder> open(const Bytes& bytes);
+    // "Ogg Vorbis" or "WAV" by the signature; null for any other bytes (a tracker module has none).
+    static const char* formatOf(const std::vector<std::uint8_t>& bytes);
 
     // 1 or 2: wider sources are narrowed to their first two channels.
     virtual int channels() const = 0;

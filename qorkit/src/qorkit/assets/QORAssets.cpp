@@ -3,6 +3,7 @@
 #include "nme/display/BitmapData.h"
 #include "nme/media/Sound.h"
 #include "nme/utils/ByteArray.h"
+#include "nme/utils/SystemLog.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/assets/QORAssetLibrary.h"
 #include "qorkit/assets/QORAssetsState.h"
@@ -189,8 +190,9 @@ Dynamic QORAssets::getJSON(const std::string& path) {
     if (!text) return Dynamic::undefined();
     try {
         return Dynamic::parseJson(*text);
-    } catch (const Error&) {
-        throw Error("Unable to parse JSON file: '" + path + "'");
+    } catch (const Error& e) {
+        // The parser's reason (where the text goes wrong) follows on a line of its own.
+        throw Error("Unable to parse JSON file: '" + path + "'\n" + e.message());
     }
 }
 
@@ -228,7 +230,8 @@ Ref<RefCounted> QORAssets::getFont(const std::optional<std::string>& path, const
     Ref<RefCounted> font;
     try {
         font = ClassRegistry::instance().create("qorkit.text.Font", "qorkit.text.Font", Dynamic(bytes));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        nme::utils::SystemLog::write("[assets] unreadable font " + *path + ": " + e.what());
         return nullptr;
     }
     cached().store(*path, font, tag);

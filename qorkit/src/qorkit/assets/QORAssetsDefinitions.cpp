@@ -8,6 +8,18 @@
 
 namespace qorkit::assets {
 
+namespace {
+// Runs a record reader of one file; its error is given the file's name, as data files' are.
+template <class Read>
+auto readInFile(const std::string& path, Read read) {
+    try {
+        return read();
+    } catch (const Error& e) {
+        throw Error(e.message() + "\nIn file " + path);
+    }
+}
+}  // namespace
+
 std::unordered_map<std::string, Ref<QORAssetLibraryData>>& QORAssets::_assetDefinitionsByName() {
     return assetsState().definitionsByName;
 }
@@ -17,7 +29,10 @@ std::unordered_map<std::string, std::vector<std::string>>& QORAssets::_assetDefi
 }
 
 void QORAssets::preloadDefinitions(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) extractDefinitionsFromJSON(getJSON(path), path);
+    for (const std::string& path : paths) {
+        const Dynamic json = getJSON(path);
+        readInFile(path, [&] { extractDefinitionsFromJSON(json, path); });
+    }
 }
 
 void QORAssets::extractDefinitionsFromJSON(const Dynamic& json, const std::string& filename) {
@@ -48,10 +63,11 @@ void QORAssets::unloadDefinitions(const std::vector<std::string>& filenames) {
 Ref<display::QORAtlas> QORAssets::getAtlas(const std::string& path) {
     const Dynamic json = getJSON(path);
     if (json.isUndefined()) return nullptr;
-    if (!json.isObject() || !json.has("atlas")) throw Error("Error: 'atlas' either doesn't exist.");
+    if (!json.isObject() || !json.has("atlas")) throw Error("Error: 'atlas' either doesn't exist.\nIn file " + path);
     const Dynamic value = json.get("atlas");
     if (value.isNull()) return nullptr;
-    Ref<display::QORAtlasData> data = display::QORAtlasData::fromSWFLiberatorJSON(value, path);
+    Ref<display::QORAtlasData> data =
+        readInFile(path, [&] { return display::QORAtlasData::fromSWFLiberatorJSON(value, path); });
     return data ? make<display::QORAtlas>(data) : nullptr;
 }
 
@@ -60,10 +76,11 @@ Ref<QORAssetLibraryData> QORAssets::getLibraryData(const std::string& path) {
     if (registered != _assetDefinitionsByName().end()) return registered->second;
     const Dynamic json = getJSON(path);
     if (json.isUndefined()) return nullptr;
-    if (!json.isObject() || !json.has("library")) throw Error("Error: 'library' either doesn't exist.");
+    if (!json.isObject() || !json.has("library"))
+        throw Error("Error: 'library' either doesn't exist.\nIn file " + path);
     const Dynamic value = json.get("library");
     if (value.isNull()) return nullptr;
-    return make<QORAssetLibraryData>(value, path);
+    return readInFile(path, [&] { return make<QORAssetLibraryData>(value, path); });
 }
 
 Ref<QORAssetLibrary> QORAssets::getLibrary(const std::string& path, const Tag& tag, LoadTexture textureLoader) {

@@ -186,6 +186,10 @@ void write(std::string& out, const Dynamic& v, std::size_t depth) {
 }  // namespace
 
 Dynamic Dynamic::parseJson(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, which would accept "{}\0garbage"; no
+    // JSON text holds one (inside strings it must be escaped).
+    if (std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw Error("Invalid JSON at " + where(text, nul) + ": a NUL byte");
     Builder builder(text);
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return builder.result();

@@ -1,0 +1,129 @@
+// The local files at start-up and at every save: damaged settings keep the players, left-over
+// temporary files go, a failed write is told and tried again, a deactivation keeps the game.
+#include "AppFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "kqcore/Chapter.h"
+#include "kqcore/session/Save.h"
+#include "nme/app/InputEvent.h"
+#include "nme/display/Stage.h"
+#include "qorkit/text/QORText.h"
+#include "vuz/FrontEndController.h"
+#include "vuz/ModalEntry.h"
+#include "vuz/VuzWorld.h"
+
+using namespace kqapp_test;
+using kqapp::App;
+using kqcore::session::PlayerData;
+using kqcore::session::Save;
+
+TEST_F(AppTest, DamagedOrMissingSettingsKeepTheUserAndItsPlayers) {
+    const std::string user = userWithPlayer().toJson();
+    const std::string cases[] = {R"({"app_id":"a-1","music_vol)", "", std::string(3000, '\x9c'), "[1,2,3]", ""};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        fs::remove_all(docs);
+        fs::create_directories(docs);
+        write("user.json", user);
+        if (i + 1 < std::size(cases)) write("settings.json", cases[i]);  // the last case: no settings file
+        startApp();
+        EXPECT_EQ(app->_curUser.get("guid").asString(), "u-1") << i;
+        EXPECT_EQ(frontEnds.back().get("user").get("players").size(), 1u) << i;
+        ASSERT_TRUE(exists("user.json")) << i;
+        EXPECT_EQ(readJson("user.json").toJson(), user) << i;
+        EXPECT_EQ(readJson("settings.json").get("app_id").asString().size(), 36u) << i;
+        EXPECT_EQ(exists("settings.json.bad"), i + 1 < std::size(cases)) << i;
+        app->loadChapter(nullptr, nullptr);
+        app.reset();
+    }
+}
+
+TEST_F(AppTest, LeftOverTemporaryFilesGoAfterTheFilesAreRead) {
+    write("settings.json", R"({"app_id":"a-1"})");
+    write("user.json", userWithPlayer().toJson());
+    write(".user.json.tmp-Ab12Cd", R"({"guid":"u-1","user_token":"t-1"})");
+    write(".settings.json.tmp-Xy98Zw", "{");
+    write(".local_user.json.tmp-Qq11Rr", "{}");
+    write("keep.tmp-Ab12Cd", "not ours");
+    startApp();
+    EXPECT_EQ(app->_curUser.get("guid").asString(), "u-1");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(docs)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"keep.tmp-Ab12Cd", "settings.json", "user.json"}));
+}
+
+TEST_F(AppTest, AFailedSaveIsToldOnceKeptInMemoryAndTriedAgain) {
+    write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
+    Ref<vuz::VuzWorld> frontEnd;
+    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
+        if (frontEnd) frontEnd->dispose();
+        frontEnd = qorkit::make<vuz::VuzWorld>(options);
+        return Ref<qorkit::QORWorld>(frontEnd);
+    };
+    startApp();
+    ASSERT_TRUE(frontEnd);
+    // Whether the front end's alert says so once the frames have run (the alert is then closed).
+    auto alertShown = [&] {
+        for (int i = 0; i < 30; ++i) stepper->frame();
+        vuz::ModalEntry* modal = frontEnd->ui()->currentModal();
+        if (!modal) return false;
+        bool says = false;
+        std::function<void(qorkit::QORObject*)> walk = [&](qorkit::QORObject* o) {
+            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o)) says |= t->get_text() == App::SAVE_FAILED_MESSAGE;
+            for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
+        };
+        walk(modal->obj.get());
+        if (says) frontEnd->ui()->dismissCurModal();
+        return says;
+    };
+    // A full disk stands in as a folder the file cannot be written to.
+    const std::string userPath = app->_userPath;
+    const std::string gone = (docs / "gone" / "user.json").string();
+    app->_userPath = gone;
+    Dynamic user = userWithPlayer();
+    app->vuzSetUserAndSave(user);
+    app->vuzSetUserAndSave(user);
+    EXPECT_TRUE(alertShown());
+    EXPECT_FALSE(alertShown());  // one alert for a run of failures
+    EXPECT_EQ(logged("Progress could not be saved to"), 1);
+    EXPECT_EQ(app->_curUser.get("players").size(), 1u);
+
+    // Room again: the next save writes everything that was kept.
+    app->_userPath = userPath;
+    user.get("players").get(0).set("name", "Bea");
+    app->vuzSetUserAndSave(user);
+    EXPECT_EQ(readJson("user.json").get("players").get(0).get("name").asString(), "Bea");
+
+    // Failing again inside a game, where no alert can show: the front end says so when it is back.
+    app->set_world(qorkit::make<qorkit::QORWorld>());
+    app->_userPath = gone;
+    app->vuzSetUserAndSave(user);
+    for (int i = 0; i < 5; ++i) stepper->frame();
+    EXPECT_EQ(logged("Progress could not be saved to"), 2);
+    app->transitionToFrontEnd();
+    EXPECT_TRUE(alertShown());
+    app->transitionToFrontEnd();
+    EXPECT_FALSE(alertShown());  // said once
+    frontEnd->dispose();
+}
+
+TEST_F(AppTest, DeactivatingKeepsTheGameOnScreen) {
+    write("settings.json", R"({"app_id":"a-1"})");
+    Dynamic user = userWithPlayer();
+    write("user.json", user.toJson());
+    startApp();
+    auto chapter = qorkit::make<RecordingChapter>("kq1");
+    app->registerChapters({chapter});
+    app->vuzLoadGame(app->_curUser.get("players").get(0), app->_curUser, Dynamic());
+    for (int i = 0; i < 90 && !chapter->save; ++i) stepper->frame();
+    ASSERT_TRUE(chapter->save);
+    chapter->save->set_stars(43);
+    // What the stage hears when the app goes to the background, or is quit.
+    stepper->stage()._handleInput(nme::app::InputEvent{nme::app::InputEvent::Kind::Deactivate});
+    auto stored = qorkit::make<PlayerData>(readJson("user.json").get("players").get(0));
+    Ref<Save> save = stored->getSaveForGameId(std::string("kq1"), false);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->stars, 43);
+}
