@@ -79,6 +79,14 @@ TEST_F(Buttons, HoverGrowsByTenPointsAndLeavingShrinksBack) {
     input->mouseMove(200, 200);
     settle();
     EXPECT_DOUBLE_EQ(b->get_scale().x, 1);
+
+    // A desktop's mouse plays as a finger yet is seen between presses: the feedback stays.
+    qorkit::input::QORInput::_api()->mouseHovers = true;
+    input->mouseMove(600, 500);
+    settle();
+    input->mouseMove(200, 200);
+    settle();
+    EXPECT_NEAR(b->get_scale().x, (10 + d) / d, 1e-9);
 }
 
 TEST_F(Buttons, DisabledAndInertButtons) {

@@ -17,6 +17,7 @@
 #include "nme/assets/Assets.h"
 #include "nme/external/ExternalInterface.h"
 #include "nme/media/Sound.h"
+#include "nme/ui/Mouse.h"
 #include "nme/ui/Multitouch.h"
 #include "platform/AppLinkSocket.h"
 #include "qorkit/geom/QORRect.h"
@@ -80,15 +81,18 @@ TEST_F(FlashAPITest, InitReadsTheStage) {
     EXPECT_TRUE(api->errors.empty());
 }
 
-TEST_F(FlashAPITest, TouchDrivenOnlyWhenTheHostingWindowHasATouchScreen) {
+TEST_F(FlashAPITest, AMouseIsAFingerThatStillHoversWhereThereIsNoTouchScreen) {
     start();
     EXPECT_TRUE(api->isTouch) << "a headless stage stands in for a tablet";
+    EXPECT_FALSE(api->mouseHovers);
     nme::ui::Multitouch::_setSupportsTouchEvents(false);  // as a desktop window with a mouse finds
     Ref<FlashAPI> desktop(new FlashAPI());
     desktop->init();
     nme::ui::Multitouch::_setSupportsTouchEvents(true);
-    EXPECT_FALSE(desktop->isTouch);
-    EXPECT_FALSE(desktop->set_cursorHidden(false)) << "a mouse's cursor can be shown";
+    EXPECT_TRUE(desktop->isTouch) << "the mouse plays as a finger";
+    EXPECT_TRUE(desktop->mouseHovers);
+    desktop->set_cursorHidden(true);
+    EXPECT_FALSE(nme::ui::Mouse::isHidden()) << "no game cursor stands in for the system's";
 }
 
 TEST_F(FlashAPITest, LanguageCodeIsTheFirstPartInLowerCase) {

@@ -57,11 +57,11 @@ void Button::inputDown(QORUIEvent*) {
 }
 
 void Button::inputEnter(QORUIEvent*) {
-    if (animateHover && !qorkit::input::QORInput::get_isTouch()) UIUtils::inputEnterAnim(*this, playSounds, 10);
+    if (animateHover && qorkit::input::QORInput::get_pointerHovers()) UIUtils::inputEnterAnim(*this, playSounds, 10);
 }
 
 void Button::inputExit(QORUIEvent*) {
-    if (animateHover && !qorkit::input::QORInput::get_isTouch()) UIUtils::inputExitAnim(*this);
+    if (animateHover && qorkit::input::QORInput::get_pointerHovers()) UIUtils::inputExitAnim(*this);
 }
 
 void Button::activate() {

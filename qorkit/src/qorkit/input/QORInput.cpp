@@ -72,6 +72,11 @@ bool QORInput::get_isTouch() {
     return get_mouseEmulatesTouch();
 }
 
+bool QORInput::get_pointerHovers() {
+    sys::flash::FlashAPI* api = state().api.get();
+    return (api && api->mouseHovers) || !get_isTouch();
+}
+
 bool QORInput::get_mouseEmulatesTouch() { return state().touchEmulationConnections.has_value(); }
 
 bool QORInput::set_mouseEmulatesTouch(bool value) {

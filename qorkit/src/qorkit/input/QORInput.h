@@ -32,6 +32,8 @@ public:
     // Maps stage points to game space as (x·a + tx, y·d + ty); the matrix must outlive its use here.
     static const nme::geom::Matrix* set_transform(const nme::geom::Matrix* m);
     static bool get_isTouch();
+    // Whether the pointer is seen between presses (a mouse): for feedback that moves nothing.
+    static bool get_pointerHovers();
     static bool get_mouseEmulatesTouch();
     // Once on (only where the platform has no touch of its own), stays on for the program's life.
     static bool set_mouseEmulatesTouch(bool value);

@@ -16,11 +16,13 @@ using geom::QORVector2D;
 QORPointer::QORPointer(sys::flash::FlashAPI* api)
     : QORInputSet(2),
       position(make<QORVector2D>()),
+      hoverPosition(make<QORVector2D>()),
       delta(make<QORVector2D>()),
       _screenPosition(make<QORVector2D>()),
       _pointerEvent(make<QORPointerEvent>()),
       _lastPosition(make<QORVector2D>()),
       _tempVector(make<QORVector2D>()),
+      _lastHoverPosition(make<QORVector2D>()),
       _api(api) {
     if (api) {
         _connections[0] = api->onMouseMove.connect([this](double x, double y) { mouseMove(x, y); });
@@ -62,34 +64,47 @@ const nme::geom::Matrix* QORPointer::set_transform(const nme::geom::Matrix* m) {
 
 void QORPointer::init() {
     if (sys::flash::FlashAPI* api = _api.get()) api->getMousePos(_lastPosition);
-    _report(_lastPosition->x, _lastPosition->y);
+    _report(_lastPosition->x, _lastPosition->y, false);
     _lastPosition->setFrom(*position);
+    _lastHoverPosition->setFrom(*hoverPosition);
     delta->set(0, 0);
 }
 
-void QORPointer::_report(double x, double y) {
-    _screenPosition->set(x, y);
+void QORPointer::_toGame(double x, double y, QORVector2D& out) const {
     // Only scale and translation: the stage never turns relative to the game.
     if (transform)
-        position->set(x * transform->a + transform->tx, y * transform->d + transform->ty);
+        out.set(x * transform->a + transform->tx, y * transform->d + transform->ty);
     else
-        position->set(x, y);
+        out.set(x, y);
+}
+
+void QORPointer::_report(double x, double y, bool pressing) {
+    _toGame(x, y, *hoverPosition);
+    if (QORInput::get_isTouch() && !pressing && !getRaw(0)) {
+        // The finger stays where it was lifted, seen through the current transform.
+        _toGame(_screenPosition->x, _screenPosition->y, *position);
+        return;
+    }
+    _screenPosition->set(x, y);
+    position->setFrom(*hoverPosition);
     _pointerEvent->position = position;
     get_onMove().emit(_pointerEvent.get());
     if (!QORInput::get_isTouch() || getRaw(0)) active = true;
 }
 
-void QORPointer::mouseMove(double x, double y) { _report(x, y); }
+void QORPointer::mouseMove(double x, double y) { _report(x, y, false); }
 
 void QORPointer::mouseDown(int, double x, double y) {
     set(0, 2);
-    _report(x, y);
+    _report(x, y, true);
+    // A finger put down somewhere new has not moved there.
+    if (QORInput::get_isTouch()) _lastPosition->setFrom(*position);
     get_onDown().emit(_pointerEvent.get());
 }
 
 void QORPointer::mouseUp(int, double x, double y) {
     set(0, 0);
-    _report(x, y);
+    _report(x, y, true);
     if (QORInput::get_isTouch()) active = false;
     get_onUp().emit(_pointerEvent.get());
 }
@@ -110,6 +125,8 @@ void QORPointer::update() {
     QORInputSet::update();
     delta->set(position->x - _lastPosition->x, position->y - _lastPosition->y);
     _lastPosition->setFrom(*position);
+    hoverMoved = hoverPosition->x != _lastHoverPosition->x || hoverPosition->y != _lastHoverPosition->y;
+    _lastHoverPosition->setFrom(*hoverPosition);
     wheelDelta = _lastWheel;
     _lastWheel = 0;
 }

@@ -27,6 +27,11 @@ public:
     ~QORPointer() override;
 
     Ref<geom::QORVector2D> position;
+    // Where the device points, pressed or not. A finger lifted has no position, so on a touch
+    // device a mouse moving with its button up moves only this (hover feedback) and not `position`.
+    Ref<geom::QORVector2D> hoverPosition;
+    // Whether `hoverPosition` moved between the last two updates.
+    bool hoverMoved = false;
     Ref<geom::QORVector2D> delta;
     double wheelDelta = 0;
     bool active = false;
@@ -36,6 +41,7 @@ public:
     Ref<geom::QORVector2D> _lastPosition;
     double _lastWheel = 0;
     Ref<geom::QORVector2D> _tempVector;
+    Ref<geom::QORVector2D> _lastHoverPosition;
     // Weak: the game owns the adapter and may go before the input hub is reset.
     Weak<sys::flash::FlashAPI> _api;
 
@@ -66,7 +72,8 @@ public:
     bool activatedObject(QORObject* object, bool pixelTest = true, QORCamera* camera = nullptr);
 
 private:
-    void _report(double x, double y);
+    void _report(double x, double y, bool pressing);
+    void _toGame(double x, double y, geom::QORVector2D& out) const;
 
     std::unique_ptr<core::QORSignal1<QORPointerEvent*>> _onDown, _onMove, _onUp;
     std::unique_ptr<core::QORSignal0> _onLeave, _onEnter;

@@ -95,7 +95,10 @@ void QORUIEventNotifier::update(double dt) {
     if (!enabled) return;
     input::QORPointer* p = QORInput::pointer();
     if (p) {
-        if (p->delta->get_length() > 0 || p->get_justDown()) handleInputMove(*p->position);
+        if (p->delta->get_length() > 0 || p->get_justDown())
+            handleInputMove(*p->position);
+        else if (p->hoverMoved && !p->get_down())
+            handleInputMove(*p->hoverPosition);
         if (p->get_justDown())
             handleInputDown();
         else if (p->get_justUp())

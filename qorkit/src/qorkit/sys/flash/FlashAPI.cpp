@@ -236,8 +236,10 @@ void FlashAPI::initInput(Stage& stage) {
     touch(TouchEvent::TOUCH_MOVE, &FlashAPI::flashTouchMove);
     key(KeyboardEvent::KEY_DOWN, &FlashAPI::keyDown);
     key(KeyboardEvent::KEY_UP, &FlashAPI::keyUp);
-    // A desktop window driven by a mouse has hover; only a touch screen makes the game touch-driven.
-    isTouch = nme::ui::Multitouch::get_supportsTouchEvents();
+    // The game is played by finger, and a desktop's mouse is that finger (press, drag, release), so
+    // every world takes its touch path; a mouse without a touch screen still hovers for feedback.
+    isTouch = true;
+    mouseHovers = !nme::ui::Multitouch::get_supportsTouchEvents();
     cursorHidden = true;
 }
 

@@ -80,6 +80,8 @@ public:
     bool isMobile = true;
     Signal0 onClose;
     bool isTouch = false;
+    // A desktop mouse: the pointer is seen between presses, which hover feedback (and only it) uses.
+    bool mouseHovers = false;
     core::QORSignal2<double, double> onMouseMove;
     core::QORSignal3<int, double, double> onMouseDown;
     core::QORSignal3<int, double, double> onMouseUp;
