@@ -3,7 +3,8 @@
 # by ImageMagick. Source it from a bash test, then:
 #
 #   ws_begin 1024x768                  skip (77) with the reason when a tool is missing; HOME and the
-#                                      XDG folders go to a temporary folder of the session's own
+#                                      XDG folders go to a temporary folder of the session's own; the
+#                                      server of that size (ws_display SIZE [bare], ws_stop: others)
 #   ws_headless KQ BUNDLE DOCS SCRIPT  a headless replay first (a save to start from, references)
 #   ws_launch KQ BUNDLE DOCS [ARGS]    the game on the server; waits for its window over the screen
 #   ws_wait_out SECONDS TEXT           waits for a line of the game's standard output holding TEXT
@@ -31,12 +32,7 @@ ws_finish() {
 }
 
 ws_end() {
-    local p
-    for p in $ws_game $ws_wm $ws_xvfb; do
-        kill "$p" 2>/dev/null
-        wait "$p" 2>/dev/null
-    done
-    ws_game='' ws_wm='' ws_xvfb=''
+    ws_stop
     [ -n "${WS_DIR:-}" ] && rm -rf "$WS_DIR"
 }
 
@@ -53,24 +49,42 @@ ws_wait() {
 
 ws_begin() {
     local tool
-    for tool in Xvfb openbox xdotool xprop xwininfo import compare; do
+    for tool in Xvfb xdotool xprop xwininfo import compare; do
         command -v "$tool" >/dev/null || { echo "skip: no $tool"; exit 77; }
     done
-    ws_size=$1
     WS_DIR=$(mktemp -d)
     trap ws_end EXIT
     export HOME=$WS_DIR/home XDG_DATA_HOME=$WS_DIR/home/data XDG_CONFIG_HOME=$WS_DIR/home/config
     export XDG_CACHE_HOME=$WS_DIR/home/cache XDG_STATE_HOME=$WS_DIR/home/state XDG_RUNTIME_DIR=$WS_DIR/run
     mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    [ -n "${1:-}" ] && ws_display "$1"
+}
+
+# ws_display WIDTHxHEIGHT [bare]: an X server of that size, with the window manager unless bare;
+# ws_stop ends what runs on it (the game first), so a script can try several servers in turn.
+ws_display() {
+    ws_size=$1
+    rm -f "$WS_DIR/display"
     Xvfb -displayfd 3 -screen 0 "${ws_size}x24" -nolisten tcp 3>"$WS_DIR/display" 2>"$WS_DIR/xvfb.log" &
     ws_xvfb=$!
     ws_wait 20 test -s "$WS_DIR/display" || { echo "FAIL: no X server"; exit 1; }
     export DISPLAY=:$(head -1 "$WS_DIR/display")
+    [ "${2:-}" = bare ] && return
+    command -v openbox >/dev/null || { echo "skip: no openbox"; exit 77; }
     openbox >"$WS_DIR/wm.log" 2>&1 &
     ws_wm=$!
     ws_wait 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
         { echo "FAIL: no window manager"; exit 1; }
+}
+
+ws_stop() {
+    local p
+    for p in $ws_game $ws_wm $ws_xvfb; do
+        kill "$p" 2>/dev/null
+        wait "$p" 2>/dev/null
+    done
+    ws_game='' ws_wm='' ws_xvfb=''
 }
 
 # ws_headless KQ BUNDLE DOCS SCRIPT: the game headless on the script (run in $WS_DIR/ref, where its

@@ -3,6 +3,7 @@
 
 #include "kqui/RoundButton.h"
 #include "qorkit/QORAnimator.h"
+#include "qorkit/QORGame.h"
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
@@ -11,6 +12,9 @@
 #include "qorkit/tween/QORTween.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
+#include "qorkit/ui/QORUIEventNotifier.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORPointer.h"
 #include "vuz/FrontEndOptions.h"
 
 #include <algorithm>
@@ -258,6 +262,26 @@ void FrontEndController::decTransition() {
     _transitionCount = std::max(0, _transitionCount - 1);
     if (_transitionCount == 0 && _listener && !_listener->interactionEnabled) _listener->set_interactionEnabled(true);
     if (lastEnds && onTransitioningChange) onTransitioningChange(false);
+    if (_transitionCount == 0) _giveLatePress();
+}
+
+void FrontEndController::update(double dt) {
+    QORObject::update(dt);
+    qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
+    if (_transitionCount > 0 && pointer && pointer->get_justDown()) _blockedPressTime = qorkit::QORGame::get_time();
+}
+
+void FrontEndController::_giveLatePress() {
+    const std::optional<double> pressed = _blockedPressTime;
+    _blockedPressTime.reset();
+    qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
+    auto* notifier = world ? world->getComponent<qorkit::ui::QORUIEventNotifier>() : nullptr;
+    if (!pressed || !pointer || !notifier || qorkit::QORGame::get_time() - *pressed > LATE_PRESS_TIME) return;
+    // Given as it would have been, had the screen been open: the press, and its release when the
+    // pointer is already up again.
+    notifier->handleInputMove(*pointer->position);
+    notifier->handleInputDown();
+    if (!pointer->get_down()) notifier->handleInputUp(*pointer->position);
 }
 
 bool FrontEndController::transitionBackToScreen(ScreenEntry* entry, const TransitionOptions& options) {

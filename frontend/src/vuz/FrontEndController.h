@@ -2,7 +2,8 @@
 // transitions, the aligned corner objects shown with each screen, a back button while the stack
 // holds two or more screens, modals over a dimming overlay with a queue, alerts, confirmations,
 // the counted loading overlay, and the black fade cover. While any counted animation runs, input
-// to the whole front end is blocked.
+// to the whole front end is blocked; a press made in the last moments of a change, which already
+// looks finished, is given to the screen when the change ends.
 //
 // Z-order: screens 0, aligned objects 500, overlay 100 000, modals 100 001, fade cover 9 999 999.
 // Screen changes are in FrontEndController.cpp, aligned objects and buttons in
@@ -50,6 +51,9 @@ public:
     static constexpr double KEYBOARD_GAP = 10;
     static constexpr double MIN_KEYBOARD_SCALE = 0.6;
     static constexpr double KEYBOARD_SLIDE_TIME = 0.3;
+    // How long before a change ends a press still counts: an easing's last part barely moves, and
+    // a second tap of a double tap on the screen before comes earlier than this before the end.
+    static constexpr double LATE_PRESS_TIME = 0.3;
 
     int defaultTransition = TransitionOptions::TRANSITION_SLIDE;
     qorkit::Dynamic style;
@@ -100,6 +104,7 @@ public:
     void transitionOutCompleteNoDec(qorkit::QORObject* obj);
     void incTransition();
     void decTransition();
+    void update(double dt) override;
     void updateBackButtonVisibility();
     void focusFirstTextField(qorkit::QORObject* obj);
 
@@ -174,6 +179,8 @@ private:
     // Lays out the current screen for the keyboard and focus, gliding for `glide` seconds (0: at once).
     void _layoutCurrentScreen(double glide);
     void _restoreFieldFocus();
+    // The press kept from the change that just ended, when it came in the change's last moments.
+    void _giveLatePress();
 
     double _width = 0;
     double _height = 0;
@@ -192,6 +199,7 @@ private:
     AlignedRef _backButton;
     bool _backButtonShown = false;  // where the button is going, not where it is while it pops
     int _transitionCount = 0;
+    std::optional<double> _blockedPressTime;  // game time of the last press made while blocked
     qorkit::ui::QORUIEventListener* _listener = nullptr;  // held by the component chain
     qorkit::Ref<qorkit::QORObject> _overlay;
     qorkit::Ref<ModalEntry> _modal;

@@ -1,6 +1,8 @@
 #include "ControllerFixture.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/sys/flash/Draw.h"
+#include "qorkit/ui/QORUIEvent.h"
+#include "qorkit/ui/QORUIEventListener.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,38 @@ TEST_F(Controller, InputIsBlockedWhileAnimating) {
     EXPECT_FALSE(ui->get_transitioning());
     EXPECT_EQ(b->parent, ui.get());
     EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+}
+
+// A press in the last moments of a change, which already looks finished, is given to the arriving
+// screen when the change ends, held or already released; one made early in it (a double tap's
+// second tap on the screen before) is not.
+TEST_F(Controller, APressInAChangesLastMomentsCountsOnceItEnds) {
+    int changeFrames = 0;
+    for (ui->transitionToScreen("a", screen("a")); ui->get_transitioning(); ++changeFrames) stepper->frames(1);
+    ASSERT_GT(changeFrames, 25) << "a change long enough to tell its early part from its last moments";
+    struct Case {
+        int pressAt, releaseAt;  // frames into the change
+        bool counts;
+    };
+    const int last = changeFrames - 6;  // a tenth of a second before the end
+    for (Case c : {Case{last, last + 3, true}, Case{last, changeFrames + 4, true}, Case{3, 6, false}}) {
+        auto b = screen("b");
+        b->shape = qorkit::make<qorkit::geom::QORRect>(-5000, -5000, 10000, 10000);  // taking a press anywhere
+        auto listener = qorkit::make<qorkit::ui::QORUIEventListener>();
+        int ups = 0;
+        listener->onInputUp.connect([&ups](qorkit::ui::QORUIEvent*) { ++ups; });
+        b->add(listener.get());
+        ui->transitionToScreen("b", b);
+        for (int frame = 0; frame <= changeFrames + 6; ++frame) {
+            if (frame == c.pressAt) input->mouseDown(700, 500);
+            if (frame == c.releaseAt) input->mouseUp(700, 500);
+            stepper->frames(1);
+        }
+        settle();
+        EXPECT_EQ(ups, c.counts ? 1 : 0) << "pressed " << c.pressAt << ", released " << c.releaseAt;
+        ui->transitionBack();
+        settle();
+    }
 }
 
 // The keyboard going away (or coming) while a screen slides in, as when a form's field loses the

@@ -189,7 +189,8 @@ void Game::update(double dt) {
         _midUpdate = false;
         session->update();
         qorkit::input::QORPointer* pointer = QORInput::pointer();
-        if (pointer && pointer->delta->get_length() == 0) _inputIdleTime += dt;
+        // A desktop's mouse moved with its button up moves no finger, but the player is there.
+        if (pointer && pointer->delta->get_length() == 0 && !pointer->hoverMoved) _inputIdleTime += dt;
         else _inputIdleTime = 0;
         if (Ref<Chapter> chapter = _chapter) {
             chapter->playerIdle = _inputIdleTime > kIdleAfter;

@@ -139,17 +139,20 @@ TEST_F(InputTest, PointerOnATouchDevice) {
 
     api->onMouseMove.emit(100, 100);
     EXPECT_FALSE(p.active);  // a finger that is not down is not there
-    EXPECT_DOUBLE_EQ(p.hoverPosition->x, 40);  // a mouse standing in for it is seen, for hover
+    EXPECT_DOUBLE_EQ(p.hoverPosition->x, 40);
     api->onMouseDown.emit(0, 200, 100);
     EXPECT_TRUE(p.active);
     EXPECT_TRUE(p.get_justDown());
+    QORInput::update();
+    EXPECT_DOUBLE_EQ(p.delta->x, 0) << "a finger put down somewhere new has not moved there";
     api->onMouseUp.emit(0, 200, 100);
     EXPECT_FALSE(p.active);
-    EXPECT_EQ(log, (std::vector<std::string>{"move 90", "down 54", "move 90 active", "up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"move 40", "move 90", "down 54", "move 90 active", "up"}));
     EXPECT_TRUE(p.get_cursorHidden() == api->cursorHidden);
 
-    // A mouse moved with its button up is no finger: the finger stays where it was lifted, and
-    // nothing that follows the pointer sees it move.
+    // A desktop's mouse moved with its button up is no finger: the finger stays where it was
+    // lifted, and nothing that follows the pointer sees it move.
+    api->mouseHovers = true;
     QORInput::update();
     api->onMouseMove.emit(300, 100);
     QORInput::update();
@@ -162,7 +165,7 @@ TEST_F(InputTest, PointerOnATouchDevice) {
     nme::geom::Matrix same(1, 0, 0, 1, 0, 0);
     QORInput::set_transform(&same);
     EXPECT_DOUBLE_EQ(p.position->x, 200) << "a new transform places the lifted finger again";
-    EXPECT_EQ(log.size(), 4u);
+    EXPECT_EQ(log.size(), 5u);
 }
 
 TEST_F(InputTest, PointerDeltasAndWheelLastOneFrame) {

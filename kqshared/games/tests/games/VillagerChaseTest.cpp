@@ -120,8 +120,8 @@ TEST_F(VillagerChaseTest, WavesSwayAlikeAt30And60Hz) {
     EXPECT_NEAR(chase->_waves->get_position().x, once, 1e-9);
 }
 
+// No press yet: the monster stands where it starts.
 TEST_F(VillagerChaseTest, GoldenOfTheFirstRound) {
-    input->mouseMove(400, 420);  // the monster follows the pointer: keep it where it starts
     auto chase = launch<VillagerChase>();
     settle(*chase);
     EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),

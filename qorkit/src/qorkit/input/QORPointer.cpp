@@ -80,8 +80,10 @@ void QORPointer::_toGame(double x, double y, QORVector2D& out) const {
 
 void QORPointer::_report(double x, double y, bool pressing) {
     _toGame(x, y, *hoverPosition);
-    if (QORInput::get_isTouch() && !pressing && !getRaw(0)) {
-        // The finger stays where it was lifted, seen through the current transform.
+    sys::flash::FlashAPI* api = _api.get();
+    if (QORInput::get_isTouch() && api && api->mouseHovers && !pressing && !getRaw(0)) {
+        // A mouse standing in for a finger: the finger stays where it was lifted, seen through the
+        // current transform.
         _toGame(_screenPosition->x, _screenPosition->y, *position);
         return;
     }

@@ -27,8 +27,8 @@ public:
     ~QORPointer() override;
 
     Ref<geom::QORVector2D> position;
-    // Where the device points, pressed or not. A finger lifted has no position, so on a touch
-    // device a mouse moving with its button up moves only this (hover feedback) and not `position`.
+    // Where the device points, pressed or not. A finger lifted has no position, so a desktop mouse
+    // standing in for one moves only this (hover feedback) with its button up, not `position`.
     Ref<geom::QORVector2D> hoverPosition;
     // Whether `hoverPosition` moved between the last two updates.
     bool hoverMoved = false;

@@ -177,7 +177,11 @@ void VillagerChase::update(double dt) {
     if (get_cutscenePlaying() || complete) return;
     qorkit::input::QORPointer* pointer = QORInput::pointer();
     const double moved = std::hypot(pointer->delta->x, pointer->delta->y);
-    _monsterController->update(nullptr, *pointer->position, pointer->get_justDown(), true, nullptr, moved);
+    // User control is on once a first press has woken the monster: before it, the finger has never
+    // touched and its place means nothing.
+    const bool woken = _monsterController->_controlState != world::MonsterController::DORMANT;
+    _monsterController->update(nullptr, *pointer->position, pointer->get_justDown(), woken || pointer->active, nullptr,
+                               moved);
     _collisions->resolve(100);
     if (state != STATE_WRONG) catchVillagers();
 }
