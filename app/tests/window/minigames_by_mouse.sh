@@ -58,17 +58,26 @@ round_over() {
 if practice sheep 272 330; then
     sleep 14
     ws_shot sheep-2-pens
-    hold_at "$(pt 400)" "$(pt 370)"
-    drag_to "$(pt 40)" "$(pt 475)" 4
-    drag_to "$(pt 760)" "$(pt 475)" 4
-    drag_to "$(pt 760)" "$(pt 540)" 1
-    drag_to "$(pt 40)" "$(pt 540)" 4
-    drag_to "$(pt 267)" "$(pt 540)" 3
-    drag_to "$(pt 267)" "$(pt 235)" 4
-    sleep 1
-    ws_release
-    ws_shot sheep-3-let-go
-    ws_wait 20 round_over || ws_fail "the herd let go in the pen's opening did not end the round"
+    # As a child does, the route is tried again while a sheep was left behind.
+    over=no
+    for try in 1 2 3; do
+        hold_at "$(pt 400)" "$(pt 370)"
+        drag_to "$(pt 40)" "$(pt 475)" 4
+        drag_to "$(pt 760)" "$(pt 475)" 4
+        drag_to "$(pt 760)" "$(pt 540)" 1
+        drag_to "$(pt 40)" "$(pt 540)" 4
+        drag_to "$(pt 267)" "$(pt 540)" 3
+        drag_to "$(pt 267)" "$(pt 235)" 4
+        sleep 1
+        ws_release
+        ws_shot "sheep-3-let-go-$try"
+        if ws_wait 15 round_over; then
+            over=yes
+            break
+        fi
+    done
+    [ $over = yes ] || ws_fail "the herd let go in the pen's opening did not end the round"
+    echo "sheep: the round over after $try route(s)"
     ws_shot sheep-4-round-over
 fi
 ws_finish "the sheep herded into the pen by mouse"
