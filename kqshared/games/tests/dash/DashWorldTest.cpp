@@ -89,6 +89,39 @@ TEST_F(DashWorldTest, SceneIsLaidOutRoundTheFirstVillager) {
     EXPECT_EQ(dash->backgroundColor, DashWorldFlower::DEFAULT_BACKGROUND_COLOR);
 }
 
+// Every pad takes a tap wherever it sits round the cage; a tap on another pad while the monster is
+// in the air is kept, and the monster jumps there once it has landed.
+TEST_F(DashWorldTest, EveryPadTakesATapAndATapInTheAirIsJumpedToOnLanding) {
+    auto dash = launch<DashWorldFlower>();
+    ASSERT_TRUE(runUntil(*dash, DashWorld::STATE_WAIT_FOR_TAP));
+    // Control taken away: a tap is only kept, so each pad can be tried in turn.
+    dash->_monsterController->set_userControlled(false);
+    for (std::size_t i = 0; i < dash->_pads.size(); ++i) {
+        tap(*dash, *dash->_pads[i]);
+        stepper->frames(3);  // the release is seen before the next press
+        EXPECT_EQ(dash->_tapInFlight, dash->_pads[i].get()) << "pad " << i;
+    }
+    dash->_tapInFlight = nullptr;
+    dash->_monsterController->set_userControlled(true);
+
+    Pad* first = pad(*dash, true);
+    ASSERT_TRUE(first);
+    Pad* second = nullptr;
+    for (const Ref<Pad>& p : dash->_pads)
+        if (p->correctPad && p.get() != first) second = p.get();
+    ASSERT_TRUE(second);
+    tap(*dash, *first);
+    stepper->frame();
+    ASSERT_EQ(dash->state, DashWorld::STATE_JUMPING);
+    tap(*dash, *second);  // mid-air
+    EXPECT_EQ(dash->_tapInFlight, second);
+    ASSERT_TRUE(runUntil(*dash, DashWorld::STATE_WAIT_FOR_TAP, 3));
+    EXPECT_EQ(first->getState(), Pad::STATE_COMPLETE);
+    for (int i = 0; i < 40 && second->getState() != Pad::STATE_COMPLETE; ++i) stepper->frame(3.0 / 60);
+    EXPECT_EQ(second->getState(), Pad::STATE_COMPLETE);
+    EXPECT_EQ(dash->lastActivatedPad, second);
+}
+
 TEST_F(DashWorldTest, TheCageOpensInStepsOfSevenOverTheRightPads) {
     auto dash = start<DashWorldLava>();
     struct Case {

@@ -11,6 +11,7 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace games_test;
@@ -57,9 +58,17 @@ protected:
             if ((w.crateGPC(*w._crates[i]) == gpc) == matching) return w._crates[i].get();
         return nullptr;
     }
-    // Taps the crate, waits until it is in the ship, taps the lowest empty block and waits until the
-    // crate has landed on the stack (at most 30 s each).
+    // Taps the crate: the ship flies over it and lights it (at most 10 s).
+    void lightUp(BuildWorld& w, QORObject& crate) {
+        tapWorld(w, crate.get_position().x, crate.get_position().y - 30);
+        for (int i = 0; i < 600 && w._activeCrate.get() != &crate; ++i) stepper->frame();
+        ASSERT_EQ(w._activeCrate.get(), &crate);
+    }
+    // Taps the crate until it is lit, taps it again, waits until it is in the ship, taps the lowest
+    // empty block and waits until the crate has landed on the stack (at most 30 s each).
     void carryToStack(BuildWorld& w, QORObject& crate) {
+        ASSERT_NO_FATAL_FAILURE(lightUp(w, crate));
+        EXPECT_FALSE(w._carriedCrate);
         tapWorld(w, crate.get_position().x, crate.get_position().y - 30);
         for (int i = 0; i < 1800 && !(w._carriedCrate.get() == &crate && w.state == BuildWorld::STATE_GAMEPLAY); ++i)
             stepper->frame();
@@ -127,6 +136,68 @@ TEST_F(BuildTest, AnOddCrateGoesToARandomSide) {
         EXPECT_DOUBLE_EQ(w->_crates[0]->get_position().y, BuildWorld::FLOOR_Y);
         w->dispose();
     }
+}
+
+// A finger (or the mouse, which plays as one) steers by dragging and beams by tapping: a drag over
+// the crates lights each one it passes (its sound plays) and takes none; a tap takes the lit crate;
+// a tap while one is carried drops it where the ship is; a dropped crate lands on the ground.
+TEST_F(BuildTest, ADragSteersATapBeamsAndADroppedCrateStaysOnTheGround) {
+    auto w = start<BuildWorld>();
+    untilCratesDown(*w);
+    std::vector<QORObject*> left;
+    for (std::size_t i = 0; i < w->_crateGPCs.size(); ++i)
+        if (w->_crates[i]->get_position().x < w->_rocket->get_position().x) left.push_back(w->_crates[i].get());
+    ASSERT_GE(left.size(), 2u);
+    std::sort(left.begin(), left.end(), [](QORObject* a, QORObject* b) { return a->get_position().x > b->get_position().x; });
+    // Dragged from the ship out past the outermost crate on the left.
+    QORVector2D at;
+    auto toViewport = [&](double x, double y) {
+        w->camera->worldToViewport(QORVector2D(x, y), at);
+        return at;
+    };
+    toViewport(w->_ship->get_position().x, BuildWorld::FLOOR_Y - 100);
+    input->mouseDown(at.x, at.y);
+    std::vector<QORObject*> lit;
+    for (int i = 0; i < 900 && w->_ship->get_position().x > left.back()->get_position().x - 150; ++i) {
+        toViewport(w->_ship->get_position().x - 200, BuildWorld::FLOOR_Y - 100);
+        input->mouseMove(at.x, at.y);
+        stepper->frame();
+        if (w->_activeCrate && (lit.empty() || lit.back() != w->_activeCrate.get())) lit.push_back(w->_activeCrate.get());
+        ASSERT_FALSE(w->_carriedCrate);
+    }
+    input->mouseUp(at.x, at.y);
+    stepper->frames(30);
+    EXPECT_EQ(lit, left);
+    EXPECT_FALSE(w->_carriedCrate);
+    EXPECT_EQ(w->state, BuildWorld::STATE_GAMEPLAY);
+
+    // The nearest crate lit by a tap on it, taken by a tap on the ship, carried over the next one and
+    // dropped there: it lands on that crate and neither sinks into the ground.
+    QORObject& taken = *left.front();
+    QORObject& under = *left[1];
+    ASSERT_NO_FATAL_FAILURE(lightUp(*w, taken));
+    tapWorld(*w, w->_ship->get_position().x, w->_ship->get_position().y);
+    for (int i = 0; i < 600 && !(w->_carriedCrate.get() == &taken && w->state == BuildWorld::STATE_GAMEPLAY); ++i)
+        stepper->frame();
+    ASSERT_EQ(w->_carriedCrate.get(), &taken);
+    // Dragged back over the other crate.
+    toViewport(w->_ship->get_position().x, 200);
+    input->mouseDown(at.x, at.y);
+    toViewport(under.get_position().x, 200);
+    input->mouseMove(at.x, at.y);
+    for (int i = 0; i < 600 && std::abs(w->_ship->get_position().x - under.get_position().x) > 2; ++i) stepper->frame();
+    input->mouseUp(at.x, at.y);
+    stepper->frames(5);
+    ASSERT_EQ(w->_carriedCrate.get(), &taken);
+    tapWorld(*w, w->_ship->get_position().x, w->_ship->get_position().y);
+    stepper->frames(10);
+    EXPECT_FALSE(w->_carriedCrate);
+    run(4);
+    for (QORObject* crate : {&taken, &under}) {
+        EXPECT_EQ(crate->state, BuildWorld::CRATE_STATE_ACTIVE);
+        EXPECT_LE(crate->get_position().y, BuildWorld::FLOOR_Y);
+    }
+    EXPECT_DOUBLE_EQ(under.get_position().y, BuildWorld::FLOOR_Y);
 }
 
 TEST_F(BuildTest, BeamingUpPullsAlikeAt30And60Hz) {

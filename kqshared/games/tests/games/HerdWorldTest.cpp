@@ -129,10 +129,10 @@ protected:
     // How a child herds: the pointer is held down and moved by hand (about 300 points a second) along
     // a route, the route tried again until the round is over.
     enum class Route { FromTheLeft, FromTheRight, StraightUp, OneAtATime };
-    void handTo(HerdWorldBase& w, QORVector2D& hand, double x, double y, double seconds) {
+    void handTo(HerdWorldBase& w, QORVector2D& hand, double x, double y, double seconds, double perFrame = 5) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && w.state == HerdWorldBase::STATE_HERDING; ++i) {
             const double dx = x - hand.x, dy = y - hand.y, d = std::hypot(dx, dy);
-            if (d > 5) hand.set(hand.x + dx / d * 5, hand.y + dy / d * 5);
+            if (d > perFrame) hand.set(hand.x + dx / d * perFrame, hand.y + dy / d * perFrame);
             else hand.set(x, y);
             pointAt(w, hand.x, hand.y);
             step();
@@ -335,6 +335,34 @@ TEST_F(HerdTest, AnAnimalInTheRightGoalSitsAndCountsTowardsTheRound) {
     EXPECT_EQ(w->state, HerdWorldBase::STATE_BETWEEN_ROUNDS);
     EXPECT_EQ(w->_roundsComplete, 1);
     EXPECT_EQ(allAttempts(), 1);
+}
+
+// Gathered at the left, driven straight up into the left pen's opening (the hand well ahead of the
+// monster) and let go there: the herd walks in by itself and the round is over.
+TEST_F(HerdTest, AHerdLetGoInAPensOpeningWalksIn) {
+    auto w = launch<SheepWorld>();
+    ASSERT_TRUE(stepUntil(*w, HerdWorldBase::STATE_HERDING, 40));
+    // The asked pen on the left, as practice's first round on its first sound has it.
+    HerdWorldBase::GPCList options{w->_correct};
+    for (const GPC& o : w->_currentOptions)
+        if (o != w->_correct) options.push_back(o);
+    w->_currentOptions = options;
+    w->spawnGoals(options);
+    const QORObject* pen = goalFor(*w, true);
+    ASSERT_LT(pen->get_position().x, w->camera->viewportWidth / 2);
+    const double gx = pen->get_position().x, b = goalsBottom(*w), width = w->camera->viewportWidth;
+    QORVector2D hand(w->_monster->get_position().x, w->_monster->get_position().y - 20);
+    handTo(*w, hand, 40, 475, 4);
+    handTo(*w, hand, width - 40, 475, 4);
+    handTo(*w, hand, width - 40, 540, 1);
+    handTo(*w, hand, 40, 540, 4);
+    handTo(*w, hand, gx, 540, 3);
+    handTo(*w, hand, gx, b, 0.5, 10);
+    release();
+    int in = 0;
+    for (int i = 0; i < 17 * 60 && w->state == HerdWorldBase::STATE_HERDING; ++i) step();
+    for (const auto& animal : w->_animals) in += animal->state == HerdAnimal::STATE_IN_GOAL ? 1 : 0;
+    EXPECT_EQ(w->_roundsComplete, 1) << in << " of 10 in the pen";
 }
 
 TYPED_TEST(HerdPlay, GoldenOfTheFirstRound) {

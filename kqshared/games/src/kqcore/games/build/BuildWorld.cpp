@@ -416,19 +416,28 @@ void BuildWorld::UpdateGameplay() {
     _shipMotor->setVelocity(pointer->get_down() ? (_worldInput.x - x) * STEERING : 0, 0);
 
     if (pointer->get_justDown()) {
+        bool used = false;
         if (_carriedCrate)
             for (const Ref<phonics::BaseView>& block : _blocks)
                 if (block->world && block->hitTest(_worldInput) && std::abs(block->get_position().x - x) >= LOCK_DISTANCE) {
                     _lockOnBlock = block;
+                    used = true;
                     break;
                 }
         if (!_lockOnBlock)
             for (const Ref<QORObject>& crate : _crates)
                 if (crate != _carriedCrate && crate->state == CRATE_STATE_ACTIVE && crate->world && crate->hitTest(_worldInput)) {
                     if (_carriedCrate) DropCrate();
-                    _lockOnCrate = crate;
+                    // The lit crate is beamed up; another one is flown to and lit first, so its
+                    // sound is heard before it is taken.
+                    if (crate == _activeCrate) PickUpCrate();
+                    else _lockOnCrate = crate;
+                    used = true;
                     break;
                 }
+        // A new touch: one that flies the ship or beams is no tap when it is let go.
+        _preDragXPosition = x;
+        _hasBeenDragged = used;
     }
     if (_lockOnBlock) {
         _shipMotor->setVelocity((_lockOnBlock->get_position().x - x) * STEERING, 0);
@@ -437,17 +446,14 @@ void BuildWorld::UpdateGameplay() {
     }
     if (_lockOnCrate) {
         _shipMotor->setVelocity((_lockOnCrate->get_position().x - x) * STEERING, 0);
-        if (std::abs(_lockOnCrate->get_position().x - x) < LOCK_DISTANCE) {
-            _activeCrate = _lockOnCrate;
-            PickUpCrate();
-        }
+        if (_activeCrate == _lockOnCrate) _lockOnCrate.reset();
         return;
     }
+    if (state != STATE_GAMEPLAY) return;
     bool tap = false;
     if (!qorkit::input::QORInput::get_isTouch()) {
         tap = pointer->get_justDown();
     } else {
-        if (pointer->get_justDown()) _preDragXPosition = x;
         if (pointer->get_down() && std::abs(_worldInput.x - _preDragXPosition) > LOCK_DISTANCE) _hasBeenDragged = true;
         if (pointer->get_justUp()) {
             tap = !_hasBeenDragged;
@@ -523,6 +529,10 @@ void BuildWorld::UpdateBasics(double dt) {
     _background->setPosition((camera->get_position().x - camera->viewportWidth / 2) * 0.5, 0);
     _ship->set_rotation(_shipMotor->get_velocity().x * 0.0005);
     _collision->resolve(30);
+    // The ground holds the crates up: a crate landing on another pushes that one down.
+    for (const Ref<QORObject>& crate : _crates)
+        if (crate->state == CRATE_STATE_ACTIVE && crate->world && crate->get_position().y > FLOOR_Y)
+            crate->setPosition(crate->get_position().x, FLOOR_Y);
 }
 
 void BuildWorld::completeRound() {

@@ -116,6 +116,8 @@ void DashWorld::init(const Ref<session::Save>& save, const Ref<minigame::Adventu
         _villagers.push_back(villager);
         add(villager.get());
         if (villager->visual) villager->visual->setAnchor(0.4, 1.0);
+        // A little smaller than on the beach: she stands in a cage low enough to clear the ring of pads.
+        villager->setScale(VILLAGER_SCALE);
         villager->setPosition(villagerX[i % 3], villagerY[i % 3]);
     }
     WorldObject& first = currentVillager();

@@ -66,6 +66,7 @@ public:
     static constexpr double JUMP_HEIGHT = 800;
 
     // The round flow's states.
+    static constexpr double VILLAGER_SCALE = 0.85;
     static constexpr int STATE_OPEN_PADS = 0;
     static constexpr int STATE_WAIT_FOR_TAP = 1;
     static constexpr int STATE_JUMPING = 3;
@@ -114,6 +115,7 @@ public:
     GPCList gpcSet;                         // what the pads draw from this round
     Pad* activatedPad = nullptr;            // the pad being jumped to; cleared on landing
     Pad* lastActivatedPad = nullptr;
+    Pad* _tapInFlight = nullptr;  // a pad tapped while the monster was in the air: jumped to on landing
     int correctPadMinimum = CORRECT_PAD_MINIMUM;
     int correctInRound = 0;
     int correctSelected = 0;
@@ -172,6 +174,10 @@ private:
     void hopLandedStep();
     void playMagic();
     double themeWait() const;
+    // The pad under the world point (the last one in pad order when several are).
+    Pad* padAt(const qorkit::geom::QORVector2D& point);
+    // A tap on a pad during a jump it started, kept for the landing.
+    void keepTapInFlight();
     // Hides (alpha 0) each a that overlaps some b of the list; with skipSelf, not because of itself.
     static void hideOverlapping(const WorldObjects& as, const Objects& bs, bool skipSelf);
     void fadeInVisibleDetails();

@@ -56,6 +56,7 @@ void DashWorld::playMagic() { qorkit::audio::QORAudio::play(Audio::magicSFX(), 0
 void DashWorld::update(double dt) {
     AdventureWorldBase::update(dt);
     _cameraController->update(dt);
+    if (state == STATE_JUMPING || state == STATE_HOP_LANDED) keepTapInFlight();
     switch (state) {
         case STATE_ARRIVAL: arrivalStep(); break;
         case STATE_ROUND_SETUP: roundSetupStep(); break;
@@ -99,6 +100,7 @@ void DashWorld::update(double dt) {
 void DashWorld::arrivalStep() {
     WorldObject& v = currentVillager();
     if (initState()) {
+        _tapInFlight = nullptr;
         _cameraController->setZoom(1.0, 1);
         if (_roundsComplete > 0)
             for (const Ref<Pad>& pad : _pads) padThemeEffect(*pad, false, 0);
@@ -176,6 +178,7 @@ void DashWorld::rightPadStep() {
         set_state(STATE_WAIT_FOR_TAP);
         return;
     }
+    _tapInFlight = nullptr;
     WorldObject& v = currentVillager();
     jump({v.get_position().x, v.get_position().y + 100});
     set_state(STATE_VILLAGER_FREED);
@@ -183,6 +186,8 @@ void DashWorld::rightPadStep() {
 }
 
 void DashWorld::wrongPadStep() {
+    // The pads close and are dealt again: a tap made on the way is no choice among the new ones.
+    _tapInFlight = nullptr;
     correctSelected = 0;
     updateCage(0);
     ui->set_progress(_roundsComplete * 0.33);
@@ -313,8 +318,9 @@ void DashWorld::handleInput(int nextState) {
     if (pointer->active && pointer->get_down() && !activatedPad) {
         _cameraController->viewportToWorld(*pointer->position, worldInputPosition);
         if (pointer->get_justDown()) {
-            for (const Ref<Pad>& pad : _pads)
-                if (pad->hitTest(worldInputPosition) || pad->getChildUnder(worldInputPosition)) activatedPad = pad.get();
+            // Until control is back (in the air, or just landed) a tap waits for the landing.
+            if (Pad* pad = padAt(worldInputPosition))
+                (_monsterController->get_userControlled() ? activatedPad : _tapInFlight) = pad;
             if (currentVillager().hitTest(worldInputPosition) || _cageBack->hitTest(worldInputPosition)) {
                 auto say = qorkit::make<QORScript>();
                 say->playSound(correct ? correct->get_sound() : nullptr);
@@ -334,11 +340,31 @@ void DashWorld::handleInput(int nextState) {
             }
         }
     }
+    if (!activatedPad && _tapInFlight && _monsterController->get_userControlled()) {
+        activatedPad = _tapInFlight;
+        _tapInFlight = nullptr;
+    }
     if (activatedPad && _monsterController->get_userControlled()) {
         lastActivatedPad = activatedPad;
         jump({activatedPad->get_position().x, activatedPad->get_position().y});
         set_state(nextState);
     }
+}
+
+Pad* DashWorld::padAt(const qorkit::geom::QORVector2D& point) {
+    Pad* hit = nullptr;
+    for (const Ref<Pad>& pad : _pads)
+        if (pad->hitTest(point) || pad->getChildUnder(point)) hit = pad.get();
+    return hit;
+}
+
+void DashWorld::keepTapInFlight() {
+    qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
+    if (!pointer->active || !pointer->get_justDown()) return;
+    _cameraController->viewportToWorld(*pointer->position, worldInputPosition);
+    Pad* pad = padAt(worldInputPosition);
+    // A second tap on the pad the monster is jumping to is the same choice.
+    if (pad && pad != lastActivatedPad) _tapInFlight = pad;
 }
 
 void DashWorld::jump(const Point& target) {

@@ -48,6 +48,9 @@ double random() { return qorkit::Random::current().next(); }
 constexpr int kBackgroundDepth = -1000000;
 // Where an animal that has come in through a goal's opening stops walking on: near the middle.
 constexpr double kGoalMiddleStop = 10;
+// A herded animal this close below a goal's opening walks in: the point ahead of a monster that
+// stopped below the opening would otherwise hold the herd at the line.
+constexpr double kOpeningPull = 50;
 double goalSize(const QORObject& goal, bool width) {
     return goal.visual ? (width ? goal.visual->get_width() : goal.visual->get_height()) : 0.0;
 }
@@ -278,9 +281,10 @@ void HerdWorldBase::_updateAnimal(HerdAnimal& animal, std::size_t index) {
             if (!animal.get_chasingWaypoint()) animalIdle(animal);
             break;
         case HerdAnimal::STATE_HERDED:
-            // One that has come in through an opening walks on to the goal's middle, where it is
-            // judged: the point ahead of the monster, which stays outside, may hold it by a fence.
-            if (const QORObject* walling = _goalWalling(animal.get_position())) animal.chase(walling->get_position(), 1000, kGoalMiddleStop);
+            // One that has come in through an opening, or stands at one, walks on to the goal's
+            // middle: the point ahead of the monster, which stays outside, may hold it by a fence.
+            if (const QORObject* walling = _goalWalling(animal.get_position(), kOpeningPull))
+                animal.chase(walling->get_position(), 1000, kGoalMiddleStop);
             else animal.chase(_animalChasePoint, 1000, 80);
             for (std::size_t j = index + 1; j < _animals.size(); ++j)
                 if (_animals[j]->state == HerdAnimal::STATE_HERDED)
@@ -314,8 +318,8 @@ void HerdWorldBase::_keepInView(HerdAnimal& animal) {
     animal.setPosition(at.x, at.y);
 }
 
-QORObject* HerdWorldBase::_goalWalling(const QORVector2D& point) const {
-    if (_goalEntranceWalls.size() < 2 || point.y >= _goalEntranceWalls[1]) return nullptr;
+QORObject* HerdWorldBase::_goalWalling(const QORVector2D& point, double below) const {
+    if (_goalEntranceWalls.size() < 2 || point.y >= _goalEntranceWalls[1] + below) return nullptr;
     for (const Ref<QORObject>& goal : _goals) {
         const double halfWidth = goalSize(*goal, true) / 2, x = goal->get_position().x;
         if (point.x > x - halfWidth && point.x < x + halfWidth &&

@@ -117,8 +117,9 @@ protected:
 private:
     void _updateAnimal(HerdAnimal& animal, std::size_t index);
     void _enterGoal(HerdAnimal& animal, qorkit::QORObject& goal);
-    // The goal whose walls hold the point: past its entrance line, between its sides.
-    qorkit::QORObject* _goalWalling(const qorkit::geom::QORVector2D& point) const;
+    // The goal whose walls hold the point: past its entrance line (or less than `below` short of it),
+    // between its sides.
+    qorkit::QORObject* _goalWalling(const qorkit::geom::QORVector2D& point, double below = 0) const;
     void _keepInView(HerdAnimal& animal);
     // The HUD progress: finished rounds plus the share of this one, of the rounds required.
     void _setProgress(double roundShare);
