@@ -46,6 +46,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
 from generated import dump_library  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from theme_scenery import darker, sheet_parts  # noqa: E402  (the themes' own pictures)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq3planets")
 PLANETS = os.path.join(SRC, "kq3", "files", "kq3", "data", "galaxy", "planets.json")
@@ -160,11 +162,6 @@ def poly(points):
 def closed(points):
     flat = [rnd(c) for p in points for c in p]
     return flat + flat[:2]
-
-
-def darker(hexcolour, f=0.6):
-    r, g, b = (int(hexcolour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02X%02X%02X" % (int(r * f), int(g * f), int(b * f))
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -357,24 +354,10 @@ SHEET = {"room": (0, 0, 820, 640), "path": (820, 0, 260, 200), "rock": (1080, 0,
 
 
 def sheet_picture(theme):
-    floor, shade, accent, _ = THEMES[theme]
     w = max(x + cw for x, _, cw, _ in SHEET.values())
     h = max(y + ch for _, y, _, ch in SHEET.values())
-    rx, ry, rw, rh = SHEET["room"]
-    px, py, pw, ph = SHEET["path"]
-    kx, ky, kw, kh = SHEET["rock"]
-    lx, ly, lw, lh = SHEET["plant"]
-    parts = [
-        f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2}" rx="{rw / 2 - 4}" ry="{rh / 2 - 4}" fill="{floor}" stroke="{shade}" stroke-width="8"/>',
-        f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2 + 40}" rx="{rw / 3}" ry="{rh / 4}" fill="{shade}" fill-opacity="0.25"/>',
-        f'<rect x="{px}" y="{py + 20}" width="{pw}" height="{ph - 40}" rx="30" fill="{floor}" stroke="{shade}" stroke-width="6"/>',
-        f'<path d="M {kx + 10} {ky + kh - 6} L {kx + 30} {ky + 20} L {kx + 80} {ky + 8} L {kx + kw - 8} {ky + 50} '
-        f'L {kx + kw - 16} {ky + kh - 6} Z" fill="{shade}" stroke="{darker(shade)}" stroke-width="4"/>',
-        f'<rect x="{lx + lw / 2 - 6}" y="{ly + 60}" width="12" height="{lh - 64}" fill="{darker(shade)}"/>',
-        f'<circle cx="{lx + lw / 2}" cy="{ly + 46}" r="40" fill="{accent}" stroke="{darker(accent)}" stroke-width="4"/>',
-    ]
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n  '
-            + "\n  ".join(parts) + "\n</svg>\n")
+            + "\n  ".join(sheet_parts(theme, THEMES[theme], SHEET)) + "\n</svg>\n")
 
 
 def sheet_atlas():
