@@ -312,7 +312,7 @@ def sheet_parts(theme, colours, boxes):
     room = [f'<ellipse cx="{rw / 2}" cy="{rh / 2}" rx="{rw / 2 - 4}" ry="{rh / 2 - 4}" fill="{floor}" stroke="{shade}" stroke-width="8"/>',
             f'<ellipse cx="{rw / 2}" cy="{rh / 2 + 40}" rx="{rw / 3}" ry="{rh / 4}" fill="{shade}" fill-opacity="0.2"/>',
             *marks(kind, colours)]
-    path = [f'<rect x="0" y="20" width="{pw}" height="{ph - 40}" rx="30" fill="{floor}" stroke="{shade}" stroke-width="6"/>',
+    path = [f'<rect x="4" y="20" width="{pw - 8}" height="{ph - 40}" rx="30" fill="{floor}" stroke="{shade}" stroke-width="6"/>',
             *(f'<ellipse cx="{x}" cy="{ph / 2}" rx="20" ry="12" fill="{shade}" fill-opacity="0.35"/>' for x in range(50, pw - 20, 55))]
     return [group(rx, ry, room), group(px, py, path), group(*boxes["rock"][:2], prop(colours)),
             group(*boxes["plant"][:2], plant(colours))]
