@@ -84,10 +84,12 @@ def pook_shapes():
 def book_shapes():
     """The message and spell book: upright and closed (150 x 210 round the origin), and open with its two
     pages where the book overlay writes its text (x -202..77, y -87..83)."""
+    # The back cover spans the closed book's whole box, which the book overlay measures to place its pages.
     cover = [
-        {"rect": [-62, -98, 134, 200], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 3},
-        {"d": "M 68 -88 L 68 92 M 62 -90 L 62 94", "stroke": PAPER_INK, "stroke_width": 1.5},
-        {"d": rounded(-75, -105, 140, 204, 8), "fill": BOOK_LEATHER, "stroke": BOOK_INK, "stroke_width": 5},
+        {"d": rounded(-75, -105, 150, 210, 8), "fill": BOOK_LEATHER, "stroke": BOOK_INK, "stroke_width": 5},
+        {"rect": [-64, -97, 134, 198], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 2},
+        {"d": "M 66 -88 L 66 92 M 62 -90 L 62 94", "stroke": PAPER_INK, "stroke_width": 1.5},
+        {"d": rounded(-75, -105, 140, 200, 8), "fill": BOOK_LEATHER, "stroke": BOOK_INK, "stroke_width": 5},
         {"rect": [-75, -105, 22, 204], "fill": BOOK_INK},
         {"d": "M -75 -80 L -53 -80 M -75 -70 L -53 -70 M -75 70 L -53 70 M -75 80 L -53 80", "stroke": GOLD, "stroke_width": 3},
         {"d": rounded(-40, -82, 92, 158, 6), "stroke": GOLD, "stroke_width": 3},
@@ -102,7 +104,7 @@ def book_shapes():
         {"rect": [-202, -87, 140, 170], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 3},
         {"rect": [-62, -87, 139, 170], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 3},
         {"rect": [-68, -87, 12, 170], "fill": "#5D4037", "fill_opacity": 0.1},
-        {"d": "M -66 83 L -66 112 L -58 104 L -50 112 L -50 83 Z", "fill": RIBBON, "stroke": "#B71C1C", "stroke_width": 2},
+        {"d": "M -66 83 L -66 103 L -58 97 L -50 103 L -50 83 Z", "fill": RIBBON, "stroke": "#B71C1C", "stroke_width": 2},
     ]
     return {"book_cover": cover, "book_pages": pages}
 
