@@ -22,7 +22,7 @@ def ink(colour, width=4):
 
 def coral_rock(c):
     return [f'<path d="M 8 94 C 10 60 40 46 66 50 C 96 52 122 66 122 94 Z" fill="#8D6E63" {ink("#8D6E63")}/>',
-            f'<path d="M 30 52 L 26 22 M 26 34 L 14 24 M 26 34 L 38 18" fill="none" stroke="#FF7043" stroke-width="7" stroke-linecap="round"/>',
+            '<path d="M 30 52 L 26 22 M 26 34 L 14 24 M 26 34 L 38 18" fill="none" stroke="#FF7043" stroke-width="7" stroke-linecap="round"/>',
             f'<path d="M 84 80 L 92 62 L 100 80 L 118 82 L 104 92 L 110 98 L 92 92 L 76 98 L 82 90 L 70 82 Z" fill="{c[2]}" {ink(c[2], 3)}/>',
             '<path d="M 44 90 C 44 70 68 70 68 90 Z" fill="#FFF3E0" stroke="#BCAAA4" stroke-width="3"/>',
             '<path d="M 56 90 L 56 74 M 50 90 L 48 77 M 62 90 L 64 77" stroke="#BCAAA4" stroke-width="2"/>']
@@ -64,7 +64,7 @@ def dragon_nest(c):
 def dungeon_block(c):
     stone = c[0]
     return [f'<rect x="8" y="30" width="114" height="66" fill="{stone}" {ink(c[1])}/>',
-            f'<path d="M 8 52 L 122 52 M 8 74 L 122 74 M 46 30 L 46 52 M 84 30 L 84 52 M 28 52 L 28 74 M 66 52 L 66 74 '
+            '<path d="M 8 52 L 122 52 M 8 74 L 122 74 M 46 30 L 46 52 M 84 30 L 84 52 M 28 52 L 28 74 M 66 52 L 66 74 '
             f'M 104 52 L 104 74 M 46 74 L 46 96 M 84 74 L 84 96" stroke="{c[1]}" stroke-width="3"/>',
             '<path d="M 66 30 C 66 10 52 6 52 16 M 66 30 C 66 10 80 6 80 16" fill="none" stroke="#546E7A" stroke-width="5"/>',
             '<circle cx="52" cy="16" r="6" fill="none" stroke="#546E7A" stroke-width="4"/>',
@@ -90,7 +90,7 @@ def gear_crate(c):
 
 
 def cloud_puff(c):
-    return [f'<path d="M 10 90 C -2 70 20 52 36 60 C 40 32 76 28 86 50 C 104 38 128 58 118 78 C 130 88 120 96 110 96 L 20 96 C 12 96 8 94 10 90 Z" '
+    return ['<path d="M 10 90 C -2 70 20 52 36 60 C 40 32 76 28 86 50 C 104 38 128 58 118 78 C 130 88 120 96 110 96 L 20 96 C 12 96 8 94 10 90 Z" '
             f'fill="#FFFFFF" {ink(c[1])}/>',
             f'<ellipse cx="56" cy="66" rx="16" ry="8" fill="{c[1]}" fill-opacity="0.4"/>']
 
@@ -178,7 +178,7 @@ def flower(c):
 
 def fire_flower(c):
     return ['<path d="M 50 138 L 50 70" stroke="#6D4C41" stroke-width="7"/>',
-            f'<path d="M 50 76 C 20 70 14 40 30 18 C 32 38 40 40 42 28 C 44 14 54 6 52 0 C 70 14 62 30 68 36 C 74 30 74 20 72 14 C 90 34 86 70 50 76 Z" '
+            '<path d="M 50 76 C 20 70 14 40 30 18 C 32 38 40 40 42 28 C 44 14 54 6 52 0 C 70 14 62 30 68 36 C 74 30 74 20 72 14 C 90 34 86 70 50 76 Z" '
             f'fill="{c[1]}" {ink(c[1], 3)}/>',
             f'<path d="M 50 70 C 34 66 32 48 42 38 C 44 48 50 48 52 40 C 64 50 64 66 50 70 Z" fill="{c[2]}"/>']
 
@@ -233,8 +233,8 @@ def snowy_pine(c):
 
 
 def bare_tree(c):
-    return [f'<path d="M 40 138 C 46 110 44 80 30 60 C 20 46 10 44 4 30 M 36 70 C 50 56 46 40 52 24 M 48 100 C 58 80 78 70 90 50 '
-            f'M 72 72 C 82 72 92 80 96 90 M 52 24 L 46 8 M 52 24 L 62 12" fill="none" stroke="#4E342E" stroke-width="8" stroke-linecap="round"/>',
+    return ['<path d="M 40 138 C 46 110 44 80 30 60 C 20 46 10 44 4 30 M 36 70 C 50 56 46 40 52 24 M 48 100 C 58 80 78 70 90 50 '
+            'M 72 72 C 82 72 92 80 96 90 M 52 24 L 46 8 M 52 24 L 62 12" fill="none" stroke="#4E342E" stroke-width="8" stroke-linecap="round"/>',
             '<ellipse cx="44" cy="112" rx="6" ry="8" fill="#1A1033"/>',
             f'<circle cx="42" cy="110" r="2" fill="{c[2]}"/><circle cx="47" cy="110" r="2" fill="{c[2]}"/>']
 
@@ -267,11 +267,11 @@ def marks(kind, c):
                 f'stroke="{c[1]}" stroke-width="5" stroke-linejoin="round" stroke-opacity="0.7"/>' for x, y in FLOOR_SPOTS]
     if kind == "tiles":
         lines = "".join(f"M {x} 40 L {x} 600 " for x in range(130, 800, 110)) + "".join(f"M 20 {y} L 800 {y} " for y in range(100, 600, 110))
-        return [f'<clipPath id="floor"><ellipse cx="410" cy="320" rx="396" ry="306"/></clipPath>',
+        return ['<clipPath id="floor"><ellipse cx="410" cy="320" rx="396" ry="306"/></clipPath>',
                 f'<path d="{lines}" stroke="{c[1]}" stroke-width="4" stroke-opacity="0.4" clip-path="url(#floor)"/>']
     if kind == "cracks":
         return [f'<path d="M {x - 30} {y} L {x - 8} {y - 10} L {x + 6} {y + 8} L {x + 30} {y - 4}" fill="none" stroke="{c[2]}" '
-                f'stroke-width="6" stroke-linejoin="round" stroke-opacity="0.8"/>' for x, y in FLOOR_SPOTS]
+                'stroke-width="6" stroke-linejoin="round" stroke-opacity="0.8"/>' for x, y in FLOOR_SPOTS]
     if kind == "stars":
         return [f'<path d="M {x} {y - 12} L {x + 3} {y - 3} L {x + 12} {y} L {x + 3} {y + 3} L {x} {y + 12} L {x - 3} {y + 3} '
                 f'L {x - 12} {y} L {x - 3} {y - 3} Z" fill="{c[2]}" fill-opacity="0.7"/>' for x, y in FLOOR_SPOTS]
