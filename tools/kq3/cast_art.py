@@ -11,6 +11,8 @@ GOLD_INK = "#F57F17"
 PAPER = "#FFF8E1"
 PAPER_INK = "#8D6E63"
 RIBBON = "#E53935"
+# The open book's two pages, where the book overlay writes its text: left edge, spine, right edge, top, bottom.
+OPEN_PAGES = (-202, -62, 77, -87, 83)
 
 
 def n(v):
@@ -82,8 +84,7 @@ def pook_shapes():
 
 
 def book_shapes():
-    """The message and spell book: upright and closed (150 x 210 round the origin), and open with its two
-    pages where the book overlay writes its text (x -202..77, y -87..83)."""
+    """The message and spell book: upright and closed (150 x 210 round the origin), and open on OPEN_PAGES."""
     # The back cover spans the closed book's whole box, which the book overlay measures to place its pages.
     cover = [
         {"d": rounded(-75, -105, 150, 210, 8), "fill": BOOK_LEATHER, "stroke": BOOK_INK, "stroke_width": 5},
@@ -97,14 +98,18 @@ def book_shapes():
         {"d": star(6, -4, 24, 10), "fill": GOLD, "stroke": GOLD_INK, "stroke_width": 2},
         {"rect": [56, -14, 16, 22], "fill": GOLD, "stroke": GOLD_INK, "stroke_width": 3},
     ]
+    left, spine, right, top, bottom = OPEN_PAGES
     pages = [
-        {"d": rounded(-214, -99, 303, 196, 10), "fill": BOOK_LEATHER, "stroke": BOOK_INK, "stroke_width": 5},
-        {"rect": [-206, -90, 145, 178], "fill": "#EFE3C2", "stroke": PAPER_INK, "stroke_width": 2},
-        {"rect": [-63, -90, 144, 178], "fill": "#EFE3C2", "stroke": PAPER_INK, "stroke_width": 2},
-        {"rect": [-202, -87, 140, 170], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 3},
-        {"rect": [-62, -87, 139, 170], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 3},
-        {"rect": [-68, -87, 12, 170], "fill": "#5D4037", "fill_opacity": 0.1},
-        {"d": "M -66 83 L -66 103 L -58 97 L -50 103 L -50 83 Z", "fill": RIBBON, "stroke": "#B71C1C", "stroke_width": 2},
+        {"d": rounded(left - 12, top - 12, right - left + 24, bottom - top + 26, 10), "fill": BOOK_LEATHER, "stroke": BOOK_INK,
+         "stroke_width": 5},
+        {"rect": [left - 4, top - 3, spine - left + 5, bottom - top + 8], "fill": "#EFE3C2", "stroke": PAPER_INK, "stroke_width": 2},
+        {"rect": [spine - 1, top - 3, right - spine + 5, bottom - top + 8], "fill": "#EFE3C2", "stroke": PAPER_INK, "stroke_width": 2},
+        {"rect": [left, top, spine - left, bottom - top], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 3},
+        {"rect": [spine, top, right - spine, bottom - top], "fill": PAPER, "stroke": PAPER_INK, "stroke_width": 3},
+        {"rect": [spine - 6, top, 12, bottom - top], "fill": "#5D4037", "fill_opacity": 0.1},
+        # The ribbon ends inside the closed book's box (the overlay measures the closed clip, pages and all).
+        {"d": f"M {spine - 4} {bottom} L {spine - 4} {bottom + 20} L {spine + 4} {bottom + 14} L {spine + 12} {bottom + 20} "
+              f"L {spine + 12} {bottom} Z", "fill": RIBBON, "stroke": "#B71C1C", "stroke_width": 2},
     ]
     return {"book_cover": cover, "book_pages": pages}
 
