@@ -6,7 +6,8 @@ the narration the planet missions play.
 Outputs (committed under assets-src/kq3planets/, read by the bundle builder):
   files/kq3/data/planets/<map id>.json          one map per planet record (and satellite): four rooms in a
                                                 row, the planet intro, a message book and a balloon gate,
-                                                an adventure entrance, the spellbook end
+                                                an adventure entrance, the spellbook end; its wall runs
+                                                along the rooms' and paths' floor as the sheet draws it
   files/kq3/data/objects/doors.json             the eight gate records "simple_door_<direction>"
   files/kq3/assets/images/world/<theme>/sheet.json  the scenery atlas of each theme
   raster/kq3/assets/images/world/<theme>/sheet.svg  its picture
@@ -26,9 +27,10 @@ object family, read in name order). Each may define:
   LINES, EFFECTS                              narration and effects, as this script's own tables
   REQUIRED, SYMBOLS                           lines for required.txt and required-symbols.txt
   files() -> {output path: text}              pictures, clip libraries, records
-where `planet` is a Planet (token, map id, theme, index in the records, the picture words, the GPCs in
-the phonics teaching order, and pick_words(count): that many picture words holding the planet's GPC,
-topped up from the whole list). Pictures are written with this script's `svg`.
+where `planet` is a Planet (token, map id, theme, index in the records, its galaxy's group number and
+the indexes of that galaxy's planets in order, the picture words, the GPCs in the phonics teaching
+order, and pick_words(count): that many picture words holding the planet's GPC, topped up from the
+whole list). Pictures are written with this script's `svg`.
 
 The planets come from the planet records (assets-src/kq3/files/kq3/data/galaxy/planets.json): each
 record's map id and theme. The gate and spell words are picture words of the phonics data set that
@@ -37,6 +39,7 @@ when an output differs from what it would write.
 """
 import importlib.util
 import json
+import math
 import os
 import re
 import sys
@@ -46,9 +49,6 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
 from generated import dump_library  # noqa: E402
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from theme_scenery import darker, sheet_parts  # noqa: E402  (the themes' own pictures)
-from cast_art import book_shapes, floor_book_svg, pook_shapes  # noqa: E402
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq3planets")
 PLANETS = os.path.join(SRC, "kq3", "files", "kq3", "data", "galaxy", "planets.json")
@@ -81,13 +81,13 @@ ROOM_Y = 500
 ROOM_X0 = 500
 ROOM_STEP = 800
 MAP_HEIGHT = 1000
-EDGE = 40
-DOOR_GAP = (395, 575)  # the wall between two rooms is open here, where the east gate stands
-SPAWN = (260, 760)
+PATH_DY = -15  # the path between two rooms lies this far below their middles (the east gate's height)
+ARC_STEP = math.pi / 24  # the wall follows a room's rim in pieces of at most this angle
+SPAWN = (356, 656)  # in the first room, outside its intro's reach
 RETURN_DY = 260  # the monster lands back from the minigame this far below the adventure room's middle
 ROOM_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "planet_rooms")
 SLOTS = ("after_intro", "before_spellbook")
-Planet = namedtuple("Planet", "token map_id theme index words gpcs pick_words")
+Planet = namedtuple("Planet", "token map_id theme index group galaxy words gpcs pick_words")
 Gpc = namedtuple("Gpc", "token grapheme phoneme")
 ADVENTURE_GAME = "run"
 
@@ -165,6 +165,11 @@ def closed(points):
     return flat + flat[:2]
 
 
+def darker(hexcolour, f=0.6):
+    r, g, b = (int(hexcolour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02X%02X%02X" % (int(r * f), int(g * f), int(b * f))
+
+
 # ---------------------------------------------------------------------------------------------------
 # Planets and words
 
@@ -174,19 +179,20 @@ def planet_records():
         with open(PLANETS, encoding="utf-8") as f:
             records = json.load(f)["galaxy"]
         for r in records:
-            planets.append((r["gpc"], r["map"], r.get("theme", "octopus")))
+            theme, group = r.get("theme", "octopus"), r.get("group", 0)
+            planets.append((r["gpc"], r["map"], theme, group))
             for s in r.get("satellites", []) or []:
-                planets.append((s.get("gpc", r["gpc"]), s["map"], s.get("theme", r.get("theme", "octopus"))))
+                planets.append((s.get("gpc", r["gpc"]), s["map"], s.get("theme", theme), group))
     elif os.path.exists(INDEX):
         # Without the planet records in this tree, the planets the maps were last written for.
         with open(INDEX, encoding="utf-8") as f:
             for line in f:
                 if line.strip() and not line.startswith("#"):
-                    gpc, map_id, theme = line.rstrip("\n").split("\t")
-                    planets.append((gpc, map_id, theme))
+                    gpc, map_id, theme, group = line.rstrip("\n").split("\t")
+                    planets.append((gpc, map_id, theme, int(group)))
     else:
         raise DataError(f"{os.path.relpath(PLANETS, ROOT)} is missing: the planet records come first")
-    for _, _, theme in planets:
+    for _, _, theme, _ in planets:
         if theme not in THEMES:
             raise DataError(f"theme {theme} has no scenery colours")
     return planets
@@ -194,7 +200,7 @@ def planet_records():
 
 def plain_text(tokenised):
     """A word as the game names its record ("word_" + this): lower case, without the digits that tell
-    apart the GPCs sharing a spelling ("na2vy" is "navy")."""
+    apart the GPCs sharing a spelling ("na2ture" is "nature")."""
     return re.sub(r"[0-9]+", "", tokenised.lower())
 
 
@@ -284,12 +290,9 @@ def planet_map(planet, modules):
     room_xs = [ROOM_X0 + ROOM_STEP * i for i in range(len(road))]
     rooms = [room(x, properties) for x, properties in zip(room_xs, road)]
     w, h = room_xs[-1] + ROOM_X0, MAP_HEIGHT
-    walls = [closed([(EDGE, EDGE), (w - EDGE, EDGE), (w - EDGE, h - EDGE), (EDGE, h - EDGE)])]
-    for a, b in zip(room_xs, room_xs[1:]):
-        x = (a + b) // 2
-        walls += [[x, EDGE, x, DOOR_GAP[0]], [x, DOOR_GAP[1], x, h - EDGE]]
+    walls = [floor_wall(room_xs)]
     scenery = [{"name": "ground", "elements": [{"visual": "room", "position": [x, ROOM_Y]} for x in room_xs] +
-                [{"visual": "path", "position": [(a + b) // 2, ROOM_Y - 15]} for a, b in zip(room_xs, room_xs[1:])] +
+                [{"visual": "path", "position": [(a + b) // 2, ROOM_Y + PATH_DY]} for a, b in zip(room_xs, room_xs[1:])] +
                 [{"visual": "rock", "position": [x - 300, ROOM_Y + 300]} for x in room_xs] +
                 [{"visual": "plant", "position": [x + 320, ROOM_Y - 280]} for x in room_xs]}]
     m = {"id": map_id, "version": 2, "background_color": THEMES[theme][3], "bounds": [0, 0, w, h], "walls": walls,
@@ -309,6 +312,43 @@ def planet_map(planet, modules):
             lines.append(f" {json.dumps(k)}: {json.dumps(m[k])}{end}")
     lines.append("}]}")
     return "\n".join(lines) + "\n"
+
+
+def room_floor():
+    """The half-widths of a room's floor as the sheet draws it: the ellipse its rim is stroked on."""
+    _, _, w, h = SHEET["room"]
+    return w / 2 - 4, h / 2 - 4
+
+
+def path_floor():
+    """The width and height of the path's floor as the sheet draws it, inside its cell."""
+    _, _, w, h = SHEET["path"]
+    return w, h - 40
+
+
+def floor_wall(room_xs):
+    """One closed wall on the floor's edge as drawn: each room's rim, joined to the next room's by the
+    upper and lower edges of the path between them. The monster keeps its body inside it, so it stays on
+    the rooms and paths, and the only way from room to room is the path, where the east gate stands."""
+    rx, ry = room_floor()
+    _, ph = path_floor()
+    top = math.asin((PATH_DY - ph / 2) / ry)  # where the path's upper edge meets a rim (east side)
+    bottom = math.asin((PATH_DY + ph / 2) / ry)  # and its lower edge
+    points = []
+
+    def arc(cx, start, end):
+        n = max(1, math.ceil((end - start) / ARC_STEP))
+        points.extend((cx + rx * math.cos(start + (end - start) * k / n), ROOM_Y + ry * math.sin(start + (end - start) * k / n))
+                      for k in range(n + 1))
+
+    last = len(room_xs) - 1
+    # Clockwise on the screen: the upper rims from west to east, then the lower rims back.
+    for i, cx in enumerate(room_xs):
+        arc(cx, math.pi if i == 0 else math.pi - top, 2 * math.pi if i == last else 2 * math.pi + top)
+    for i in range(last, -1, -1):
+        arc(room_xs[i], 0 if i == last else bottom, math.pi if i == 0 else math.pi - bottom)
+    points = [p for k, p in enumerate(points) if k == 0 or p != points[k - 1]]
+    return closed(points[:-1])
 
 
 def check_map(text, known_words):
@@ -341,6 +381,10 @@ def check_map(text, known_words):
         for w in mission.get("properties", {}).get("words", []) + mission.get("properties", {}).get("correct_words", []):
             if w not in known_words:
                 raise DataError(f"{where}: the mission names the unknown word {w}")
+        for game in mission.get("properties", {}).get("adventures", []):
+            for w in game.get("words", []):
+                if w not in known_words:
+                    raise DataError(f"{where}: the minigame {game.get('game')} names the unknown word {w}")
 
 
 def door_records():
@@ -355,10 +399,26 @@ SHEET = {"room": (0, 0, 820, 640), "path": (820, 0, 260, 200), "rock": (1080, 0,
 
 
 def sheet_picture(theme):
+    floor, shade, accent, _ = THEMES[theme]
     w = max(x + cw for x, _, cw, _ in SHEET.values())
     h = max(y + ch for _, y, _, ch in SHEET.values())
+    rx, ry, rw, rh = SHEET["room"]
+    px, py, pw, ph = SHEET["path"]
+    kx, ky, kw, kh = SHEET["rock"]
+    lx, ly, lw, lh = SHEET["plant"]
+    frx, fry = room_floor()
+    _, path_h = path_floor()
+    parts = [
+        f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2}" rx="{frx}" ry="{fry}" fill="{floor}" stroke="{shade}" stroke-width="8"/>',
+        f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2 + 40}" rx="{rw / 3}" ry="{rh / 4}" fill="{shade}" fill-opacity="0.25"/>',
+        f'<rect x="{px}" y="{py + (ph - path_h) / 2:g}" width="{pw}" height="{path_h}" rx="30" fill="{floor}" stroke="{shade}" stroke-width="6"/>',
+        f'<path d="M {kx + 10} {ky + kh - 6} L {kx + 30} {ky + 20} L {kx + 80} {ky + 8} L {kx + kw - 8} {ky + 50} '
+        f'L {kx + kw - 16} {ky + kh - 6} Z" fill="{shade}" stroke="{darker(shade)}" stroke-width="4"/>',
+        f'<rect x="{lx + lw / 2 - 6}" y="{ly + 60}" width="12" height="{lh - 64}" fill="{darker(shade)}"/>',
+        f'<circle cx="{lx + lw / 2}" cy="{ly + 46}" r="40" fill="{accent}" stroke="{darker(accent)}" stroke-width="4"/>',
+    ]
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n  '
-            + "\n  ".join(sheet_parts(theme, THEMES[theme], SHEET)) + "\n</svg>\n")
+            + "\n  ".join(parts) + "\n</svg>\n")
 
 
 def sheet_atlas():
@@ -390,7 +450,10 @@ def balloon_picture():
 
 
 def floor_book_picture():
-    return floor_book_svg(svg)
+    return svg(120, 80, "\n  ".join([
+        '<path d="M 8 20 L 60 6 L 112 20 L 112 70 L 60 78 L 8 70 Z" fill="#6D4C41" stroke="#3E2723" stroke-width="4"/>',
+        '<path d="M 60 6 L 60 78" stroke="#3E2723" stroke-width="3"/>',
+        '<circle cx="86" cy="42" r="10" fill="#FFD54F"/>', '<circle cx="34" cy="42" r="10" fill="#FFD54F"/>']))
 
 
 def eye_picture():
@@ -439,6 +502,10 @@ def cast_library():
                         {"d": "M -14 -84 L 14 -84 L 0 -78 Z", "fill": "#33691E"}],
         "prince_wand": [{"d": "M 0 0 L 60 -30", "stroke": "#5D4037", "stroke_width": 6},
                         {"circle": [62, -31, 8], "fill": "#80DEEA"}],
+        "pook_body": [{"ellipse": [0, -36, 34, 36], "fill": "#FFB74D", "stroke": "#E65100", "stroke_width": 4},
+                      {"circle": [-12, -44, 6], "fill": "#263238"}, {"circle": [12, -44, 6], "fill": "#263238"},
+                      {"d": "M -10 -24 C -4 -18 4 -18 10 -24", "stroke": "#263238", "stroke_width": 3}],
+        "pook_ice": [{"rect": [-42, -80, 84, 82], "fill": "#B3E5FC", "fill_opacity": 0.7, "stroke": "#4FC3F7", "stroke_width": 4}],
         "jelly_body": [{"d": "M -40 0 C -40 -50 40 -50 40 0 Z", "fill": "#F48FB1", "fill_opacity": 0.8, "stroke": "#C2185B",
                         "stroke_width": 3}],
         "jelly_legs": [{"d": f"M {x} 0 C {x - 8} 20 {x + 8} 40 {x} 60", "stroke": "#F06292", "stroke_width": 4}
@@ -448,8 +515,11 @@ def cast_library():
         "trampoline": [{"ellipse": [0, -20, 70, 18], "fill": "#E53935", "stroke": "#8E0000", "stroke_width": 4},
                        {"ellipse": [0, -22, 56, 11], "fill": "#263238"},
                        {"d": "M -56 -12 L -62 0 M 56 -12 L 62 0", "stroke": "#8E0000", "stroke_width": 6}],
-        **pook_shapes(),
-        **book_shapes(),
+        # Upright when closed; open, the pages sit where the book overlay puts its two text pages.
+        "book_cover": [{"rect": [-75, -105, 150, 210], "fill": "#6D4C41", "stroke": "#3E2723", "stroke_width": 5},
+                       {"circle": [0, 0, 18], "fill": "#FFD54F", "stroke": "#F57F17", "stroke_width": 3}],
+        "book_pages": [{"rect": [-202, -87, 140, 170], "fill": "#FFF8E1", "stroke": "#8D6E63", "stroke_width": 3},
+                       {"rect": [-62, -87, 139, 170], "fill": "#FFF8E1", "stroke": "#8D6E63", "stroke_width": 3}],
     }
     clips = [
         {"class_name": "kq3.characters.prince", "frame_count": 31, "labels": {"idle": 0, "zap": 1},
@@ -499,7 +569,7 @@ def sfx_table(table):
 
 def required_files(planets, lines_table, effects_table):
     lines = ["# Paths the planet worlds name: maps, gate records, sheets, pictures, narration and effects."]
-    lines += [f"kq3/data/planets/{m}.json" for _, m, _ in planets]
+    lines += [f"kq3/data/planets/{m}.json" for _, m, _, _ in planets]
     lines += ["kq3/data/objects/doors.json", "kq3/assets/images/world/gates.json", "kq3/assets/images/world/cast.json"]
     for theme in THEMES:
         lines += [f"kq3/assets/images/world/{theme}/sheet.json", f"kq3/assets/images/world/{theme}/sheet.png"]
@@ -556,13 +626,15 @@ def build():
     modules = room_modules()
     out = {}
     known = {t for _, t in words}
-    for index, (token, map_id, theme) in enumerate(planets):
-        planet = Planet(token, map_id, theme, index, words, gpcs, lambda count, token=token: words_for(token, words, count))
+    for index, (token, map_id, theme, group) in enumerate(planets):
+        galaxy = [i for i, p in enumerate(planets) if p[3] == group]
+        planet = Planet(token, map_id, theme, index, group, galaxy, words, gpcs,
+                        lambda count, token=token: words_for(token, words, count))
         text = planet_map(planet, modules)
         check_map(text, known)
         out[f"files/kq3/data/planets/{map_id}.json"] = text
-    out["planet-index.tsv"] = "# gpc\tmap id\ttheme (the planets the maps are written for)\n" + "".join(
-        f"{t}\t{m}\t{th}\n" for t, m, th in planets)
+    out["planet-index.tsv"] = "# gpc\tmap id\ttheme\tgroup (the planets the maps are written for)\n" + "".join(
+        f"{t}\t{m}\t{th}\t{g}\n" for t, m, th, g in planets)
     out["files/kq3/data/objects/doors.json"] = door_records()
     for theme in THEMES:
         out[f"files/kq3/assets/images/world/{theme}/sheet.json"] = sheet_atlas()

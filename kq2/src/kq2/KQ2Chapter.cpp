@@ -225,7 +225,9 @@ void KQ2Chapter::resumeExistingGame(const Ref<Save>& s) {
     Ref<kqcore::phonics::GPCData> latest =
         gpcSequence && !gpcSequence->empty() ? gpcSequence->front() : Ref<kqcore::phonics::GPCData>();
     // Every new game starts with the first sound of the sequence, before any goal introduces it, so
-    // that sound counts as met: a save still before the first letter-sound goal stays where it is.
+    // that sound counts as met: a save still before the first letter-sound goal stays where it is and
+    // is taught there. Moving it on to the goal that introduces the sound, as for any later sound,
+    // would skip the first journey and the arrival in the village.
     bool seen = !stored || stored == latest;
     bool searching = false;
     GoalRef chosen = goal;

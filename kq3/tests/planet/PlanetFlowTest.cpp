@@ -81,7 +81,7 @@ struct Planet : kq3_test::PlanetFixture {
 
 TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     ASSERT_EQ(rooms.size(), 5u);
-    EXPECT_NEAR(monster().get_position().x, 260, 1e-9);
+    EXPECT_NEAR(monster().get_position().x, 356, 1e-9);
     EXPECT_TRUE(planet->useQORCollision);
     EXPECT_TRUE(planet->_addTrickiesToInventory);
     EXPECT_FALSE(planet->isSandbox);

@@ -641,3 +641,96 @@ TEST(ThirdEditionData, HenchmenRoomsShowPicturedWordsAndAStandingGoblinForEveryR
     ASSERT_TRUE(clips.count("kq3.characters.goblin"));
     for (const char* label : {"idle", "scared"}) EXPECT_TRUE(clips.at("kq3.characters.goblin").count(label)) << label;
 }
+
+namespace {
+
+// Whether the point lies inside the closed outline (x, y pairs), by the even-odd rule.
+bool inside(const json& outline, double x, double y) {
+    bool in = false;
+    const std::size_t n = outline.size() / 2;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = outline[2 * i], yi = outline[2 * i + 1], xj = outline[2 * j], yj = outline[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+}
+
+std::set<std::size_t> oddPlanets(std::size_t count) {
+    std::set<std::size_t> out;
+    for (std::size_t i = 1; i < count; i += 2) out.insert(i);
+    return out;
+}
+
+}  // namespace
+
+// The short intro, the treasure spawner, the leaping critters and the super jump each stand on the
+// planets their placement names, in a room where they can be met: the short intro opens the planet,
+// the treasure waits in the balloon gate's room, a critter sits inside a zone it can leap about in,
+// and the super jump has its words to spell.
+TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTheirPlanets) {
+    const std::vector<json>& planets = editionRecords("galaxy");
+    if (editionRecords("maps").empty()) GTEST_SKIP() << "no planet maps in this build yet";
+    ASSERT_EQ(planets.size(), 47u);
+    const std::set<std::string> words = knownWords();
+    const auto& clips = clipsInBundle(bundleDir());
+    EXPECT_TRUE(clips.count("kq3.objects.leaper")) << "the leaping critter's clip";
+
+    struct Row { const char* what; std::set<std::size_t> planets; };
+    const Row rows[] = {
+        {"kq3.world.missions.PlanetIntroShort", {6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 23, 24, 25, 27, 28}},
+        {"kq3.world.missions.TreasureSpawner", {4, 8, 12, 17, 21, 25, 28, 33, 37, 42, 46}},
+        {"kq3.world.critters.LeapingCritter", {16, 19, 31, 32, 45, 46}},
+        {"superjump", oddPlanets(planets.size())},
+    };
+    std::map<std::string, std::set<std::size_t>> found;
+    for (std::size_t index = 0; index < planets.size(); ++index) {
+        const json map = planetMap(index);
+        ASSERT_TRUE(map.is_object()) << "planet " << index;
+        const std::string id = map.value("id", "");
+        std::vector<json> rooms;
+        for (const json& o : map.value("objects", json::array()))
+            if (o.value("class", "") == "kq3.world.Room") rooms.push_back(o);
+        ASSERT_FALSE(rooms.empty()) << id;
+        // Every planet opens with one intro or the other.
+        const std::string intro = rooms[0]["properties"].value("missions", json::object()).value("class", "");
+        EXPECT_TRUE(intro == "kq3.world.missions.PlanetIntro" || intro == "kq3.world.missions.PlanetIntroShort") << id << " " << intro;
+        if (intro == "kq3.world.missions.PlanetIntroShort") {
+            found[intro].insert(index);
+            EXPECT_FALSE(rooms[0]["properties"]["missions"].value("properties", json::object()).value("text", "").empty())
+                << id << ": the short intro shows the room's task";
+        }
+        for (const json& room : rooms) {
+            const json& p = room["properties"];
+            const json mission = p.value("missions", json::object());
+            const double rx = room["position"][0], ry = room["position"][1];
+            if (mission.value("class", "") == "kq3.world.missions.TreasureSpawner") {
+                found["kq3.world.missions.TreasureSpawner"].insert(index);
+                bool balloonGate = false;
+                const json doors = p.value("doors", json::object());
+                for (const json& door : doors) balloonGate = balloonGate || (door.is_object() && door.contains("door_words"));
+                EXPECT_TRUE(balloonGate) << id << ": the treasure waits in the balloon gate's room";
+            }
+            for (const json& o : p.value("objects", json::array())) {
+                if (o.value("class", "") != "kq3.world.critters.LeapingCritter") continue;
+                found["kq3.world.critters.LeapingCritter"].insert(index);
+                EXPECT_EQ(o.value("visual", ""), "kq3.objects.leaper") << id;
+                EXPECT_GT(o.value("detection_radius", 0.0), 0) << id << ": it must notice the monster";
+                const double x = rx + o["position"][0].get<double>(), y = ry + o["position"][1].get<double>();
+                bool zoned = false;
+                for (const json& zone : map.value("zones", json::array())) zoned = zoned || inside(zone, x, y);
+                EXPECT_TRUE(zoned) << id << ": a critter at (" << x << ", " << y << ") stands in no zone to leap about in";
+            }
+            const json games = mission.value("properties", json::object()).value("adventures", json::array());
+            for (const json& game : games) {
+                const std::string name = game.value("game", "");
+                EXPECT_TRUE(name == "run" || name == "superjump") << id << ": " << name << " is no game of the edition";
+                if (name != "superjump") continue;
+                found[name].insert(index);
+                const std::vector<std::string> spelled = strings(game, "words");
+                EXPECT_EQ(spelled.size(), 3u) << id;
+                for (const std::string& w : spelled) EXPECT_TRUE(words.count(w)) << id << ": the super jump's word " << w;
+            }
+        }
+    }
+    for (const Row& row : rows) EXPECT_EQ(found[row.what], row.planets) << row.what;
+}

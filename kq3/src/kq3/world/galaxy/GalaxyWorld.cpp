@@ -229,8 +229,9 @@ void GalaxyWorld::playCompletePlanetAndUnlockPlanetForGPC(const GPC& gpc, bool i
     _currentPlanet = next;
     Ref<qorkit::QORScript> script = GalaxyScripts::completedPlanetAndGotoNext(
         *previous, *next, *_ship, *cameraController, *_prince, *_distressSignal, isAdvancedPlayer);
-    // The scene shows the shopkeeper; without stars before it she was not in the galaxy yet, so she
-    // comes to wait on the way to the next planet.
+    // The scene shows the shopkeeper, but the galaxy adds her when it is built only for a save with a
+    // star; without one she is not in it yet, so she is added here to wait on the way to the next
+    // planet, rather than the scene animating someone who is not in the world.
     if (!_shopkeeper->world) {
         const QORVector2D& a = previous->get_position();
         const QORVector2D& b = next->get_position();
