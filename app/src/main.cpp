@@ -30,6 +30,14 @@ constexpr const char* PROGRAM = "kq123";
 
 void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
 
+// Worlds let go of their objects when disposed (a running script holds its own object), so the
+// worlds go before the App: what is still alive after that is a real leak.
+void closeGame() {
+    if (auto& app = kqapp::App::instance()) app->loadChapter(nullptr, nullptr);
+    kqapp::App::instance().reset();
+    nme::Lib::close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,14 +77,16 @@ int main(int argc, char** argv) {
             const std::string unwritten = options.unwrittenScreenshots(host->frameCount());
             if (!unwritten.empty()) complain(unwritten);
         }
-        // Worlds let go of their objects when disposed (a running script holds its own object), so
-        // the worlds go before the App: what is still alive after that is a real leak.
-        if (auto& app = kqapp::App::instance()) app->loadChapter(nullptr, nullptr);
-        kqapp::App::instance().reset();
-        nme::Lib::close();
+        closeGame();
         return code;
     } catch (const std::exception& e) {
         complain(e.what());
+        // Closed on this path too, so that what the leak checker finds at exit is a real leak.
+        try {
+            closeGame();
+        } catch (const std::exception& closing) {
+            complain(closing.what());
+        }
         return 1;
     }
 }
