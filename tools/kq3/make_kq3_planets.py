@@ -49,6 +49,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
 from generated import dump_library  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from theme_scenery import darker, sheet_parts  # noqa: E402  (the themes' own pictures)
+from cast_art import book_shapes, floor_book_svg, pook_shapes  # noqa: E402
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq3planets")
 PLANETS = os.path.join(SRC, "kq3", "files", "kq3", "data", "galaxy", "planets.json")
@@ -165,11 +168,6 @@ def closed(points):
     return flat + flat[:2]
 
 
-def darker(hexcolour, f=0.6):
-    r, g, b = (int(hexcolour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02X%02X%02X" % (int(r * f), int(g * f), int(b * f))
-
-
 # ---------------------------------------------------------------------------------------------------
 # Planets and words
 
@@ -200,7 +198,7 @@ def planet_records():
 
 def plain_text(tokenised):
     """A word as the game names its record ("word_" + this): lower case, without the digits that tell
-    apart the GPCs sharing a spelling ("na2ture" is "nature")."""
+    apart the GPCs sharing a spelling ("na2vy" is "navy")."""
     return re.sub(r"[0-9]+", "", tokenised.lower())
 
 
@@ -399,26 +397,10 @@ SHEET = {"room": (0, 0, 820, 640), "path": (820, 0, 260, 200), "rock": (1080, 0,
 
 
 def sheet_picture(theme):
-    floor, shade, accent, _ = THEMES[theme]
     w = max(x + cw for x, _, cw, _ in SHEET.values())
     h = max(y + ch for _, y, _, ch in SHEET.values())
-    rx, ry, rw, rh = SHEET["room"]
-    px, py, pw, ph = SHEET["path"]
-    kx, ky, kw, kh = SHEET["rock"]
-    lx, ly, lw, lh = SHEET["plant"]
-    frx, fry = room_floor()
-    _, path_h = path_floor()
-    parts = [
-        f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2}" rx="{frx}" ry="{fry}" fill="{floor}" stroke="{shade}" stroke-width="8"/>',
-        f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2 + 40}" rx="{rw / 3}" ry="{rh / 4}" fill="{shade}" fill-opacity="0.25"/>',
-        f'<rect x="{px}" y="{py + (ph - path_h) / 2:g}" width="{pw}" height="{path_h}" rx="30" fill="{floor}" stroke="{shade}" stroke-width="6"/>',
-        f'<path d="M {kx + 10} {ky + kh - 6} L {kx + 30} {ky + 20} L {kx + 80} {ky + 8} L {kx + kw - 8} {ky + 50} '
-        f'L {kx + kw - 16} {ky + kh - 6} Z" fill="{shade}" stroke="{darker(shade)}" stroke-width="4"/>',
-        f'<rect x="{lx + lw / 2 - 6}" y="{ly + 60}" width="12" height="{lh - 64}" fill="{darker(shade)}"/>',
-        f'<circle cx="{lx + lw / 2}" cy="{ly + 46}" r="40" fill="{accent}" stroke="{darker(accent)}" stroke-width="4"/>',
-    ]
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n  '
-            + "\n  ".join(parts) + "\n</svg>\n")
+            + "\n  ".join(sheet_parts(theme, THEMES[theme], SHEET)) + "\n</svg>\n")
 
 
 def sheet_atlas():
@@ -450,10 +432,7 @@ def balloon_picture():
 
 
 def floor_book_picture():
-    return svg(120, 80, "\n  ".join([
-        '<path d="M 8 20 L 60 6 L 112 20 L 112 70 L 60 78 L 8 70 Z" fill="#6D4C41" stroke="#3E2723" stroke-width="4"/>',
-        '<path d="M 60 6 L 60 78" stroke="#3E2723" stroke-width="3"/>',
-        '<circle cx="86" cy="42" r="10" fill="#FFD54F"/>', '<circle cx="34" cy="42" r="10" fill="#FFD54F"/>']))
+    return floor_book_svg(svg)
 
 
 def eye_picture():
@@ -502,10 +481,6 @@ def cast_library():
                         {"d": "M -14 -84 L 14 -84 L 0 -78 Z", "fill": "#33691E"}],
         "prince_wand": [{"d": "M 0 0 L 60 -30", "stroke": "#5D4037", "stroke_width": 6},
                         {"circle": [62, -31, 8], "fill": "#80DEEA"}],
-        "pook_body": [{"ellipse": [0, -36, 34, 36], "fill": "#FFB74D", "stroke": "#E65100", "stroke_width": 4},
-                      {"circle": [-12, -44, 6], "fill": "#263238"}, {"circle": [12, -44, 6], "fill": "#263238"},
-                      {"d": "M -10 -24 C -4 -18 4 -18 10 -24", "stroke": "#263238", "stroke_width": 3}],
-        "pook_ice": [{"rect": [-42, -80, 84, 82], "fill": "#B3E5FC", "fill_opacity": 0.7, "stroke": "#4FC3F7", "stroke_width": 4}],
         "jelly_body": [{"d": "M -40 0 C -40 -50 40 -50 40 0 Z", "fill": "#F48FB1", "fill_opacity": 0.8, "stroke": "#C2185B",
                         "stroke_width": 3}],
         "jelly_legs": [{"d": f"M {x} 0 C {x - 8} 20 {x + 8} 40 {x} 60", "stroke": "#F06292", "stroke_width": 4}
@@ -515,11 +490,8 @@ def cast_library():
         "trampoline": [{"ellipse": [0, -20, 70, 18], "fill": "#E53935", "stroke": "#8E0000", "stroke_width": 4},
                        {"ellipse": [0, -22, 56, 11], "fill": "#263238"},
                        {"d": "M -56 -12 L -62 0 M 56 -12 L 62 0", "stroke": "#8E0000", "stroke_width": 6}],
-        # Upright when closed; open, the pages sit where the book overlay puts its two text pages.
-        "book_cover": [{"rect": [-75, -105, 150, 210], "fill": "#6D4C41", "stroke": "#3E2723", "stroke_width": 5},
-                       {"circle": [0, 0, 18], "fill": "#FFD54F", "stroke": "#F57F17", "stroke_width": 3}],
-        "book_pages": [{"rect": [-202, -87, 140, 170], "fill": "#FFF8E1", "stroke": "#8D6E63", "stroke_width": 3},
-                       {"rect": [-62, -87, 139, 170], "fill": "#FFF8E1", "stroke": "#8D6E63", "stroke_width": 3}],
+        **pook_shapes(),
+        **book_shapes(),
     }
     clips = [
         {"class_name": "kq3.characters.prince", "frame_count": 31, "labels": {"idle": 0, "zap": 1},
