@@ -61,6 +61,7 @@ minigame::GameInstanceProperties* TubeEntrance::set_destination(const Ref<miniga
     }
     icon->visual->set_anchor(6);
     set_autoActivate(static_cast<bool>(destination));
+    set_activatable(static_cast<bool>(destination));
     return destination.get();
 }
 
@@ -72,6 +73,11 @@ void TubeEntrance::activate(monster::Monster* m) {
                                                [self = Ref<TubeEntrance>(this)](monster::Monster* arrived) {
                                                    self->monsterArrived(arrived);
                                                });
+}
+
+bool TubeEntrance::hitTest(const qorkit::geom::QORVector2D& point, bool pixelTest) {
+    // The icon floats above the hole; a child taps either.
+    return WorldObject::hitTest(point, pixelTest) || icon->hitTest(point, pixelTest);
 }
 
 void TubeEntrance::monsterArrived(monster::Monster* m) {
