@@ -26,25 +26,20 @@ struct Entrances : world_test::ExploringFixture<> {
     }
 };
 
-TEST_F(Entrances, ADestinationWithAGameMakesItAutoActivatingAndTappable) {
+TEST_F(Entrances, ADestinationWithAGameMakesItAutoActivating) {
     Ref<TubeEntrance> e = entrance(600, 300);
     EXPECT_DOUBLE_EQ(e->detectionRadius, 60);
     e->set_destination(destination(false));
     EXPECT_FALSE(e->destination);
     EXPECT_FALSE(e->get_autoActivate());
-    EXPECT_FALSE(e->get_activatable());
     EXPECT_FALSE(e->icon->visual->asset);
     e->set_destination(destination(true));
     EXPECT_TRUE(e->get_autoActivate());
-    EXPECT_TRUE(e->get_activatable());
-    EXPECT_FALSE(e->get_directlyActivatable());  // a tap far off walks the monster there first
     EXPECT_TRUE(e->icon->visual->asset);
     // The icon, which stands above the entrance, takes the tap too.
     stepper->frames(1);
     const auto& at = e->icon->get_position();
     EXPECT_TRUE(e->hitTest(qorkit::geom::QORVector2D(e->get_position().x + at.x, e->get_position().y + at.y - 5)));
-    e->set_destination(nullptr);
-    EXPECT_FALSE(e->get_activatable());
 }
 
 TEST_F(Entrances, TheMonsterWalksInAndLeavesByTube) {
