@@ -8,6 +8,7 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/phonics/GPCData.h"
@@ -94,6 +95,8 @@ void VillageWorld::addWorldObject(WorldObject* object) {
         }
     } else if (auto* tube = dynamic_cast<TubeEntrance*>(object)) {
         tube->onEnterGame = [this](const Ref<kqcore::minigame::GameInstanceProperties>& instance) {
+            kqcore::Log::info("[KQ2] Into the tube of " +
+                              (instance->game && instance->game->id ? *instance->game->id : std::string("no game")));
             transitionToGameWithProperties(instance);
         };
         _tubeEntrances.push_back(tube);
