@@ -122,8 +122,7 @@ void ExploringWorld::update(double dt) {
     for (const Ref<qorkit::QORObject>& entry : *_worldObjects) {
         auto* o = static_cast<WorldObject*>(entry.get());
         if (o->busy || o == m) continue;
-        // What activates itself when the monster comes near can be tapped too: the monster walks there.
-        if ((o->get_activatable() || o->get_autoActivate()) && o->hitTest(*worldInputPosition) && (!tapped || tapped->get_zIndex() < o->get_zIndex()))
+        if (o->get_activatable() && o->hitTest(*worldInputPosition) && (!tapped || tapped->get_zIndex() < o->get_zIndex()))
             tapped = o;
         if (!m->busy && o->get_detector()) {
             const qorkit::geom::QORVector2D& op = o->get_position();
