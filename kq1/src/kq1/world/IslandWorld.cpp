@@ -106,7 +106,6 @@ void IslandWorld::addWorldObject(kqcore::world::WorldObject* object) {
         // The very first lesson offers one tube only.
         if (!_tubeEntrances.empty() && _save && hasToken(_save->currentGPC, "s")) {
             tube->set_autoActivate(false);
-            tube->set_activatable(false);
             tube->icon->visual->set_enabled(false);
         }
         _tubeEntrances.emplace_back(tube);

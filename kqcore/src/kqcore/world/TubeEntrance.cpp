@@ -61,7 +61,6 @@ minigame::GameInstanceProperties* TubeEntrance::set_destination(const Ref<miniga
     }
     icon->visual->set_anchor(6);
     set_autoActivate(static_cast<bool>(destination));
-    set_activatable(static_cast<bool>(destination));
     return destination.get();
 }
 
