@@ -17,6 +17,9 @@
 #include "kqcore/ui/TrickyHunt.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/UIController.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/sys/flash/FlashAPI.h"
+#include "qorkit/QORCamera.h"
 #include "kqcore/world/missions/HungryBeast.h"
 #include "kqcore/world/missions/Trickys.h"
 #include "kqtest/GoldenImage.h"
@@ -287,4 +290,28 @@ TEST_F(VillageTest, ATrickyWordAppearsAndIsCaughtByTicklingIt) {
     dynamic_cast<kqcore::ui::TrickyHunt*>(v.ui->get_modal())->onComplete();
     ASSERT_TRUE(stepUntil([&] { return save->currentGoal == std::string("eg_v1_gpc2"); }, 60));
     EXPECT_TRUE(mission->get_complete());
+}
+
+// Played with a desktop's mouse (the finger stays where it was lifted): a click on a tube, its hole
+// or its icon, away from the monster, walks the monster there and into the tube's minigame.
+TEST_F(VillageTest, AClickOnATubeTakesTheMonsterIntoItsMinigame) {
+    struct Case { std::size_t tube; double dy; const char* game; };
+    for (const Case& c : {Case{0, -40, "game_sheep"}, Case{1, -40, "game_run"}, Case{1, -110, "game_run"}}) {
+        SCOPED_TRACE(c.game + std::to_string(c.dy));
+        VillageWorld& v = resumeAt("eg_v1_gpc1");
+        qorkit::input::QORInput::_api()->mouseHovers = true;
+        ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60));
+        Ref<kqcore::world::TubeEntrance> tube = v._tubeEntrances[c.tube];
+        qorkit::geom::QORVector2D s;
+        v.camera->worldToViewport(qorkit::geom::QORVector2D(tube->get_position().x, tube->get_position().y + c.dy), s);
+        kqtest::InputInjector input(stepper->stage(), &stepper->host());
+        input.mouseDown(s.x, s.y);
+        stepper->frames(2);  // the game steps at 1/30 s
+        input.mouseUp(s.x, s.y);
+        ASSERT_TRUE(stepUntil([&] { return game->world.get() != &v; }, 15)) << "the monster never entered the tube";
+        auto* minigame = dynamic_cast<kqcore::games::AdventureWorldBase*>(game->world.get());
+        ASSERT_TRUE(minigame);
+        EXPECT_EQ(minigame->_gameId.value_or(""), c.game);
+        game->loadChapter(nullptr, nullptr);
+    }
 }

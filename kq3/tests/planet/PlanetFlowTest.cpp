@@ -23,6 +23,8 @@
 #include "kqcore/objects/TreasureChest.h"
 #include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/world/UIController.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/sys/flash/FlashAPI.h"
 #include "kqtest/GoldenImage.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
@@ -212,6 +214,29 @@ TEST_F(Planet, LeftByTheBackButtonItIsNotComplete) {
     stepper->frames(3);
     EXPECT_FALSE(planet->planetCompleted);
     EXPECT_EQ(chapter->nextWorlds, 1);  // the chapter chooses where to go
+}
+
+// Played with a desktop's mouse (the finger stays where it was lifted): one click on the balloon
+// gate or on the message book, away from the monster, walks the monster there, and the gate shows
+// its balloons, the book opens.
+TEST_F(Planet, AClickOnAGateOrABookWalksTheMonsterThere) {
+    auto intro = qorkit::cast<missions::PlanetIntro>(rooms[0]->currentMission);
+    put(420, 600);
+    ASSERT_TRUE(runUntil([&] { return intro->get_complete(); }, 120));
+    qorkit::input::QORInput::_api()->mouseHovers = true;
+    auto gate = qorkit::cast<doors::ObjectDoor>(rooms[1]->_doors[0]);
+    auto book = qorkit::cast<objects::Book>((*rooms[1]->objects)[0]);
+    ASSERT_TRUE(gate && book);
+    put(book->get_position().x + 300, book->get_position().y - 40);
+    stepper->frames(30);
+    tapWorld(book->get_position().x, book->get_position().y - 20);
+    EXPECT_TRUE(runUntil([&] { return book->_bookUI != nullptr; }, 8)) << "the book never opened";
+    book->closeButtonActivated();
+    ASSERT_TRUE(runUntil([&] { return planet->ui->get_modal() == nullptr && book->get_alpha() == 1; }, 5));
+    // The gate is an upright bar just right of its position.
+    put(gate->get_position().x - 330, gate->get_position().y + 20);
+    tapWorld(gate->get_position().x + 20, gate->get_position().y);
+    EXPECT_TRUE(runUntil([&] { return gate->_monster != nullptr; }, 8)) << "the monster never reached the gate";
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ TEST_F(Entrances, ADestinationWithAGameMakesItAutoActivating) {
     e->set_destination(destination(true));
     EXPECT_TRUE(e->get_autoActivate());
     EXPECT_TRUE(e->icon->visual->asset);
+    // The icon, which stands above the entrance, takes the tap too.
+    stepper->frames(1);
+    const auto& at = e->icon->get_position();
+    EXPECT_TRUE(e->hitTest(qorkit::geom::QORVector2D(e->get_position().x + at.x, e->get_position().y + at.y - 5)));
 }
 
 TEST_F(Entrances, TheMonsterWalksInAndLeavesByTube) {

@@ -8,6 +8,7 @@
 #include "kqcore/Content.h"
 #include "kqcore/Game.h"
 #include "kqcore/Log.h"
+#include "kqcore/minigame/GameData.h"
 #include "kqcore/minigame/GameInstanceProperties.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/phonics/GPCData.h"
@@ -94,6 +95,8 @@ void VillageWorld::addWorldObject(WorldObject* object) {
         }
     } else if (auto* tube = dynamic_cast<TubeEntrance*>(object)) {
         tube->onEnterGame = [this](const Ref<kqcore::minigame::GameInstanceProperties>& instance) {
+            kqcore::Log::info("[KQ2] Into the tube of " +
+                              (instance->game && instance->game->id ? *instance->game->id : std::string("no game")));
             transitionToGameWithProperties(instance);
         };
         _tubeEntrances.push_back(tube);
@@ -103,9 +106,12 @@ void VillageWorld::addWorldObject(WorldObject* object) {
 }
 
 void VillageWorld::setGames(const std::optional<Games>& games) {
-    for (std::size_t i = 0; i < _tubeEntrances.size(); ++i)
-        _tubeEntrances[i]->set_destination(games && i < games->size() ? (*games)[i]
-                                                                      : Ref<kqcore::minigame::GameInstanceProperties>());
+    for (std::size_t i = 0; i < _tubeEntrances.size(); ++i) {
+        // A tube with a game is tapped to walk the monster into it.
+        TubeEntrance& tube = *_tubeEntrances[i];
+        tube.set_activatable(tube.set_destination(games && i < games->size() ? (*games)[i]
+                                                                             : Ref<kqcore::minigame::GameInstanceProperties>()));
+    }
 }
 
 void VillageWorld::layoutWorldForGoal(const GoalRef& goal) {

@@ -50,7 +50,7 @@ void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bo
                 (touch && justDown)) {
                 _targetObject.reset();
             } else if (d <= t->detectionRadius) {
-                if (isTarget) {
+                if (isTarget && !_activatedOnEntry(*t)) {
                     qorkit::Ref<WorldObject> keep(t);
                     activatedObject(monster.get(), t, onActivate);
                     _controlState = IDLE;
@@ -64,7 +64,7 @@ void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bo
     }
     if (!justDown) return;
     _targetObject.reset();
-    if (!tapped) return;
+    if (!tapped || _activatedOnEntry(*tapped)) return;
     const QORVector2D& a = tapped->get_position();
     const QORVector2D& b = monster->get_position();
     const double dx = a.x - b.x, dy = a.y - b.y, r = tapped->detectionRadius;
@@ -75,6 +75,11 @@ void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bo
     } else {
         _targetObject = qorkit::Ref<WorldObject>(tapped);
     }
+}
+
+bool MonsterController::_activatedOnEntry(const WorldObject& object) {
+    // The world has already activated it when the monster came within its radius.
+    return object.get_autoActivate() && object.monsterInRadius;
 }
 
 void MonsterController::wait() {

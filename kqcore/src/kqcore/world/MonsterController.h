@@ -1,7 +1,8 @@
 // Turns taps, drags and pointer movement into the monster's walking and into the activation of
 // world objects. Not a component: the exploring world calls update every frame. Control states:
 // 0 following input, 1 dormant (until the pointer touches or passes the monster), 2 idle (until the
-// pointer moves or a new touch), 3 locked (the player does not steer; taps still activate).
+// pointer moves or a new touch), 3 locked (the player does not steer; taps still activate). A tapped
+// object that activates itself when the monster comes near is only walked to, never activated twice.
 #pragma once
 
 #include "qorkit/geom/QORVector2D.h"
@@ -47,6 +48,7 @@ public:
 
 private:
     void _stop();
+    static bool _activatedOnEntry(const WorldObject& object);
 };
 
 }  // namespace kqcore::world

@@ -74,6 +74,11 @@ void TubeEntrance::activate(monster::Monster* m) {
                                                });
 }
 
+bool TubeEntrance::hitTest(const qorkit::geom::QORVector2D& point, bool pixelTest) {
+    // The icon floats above the hole; a child taps either.
+    return WorldObject::hitTest(point, pixelTest) || icon->hitTest(point, pixelTest);
+}
+
 void TubeEntrance::monsterArrived(monster::Monster* m) {
     if (_exploringWorld) _exploringWorld->tubeCollect(m, [self = Ref<TubeEntrance>(this)] { self->enterGame(); });
 }

@@ -1,11 +1,16 @@
 // Where the monster enters a tube to a minigame: carries the destination (a minigame instance),
 // shows its game's icon above itself, can pulse or jump to draw attention and be made accessible or
 // not. Activated, it walks the monster to itself, has the world collect it by tube and then hands
-// the destination to `onEnterGame`.
+// the destination to `onEnterGame`. Made activatable by its world, a tap on its hole or its icon
+// sends the monster there.
 #pragma once
 
 #include "kqcore/world/WorldObject.h"
 #include "qorkit/runtime/Func.h"
+
+namespace qorkit::geom {
+class QORVector2D;
+}  // namespace qorkit::geom
 
 namespace kqcore::minigame {
 class GameInstanceProperties;
@@ -39,6 +44,7 @@ public:
     void update(double dt) override;
     void setProperties(const qorkit::Dynamic& properties) override;
     void activate(monster::Monster* monster) override;
+    bool hitTest(const qorkit::geom::QORVector2D& point, bool pixelTest = false) override;
     minigame::GameInstanceProperties* set_destination(const qorkit::Ref<minigame::GameInstanceProperties>& record);
     void monsterArrived(monster::Monster* monster);
     void enterGame();

@@ -53,7 +53,8 @@ void ObjectDoor::init(const Ref<kqcore::world::WorldObjectData>& data, const Ref
     Door::init(Ref<qorkit::RefCounted>());
     setData(data);
     detectionRadius = 200;
-    addAttribute(AUTO_ACTIVATE | DETECTOR);
+    // Tappable too: a tap on the gate walks the monster there, where the gate takes over.
+    addAttribute(AUTO_ACTIVATE | DETECTOR | ACTIVATABLE);
     _doorProperties = properties ? properties : qorkit::make<ObjectDoorProperties>();
     if (_doorProperties->correctSequence) {
         orderedRequirements = true;
