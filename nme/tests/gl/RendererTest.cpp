@@ -242,6 +242,28 @@ TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {
     expectNear(pixel(*picture, 10, 22), {0, 0, 255});
 }
 
+// Filtering a bitmap drawn a texel a pixel on whole pixels changes nothing, so it is drawn as an
+// unfiltered one is, in the same batch.
+TEST_F(Renderer, ABitmapDrawnATexelAPixelIsNotFiltered) {
+    auto data = make<BitmapData>(4, 4, false, 0xFFFF0000);
+    auto smooth = make<Bitmap>(data);
+    smooth->set_smoothing(true);
+    auto sharp = make<Bitmap>(data);
+    sharp->set_x(20);
+    root().addChild(smooth);
+    root().addChild(sharp);
+    const struct {
+        double x, scale;
+        int drawCalls;
+    } cases[] = {{10, 1, 1}, {10.5, 1, 2}, {10, 2, 2}};
+    for (const auto& c : cases) {
+        smooth->set_x(c.x);
+        smooth->set_scaleX(c.scale);
+        frame();
+        EXPECT_EQ(renderer().device().drawCalls(), c.drawCalls) << c.x << " " << c.scale;
+    }
+}
+
 TEST_F(Renderer, AnOpaquePictureOverTheWholeStageHidesWhatLiesUnderIt) {
     auto ring = make<Shape>();
     ring->get_graphics().lineStyle(6, 0xFF0000);
