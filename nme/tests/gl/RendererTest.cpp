@@ -203,6 +203,35 @@ TEST_F(ShapePictures, AShapeLargerThanTheStageIsPicturedWhereItIsOnIt) {
     }
 }
 
+// A shape turning every frame is pictured every frame while that keeps frames single-sampled; in
+// frames that other shapes multisample anyway it is drawn as triangles.
+TEST_F(ShapePictures, AShapeThatChangesEveryFrameIsPicturedOnlyWhereThatSavesMultisampling) {
+    auto turning = make<Shape>();
+    turning->get_graphics().beginFill(0x30A050);
+    turning->get_graphics().drawRect(-20, -10, 40, 20);
+    turning->set_x(80);
+    turning->set_y(60);
+    root().addChild(turning);
+    auto faded = make<Shape>();  // two parts faded: triangles, so vector edges in its frames
+    faded->get_graphics().beginFill(0xFF0000);
+    faded->get_graphics().drawCircle(20, 20, 10);
+    faded->get_graphics().beginFill(0x0000FF);
+    faded->get_graphics().drawCircle(30, 20, 10);
+    faded->set_alpha(0.5);
+    for (const bool fadedShown : {false, true}) {
+        SCOPED_TRACE(fadedShown);
+        if (fadedShown) root().addChild(faded);
+        frame();
+        for (int i = 1; i <= 3; ++i) {
+            turning->set_rotation(10.0 * i);
+            const long before = renderer().picturesMade();
+            auto picture = frame();
+            EXPECT_EQ(renderer().picturesMade() - before, fadedShown ? 0 : 1);
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3);
+        }
+    }
+}
+
 // Fading a shape fades each of its parts: one over another still shows the one under it, which a
 // picture faded as a whole would hide. Such a shape is drawn as triangles.
 TEST_F(ShapePictures, AFadedShapeOfSeveralPartsFadesEachPart) {

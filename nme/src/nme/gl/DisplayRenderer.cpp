@@ -155,8 +155,10 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
     _begin(width, height, clearArgb);
     _stageFrame = true;
+    _edgesElsewhere = false;
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
     _stageFrame = false;
+    _edgesElsewhereBefore = _edgesElsewhere;
     // The frame is recorded: only one with vector edges is worth four samples a pixel. One without
     // goes straight into a destination that holds the whole stage; into a smaller one (or none,
     // headless) it is drawn offscreen at the stage's size and copied on, so capture() sees it whole.
@@ -287,7 +289,7 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     // all drawn before it; a colour is then the clear's, as filling every pixel costs far more.
     if (_stageFrame && _hidesTarget(part, m, ct)) {
         _into->begin(_width, _height);
-        _vectorEdges = false;
+        _vectorEdges = _edgesElsewhere = false;
         if (!textured) {
             _into->clear(opaqueArgb(proto));
             return;
@@ -296,7 +298,10 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     }
     // Coloured shapes and stencilled outlines have vector edges (but for rectangles whose edges lie
     // between pixels); textured triangles need no samples.
-    if ((!textured || part.kind != MeshPart::Kind::Direct) && !onPixelEdges(part, m)) _vectorEdges = true;
+    if ((!textured || part.kind != MeshPart::Kind::Direct) && !onPixelEdges(part, m)) {
+        _vectorEdges = true;
+        if (!_drawingChanging) _edgesElsewhere = true;
+    }
     const bool repeat = textured && part.paint.repeat;
     const bool smooth = textured && (part.paint.smooth || _forceSmooth);
 
@@ -362,7 +367,17 @@ bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, co
 bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) {
     if (!_worthAPicture(mesh, m, ct)) return false;
     ShapePicture& picture = mesh.picture;
+    const bool changing = picture.changedSinceLastFrame(m, _frames);
     if (!picture.fits(m)) {
+        // A shape that changes every frame is pictured every frame, each picture a pass of its own
+        // (a software rasteriser's pass costs a millisecond or so whatever its size): worth it to
+        // keep frames single-sampled, not in frames that other shapes multisample anyway.
+        if (changing && _edgesElsewhereBefore) {
+            _drawingChanging = true;
+            for (const auto& part : mesh.parts) _drawPart(part, m, ct);
+            _drawingChanging = false;
+            return true;
+        }
         double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
         for (const auto& part : mesh.parts) {
             const float xs[2] = {part.min.x, part.max.x}, ys[2] = {part.min.y, part.max.y};
@@ -410,7 +425,7 @@ bool DisplayRenderer::_paintPicture(Mesh& mesh, const geom::Matrix& m, int x, in
     // The frame being recorded waits in _device; the shape is drawn alone, at its place on the
     // target moved to the picture's corner, uncoloured (the picture is coloured as it is drawn).
     const int frameWidth = _width, frameHeight = _height;
-    const bool vectorEdges = _vectorEdges;
+    const bool vectorEdges = _vectorEdges, edgesElsewhere = _edgesElsewhere;
     _into = &_pictureDevice;
     _width = width;
     _height = height;
@@ -430,6 +445,7 @@ bool DisplayRenderer::_paintPicture(Mesh& mesh, const geom::Matrix& m, int x, in
     _height = frameHeight;
     _stageFrame = true;
     _vectorEdges = vectorEdges;
+    _edgesElsewhere = edgesElsewhere;
     picture.made(m, x, y, width, height, clipped);
     ++_picturesMade;
     return true;

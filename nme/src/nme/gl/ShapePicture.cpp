@@ -18,6 +18,10 @@ int roundedUp(int n) { return (n + kStep - 1) / kStep * kStep; }
 // A move this close to whole pixels leaves every texel on its pixel.
 bool whole(double d) { return std::abs(d - std::round(d)) < 1.0 / 256; }
 
+bool sameScaleAndTurn(const geom::Matrix& m, const geom::Matrix& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d;
+}
+
 }  // namespace
 
 ShapePicture::ShapePicture() = default;
@@ -26,8 +30,15 @@ ShapePicture::ShapePicture(ShapePicture&&) noexcept = default;
 ShapePicture& ShapePicture::operator=(ShapePicture&&) noexcept = default;
 
 bool ShapePicture::fits(const geom::Matrix& m) const {
-    return _valid && m.a == _placed.a && m.b == _placed.b && m.c == _placed.c && m.d == _placed.d &&
-           (!_clipped || (m.tx == _placed.tx && m.ty == _placed.ty));
+    return _valid && sameScaleAndTurn(m, _placed) && (!_clipped || (m.tx == _placed.tx && m.ty == _placed.ty));
+}
+
+bool ShapePicture::changedSinceLastFrame(const geom::Matrix& m, long frame) {
+    const bool changed = _seenFrame == frame - 1 && (_redrawn || !sameScaleAndTurn(m, _seen));
+    _seen = m;
+    _seenFrame = frame;
+    _redrawn = false;
+    return changed;
 }
 
 Texture& ShapePicture::reserve(int width, int height) {
