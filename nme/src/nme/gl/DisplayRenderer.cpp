@@ -352,14 +352,14 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
 
 bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const {
     if (!_multisample || !_stageFrame || mesh.parts.empty()) return false;
-    // The picture is faded as one: the same as fading each part only when there is one part to
-    // fade, and the same under an alpha offset only where it covers whole pixels, so neither is.
+    // The picture is faded as one, which is fading each part only when there is one part; an alpha
+    // offset or a multiplier above one would treat its soft edges unlike the shape's own.
     if (ct.alphaOffset != 0 || ct.alphaMultiplier > 1 || (ct.alphaMultiplier < 1 && mesh.parts.size() > 1))
         return false;
-    // A bitmap's pixels may change under a picture of it; a backdrop is cheaper as a clear.
+    // A bitmap's pixels may change under a picture of it.
     for (const auto& part : mesh.parts)
         if (part.paint.kind != display::FillStyle::Kind::Solid) return false;
-    // So is a rectangle on whole pixels, which needs no smoothing.
+    // A backdrop is cheaper as a clear, and a rectangle on whole pixels needs no smoothing.
     const MeshPart& only = mesh.parts.front();
     return !(mesh.parts.size() == 1 && (onPixelEdges(only, m) || _hidesTarget(only, m, ct)));
 }
@@ -420,7 +420,8 @@ bool DisplayRenderer::_paintPicture(Mesh& mesh, const geom::Matrix& m, int x, in
     Texture& texture = picture.reserve(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || !_pictureTarget.bindAtLeast(width, height))
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
+        !_pictureTarget.bindAtLeast(width, height))
         return false;
     // The frame being recorded waits in _device; the shape is drawn alone, at its place on the
     // target moved to the picture's corner, uncoloured (the picture is coloured as it is drawn).
