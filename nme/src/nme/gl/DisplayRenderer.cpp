@@ -300,7 +300,7 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     // between pixels); textured triangles need no samples.
     if ((!textured || part.kind != MeshPart::Kind::Direct) && !onPixelEdges(part, m)) {
         _vectorEdges = true;
-        if (!_drawingChanging) _edgesElsewhere = true;
+        if (!_drawingUnpictured) _edgesElsewhere = true;
     }
     const bool repeat = textured && part.paint.repeat;
     const bool smooth = textured && (part.paint.smooth || _forceSmooth);
@@ -367,15 +367,14 @@ bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, co
 bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) {
     if (!_worthAPicture(mesh, m, ct)) return false;
     ShapePicture& picture = mesh.picture;
-    const bool changing = picture.changedSinceLastFrame(m, _frames);
     if (!picture.fits(m)) {
-        // A shape that changes every frame is pictured every frame, each picture a pass of its own
-        // (a software rasteriser's pass costs a millisecond or so whatever its size): worth it to
-        // keep frames single-sampled, not in frames that other shapes multisample anyway.
-        if (changing && _edgesElsewhereBefore) {
-            _drawingChanging = true;
+        // Each picture made is a pass of its own (a software rasteriser's pass costs a millisecond
+        // or so whatever its size), and a shape that changes every frame is pictured every frame:
+        // worth it to keep frames single-sampled, not in frames that other shapes multisample anyway.
+        if (_edgesElsewhereBefore) {
+            _drawingUnpictured = true;
             for (const auto& part : mesh.parts) _drawPart(part, m, ct);
-            _drawingChanging = false;
+            _drawingUnpictured = false;
             return true;
         }
         double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};

@@ -74,8 +74,8 @@ private:
     void _drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
                      const geom::ColorTransform& ct);
     void _drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct);
-    // Draws the mesh as its picture (made again when it no longer fits) or, when it changes every
-    // frame in frames multisampled anyway, as triangles; false when it is better left to triangles.
+    // Draws the mesh as its picture (made again when it no longer fits) or, when that is due in a
+    // frame likely multisampled anyway, as triangles; false when it is better left to triangles.
     bool _drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct);
     bool _worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const;
     bool _paintPicture(Mesh& mesh, const geom::Matrix& m, int x, int y, int width, int height, bool clipped);
@@ -106,7 +106,7 @@ private:
     int _culled = 0;
     long _frames = 0;
     long _picturesMade = 0;
-    bool _drawingChanging = false;       // as triangles, a shape that changes every frame
+    bool _drawingUnpictured = false;     // as triangles, a shape whose picture was due to be made
     bool _edgesElsewhere = false;        // the stage frame has vector edges of other shapes
     bool _edgesElsewhereBefore = false;  // and the last one had
 };

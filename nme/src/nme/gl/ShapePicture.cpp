@@ -33,13 +33,6 @@ bool ShapePicture::fits(const geom::Matrix& m) const {
     return _valid && sameScaleAndTurn(m, _placed) && (!_clipped || (m.tx == _placed.tx && m.ty == _placed.ty));
 }
 
-bool ShapePicture::changedSinceLastFrame(const geom::Matrix& m, long frame) {
-    const bool changed = _seenFrame == frame - 1 && (_redrawn || !sameScaleAndTurn(m, _seen));
-    _seen = m;
-    _seenFrame = frame;
-    _redrawn = false;
-    return changed;
-}
 
 Texture& ShapePicture::reserve(int width, int height) {
     const bool large = _texture && _texture->width() >= width && _texture->height() >= height;

@@ -21,14 +21,7 @@ public:
     ShapePicture& operator=(ShapePicture&&) noexcept;
 
     // The shape was drawn anew: the picture no longer shows it.
-    void invalidate() {
-        _valid = false;
-        _redrawn = true;
-    }
-    // Whether the shape, placed by `m` in the stage frame `frame`, was drawn anew or took another
-    // scale or turn since the frame before (false when it was not on the stage then). Called once
-    // a frame it is drawn.
-    bool changedSinceLastFrame(const geom::Matrix& m, long frame);
+    void invalidate() { _valid = false; }
     // Whether it shows the shape placed by `m`: the same scale and turn, moved anywhere (or, for
     // a picture of the part of a shape on the target, not moved).
     bool fits(const geom::Matrix& m) const;
@@ -54,9 +47,6 @@ private:
     int _x = 0, _y = 0, _width = 0, _height = 0;
     bool _valid = false;
     bool _clipped = false;
-    geom::Matrix _seen;  // the placement it was last drawn at, in _seenFrame
-    long _seenFrame = -2;
-    bool _redrawn = false;  // since _seenFrame
 };
 
 }  // namespace nme::gl
