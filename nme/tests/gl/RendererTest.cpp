@@ -6,8 +6,11 @@
 #include "nme/display/Shape.h"
 #include "nme/gl/DisplayRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 using namespace nme::display;
@@ -51,6 +54,14 @@ bool samePixels(const BitmapData& a, const BitmapData& b) {
     const std::size_t bytes = std::size_t(a.get_width()) * std::size_t(a.get_height()) * 4;
     return a.get_width() == b.get_width() && a.get_height() == b.get_height() &&
            std::memcmp(a.pixels(), b.pixels(), bytes) == 0;
+}
+
+// The largest difference of a channel between two pictures of one size.
+int worstDifference(const BitmapData& a, const BitmapData& b) {
+    int worst = 0;
+    const std::size_t bytes = std::size_t(a.get_width()) * std::size_t(a.get_height()) * 4;
+    for (std::size_t i = 0; i < bytes; ++i) worst = std::max(worst, std::abs(int(a.pixels()[i]) - int(b.pixels()[i])));
+    return worst;
 }
 
 // Bitmaps turned, faded and tinted over the whole of a w x h stage, the last one in its far
@@ -131,6 +142,114 @@ TEST_F(Renderer, VectorsAreTessellatedOnlyWhenTheirGraphicsChange) {
     EXPECT_EQ(renderer().meshes().builds(), builds + 1);
 }
 
+class ShapePictures : public Renderer {
+protected:
+    // The stage as the shapes drawn themselves would show it: into a bitmap, four samples a pixel.
+    Ref<BitmapData> drawnDirectly() {
+        auto direct = make<BitmapData>(stageWidth, stageHeight, false, 0xFFFFFFFF);
+        direct->draw(root());
+        return direct;
+    }
+};
+
+// A shape is drawn into a picture once and then as that picture, which looks as the shape would;
+// a new scale, turn or drawing makes it again, a move or a tint does not. Each change adds to the last.
+TEST_F(ShapePictures, AreMadeAgainOnlyWhenTheScaleTurnOrDrawingChanges) {
+    auto shape = make<Shape>();
+    auto& g = shape->get_graphics();
+    g.lineStyle(3, 0x802040);
+    g.beginFill(0x20A060, 0.8);
+    g.drawCircle(30.2, 30.6, 25.3);
+    g.endFill();
+    root().addChild(shape);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        long made;
+        int tolerance;  // of a channel, against the shape drawn itself
+    } cases[] = {
+        {"first drawn", [] {}, 1, 3},
+        {"unchanged", [] {}, 0, 3},
+        {"moved by whole pixels", [&] { shape->set_x(40), shape->set_y(-10); }, 0, 3},
+        {"tinted", [&] { shape->get_transform().set_colorTransform(ColorTransform(1, 0.5, 1, 1, 40, 0, 0, 0)); }, 0, 3},
+        // Filtered between pixels: edges a little softer, none displaced.
+        {"moved by a fraction of a pixel", [&] { shape->set_x(40.4); }, 0, 96},
+        {"scaled", [&] { shape->set_scaleX(1.5); }, 1, 3},
+        {"turned", [&] { shape->set_rotation(30); }, 1, 3},
+        {"drawn on", [&] { g.drawRect(5.5, 5.5, 10, 10); }, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        const long before = renderer().picturesMade();
+        auto picture = frame();
+        EXPECT_EQ(renderer().picturesMade() - before, c.made);
+        EXPECT_LE(worstDifference(*picture, *drawnDirectly()), c.tolerance);
+    }
+}
+
+TEST_F(ShapePictures, AShapeLargerThanTheStageIsPicturedWhereItIsOnIt) {
+    auto shape = make<Shape>();
+    shape->get_graphics().beginFill(0x3050C0);
+    shape->get_graphics().drawCircle(80, 60, 150.5);
+    shape->get_graphics().drawCircle(80, 60, 40.5);
+    root().addChild(shape);
+    for (const auto& [x, made] : {std::pair{0.0, 1L}, {0.0, 0L}, {-30.0, 1L}}) {
+        shape->set_x(x);
+        const long before = renderer().picturesMade();
+        auto picture = frame();
+        EXPECT_EQ(renderer().picturesMade() - before, made) << x;
+        EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3) << x;
+    }
+}
+
+// A shape turning every frame is pictured every frame while that keeps frames single-sampled; in
+// frames that other shapes multisample anyway it is drawn as triangles.
+TEST_F(ShapePictures, AShapeThatChangesEveryFrameIsPicturedOnlyWhereThatSavesMultisampling) {
+    auto turning = make<Shape>();
+    turning->get_graphics().beginFill(0x30A050);
+    turning->get_graphics().drawRect(-20, -10, 40, 20);
+    turning->set_x(80);
+    turning->set_y(60);
+    root().addChild(turning);
+    auto faded = make<Shape>();  // two parts faded: triangles, so vector edges in its frames
+    faded->get_graphics().beginFill(0xFF0000);
+    faded->get_graphics().drawCircle(20, 20, 10);
+    faded->get_graphics().beginFill(0x0000FF);
+    faded->get_graphics().drawCircle(30, 20, 10);
+    faded->set_alpha(0.5);
+    for (const bool fadedShown : {false, true}) {
+        SCOPED_TRACE(fadedShown);
+        if (fadedShown) root().addChild(faded);
+        frame();
+        for (int i = 1; i <= 3; ++i) {
+            turning->set_rotation(10.0 * i);
+            const long before = renderer().picturesMade();
+            auto picture = frame();
+            EXPECT_EQ(renderer().picturesMade() - before, fadedShown ? 0 : 1);
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3);
+        }
+    }
+}
+
+// Fading a shape fades each of its parts: one over another still shows the one under it, which a
+// picture faded as a whole would hide. Such a shape is drawn as triangles.
+TEST_F(ShapePictures, AFadedShapeOfSeveralPartsFadesEachPart) {
+    auto shape = make<Shape>();
+    auto& g = shape->get_graphics();
+    g.beginFill(0xFF0000);
+    g.drawRect(10.5, 10.5, 40, 40);
+    g.beginFill(0x0000FF);
+    g.drawRect(30.5, 30.5, 40, 40);
+    g.endFill();
+    shape->set_alpha(0.5);
+    root().addChild(shape);
+    auto picture = frame();
+    expectNear(pixel(*picture, 20, 20), {255, 128, 128}, 2);
+    expectNear(pixel(*picture, 40, 40), {128, 64, 191}, 2);
+    EXPECT_EQ(renderer().picturesMade(), 0);
+}
+
 TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {
     auto red = make<BitmapData>(4, 4, false, 0xFFFF0000);
     auto blue = make<BitmapData>(4, 4, false, 0xFF0000FF);
@@ -150,6 +269,28 @@ TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {
     auto picture = frame();
     EXPECT_EQ(renderer().device().drawCalls(), 10);
     expectNear(pixel(*picture, 10, 22), {0, 0, 255});
+}
+
+// Filtering a bitmap drawn a texel a pixel on whole pixels changes nothing, so it is drawn as an
+// unfiltered one is, in the same batch.
+TEST_F(Renderer, ABitmapDrawnATexelAPixelIsNotFiltered) {
+    auto data = make<BitmapData>(4, 4, false, 0xFFFF0000);
+    auto smooth = make<Bitmap>(data);
+    smooth->set_smoothing(true);
+    auto sharp = make<Bitmap>(data);
+    sharp->set_x(20);
+    root().addChild(smooth);
+    root().addChild(sharp);
+    const struct {
+        double x, scale;
+        int drawCalls;
+    } cases[] = {{10, 1, 1}, {10.5, 1, 2}, {10, 2, 2}};
+    for (const auto& c : cases) {
+        smooth->set_x(c.x);
+        smooth->set_scaleX(c.scale);
+        frame();
+        EXPECT_EQ(renderer().device().drawCalls(), c.drawCalls) << c.x << " " << c.scale;
+    }
 }
 
 TEST_F(Renderer, AnOpaquePictureOverTheWholeStageHidesWhatLiesUnderIt) {
@@ -188,12 +329,11 @@ TEST_F(Renderer, AnOpaquePictureOverTheWholeStageHidesWhatLiesUnderIt) {
     EXPECT_EQ(renderer().device().drawCalls(), 1);
     expectNear(pixel(*picture, 80, 20), {0x20 + 10, 0x40, 0x30});
     expectNear(pixel(*picture, 15, 15), {0, 0, 255});
-    // Translucent, it hides nothing.
+    // Translucent, it hides nothing: the ring shows through.
     root().removeChild(opaque.get());
     opaque = filledRect(0x204060, 0, 0, stageWidth, stageHeight, 0.5);
     root().addChildAt(opaque, 1);
-    frame();
-    EXPECT_GT(renderer().device().drawCalls(), 2);
+    expectNear(pixel(*frame(), 80, 20), {(0xFF + 0x20) / 2, 0x40 / 2, 0x60 / 2}, 2);
 }
 
 TEST_F(Renderer, OffTargetContentIsCulled) {

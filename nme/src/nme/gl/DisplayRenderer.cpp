@@ -69,6 +69,42 @@ void prefetchMesh(const display::DisplayObject& obj, bool parts) {
     if (const display::Graphics* g = obj._graphics()) parts ? MeshCache::prefetchParts(*g) : MeshCache::prefetch(*g);
 }
 
+// Whether a direct part is the rectangle of its bounds: four positions, each a corner, in two
+// triangles that each leave out a corner, opposite ones.
+bool fillsItsBounds(const MeshPart& part) {
+    if (part.kind != MeshPart::Kind::Direct || part.positions.size() != 4 || part.indices.size() != 6) return false;
+    int corner[4];  // bit 0: right, bit 1: bottom
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point2 p = part.positions[i];
+        const bool left = p.x == part.min.x, right = p.x == part.max.x, top = p.y == part.min.y,
+                   bottom = p.y == part.max.y;
+        if (!(left || right) || !(top || bottom)) return false;
+        corner[i] = (right ? 1 : 0) | (bottom ? 2 : 0);
+    }
+    int leftOut[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) seen |= 1 << corner[part.indices[std::size_t(3 * t + k)]];
+        if (__builtin_popcount(unsigned(seen)) != 3) return false;
+        leftOut[t] = __builtin_ctz(unsigned(~seen & 0xF));
+    }
+    return (leftOut[0] ^ leftOut[1]) == 3;
+}
+
+// An edge a sixteenth of a pixel from a pixel's edge still has every sample point of the pixel
+// on the side its centre is on.
+constexpr double kSampleSlack = 1.0 / 16;
+
+bool nearWhole(double v) { return std::abs(v - std::round(v)) <= kSampleSlack; }
+
+// A rectangle upright on the target whose edges lie between pixels: four samples a pixel would
+// see what one sees.
+bool onPixelEdges(const MeshPart& part, const geom::Matrix& m) {
+    if (m.b != 0 || m.c != 0 || !fillsItsBounds(part)) return false;
+    return nearWhole(m.a * part.min.x + m.tx) && nearWhole(m.a * part.max.x + m.tx) &&
+           nearWhole(m.d * part.min.y + m.ty) && nearWhole(m.d * part.max.y + m.ty);
+}
+
 void place(const geom::Matrix& m, float x, float y, Vertex& v) {
     v.x = float(m.a * x + m.c * y + m.tx);
     v.y = float(m.b * x + m.d * y + m.ty);
@@ -77,6 +113,7 @@ void place(const geom::Matrix& m, float x, float y, Vertex& v) {
 }  // namespace
 
 DisplayRenderer::DisplayRenderer() : _multisample(MultisampleTarget::available()) {
+    glGenFramebuffers(1, &_pictureFramebuffer);
     display::BitmapData::setDisplayObjectDrawer(
         [this](display::BitmapData& target, display::DisplayObject& source, const geom::Matrix& matrix,
                const geom::ColorTransform* ct, const geom::Rectangle* clip, bool smoothing) {
@@ -84,7 +121,10 @@ DisplayRenderer::DisplayRenderer() : _multisample(MultisampleTarget::available()
         });
 }
 
-DisplayRenderer::~DisplayRenderer() { display::BitmapData::setDisplayObjectDrawer(nullptr); }
+DisplayRenderer::~DisplayRenderer() {
+    display::BitmapData::setDisplayObjectDrawer(nullptr);
+    glDeleteFramebuffers(1, &_pictureFramebuffer);
+}
 
 void DisplayRenderer::_begin(int width, int height, std::uint32_t clearArgb) {
     _width = width;
@@ -115,8 +155,10 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &destination);
     _begin(width, height, clearArgb);
     _stageFrame = true;
+    _edgesElsewhere = false;
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
     _stageFrame = false;
+    _edgesElsewhereBefore = _edgesElsewhere;
     // The frame is recorded: only one with vector edges is worth four samples a pixel. One without
     // goes straight into a destination that holds the whole stage; into a smaller one (or none,
     // headless) it is drawn offscreen at the stage's size and copied on, so capture() sees it whole.
@@ -157,8 +199,9 @@ void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::M
             drew = true;
         }
     } else if (const display::Graphics* g = obj._graphics()) {
-        const Mesh& mesh = _meshes.get(*g, std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
-        for (const auto& part : mesh.parts) _drawPart(part, m, ct);
+        Mesh& mesh = _meshes.get(*g, std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+        if (!_drawPicture(mesh, m, ct))
+            for (const auto& part : mesh.parts) _drawPart(part, m, ct);
         drew = !mesh.parts.empty();
     }
     if (drew) ++_drawn;
@@ -193,33 +236,13 @@ bool DisplayRenderer::_hidesTarget(const MeshPart& part, const geom::Matrix& m, 
     const bool opaquePaint = part.paint.kind == display::FillStyle::Kind::Bitmap
                                  ? part.paint.bitmap && !part.paint.bitmap->get_transparent()
                                  : part.paint.kind == display::FillStyle::Kind::Solid && part.paint.alpha >= 1;
-    if (part.kind != MeshPart::Kind::Direct || !opaquePaint || ct.alphaMultiplier != 1 || ct.alphaOffset != 0 ||
-        m.b != 0 || m.c != 0 || part.positions.size() != 4 || part.indices.size() != 6)
+    if (!opaquePaint || ct.alphaMultiplier != 1 || ct.alphaOffset != 0 || m.b != 0 || m.c != 0 ||
+        !fillsItsBounds(part))
         return false;
-    // The four corners of the bounds, each position one of them (bit 0: right, bit 1: bottom).
-    int corner[4];
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Point2 p = part.positions[i];
-        const bool left = p.x == part.min.x, right = p.x == part.max.x, top = p.y == part.min.y,
-                   bottom = p.y == part.max.y;
-        if (!(left || right) || !(top || bottom)) return false;
-        corner[i] = (right ? 1 : 0) | (bottom ? 2 : 0);
-    }
-    // Two triangles cover the rectangle when each leaves out a corner and those corners are opposite.
-    int leftOut[2];
-    for (int t = 0; t < 2; ++t) {
-        int seen = 0;
-        for (int k = 0; k < 3; ++k) seen |= 1 << corner[part.indices[std::size_t(3 * t + k)]];
-        if (__builtin_popcount(unsigned(seen)) != 3) return false;
-        leftOut[t] = __builtin_ctz(unsigned(~seen & 0xF));
-    }
-    if ((leftOut[0] ^ leftOut[1]) != 3) return false;
     const double x0 = m.a * part.min.x + m.tx, x1 = m.a * part.max.x + m.tx;
     const double y0 = m.d * part.min.y + m.ty, y1 = m.d * part.max.y + m.ty;
-    // A sixteenth of a pixel short of an edge still covers every sample point of its pixels.
-    constexpr double slack = 1.0 / 16;
-    return std::min(x0, x1) <= slack && std::max(x0, x1) >= _width - slack && std::min(y0, y1) <= slack &&
-           std::max(y0, y1) >= _height - slack;
+    return std::min(x0, x1) <= kSampleSlack && std::max(x0, x1) >= _width - kSampleSlack &&
+           std::min(y0, y1) <= kSampleSlack && std::max(y0, y1) >= _height - kSampleSlack;
 }
 
 void DisplayRenderer::_drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
@@ -245,7 +268,7 @@ void DisplayRenderer::_drawBitmap(const display::BitmapData& bmp, bool smooth, c
         quad[i].u = corners[i][2];
         quad[i].v = corners[i][3];
     }
-    _device.drawQuads(tex, false, smooth || _forceSmooth, quad, 1);
+    _into->drawQuads(tex, false, smooth || _forceSmooth, quad, 1);
 }
 
 void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) {
@@ -265,16 +288,20 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     // An opaque picture or colour over the whole stage (a world's or a screen's background) hides
     // all drawn before it; a colour is then the clear's, as filling every pixel costs far more.
     if (_stageFrame && _hidesTarget(part, m, ct)) {
-        _device.begin(_width, _height);
-        _vectorEdges = false;
+        _into->begin(_width, _height);
+        _vectorEdges = _edgesElsewhere = false;
         if (!textured) {
-            _device.clear(opaqueArgb(proto));
+            _into->clear(opaqueArgb(proto));
             return;
         }
-        _device.clear(_clearArgb);
+        _into->clear(_clearArgb);
     }
-    // Coloured shapes and stencilled outlines have vector edges; textured triangles need no samples.
-    if (!textured || part.kind != MeshPart::Kind::Direct) _vectorEdges = true;
+    // Coloured shapes and stencilled outlines have vector edges (but for rectangles whose edges lie
+    // between pixels); textured triangles need no samples.
+    if ((!textured || part.kind != MeshPart::Kind::Direct) && !onPixelEdges(part, m)) {
+        _vectorEdges = true;
+        if (!_drawingUnpictured) _edgesElsewhere = true;
+    }
     const bool repeat = textured && part.paint.repeat;
     const bool smooth = textured && (part.paint.smooth || _forceSmooth);
 
@@ -287,7 +314,7 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
                 _scratch[i].v = part.uvs[i].y;
             }
         }
-        _device.drawTriangles(tex, repeat, smooth, _scratch.data(), _scratch.size(), part.indices.data(),
+        _into->drawTriangles(tex, repeat, smooth, _scratch.data(), _scratch.size(), part.indices.data(),
                               part.indices.size());
         return;
     }
@@ -299,11 +326,11 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     // A stroke's pieces (solid colour) cover it themselves: an outline is a thin ring of a large
     // box. An even-odd fan's triangles overlap, so its bounds are the cheaper cover.
     if (part.kind == MeshPart::Kind::StencilUnion) {
-        _device.stencil(_scratch.data(), _scratch.size(), false);
-        _device.coverStencilled(tex, repeat, smooth);
+        _into->stencil(_scratch.data(), _scratch.size(), false);
+        _into->coverStencilled(tex, repeat, smooth);
         return;
     }
-    _device.stencil(_scratch.data(), _scratch.size(), true);
+    _into->stencil(_scratch.data(), _scratch.size(), true);
 
     // The cover is the part's bounds, a little larger so no covered sample is missed.
     const float x0 = part.min.x - 1, y0 = part.min.y - 1, x1 = part.max.x + 1, y1 = part.max.y + 1;
@@ -320,7 +347,108 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
             quad[i].v = float(q.y / tex->height());
         }
     }
-    _device.cover(tex, repeat, smooth, quad);
+    _into->cover(tex, repeat, smooth, quad);
+}
+
+bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const {
+    if (!_multisample || !_stageFrame || mesh.parts.empty()) return false;
+    // The picture is faded as one, which is fading each part only when there is one part; an alpha
+    // offset or a multiplier above one would treat its soft edges unlike the shape's own.
+    if (ct.alphaOffset != 0 || ct.alphaMultiplier > 1 || (ct.alphaMultiplier < 1 && mesh.parts.size() > 1))
+        return false;
+    // A bitmap's pixels may change under a picture of it.
+    for (const auto& part : mesh.parts)
+        if (part.paint.kind != display::FillStyle::Kind::Solid) return false;
+    // A backdrop is cheaper as a clear, and a rectangle on whole pixels needs no smoothing.
+    const MeshPart& only = mesh.parts.front();
+    return !(mesh.parts.size() == 1 && (onPixelEdges(only, m) || _hidesTarget(only, m, ct)));
+}
+
+bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) {
+    if (!_worthAPicture(mesh, m, ct)) return false;
+    ShapePicture& picture = mesh.picture;
+    if (!picture.fits(m)) {
+        // Each picture made is a pass of its own (a software rasteriser's pass costs a millisecond
+        // or so whatever its size), and a shape that changes every frame is pictured every frame:
+        // worth it to keep frames single-sampled, not in frames that other shapes multisample anyway.
+        if (_edgesElsewhereBefore) {
+            _drawingUnpictured = true;
+            for (const auto& part : mesh.parts) _drawPart(part, m, ct);
+            _drawingUnpictured = false;
+            return true;
+        }
+        double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+        for (const auto& part : mesh.parts) {
+            const float xs[2] = {part.min.x, part.max.x}, ys[2] = {part.min.y, part.max.y};
+            for (float x : xs)
+                for (float y : ys) {
+                    const double sx = m.a * x + m.c * y + m.tx, sy = m.b * x + m.d * y + m.ty;
+                    lo[0] = std::min(lo[0], sx);
+                    lo[1] = std::min(lo[1], sy);
+                    hi[0] = std::max(hi[0], sx);
+                    hi[1] = std::max(hi[1], sy);
+                }
+        }
+        // Off the target its parts are culled as ever.
+        if (hi[0] < 0 || hi[1] < 0 || lo[0] > _width || lo[1] > _height) return false;
+        // A pixel of margin keeps every sample a covered edge touches; a shape larger than the
+        // target is pictured where it is on it, so no texture outgrows the screen.
+        const int x0 = int(std::floor(lo[0])) - 1, y0 = int(std::floor(lo[1])) - 1;
+        const int x1 = int(std::ceil(hi[0])) + 1, y1 = int(std::ceil(hi[1])) + 1;
+        const int x = std::max(x0, -1), y = std::max(y0, -1);
+        const int w = std::min(x1, _width + 1) - x, h = std::min(y1, _height + 1) - y;
+        const bool clipped = x != x0 || y != y0 || w != x1 - x0 || h != y1 - y0;
+        if (!_paintPicture(mesh, m, x, y, w, h, clipped)) return false;
+    }
+    Vertex quad[4];
+    static const display::FillStyle bitmapPaint = [] {
+        display::FillStyle paint;
+        paint.kind = display::FillStyle::Kind::Bitmap;
+        return paint;
+    }();
+    paintColour(bitmapPaint, ct, quad[0]);
+    quad[3] = quad[2] = quad[1] = quad[0];
+    const bool onPixels = picture.place(m, quad);
+    _into->drawQuads(picture.texture(), false, !onPixels, quad, 1);
+    return true;
+}
+
+bool DisplayRenderer::_paintPicture(Mesh& mesh, const geom::Matrix& m, int x, int y, int width, int height,
+                                    bool clipped) {
+    ShapePicture& picture = mesh.picture;
+    Texture& texture = picture.reserve(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
+        !_pictureTarget.bindAtLeast(width, height))
+        return false;
+    // The frame being recorded waits in _device; the shape is drawn alone, at its place on the
+    // target moved to the picture's corner, uncoloured (the picture is coloured as it is drawn).
+    const int frameWidth = _width, frameHeight = _height;
+    const bool vectorEdges = _vectorEdges, edgesElsewhere = _edgesElsewhere;
+    _into = &_pictureDevice;
+    _width = width;
+    _height = height;
+    _stageFrame = false;
+    _pictureDevice.begin(width, height);
+    // The target is shared by pictures of every size: only this one's corner is cleared.
+    _pictureDevice.scissor(0, 0, width, height);
+    _pictureDevice.clear(0);
+    geom::Matrix local = m;
+    local.tx -= x;
+    local.ty -= y;
+    for (const auto& part : mesh.parts) _drawPart(part, local, geom::ColorTransform());
+    _pictureDevice.flush();
+    _pictureTarget.resolveCornerInto(_pictureFramebuffer, width, height);
+    _into = &_device;
+    _width = frameWidth;
+    _height = frameHeight;
+    _stageFrame = true;
+    _vectorEdges = vectorEdges;
+    _edgesElsewhere = edgesElsewhere;
+    picture.made(m, x, y, width, height, clipped);
+    ++_picturesMade;
+    return true;
 }
 
 qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {

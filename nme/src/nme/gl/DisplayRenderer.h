@@ -35,7 +35,9 @@ public:
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
 
     // One frame of the stage into the bound framebuffer: cleared to the stage colour, then the tree.
-    // With GL ES 3 a frame with vector edges is drawn multisampled offscreen and resolved into that
+    // With GL ES 3 a shape of plain colours is drawn once, multisampled, into a picture at the
+    // scale and turn it has on the stage and then drawn as that picture while neither changes; a
+    // frame with vector edges left is drawn multisampled offscreen and resolved into that
     // framebuffer; any other is drawn straight into it when `destinationFits` (it holds at least
     // width x height pixels), else offscreen and copied, its bottom-left corner at (destinationX,
     // destinationY) of the framebuffer (GL's corner; a letter-boxed stage sits away from it).
@@ -63,6 +65,7 @@ public:
     int culledParts() const { return _culled; }
     // Since the renderer was made.
     long framesDrawn() const { return _frames; }
+    long picturesMade() const { return _picturesMade; }
 
 private:
     void _begin(int width, int height, std::uint32_t clearArgb);
@@ -71,14 +74,23 @@ private:
     void _drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
                      const geom::ColorTransform& ct);
     void _drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct);
+    // Draws the mesh as its picture (made again when it no longer fits) or, when that is due in a
+    // frame likely multisampled anyway, as triangles; false when it is better left to triangles.
+    bool _drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct);
+    bool _worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const;
+    bool _paintPicture(Mesh& mesh, const geom::Matrix& m, int x, int y, int width, int height, bool clipped);
     bool _onTarget(float minX, float minY, float maxX, float maxY, const geom::Matrix& m) const;
     bool _hidesTarget(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) const;
     void _end();
 
     RenderDevice _device;
+    RenderDevice _pictureDevice;  // records a picture while _device holds the frame
+    RenderDevice* _into = &_device;  // where drawing is being recorded
     bool _multisample;
     MultisampleTarget _screenTarget;
     MultisampleTarget _bitmapTarget;
+    MultisampleTarget _pictureTarget;
+    GLuint _pictureFramebuffer = 0;  // a picture's texture is attached to it for the resolve
     TextureCache _textures;
     MeshCache _meshes;
     std::vector<Vertex> _scratch;
@@ -93,6 +105,10 @@ private:
     int _drawn = 0;
     int _culled = 0;
     long _frames = 0;
+    long _picturesMade = 0;
+    bool _drawingUnpictured = false;     // as triangles, a shape whose picture was due to be made
+    bool _edgesElsewhere = false;        // the stage frame has vector edges of other shapes
+    bool _edgesElsewhereBefore = false;  // and the last one had
 };
 
 }  // namespace nme::gl

@@ -209,6 +209,7 @@ Mesh Mesh::build(const display::Graphics& graphics, double scale) {
 void Mesh::rebuild(const display::Graphics& graphics, double scale_) {
     scale = scale_ > 0 && std::isfinite(scale_) ? scale_ : 1;
     scaleDependent = false;
+    picture.invalidate();
     std::size_t used = 0;
     for (const auto& item : graphics.items()) {
         std::visit(Overloaded{[&](const display::GraphicsFill& f) { addFill(f, *this, used); },

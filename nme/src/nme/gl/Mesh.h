@@ -5,6 +5,7 @@
 
 #include "nme/display/BitmapData.h"
 #include "nme/display/GraphicsData.h"
+#include "nme/gl/ShapePicture.h"
 #include "nme/gl/Tessellator.h"
 
 #include <cstdint>
@@ -32,6 +33,8 @@ struct Mesh {
     // depend on the scale the shape is drawn at.
     bool scaleDependent = false;
     double scale = 1;
+    // The whole mesh drawn as it last appeared on screen; a rebuild outdates it.
+    ShapePicture picture;
 
     // Tessellates every item for a shape drawn at `scale` (screen units per local unit);
     // subpaths and triangles with non-finite coordinates are left out.

@@ -35,7 +35,7 @@ void MeshCache::prefetchParts(const display::Graphics& graphics) {
     __builtin_prefetch(part.indices.data());
 }
 
-const Mesh& MeshCache::get(const display::Graphics& graphics, double scale) {
+Mesh& MeshCache::get(const display::Graphics& graphics, double scale) {
     // Only this class sets a Graphics' renderer cache.
     auto* cached = static_cast<CachedMesh*>(graphics.rendererCache());
     if (cached && cached->revision == graphics.revision() && closeEnough(cached->mesh, scale)) return cached->mesh;

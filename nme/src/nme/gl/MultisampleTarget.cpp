@@ -1,6 +1,7 @@
 // Multisampled framebuffer objects and their two-step resolve.
 #include "nme/gl/MultisampleTarget.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace nme::gl {
@@ -58,6 +59,12 @@ bool MultisampleTarget::bind(int width, int height) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+bool MultisampleTarget::bindAtLeast(int width, int height) {
+    if (width > _width || height > _height || !_fbo) _allocate(std::max(width, _width), std::max(height, _height));
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 bool MultisampleTarget::bindSingle(int width, int height) {
     _allocate(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
@@ -69,6 +76,13 @@ void MultisampleTarget::resolveInto(GLuint destination, int x, int y) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     copySingleInto(destination, x, y);
+}
+
+void MultisampleTarget::resolveCornerInto(GLuint destination, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
 void MultisampleTarget::copySingleInto(GLuint destination, int x, int y) {

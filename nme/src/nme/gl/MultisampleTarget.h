@@ -19,12 +19,18 @@ public:
 
     // Binds it for drawing, sized to width x height; false when GL refuses the framebuffer.
     bool bind(int width, int height);
+    // Binds it for drawing into its corner of width x height, growing it when smaller (never
+    // shrinking: pictures of many sizes share it); false when GL refuses the framebuffer.
+    bool bindAtLeast(int width, int height);
     // Binds the single-sampled buffer for drawing, sized to width x height; false when GL refuses it.
     bool bindSingle(int width, int height);
     // Averages the samples into `destination` (a framebuffer name, 0 for the window) and binds it.
     // The picture's bottom-left corner lands at (x, y) of the destination; away from the origin,
     // the rest of the destination is cleared to black first (the bars round a letter-boxed stage).
     void resolveInto(GLuint destination, int x = 0, int y = 0);
+    // Averages the samples of the corner width x height straight into the same corner of
+    // `destination`, which must be single-sampled RGBA8 (a texture's framebuffer), and binds it.
+    void resolveCornerInto(GLuint destination, int width, int height);
     // Copies what was drawn into the single-sampled buffer to `destination`, as resolveInto does.
     void copySingleInto(GLuint destination, int x = 0, int y = 0);
     // The last resolved (or single-sampled) picture, at this target's own size whatever the

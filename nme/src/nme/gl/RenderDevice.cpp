@@ -6,6 +6,7 @@
 #include "nme/gl/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -120,6 +121,21 @@ constexpr std::uint32_t kNarrowIndexLimit = 65535;
 bool alphaOnly(const Vertex& v) {
     return v.mul[0] == 1 && v.mul[1] == 1 && v.mul[2] == 1 && v.mul[3] >= 0 && v.mul[3] <= 1 && v.add[0] == 0 &&
            v.add[1] == 0 && v.add[2] == 0 && v.add[3] == 0;
+}
+
+// Whether every pixel the vertices cover shows exactly one texel: texture coordinates that follow
+// the positions shifted by whole pixels. Filtering then gives what the nearest texel does, at a
+// fraction of a software rasteriser's cost.
+bool texelPerPixel(const Texture& texture, const Vertex* vertices, std::size_t count) {
+    constexpr float slack = 1.0f / 64;
+    const float w = float(texture.width()), h = float(texture.height());
+    const float dx = vertices[0].x - vertices[0].u * w, dy = vertices[0].y - vertices[0].v * h;
+    if (std::abs(dx - std::round(dx)) > slack || std::abs(dy - std::round(dy)) > slack) return false;
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        if (std::abs(v.x - v.u * w - dx) > slack || std::abs(v.y - v.v * h - dy) > slack) return false;
+    }
+    return true;
 }
 
 struct QuadIndices {
@@ -252,6 +268,7 @@ void RenderDevice::_appendTriangles(std::vector<V>& vertices, std::vector<std::u
 void RenderDevice::drawTriangles(const Texture* texture, bool repeat, bool smooth, const Vertex* vertices,
                                  std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) {
     if (vertexCount == 0 || indexCount == 0 || vertexCount > kNarrowIndexLimit) return;
+    if (smooth && texture && texelPerPixel(*texture, vertices, vertexCount)) smooth = false;
     texture = _paintTexture(texture, repeat, smooth);
     const bool alpha = std::all_of(vertices, vertices + vertexCount, alphaOnly);
     if (alpha)
@@ -265,6 +282,7 @@ void RenderDevice::drawTriangles(const Texture* texture, bool repeat, bool smoot
 void RenderDevice::drawQuads(const Texture* texture, bool repeat, bool smooth, const Vertex* vertices,
                              std::size_t quadCount) {
     if (quadCount == 0) return;
+    if (smooth && texture && texelPerPixel(*texture, vertices, quadCount * 4)) smooth = false;
     texture = _paintTexture(texture, repeat, smooth);
     // Quads are cut into runs that fit a narrow index range; with 32-bit indices there is one run.
     const std::size_t run = _wideIndices ? quadCount : kNarrowIndexLimit / 4;
