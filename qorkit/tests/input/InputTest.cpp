@@ -201,6 +201,7 @@ TEST_F(InputTest, TouchIndexesAreSmallAndStable) {
     QORTouch& t = *QORInput::touches();
     api->onTouchBegin.emit(501, 1, 1);
     api->onTouchBegin.emit(502, 2, 2);
+    QORInput::update();
     api->onTouchEnd.emit(501, 0, 0);
     api->onTouchBegin.emit(503, 3, 3);
     EXPECT_EQ(t.getTouchWithNativeId(503)->index, 0);
@@ -252,6 +253,7 @@ TEST_F(InputTest, ARepeatedBeginForAFingerThatIsDownMovesIt) {
     EXPECT_EQ(t.activeTouches, 1);
     EXPECT_DOUBLE_EQ(t.position(0)->y, 30);
     EXPECT_EQ(t.position(1), nullptr);
+    QORInput::update();
     api->onTouchEnd.emit(4, 0, 0);
     EXPECT_EQ(t.activeTouches, 0);
     EXPECT_EQ(t.getFirstFreeTouch(), t.firstTouch.get());
@@ -276,8 +278,34 @@ TEST_F(InputTest, MouseEmulatesTouch) {
     EXPECT_DOUBLE_EQ(t.position(0)->x, 50);  // the pointer's game position, transformed once
     api->onMouseMove.emit(120, 60);
     EXPECT_DOUBLE_EQ(t.position(0)->x, 60);
+    QORInput::update();
     api->onMouseUp.emit(0, 120, 60);
     EXPECT_EQ(t.activeTouches, 0);
+}
+
+// On a slow frame a quick tap can go down and up between two steps: the step still finds the finger
+// where it was put down, and the release follows at the next update.
+TEST_F(InputTest, ATapBetweenTwoStepsIsSeenWhereItWasPutDown) {
+    start(true);
+    QORTouch& t = *QORInput::touches();
+    int ends = 0;
+    t.get_onEnd().connect([&](QORTouchEvent*) { ++ends; });
+    api->onTouchBegin.emit(7, 30, 40);
+    api->onTouchEnd.emit(7, 30, 40);
+    ASSERT_TRUE(t.justDown(0));
+    ASSERT_NE(t.position(0), nullptr);
+    EXPECT_DOUBLE_EQ(t.position(0)->y, 40);
+    EXPECT_EQ(ends, 0);
+    QORInput::update();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(t.activeTouches, 0);
+    QORInput::update();
+    EXPECT_TRUE(t.justUp(0));
+    // A finger that a step has seen down is released at once, as before.
+    api->onTouchBegin.emit(8, 1, 1);
+    QORInput::update();
+    api->onTouchEnd.emit(8, 1, 1);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(InputTest, MouseEmulationIsRefusedOnATouchDevice) {

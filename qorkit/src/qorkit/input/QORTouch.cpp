@@ -68,6 +68,8 @@ void QORTouch::begin(int nativeId, double x, double y) {
         if (touchesByIndex[i]) continue;
         touchesByIndex[i] = record;
         record->index = i;
+        _unseenDown[i] = true;
+        _releaseDue[i] = false;
         set(i, 2);
         get_onBegin().emit(record);
         return;
@@ -86,12 +88,28 @@ void QORTouch::end(int nativeId) {
     if (activeTouches <= 0 || nativeId == -1) return;
     QORTouchEvent* record = getTouchWithNativeId(nativeId);
     if (!record) return;
+    if (_unseenDown[record->index]) {
+        _releaseDue[record->index] = true;
+        return;
+    }
+    _release(record);
+}
+
+void QORTouch::_release(QORTouchEvent* record) {
     int i = record->index;
     touchesByIndex[i] = nullptr;
+    _releaseDue[i] = false;
     set(i, 0);
     get_onEnd().emit(record);
     record->init();
     --activeTouches;
+}
+
+void QORTouch::update() {
+    _unseenDown.fill(false);
+    for (int i = 0; i < MAX_TOUCHES; ++i)
+        if (_releaseDue[i] && touchesByIndex[i]) _release(touchesByIndex[i]);
+    QORInputSet::update();
 }
 
 QORVector2D& QORTouch::transformPosition(QORVector2D& v) const {

@@ -63,7 +63,16 @@ public:
     bool overObject(int index, QORObject* object, bool pixelTest = true, QORCamera* camera = nullptr);
     bool activatedObject(int index, QORObject* object, bool pixelTest = true, QORCamera* camera = nullptr);
 
+    // Ends the releases held back since the last update, then moves the phases on.
+    void update() override;
+
 private:
+    void _release(QORTouchEvent* record);
+
+    // A finger lifted before any update saw it down (a quick tap on a slow frame) keeps its record
+    // until the next update, so the world's step still finds where it was put down.
+    std::array<bool, MAX_TOUCHES> _unseenDown{};
+    std::array<bool, MAX_TOUCHES> _releaseDue{};
     std::unique_ptr<core::QORSignal1<QORTouchEvent*>> _onBegin, _onMove, _onEnd;
     core::QORSignalConnection _connections[3];
 };
