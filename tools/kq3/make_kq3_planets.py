@@ -471,11 +471,23 @@ def cast_library():
         "trampoline": [{"ellipse": [0, -20, 70, 18], "fill": "#E53935", "stroke": "#8E0000", "stroke_width": 4},
                        {"ellipse": [0, -22, 56, 11], "fill": "#263238"},
                        {"d": "M -56 -12 L -62 0 M 56 -12 L 62 0", "stroke": "#8E0000", "stroke_width": 6}],
-        # Upright when closed; open, the pages sit where the book overlay puts its two text pages.
+        # Upright when closed (spine on the left, page edges on the right); open, the two pages lie either
+        # side of the spine at x 0, where the book overlay puts its two text pages.
         "book_cover": [{"rect": [-75, -105, 150, 210], "fill": "#6D4C41", "stroke": "#3E2723", "stroke_width": 5},
-                       {"circle": [0, 0, 18], "fill": "#FFD54F", "stroke": "#F57F17", "stroke_width": 3}],
-        "book_pages": [{"rect": [-202, -87, 140, 170], "fill": "#FFF8E1", "stroke": "#8D6E63", "stroke_width": 3},
-                       {"rect": [-62, -87, 139, 170], "fill": "#FFF8E1", "stroke": "#8D6E63", "stroke_width": 3}],
+                       {"rect": [55, -96, 14, 192], "fill": "#FFF8E1", "stroke": "#BCAAA4", "stroke_width": 2},
+                       {"d": "M 58 -80 L 66 -80 M 58 -40 L 66 -40 M 58 0 L 66 0 M 58 40 L 66 40 M 58 80 L 66 80",
+                        "stroke": "#BCAAA4", "stroke_width": 2},
+                       {"rect": [-75, -105, 26, 210], "fill": "#4E342E", "stroke": "#3E2723", "stroke_width": 3},
+                       {"d": "M -75 -70 L -49 -70 M -75 70 L -49 70", "stroke": "#FFD54F", "stroke_width": 4},
+                       {"rect": [-32, -62, 76, 30], "fill": "#FFD54F", "stroke": "#F57F17", "stroke_width": 3},
+                       {"circle": [6, 30, 18], "fill": "#FFD54F", "stroke": "#F57F17", "stroke_width": 3}],
+        "book_pages": [{"d": "M -156 -92 L 156 -92 L 156 92 L -156 92 Z", "fill": "#6D4C41", "stroke": "#3E2723",
+                        "stroke_width": 3},
+                       {"d": "M -150 -84 C -100 -92 -30 -92 0 -80 L 0 86 C -30 74 -100 74 -150 82 Z", "fill": "#FFF8E1",
+                        "stroke": "#8D6E63", "stroke_width": 2},
+                       {"d": "M 150 -84 C 100 -92 30 -92 0 -80 L 0 86 C 30 74 100 74 150 82 Z", "fill": "#FFF8E1",
+                        "stroke": "#8D6E63", "stroke_width": 2},
+                       {"d": "M 0 -80 L 0 86", "stroke": "#8D6E63", "stroke_width": 3}],
     }
     clips = [
         {"class_name": "kq3.characters.prince", "frame_count": 31, "labels": {"idle": 0, "zap": 1},
