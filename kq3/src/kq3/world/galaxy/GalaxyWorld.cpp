@@ -110,7 +110,9 @@ void GalaxyWorld::init(const Ref<kqcore::session::Save>& save, const PlanetList*
             const QORVector2D& next = (*(at + 1))->get_position();
             _shopkeeper->setPosition((current.x + next.x) / 2 + 100, (current.y + next.y) / 2);
         } else {
-            _shopkeeper->setPosition(current.x + 180, current.y);
+            // Below and beside the planet: level with it she stood under the star counter whenever the
+            // planet was near the top of the screen.
+            _shopkeeper->setPosition(current.x + 160, current.y + 130);
         }
         _shopkeeper->setScale(0.75, 0.75);
         add(_shopkeeper.get());
