@@ -356,6 +356,71 @@ def door_records():
 SHEET = {"room": (0, 0, 820, 640), "path": (820, 0, 260, 200), "rock": (1080, 0, 130, 100), "plant": (1210, 0, 100, 140)}
 
 
+# Each theme's rock (in a 130 by 100 box) and plant (in a 100 by 140 box), drawn from its shade {s},
+# a darker shade {d}, its accent {a}, a darker accent {e} and its floor {f}.
+THEME_PROPS = {
+    "underwater": ('<path d="M 10 94 C 10 40 60 20 65 60 C 70 20 120 40 120 94 Z" fill="{a}" stroke="{e}" stroke-width="4"/>'
+                   '<path d="M 40 94 L 52 70 L 64 94 M 70 94 L 82 70 L 94 94" stroke="{e}" stroke-width="3" fill="none"/>',
+                   '<path d="M 50 136 C 30 110 70 90 45 60 C 30 40 60 20 50 6 M 50 136 C 70 110 80 80 70 50" '
+                   'stroke="{s}" stroke-width="10" fill="none" stroke-linecap="round"/>'),
+    "duck":       ('<ellipse cx="65" cy="60" rx="40" ry="36" fill="#FFFFFF" stroke="{d}" stroke-width="4"/>'
+                   '<ellipse cx="52" cy="50" rx="8" ry="12" fill="{f}"/>',
+                   '<path d="M 30 136 L 36 40 M 50 136 L 50 20 M 70 136 L 64 46" stroke="{d}" stroke-width="6" fill="none"/>'
+                   '<ellipse cx="50" cy="24" rx="8" ry="20" fill="{e}"/><ellipse cx="36" cy="44" rx="7" ry="16" fill="{e}"/>'),
+    "octopus":    ('<ellipse cx="65" cy="70" rx="55" ry="26" fill="{s}" stroke="{d}" stroke-width="4"/>'
+                   '<circle cx="40" cy="66" r="6" fill="{a}"/><circle cx="66" cy="60" r="7" fill="{a}"/><circle cx="90" cy="68" r="5" fill="{a}"/>',
+                   '<path d="M 50 136 C 20 100 80 80 40 40 C 30 30 40 10 60 16" stroke="{s}" stroke-width="14" fill="none" stroke-linecap="round"/>'
+                   '<circle cx="44" cy="100" r="4" fill="{a}"/><circle cx="56" cy="70" r="4" fill="{a}"/><circle cx="44" cy="46" r="4" fill="{a}"/>'),
+    "plant":      ('<path d="M 12 94 C 4 60 40 30 70 36 C 110 40 126 70 118 94 Z" fill="#9E9E9E" stroke="#616161" stroke-width="4"/>'
+                   '<path d="M 30 94 C 40 80 60 84 70 94" fill="{s}"/>',
+                   '<path d="M 50 136 L 50 50" stroke="{d}" stroke-width="6"/><path d="M 50 100 C 20 90 20 70 50 84 Z" fill="{s}"/>'
+                   '<circle cx="50" cy="36" r="22" fill="{a}" stroke="{e}" stroke-width="4"/><circle cx="50" cy="36" r="8" fill="#FFEB3B"/>'),
+    "dragon":     ('<path d="M 10 90 L 30 60 L 50 76 L 66 30 L 86 70 L 104 50 L 122 90 Z" fill="{d}" stroke="{s}" stroke-width="4"/>',
+                   '<path d="M 50 136 L 50 80" stroke="{d}" stroke-width="8"/>'
+                   '<path d="M 50 86 C 20 70 30 40 44 20 C 46 40 58 40 56 10 C 80 36 84 70 50 86 Z" fill="{a}" stroke="{e}" stroke-width="4"/>'),
+    "dungeon":    ('<rect x="20" y="20" width="90" height="74" rx="12" fill="#8D6E63" stroke="#4E342E" stroke-width="4"/>'
+                   '<path d="M 20 40 L 110 40 M 20 74 L 110 74" stroke="#4E342E" stroke-width="5"/>',
+                   '<path d="M 44 136 L 56 136 L 60 60 L 40 60 Z" fill="{d}"/>'
+                   '<path d="M 50 62 C 24 50 36 24 50 8 C 64 24 76 50 50 62 Z" fill="{a}" stroke="{e}" stroke-width="3"/>'),
+    "space":      ('<ellipse cx="65" cy="62" rx="58" ry="34" fill="{s}" stroke="{d}" stroke-width="4"/>'
+                   '<ellipse cx="46" cy="56" rx="14" ry="7" fill="{d}"/><ellipse cx="86" cy="70" rx="10" ry="5" fill="{d}"/>',
+                   '<path d="M 50 136 L 50 40" stroke="{d}" stroke-width="6"/><path d="M 20 44 L 80 44" stroke="{d}" stroke-width="4"/>'
+                   '<circle cx="50" cy="28" r="14" fill="{a}" stroke="{e}" stroke-width="3"/>'),
+    "robot":      ('<circle cx="65" cy="54" r="38" fill="{s}" stroke="{d}" stroke-width="6" stroke-dasharray="14 8"/>'
+                   '<circle cx="65" cy="54" r="14" fill="{f}" stroke="{d}" stroke-width="4"/>',
+                   '<rect x="44" y="60" width="12" height="76" fill="{d}"/>'
+                   '<rect x="24" y="20" width="52" height="44" rx="8" fill="{s}" stroke="{d}" stroke-width="4"/>'
+                   '<circle cx="40" cy="42" r="6" fill="{a}"/><circle cx="60" cy="42" r="6" fill="{a}"/>'),
+    "clouds":     ('<path d="M 14 88 C 0 70 20 50 36 60 C 40 30 80 26 88 52 C 110 40 130 70 112 88 Z" fill="#FFFFFF" stroke="{s}" stroke-width="4"/>',
+                   '<path d="M 10 136 C 10 60 90 60 90 136" stroke="{a}" stroke-width="10" fill="none"/>'
+                   '<path d="M 24 136 C 24 80 76 80 76 136" stroke="{s}" stroke-width="10" fill="none"/>'),
+    "lava":       ('<path d="M 10 94 L 24 40 L 64 20 L 112 40 L 122 94 Z" fill="#424242" stroke="#212121" stroke-width="4"/>'
+                   '<path d="M 40 94 L 56 50 L 70 70 L 84 40" stroke="{a}" stroke-width="5" fill="none"/>',
+                   '<path d="M 50 136 C 20 100 30 60 50 30 C 70 60 80 100 50 136 Z" fill="{s}" stroke="{d}" stroke-width="4"/>'
+                   '<path d="M 50 120 C 36 100 40 76 50 60 C 60 76 64 100 50 120 Z" fill="{a}"/>'),
+    "hills":      ('<path d="M 8 94 C 20 30 110 30 122 94 Z" fill="#A1887F" stroke="#6D4C41" stroke-width="4"/>',
+                   '<rect x="44" y="80" width="12" height="56" fill="#6D4C41"/>'
+                   '<circle cx="50" cy="54" r="40" fill="{s}" stroke="{d}" stroke-width="4"/><circle cx="36" cy="44" r="6" fill="{a}"/>'),
+    "snowy":      ('<circle cx="65" cy="70" r="26" fill="#FFFFFF" stroke="{s}" stroke-width="4"/>'
+                   '<circle cx="65" cy="32" r="18" fill="#FFFFFF" stroke="{s}" stroke-width="4"/>'
+                   '<path d="M 65 34 L 80 38 L 65 40 Z" fill="#FF7043"/><circle cx="59" cy="28" r="3" fill="#263238"/><circle cx="70" cy="28" r="3" fill="#263238"/>',
+                   '<rect x="44" y="116" width="12" height="20" fill="#6D4C41"/>'
+                   '<path d="M 50 8 L 82 60 L 64 60 L 90 116 L 10 116 L 36 60 L 18 60 Z" fill="#2E7D32" stroke="#FFFFFF" stroke-width="4"/>'),
+    "creepy":     ('<path d="M 30 94 L 30 40 C 30 10 100 10 100 40 L 100 94 Z" fill="#9E9E9E" stroke="#424242" stroke-width="4"/>'
+                   '<path d="M 50 50 L 80 50 M 65 36 L 65 72" stroke="#424242" stroke-width="5"/>',
+                   '<path d="M 50 136 L 50 60 L 24 30 M 50 80 L 80 44 M 50 60 L 60 20" stroke="{d}" stroke-width="8" fill="none" stroke-linecap="round"/>'
+                   '<circle cx="80" cy="40" r="6" fill="{a}"/>'),
+    "mushroom":   ('<ellipse cx="65" cy="84" rx="40" ry="12" fill="{d}"/><rect x="52" y="50" width="26" height="38" rx="8" fill="#FFF8E1"/>'
+                   '<path d="M 16 56 C 20 10 110 10 114 56 Z" fill="{s}" stroke="{d}" stroke-width="4"/>'
+                   '<circle cx="46" cy="36" r="7" fill="#FFFFFF"/><circle cx="80" cy="30" r="6" fill="#FFFFFF"/>',
+                   '<rect x="42" y="70" width="16" height="66" rx="6" fill="#FFF8E1"/>'
+                   '<path d="M 10 76 C 10 20 90 20 90 76 Z" fill="{a}" stroke="{e}" stroke-width="4"/><circle cx="36" cy="52" r="6" fill="#FFFFFF"/>'),
+    "crystal":    ('<path d="M 20 94 L 34 40 L 50 94 Z M 46 94 L 66 14 L 86 94 Z M 80 94 L 98 50 L 112 94 Z" fill="{s}" stroke="{d}" stroke-width="4"/>',
+                   '<path d="M 50 136 L 50 70" stroke="{d}" stroke-width="6"/>'
+                   '<path d="M 50 10 L 74 40 L 50 70 L 26 40 Z" fill="{a}" stroke="{e}" stroke-width="4"/>'),
+}
+
+
 def sheet_picture(theme):
     floor, shade, accent, _ = THEMES[theme]
     w = max(x + cw for x, _, cw, _ in SHEET.values())
@@ -368,11 +433,10 @@ def sheet_picture(theme):
         f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2}" rx="{rw / 2 - 4}" ry="{rh / 2 - 4}" fill="{floor}" stroke="{shade}" stroke-width="8"/>',
         f'<ellipse cx="{rx + rw / 2}" cy="{ry + rh / 2 + 40}" rx="{rw / 3}" ry="{rh / 4}" fill="{shade}" fill-opacity="0.25"/>',
         f'<rect x="{px}" y="{py + 20}" width="{pw}" height="{ph - 40}" rx="30" fill="{floor}" stroke="{shade}" stroke-width="6"/>',
-        f'<path d="M {kx + 10} {ky + kh - 6} L {kx + 30} {ky + 20} L {kx + 80} {ky + 8} L {kx + kw - 8} {ky + 50} '
-        f'L {kx + kw - 16} {ky + kh - 6} Z" fill="{shade}" stroke="{darker(shade)}" stroke-width="4"/>',
-        f'<rect x="{lx + lw / 2 - 6}" y="{ly + 60}" width="12" height="{lh - 64}" fill="{darker(shade)}"/>',
-        f'<circle cx="{lx + lw / 2}" cy="{ly + 46}" r="40" fill="{accent}" stroke="{darker(accent)}" stroke-width="4"/>',
     ]
+    colours = {"s": shade, "d": darker(shade), "a": accent, "e": darker(accent), "f": floor}
+    rock, plant = (drawing.format(**colours) for drawing in THEME_PROPS[theme])
+    parts += [f'<g transform="translate({kx} {ky})">{rock}</g>', f'<g transform="translate({lx} {ly})">{plant}</g>']
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n  '
             + "\n  ".join(parts) + "\n</svg>\n")
 
