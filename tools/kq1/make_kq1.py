@@ -76,7 +76,13 @@ MAP_ICONS = [("meadow", 178, 360), ("jungle", 401, 200), ("snow", 927, 228), ("s
              ("cave", 870, 655), ("desert", 485, 635), ("spaceship", 364, 458), ("moon", 662, 312)]
 
 MAP_SIZE = (1600, 1200)
-SHORE = 60           # the walkable ground is the ellipse this far inside the map's edge
+SHORE = 60           # the walkable ground is the island's outline this far inside the map's edge
+# Each island's own outline: the map's ellipse with bays cut into it, as (count, depth, turn) waves:
+# at angle a the radius shrinks by depth * (1 + cos(count * (a - turn))) / 2 of the ellipse's.
+ISLAND_BAYS = {"meadow": [(3, 0.10, 0.4)], "jungle": [(5, 0.12, 0.0), (2, 0.06, 1.2)],
+               "snow": [(4, 0.14, 0.8)], "sea": [(7, 0.08, 0.3), (1, 0.10, 2.6)],
+               "cave": [(2, 0.16, 0.0)], "desert": [(3, 0.06, 1.0), (1, 0.14, -1.6)],
+               "spaceship": [(6, 0.10, 0.5)], "moon": [(1, 0.18, 1.6), (9, 0.04, 0.0)]}
 # The island scenes keep the camera (800 by 600 points at zoom 1) on the monster: at its landing spot
 # (800, 450) or where it is placed on a return, the spawn. The king stands beside that spot, low and to
 # the right (the meadow's wide letter row needs him further in), and the tubes lie around it, so each
@@ -492,10 +498,43 @@ def king_library():
 # ---------------------------------------------------------------------------------------------------
 # Island maps and their ground pictures
 
+def outline_factor(name, a):
+    """The island's radius at angle a as a share of its map ellipse's."""
+    return 1 - sum(d * (1 + math.cos(k * (a - t))) / 2 for k, d, t in ISLAND_BAYS[name])
+
+
+def outline_points(name, inset, n=48):
+    """The island's outline, inset points inside the map's edge, through n points."""
+    cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        f = outline_factor(name, a)
+        pts.append((cx + (cx - inset) * f * math.cos(a), cy + (cy - inset) * f * math.sin(a)))
+    return pts
+
+
+def smooth_closed(pts):
+    """A closed smooth path through the points."""
+    n = len(pts)
+    d = [f"M {rnd(pts[0][0])} {rnd(pts[0][1])}"]
+    for i in range(n):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d.append(f"C {rnd(c1[0])} {rnd(c1[1])} {rnd(c2[0])} {rnd(c2[1])} {rnd(p2[0])} {rnd(p2[1])}")
+    return " ".join(d) + " Z"
+
+
+def on_ground(name, x, y, margin):
+    """Whether (x, y) lies inside the island's outline drawn margin points inside the map's edge."""
+    cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
+    ex, ey = (x - cx) / (cx - margin), (y - cy) / (cy - margin)
+    return math.hypot(ex, ey) <= outline_factor(name, math.atan2(ey, ex))
+
+
 def check_layout(row):
     """Every scene point and tube lies on the walkable ground; tubes keep clear of the scene points."""
-    cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
-    rx, ry = cx - SHORE - 40, cy - SHORE - 40  # the monster's own radius and a little more
     name = row["name"]
     kx, ky = king_at(name)
     points = SCRIPT_POINTS + [SPAWN, (kx, ky)]
@@ -516,7 +555,7 @@ def check_layout(row):
             if x0 < vx - VIEW[0] / 2 or x1 > vx + VIEW[0] / 2 or y0 < vy - VIEW[1] / 2 or y1 > vy + VIEW[1] / 2:
                 raise DataError(f"{name}: {what} is out of the camera's view on the monster at {vx},{vy}")
     for x, y in points:
-        if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 > 1:
+        if not on_ground(name, x, y, SHORE + 40):  # the monster's own radius and a little more
             raise DataError(f"{row['name']}: {x},{y} is off the walkable ground")
     if row["name"] == "meadow":
         for game, x, y in row["tubes"]:
@@ -529,13 +568,9 @@ def check_layout(row):
         raise DataError(f"{row['name']}: needs tubes, each to a game of its own")
 
 
-def shore_wall(n=24):
-    cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
-    pts = []
-    for i in range(n + 1):
-        a = 2 * math.pi * (i % n) / n
-        pts += [rnd(cx + (cx - SHORE) * math.cos(a)), rnd(cy + (cy - SHORE) * math.sin(a))]
-    return pts
+def shore_wall(name):
+    pts = outline_points(name, SHORE)
+    return [rnd(v) for x, y in pts + pts[:1] for v in (x, y)]
 
 
 def island_map(row):
@@ -548,7 +583,7 @@ def island_map(row):
                         "visual": "kq1/assets/images/objects/tube-entrance.png", "properties": {"game": game},
                         "position": [x, y]})
     m = {"id": "map_kq1_" + name, "version": 2, "background_color": LOOKS[name][2], "bounds": [0, 0, w, h],
-         "walls": [shore_wall()],
+         "walls": [shore_wall(name)],
          "scenery": [{"name": "ground", "elements": [{"visual": f"islands/{name}/ground.png", "position": [w // 2, h // 2]}]}],
          "objects": objects}
     lines = ['{"maps": [{']
@@ -624,11 +659,11 @@ def ground_picture(row):
     w, h = MAP_SIZE
     r = Rand(sum(map(ord, name)))
     body = [f'<rect width="{w}" height="{h}" fill="{surround}"/>']
-    shore = path(blob(w / 2, h / 2, w / 2 - 8, h / 2 - 8, 0.02, 16, 0.3), darker(ground, 0.85), darker(ground, 0.6), 8)
+    shore = path(smooth_closed(outline_points(name, 8)), darker(ground, 0.85), darker(ground, 0.6), 8)
     body.append(svg_element(shore))
-    body.append(svg_element(path(blob(w / 2, h / 2, w / 2 - 30, h / 2 - 30, 0.015, 16, 0.7), ground)))
+    body.append(svg_element(path(smooth_closed(outline_points(name, 30)), ground)))
     def on_island(x, y, margin):
-        return ((x - w / 2) / (w / 2 - margin)) ** 2 + ((y - h / 2) / (h / 2 - margin)) ** 2 <= 1
+        return on_ground(name, x, y, margin)
 
     patches = 0
     while patches < 7:
@@ -691,6 +726,12 @@ def king_icon(name):
     return svg(size, 122, body)
 
 
+def small_outline(name, x, y, rx, ry):
+    """The island's outline drawn small, for the map of all the islands."""
+    cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
+    return smooth_closed([(x + (px - cx) * rx / cx, y + (py - cy) * ry / cy) for px, py in outline_points(name, 0, 32)])
+
+
 def island_map_picture(rows):
     w, h = 1200, 800
     r = Rand(7)
@@ -702,8 +743,8 @@ def island_map_picture(rows):
     trail = " ".join(("M" if i == 0 else "L") + f" {x} {y + 20}" for i, (_, x, y) in enumerate(MAP_ICONS))
     for (name, x, y) in MAP_ICONS:
         ground, patch, _, accent, _ = LOOKS[name]
-        body.append(svg_element(path(blob(x, y + 12, 95, 60, 0.12, 9, len(name)), "#FFE082", "#F9A825", 4)))
-        body.append(svg_element(path(blob(x, y + 8, 80, 48, 0.1, 9, len(name) * 2), ground, darker(ground, 0.7), 3)))
+        body.append(svg_element(path(small_outline(name, x, y + 12, 95, 60), "#FFE082", "#F9A825", 4)))
+        body.append(svg_element(path(small_outline(name, x, y + 8, 80, 48), ground, darker(ground, 0.7), 3)))
         body.append(svg_element(path(blob(x - 25, y + 16, 30, 14, 0.1, 7, 1), patch)))
     body.append(f'<path d="{trail}" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="4 14" stroke-linecap="round"/>')
     return svg(w, h, body)

@@ -177,9 +177,26 @@ ENTRANCE = (800, 1250)
 EXIT_GATES = (800, 220)
 VILLAGE_SPAWN = (800, 1360)
 VILLAGE_EXIT = (800, 90)
-# The tubes stand around the villager's corner, in view while the camera follows the monster there.
-VILLAGE_TUBES = [(380, 880), (470, 1080), (1130, 1080)]
 GATE_HALF = 225
+# Each village's own layout between its two gates: the three tubes (around the villager's corner, in
+# view while the camera follows the monster there), the square's middle and half sizes, how far the
+# road bends sideways between the gates, and where its houses stand.
+VILLAGE_LAYOUTS = {
+    "hills":   {"tubes": [(380, 880), (470, 1080), (1130, 1080)], "square": (800, 780, 470, 230), "bend": 0,
+                "houses": [(1400, 440), (180, 480), (150, 1100), (1450, 1100), (1260, 1160)]},
+    "shroom":  {"tubes": [(560, 900), (1060, 880), (1180, 1090)], "square": (760, 700, 330, 300), "bend": -120,
+                "houses": [(1380, 520), (1420, 760), (200, 1120), (340, 560), (1450, 1140)]},
+    "crystal": {"tubes": [(420, 1000), (640, 1100), (1150, 960)], "square": (880, 820, 560, 160), "bend": 90,
+                "houses": [(200, 420), (470, 430), (1300, 420), (1480, 1110), (160, 760)]},
+    "cloud":   {"tubes": [(400, 900), (1180, 900), (560, 1100)], "square": (800, 640, 380, 260), "bend": 0,
+                "houses": [(180, 600), (1430, 600), (1350, 1150), (170, 1150), (1100, 420)]},
+    "snow":    {"tubes": [(460, 860), (1090, 1100), (1210, 880)], "square": (700, 900, 420, 200), "bend": -60,
+                "houses": [(1380, 420), (1000, 420), (220, 460), (180, 1120), (1460, 680)]},
+    "creepy":  {"tubes": [(380, 1060), (520, 860), (1100, 1070)], "square": (860, 560, 300, 220), "bend": 150,
+                "houses": [(220, 420), (1450, 900), (1300, 1160), (160, 720), (1460, 460)]},
+    "lava":    {"tubes": [(620, 1060), (1160, 1020), (420, 920)], "square": (820, 760, 500, 280), "bend": -30,
+                "houses": [(170, 430), (1440, 430), (1470, 1100), (200, 1160), (1450, 760)]},
+}
 
 
 def village_walls():
@@ -213,7 +230,7 @@ def village_map(row, words):
                 "position": list(EXIT_GATES)},
                {"name": "beast", "class": "kqcore.world.missions.HungryBeast",
                 "position": [EXIT_GATES[0], EXIT_GATES[1] + 200], "properties": {"rounds": beast_rounds(words)}}]
-    for i, (x, y) in enumerate(VILLAGE_TUBES):
+    for i, (x, y) in enumerate(VILLAGE_LAYOUTS[theme]["tubes"]):
         objects.append({"name": f"tube{i + 1}", "class": "kqcore.world.TubeEntrance",
                         "visual": "kq2/assets/images/objects/tube-entrance.png", "position": [x, y]})
     return map_file({"id": f"map_kq2_{key}", "version": 2, "background_color": THEMES[theme][5], "bounds": [0, 0, w, h],
@@ -330,12 +347,17 @@ def village_ground(theme):
     r = Rand(sum(map(ord, theme)) * 7)
     body = [f'<rect width="{w}" height="{h}" fill="{surround}"/>',
             f'<rect x="0" y="{EXIT_GATES[1]}" width="{w}" height="{ENTRANCE[1] - EXIT_GATES[1]}" fill="{ground}"/>']
-    # The road from the spawn through both gates to the exit, and the square in the middle.
-    body.append(svg_element(path(poly([(690, h), (910, h), (880, 0), (720, 0)]), road)))
-    body.append(svg_element(ellipse(800, 780, 470, 230, road)))
-    for x, y in VILLAGE_TUBES:
+    layout = VILLAGE_LAYOUTS[theme]
+    # The road from the spawn through both gates to the exit, bending between them, and the square.
+    b = layout["bend"]
+    gy, ey = EXIT_GATES[1], ENTRANCE[1]
+    mid = (gy + ey) / 2
+    body.append(svg_element(path(f"M 690 {h} L 690 {ey} C {690 + b} {mid + 200} {720 + b} {mid - 200} 720 {gy} L 720 0 "
+                                 f"L 880 0 L 880 {gy} C {880 + b} {mid - 200} {910 + b} {mid + 200} 910 {ey} L 910 {h} Z", road)))
+    body.append(svg_element(ellipse(*layout["square"], road)))
+    for x, y in layout["tubes"]:
         body.append(svg_element(ellipse(x, y + 6, 95, 34, darker(road, 0.85))))
-    for x, y in [(1400, 440), (180, 480), (150, 1100), (1450, 1100), (1260, 1160)]:
+    for x, y in layout["houses"]:
         body += [svg_element(e) for e in house(x, y, theme, r)]
     for y in (EXIT_GATES[1], ENTRANCE[1]):
         for x0, x1 in ((20, ENTRANCE[0] - GATE_HALF - 10), (ENTRANCE[0] + GATE_HALF + 10, w - 20)):

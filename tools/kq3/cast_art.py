@@ -12,7 +12,7 @@ PAPER = "#FFF8E1"
 PAPER_INK = "#8D6E63"
 RIBBON = "#E53935"
 # The open book's two pages, where the book overlay writes its text: left edge, spine, right edge, top, bottom.
-OPEN_PAGES = (-202, -62, 77, -87, 83)
+OPEN_PAGES = (-150, 0, 150, -84, 84)
 
 
 def n(v):

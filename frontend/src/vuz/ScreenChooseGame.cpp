@@ -28,12 +28,14 @@ Ref<kqui::Panel> ScreenChooseGame::_new(const Dynamic& style, const Listener& li
         card->addPadding(20);
         Dynamic logo = edition.get("logo_path");
         card->addImage(assets::QORAssets::getGraphic(logo.isString() ? std::optional(logo.asString()) : std::nullopt));
-        card->setNextComponentY(240);
+        // The longest description takes ten lines: it starts close under the logo and "More" stands
+        // clear below it, the choose button at the card's foot.
+        card->setNextComponentY(225);
         Dynamic info = edition.get("info");
         card->addText(info.isString() ? info.asString() : "", style["smallTextStyle"]);
-        card->setNextComponentY(700);
+        card->setNextComponentY(730);
         card->addButton(kqui::ElementContent::fromString("More"), listener, BTN_ID_MORE_START + int(i), nullptr, 300);
-        card->setNextComponentY(830);
+        card->setNextComponentY(860);
         Ref<kqui::RoundButton> choose =
             card->addRoundButton(50, std::nullopt, tick, listener, BTN_ID_GAME_START + int(i));
         if (choose->iconVisual) choose->iconVisual->setColorInt24(0xFFFFFF, 1);

@@ -1,13 +1,17 @@
 #include "vuz/ScreenPracticeGPCSelect.h"
 
 #include "kqcore/phonics/BubbleView.h"
+#include "kqcore/Content.h"
 #include "kqcore/phonics/GPCData.h"
+#include "kqcore/phonics/WordData.h"
 #include "kqui/ElementContent.h"
 #include "kqui/GridScroller.h"
 #include "kqui/Panel.h"
 #include "kqui/RectButton.h"
 #include "qorkit/text/IFont.h"
+#include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/text/QORText.h"
+#include "qorkit/text/QORTextUtils.h"
 #include "qorkit/ui/QORUIEvent.h"
 #include "qorkit/ui/QORUIEventListener.h"
 #include "vuz/KQ123Strings.h"
@@ -40,14 +44,36 @@ struct Choice {
     }
 };
 
+constexpr const char* kExampleWordName = "example_word";
+
+// Two sounds written alike ("th" in thin and in this, "oo" in moon and in book) would show the same
+// letters: each of them also shows its example word under the letters.
+void showExampleWordIfShared(BubbleView& bubble, const Ref<GPCData>& gpc, const ScreenPracticeGPCSelect::GPCs& all) {
+    if (QORObject* old = bubble.getChildByName(kExampleWordName)) bubble.remove(old);
+    const bool shared = gpc && std::count_if(all.begin(), all.end(), [&](const Ref<GPCData>& g) {
+                                   return g && g->grapheme == gpc->grapheme;
+                               }) > 1;
+    Ref<kqcore::phonics::WordData> word = shared ? gpc->demoWord.lock() : nullptr;
+    const std::optional<std::string> text = word ? word->get_text() : std::nullopt;
+    bubble.setContentOffset(0, text ? -12 : 0);
+    if (!text) return;
+    constexpr int kWidth = 100;
+    Ref<text::QORText> caption = make<text::QORText>(text, Ref<text::IFont>(kqcore::Content::readableFont()), 24, kWidth,
+                                                     0x1EFFFFFF, text::QORTextUtils::ALIGN_CENTER);
+    caption->name = kExampleWordName;
+    caption->setPosition(-kWidth / 2.0, 20);
+    bubble.addObject(caption.get());
+}
+
 }  // namespace
 
 void ScreenPracticeGPCSelect::setScrollerBubbleUsed(BubbleView& bubble, bool used) { bubble.set_alpha(used ? 0.5 : 1); }
 
-void ScreenPracticeGPCSelect::repopulateSelectedBubbles(const Bubbles& bubbles, const GPCs& gpcs) {
+void ScreenPracticeGPCSelect::repopulateSelectedBubbles(const Bubbles& bubbles, const GPCs& gpcs, const GPCs& all) {
     for (size_t i = 0; i < bubbles.size(); ++i) {
         bool has = i < gpcs.size();
         bubbles[i]->setContent(has ? gpcs[i] : Ref<GPCData>());
+        showExampleWordIfShared(*bubbles[i], has ? gpcs[i] : Ref<GPCData>(), all);
         bubbles[i]->set_alpha(has ? 1 : 0.5);
     }
 }
@@ -63,6 +89,7 @@ Ref<kqui::GridScroller> ScreenPracticeGPCSelect::createGPCScroller(
     std::vector<Ref<QORObject>> objects;
     for (const Ref<GPCData>& g : gpcs) {
         Ref<BubbleView> bubble = make<BubbleView>(g, 0, 60);
+        showExampleWordIfShared(*bubble, g, gpcs);
         bubblesOut.push_back(bubble);
         objects.push_back(bubble);
     }
@@ -114,12 +141,13 @@ Ref<kqui::Panel> ScreenPracticeGPCSelect::_new(const Dynamic& style, const GPCs&
             setScrollerBubbleUsed(*bubble, false);
             auto at = std::find(c->chosen.begin(), c->chosen.end(), gpc);
             if (at != c->chosen.end()) c->chosen.erase(at);
-            repopulateSelectedBubbles(c->slots, c->chosen);
+            repopulateSelectedBubbles(c->slots, c->chosen, c->gpcs);
         } else {
             setScrollerBubbleUsed(*bubble, true);
             size_t slot = c->chosen.size();
             if (slot < c->slots.size()) {
                 c->slots[slot]->setContent(gpc);
+                showExampleWordIfShared(*c->slots[slot], gpc, c->gpcs);
                 c->slots[slot]->set_alpha(1);
             }
             c->chosen.push_back(gpc);
@@ -143,7 +171,7 @@ Ref<kqui::Panel> ScreenPracticeGPCSelect::_new(const Dynamic& style, const GPCs&
         if (i >= c->chosen.size()) return;
         Ref<GPCData> gpc = c->chosen[i];
         c->chosen.erase(c->chosen.begin() + long(i));
-        repopulateSelectedBubbles(c->slots, c->chosen);
+        repopulateSelectedBubbles(c->slots, c->chosen, c->gpcs);
         for (size_t k = 0; k < c->gpcs.size(); ++k)
             if (c->gpcs[k] == gpc && k < c->scrollerBubbles.size()) {
                 setScrollerBubbleUsed(*c->scrollerBubbles[k], false);

@@ -44,7 +44,7 @@ public:
                                                                    const std::function<void(qorkit::ui::QORUIEvent*)>& onSelect,
                                                                    Bubbles& bubblesOut);
     static void setScrollerBubbleUsed(kqcore::phonics::BubbleView& bubble, bool used);
-    static void repopulateSelectedBubbles(const Bubbles& bubbles, const GPCs& gpcs);
+    static void repopulateSelectedBubbles(const Bubbles& bubbles, const GPCs& gpcs, const GPCs& all);
 };
 
 }  // namespace vuz

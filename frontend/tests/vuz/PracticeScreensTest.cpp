@@ -10,6 +10,7 @@
 #include "kqui/RectButton.h"
 #include "kqui/RoundButton.h"
 #include "qorkit/text/IFont.h"
+#include "qorkit/text/QORText.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/monster/MonsterPartData.h"
 #include "kqui/CustomiseMonster.h"
@@ -31,9 +32,12 @@ namespace {
 
 class PracticeScreens : public screentest::ScreenFixture {
 protected:
-    void build(bool single) {
-        gpcs = kqcore::Phonics::gpcs();
-        ASSERT_GE(gpcs.size(), 8u);
+    // Of the given tokens, else of every GPC.
+    void build(bool single, const std::vector<std::string>& tokens = {}) {
+        gpcs.clear();
+        for (const Ref<GPCData>& g : kqcore::Phonics::gpcs())
+            if (tokens.empty() || std::find(tokens.begin(), tokens.end(), g->token) != tokens.end()) gpcs.push_back(g);
+        ASSERT_GE(gpcs.size(), tokens.empty() ? 8u : tokens.size());
         panel = ScreenPracticeGPCSelect::_new(style, gpcs, single, [this](const ScreenPracticeGPCSelect::GPCs& g) {
             chosen.push_back(g);
         });
@@ -110,6 +114,38 @@ TEST_F(PracticeScreens, SixSlotsFillAndEmptyInOrder) {
     EXPECT_DOUBLE_EQ(play->get_alpha(), 0.5);
     play->activate();
     EXPECT_EQ(chosen.size(), 1u);
+}
+
+// The example word under a bubble, if it has one.
+std::string exampleWord(QORObject& bubble) {
+    auto* caption = dynamic_cast<text::QORText*>(bubble.getChildByName("example_word"));
+    return caption ? caption->get_text().value_or("") : "";
+}
+
+TEST_F(PracticeScreens, SoundsWrittenAlikeShowTheirExampleWords) {
+    build(false, {"sh", "th", "th2", "oo", "oo2"});
+    const auto at = [&](const std::string& token) {
+        for (size_t i = 0; i < gpcs.size(); ++i)
+            if (gpcs[i]->token == token) return i;
+        ADD_FAILURE() << token;
+        return size_t(0);
+    };
+    const auto shown = [&](const std::string& token) {
+        BubbleView* b = bubble(at(token));
+        return b ? exampleWord(*b) : "(no bubble)";
+    };
+    EXPECT_EQ(shown("th"), "thin");
+    EXPECT_EQ(shown("th2"), "this");
+    EXPECT_EQ(shown("oo"), "moon");
+    EXPECT_EQ(shown("oo2"), "book");
+    EXPECT_EQ(shown("sh"), "");  // written one way only
+    // A chosen sound keeps its word in its slot; a slot emptied or refilled shows the right one.
+    pick(at("th2"));
+    pick(at("sh"));
+    EXPECT_EQ(exampleWord(*slot(0)), "this");
+    releaseSlot(0);
+    EXPECT_EQ(exampleWord(*slot(0)), "");
+    EXPECT_EQ(exampleWord(*slot(1)), "");
 }
 
 TEST_F(PracticeScreens, TheSingleFormReportsTheFirstPress) {

@@ -148,6 +148,14 @@ TEST_F(Island, TheJungleWithItsKingMatchesItsPicture) {
                                       std::filesystem::path(KQ_TEST_DIR) / "golden" / "island_king.png"));
 }
 
+TEST_F(Island, TheMoonWithItsKingMatchesItsPicture) {
+    IslandWorld& moon = resumeAt("x");
+    ASSERT_GT(framesUntil([&] { return !moon._currentCutscene; }, 30), 0);
+    run(1);
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "island_moon.png"));
+}
+
 }  // namespace
 }  // namespace kq1_test
 

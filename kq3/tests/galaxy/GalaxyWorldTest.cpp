@@ -88,8 +88,8 @@ TEST_F(Galaxy, WithoutTheGPCEveryPlanetIsDoneAndTheShopkeeperStandsBesideTheFirs
     for (const Ref<Planet>& p : g._planets) EXPECT_TRUE(p->discovered && p->completed);
     EXPECT_EQ(g._currentPlanet, g._planets[0]);
     ASSERT_TRUE(g._shopkeeper->world);
-    EXPECT_EQ(g._shopkeeper->get_position().x, 400 + 180);
-    EXPECT_EQ(g._shopkeeper->get_position().y, 300);
+    EXPECT_EQ(g._shopkeeper->get_position().x, 400 + 160);
+    EXPECT_EQ(g._shopkeeper->get_position().y, 300 + 130);
 }
 
 TEST_F(Galaxy, TravellingTheShopkeeperWaitsBetweenTheCurrentAndTheNextPlanet) {

@@ -56,7 +56,7 @@ TEST_F(Gates, ABalloonGateOpensWhenItsBalloonsAreTappedInOrder) {
     for (int i = 0; i < 3; ++i) {
         const Balloon& b = *(*door->_objects)[static_cast<std::size_t>(i)];
         EXPECT_EQ(b.get_position().x, gx - 120 + 120 * i);
-        EXPECT_EQ(b.get_position().y, gy - 100);
+        EXPECT_EQ(b.get_position().y, gy - ObjectDoor::BALLOON_RISE);
         EXPECT_TRUE(b.busy);  // not tappable before the gate has explained itself
         EXPECT_FALSE(b.get_detector());
         EXPECT_TRUE(b.get_directlyActivatable());
@@ -82,7 +82,7 @@ TEST_F(Gates, ABalloonGateOpensWhenItsBalloonsAreTappedInOrder) {
     door->tappedBalloon(&sun, &monster());
     EXPECT_EQ(door->_orderedIndex, 0);
     EXPECT_EQ(ant.get_position().x, gx);
-    EXPECT_EQ(ant.get_position().y, gy - 100);
+    EXPECT_EQ(ant.get_position().y, gy - ObjectDoor::BALLOON_RISE);
     EXPECT_TRUE(door->busy);  // the wrong-answer narration and the reminder
     ASSERT_TRUE(runUntil([&] { return !door->busy; }, 30));
     EXPECT_TRUE(locked());

@@ -8,6 +8,7 @@
 #include "kqcore/ui/CustomiseMonsterParts.h"
 #include "kqcore/ui/InventoryGroupButton.h"
 #include "kqcore/ui/Inventory.h"
+#include "kqtest/GoldenImage.h"
 #include "kqcore/ui/ObjectGridScroller.h"
 #include "kqcore/ui/RoundButton.h"
 #include "MonsterContentWorld.h"
@@ -119,6 +120,17 @@ TEST_F(InventoryScreen, GroupButtonFansOut) {
     EXPECT_DOUBLE_EQ(views[1]->get_position().x, 70);
     EXPECT_DOUBLE_EQ(views[2]->get_rotation(), -0.3);
     EXPECT_EQ(views[0]->get_zIndex(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InventoryScreen, Golden) {
+    Ref<Inventory> inv = open();
+    stepper->frames(40);
+    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "inventory.png"));
 }
 
 }  // namespace

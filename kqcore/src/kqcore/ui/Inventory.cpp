@@ -46,6 +46,49 @@ using qorkit::Ref;
 using qorkit::ui::QORUIEvent;
 using qorkit::ui::QORUIEventListener;
 
+namespace {
+
+constexpr uint32_t kPlaceholderGrey = 0xCCCCCC;
+
+Ref<QORObject> greyDisc(double radius, double rim = 0) {
+    Ref<qorkit::sys::flash::Draw> disc = qorkit::make<qorkit::sys::flash::Draw>(kPlaceholderGrey, rim, 0xFFFFFFu);
+    disc->circle(0, 0, radius);
+    return qorkit::make<QORObject>(Ref<qorkit::RefCounted>(disc));
+}
+
+// A group the player has put nothing in yet shows three grey places, so the page still says what
+// will gather there.
+Inventory::Objects orPlaceholders(Inventory::Objects views, double radius) {
+    if (views.empty())
+        for (int i = 0; i < 3; ++i) views.push_back(greyDisc(radius, 4));
+    return views;
+}
+
+Ref<QORObject> caption(const std::string& text, double x, double y) {
+    Ref<qorkit::text::QORText> t =
+        qorkit::make<qorkit::text::QORText>(std::optional<std::string>(text), Content::primaryFont(), 30.0, -1, 0x2E5E7A);
+    t->textVisual->set_anchor(5);  // top centre
+    t->setPosition(x, y);
+    return t;
+}
+
+// The room behind every view: a pale wall and the shelf the monster's things stand on.
+Ref<QORObject> roomBackground(double width, double height) {
+    Ref<qorkit::sys::flash::Draw> wall = qorkit::make<qorkit::sys::flash::Draw>(0xE3F4FB);
+    wall->rectangle(0, 0, width, height);
+    Ref<QORObject> room = qorkit::make<QORObject>(Ref<qorkit::RefCounted>(wall));
+    Ref<qorkit::sys::flash::Draw> shelf = qorkit::make<qorkit::sys::flash::Draw>(0xBFE3F2);
+    shelf->rectangle(30, 380, width - 60, height - 400, 24);
+    Ref<QORObject> shelfObject = qorkit::make<QORObject>(Ref<qorkit::RefCounted>(shelf));
+    room->add(shelfObject);
+    for (QORObject* o : {room.get(), shelfObject.get()})
+        if (o->visual) o->visual->set_anchor(0);  // drawn in screen points
+    room->set_zIndex(-1000);
+    return room;
+}
+
+}  // namespace
+
 Inventory::Inventory() = default;
 
 Inventory::~Inventory() = default;
@@ -61,6 +104,7 @@ void Inventory::init(const Ref<session::Save>& save, const qorkit::Dynamic& educ
     _height = height;
     _monsterCustomisationParts = parts;
     add(listener);
+    add(roomBackground(width, height));
     addBackButton();
     _monster->setPosition(_width * 0.5, MONSTER_Y_INVENTORY);
     Ref<QORUIEventListener> monsterListener = qorkit::make<QORUIEventListener>();
@@ -83,11 +127,7 @@ void Inventory::init(const Ref<session::Save>& save, const qorkit::Dynamic& educ
     std::vector<Ref<phonics::GPCData>> mastered = save->getMasteredGPCs(&gpcSequence);
     std::reverse(mastered.begin(), mastered.end());
     Objects gpcs = createGPCButtonsForData(mastered, [this](QORUIEvent* e) { gpcActivated(e); });
-    while (gpcs.size() < Phonics::gpcs().size()) {
-        Ref<qorkit::sys::flash::Draw> disc = qorkit::make<qorkit::sys::flash::Draw>(0xCCCCCCu);
-        disc->circle(0, 0, 20);
-        gpcs.push_back(qorkit::make<QORObject>(Ref<qorkit::RefCounted>(disc)));
-    }
+    while (gpcs.size() < Phonics::gpcs().size()) gpcs.push_back(greyDisc(20));
     _gpcScroller = UIUtils::createScrollerForObjects(gpcs, SCROLLER_WIDTH, SCROLLER_HEIGHT, 100, 100, false, true);
     _gpcScroller->setPosition(100, 100);
 
@@ -101,16 +141,21 @@ void Inventory::init(const Ref<session::Save>& save, const qorkit::Dynamic& educ
 
     const std::vector<Ref<phonics::GPCData>> lastMastered(mastered.end() - std::min<std::ptrdiff_t>(3, mastered.size()),
                                                           mastered.end());
-    Ref<InventoryGroupButton> gpcGroup = qorkit::make<InventoryGroupButton>(createGPCButtonsForData(lastMastered, nullptr, 60));
+    Ref<InventoryGroupButton> gpcGroup =
+        qorkit::make<InventoryGroupButton>(orPlaceholders(createGPCButtonsForData(lastMastered, nullptr, 60), 45));
     gpcGroup->setPosition(_width * 0.19, 220);
     gpcGroup->get_onActivate().connect([this](QORUIEvent* e) { gpcViewActivated(e); });
     _invView->add(gpcGroup);
     const std::vector<Ref<trickys::TrickyData>> lastTrickies(trickies.end() - std::min<std::ptrdiff_t>(3, trickies.size()),
                                                              trickies.end());
-    Ref<InventoryGroupButton> trickyGroup = qorkit::make<InventoryGroupButton>(createTrickysForData(lastTrickies));
+    Ref<InventoryGroupButton> trickyGroup =
+        qorkit::make<InventoryGroupButton>(orPlaceholders(createTrickysForData(lastTrickies), 45));
     trickyGroup->setPosition(_width * 0.81, 220);
     trickyGroup->get_onActivate().connect([this](QORUIEvent* e) { trickyViewActivated(e); });
     _invView->add(trickyGroup);
+    _invView->add(caption("Letter sounds", _width * 0.19, 290));
+    _invView->add(caption("Tricky words", _width * 0.81, 290));
+    _invView->add(caption("My things", 130, 392));
     transitionToView(_invView);
 }
 

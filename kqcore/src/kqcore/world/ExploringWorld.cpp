@@ -43,7 +43,8 @@ void ExploringWorld::init(const Ref<session::Save>& save) {
     m->setPosition(400, 300);
     monsterController = qorkit::make<MonsterController>(m);
     add(m.get());
-    ui->addCustomiseButton([this](qorkit::ui::QORUIEvent* event) { customiseButtonActivated(event); });
+    ui->addCustomiseButton([this](qorkit::ui::QORUIEvent* event) { customiseButtonActivated(event); },
+                          _save ? _save->monster : nullptr);
 }
 
 monster::Monster* ExploringWorld::get_monster() const { return monsterController->monster.get(); }
@@ -90,7 +91,9 @@ void ExploringWorld::suspended() {
 
 void ExploringWorld::resumed() {
     for (const Ref<qorkit::QORObject>& o : *_worldObjects) static_cast<WorldObject&>(*o).worldResumed();
-    if (_save) get_monster()->set_monsterData(_save->monster);
+    if (!_save) return;
+    get_monster()->set_monsterData(_save->monster);
+    ui->showMonsterOnCustomiseButton(_save->monster);
 }
 
 WorldObject* ExploringWorld::spawnObject(const Ref<WorldObjectData>& data, double x, double y) {

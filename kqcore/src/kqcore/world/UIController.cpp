@@ -1,5 +1,8 @@
 #include "kqcore/world/UIController.h"
 
+#include "kqcore/monster/MonsterData.h"
+#include "kqcore/monster/MonsterPartData.h"
+#include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/phonics/BaseLearningData.h"
 #include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/phonics/SentenceData.h"
@@ -17,6 +20,8 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/ui/QORUIEvent.h"
 #include "qorkit/ui/QORUIEventListener.h"
+
+#include <algorithm>
 
 namespace kqcore::world {
 
@@ -96,8 +101,24 @@ void UIController::addMapButton(OnActivate onActivate) {
     _roundButton("kqcore/assets/ui/images/icon-map.svg", std::move(onActivate));
 }
 
-void UIController::addCustomiseButton(OnActivate onActivate) {
-    _roundButton("kqcore/assets/ui/images/icon-monster.svg", std::move(onActivate));
+namespace {
+
+// A monster without a body (a save not yet given one) shows as the generic face.
+bool hasBody(const Ref<monster::MonsterData>& monster) {
+    if (!monster) return false;
+    const auto& slots = monster::MonsterData::CORE_BODY_PARTS();
+    return std::any_of(slots.begin(), slots.end(), [&](const std::string& slot) { return monster->getPart(slot); });
+}
+
+}  // namespace
+
+void UIController::addCustomiseButton(OnActivate onActivate, const Ref<monster::MonsterData>& monster) {
+    customiseButton = _roundButton("kqcore/assets/ui/images/icon-monster.svg", std::move(onActivate));
+    showMonsterOnCustomiseButton(monster);
+}
+
+void UIController::showMonsterOnCustomiseButton(const Ref<monster::MonsterData>& monster) {
+    if (customiseButton && hasBody(monster)) customiseButton->set_icon(qorkit::make<monster::MonsterVisual>(monster, 0));
 }
 
 void UIController::pressBackButton() {

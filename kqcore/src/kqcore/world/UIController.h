@@ -17,6 +17,9 @@ namespace qorkit::ui {
 class QORUIEvent;
 class QORUIEventListener;
 }
+namespace kqcore::monster {
+class MonsterData;
+}  // namespace kqcore::monster
 namespace kqcore::phonics {
 class CapsuleView;
 class SentenceView;
@@ -39,6 +42,7 @@ public:
     static constexpr int PROGRESS_BAR_WIDTH = 90;
 
     qorkit::Ref<ui::RoundButton> backButton;
+    qorkit::Ref<ui::RoundButton> customiseButton;
     double _height = 0;
     qorkit::ui::QORUIEventListener* _listener = nullptr;  // held by the component chain
     qorkit::Ref<qorkit::QORObject> _modal;
@@ -71,7 +75,10 @@ public:
     void addTopLeftButton(qorkit::QORObject* button);
     void addBackButton(OnActivate onActivate = nullptr);
     void addMapButton(OnActivate onActivate = nullptr);
-    void addCustomiseButton(OnActivate onActivate = nullptr);
+    // Shows the player's monster when there is one, else the generic face.
+    void addCustomiseButton(OnActivate onActivate = nullptr, const qorkit::Ref<monster::MonsterData>& monster = nullptr);
+    // After the inventory the monster may wear other parts.
+    void showMonsterOnCustomiseButton(const qorkit::Ref<monster::MonsterData>& monster);
     // Emits the back button's activate signal, as a press does.
     void pressBackButton();
     void addStarCounter(int count = 0);

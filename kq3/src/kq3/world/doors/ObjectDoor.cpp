@@ -86,7 +86,7 @@ void ObjectDoor::added() {
             balloon->addAttribute(ACTIVATABLE | DIRECTLY_ACTIVATABLE);
             if (world) world->add(balloon.get());
             _objects->push_back(balloon);
-            balloon->setPosition(get_position().x - (n * 120 - 120) / 2 + 120 * static_cast<double>(i), get_position().y - 100);
+            balloon->setPosition(get_position().x - (n * 120 - 120) / 2 + 120 * static_cast<double>(i), get_position().y - BALLOON_RISE);
             balloon->get_metadata().set("startPosition",
                                         qorkit::Dynamic(qorkit::make<qorkit::geom::QORVector2D>(balloon->get_position().x,
                                                                                                 balloon->get_position().y)));

@@ -25,6 +25,9 @@ class ObjectDoorProperties;
 
 class ObjectDoor : public Door, public objects::IBalloonDelegate {
 public:
+    // How far above the gate the balloons' strings end: the balloons, 230 points tall, then stay on
+    // the screen of a room centred on it.
+    static constexpr double BALLOON_RISE = 60;
     static constexpr const char* kClassName = "kq3.world.doors.ObjectDoor";
     static constexpr const char* NARRATION = "kq3/assets/audio/narration/";
     static constexpr const char* POKE = "kq3/assets/audio/sfx/sfx_poke.wav";

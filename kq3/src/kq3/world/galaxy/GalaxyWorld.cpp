@@ -10,6 +10,7 @@
 #include "kq3/world/galaxy/Starfield.h"
 #include "kqcore/Effects.h"
 #include "kqcore/Game.h"
+#include "kqcore/monster/MonsterData.h"
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/CameraController.h"
@@ -91,7 +92,7 @@ void GalaxyWorld::init(const Ref<kqcore::session::Save>& save, const PlanetList*
     _planetIndicator->set_zIndex(100);
     _planetIndicator->set_alpha(0);
     add(_planetIndicator.get());
-    ui->addCustomiseButton([this](qorkit::ui::QORUIEvent*) { customiseButtonActivated(); });
+    ui->addCustomiseButton([this](qorkit::ui::QORUIEvent*) { customiseButtonActivated(); }, save ? save->monster : nullptr);
     if (!planets) return;
     createPlanets(*planets, gpc);
     if (!_planets.empty()) {
@@ -110,7 +111,9 @@ void GalaxyWorld::init(const Ref<kqcore::session::Save>& save, const PlanetList*
             const QORVector2D& next = (*(at + 1))->get_position();
             _shopkeeper->setPosition((current.x + next.x) / 2 + 100, (current.y + next.y) / 2);
         } else {
-            _shopkeeper->setPosition(current.x + 180, current.y);
+            // Below and beside the planet: level with it she stood under the star counter whenever the
+            // planet was near the top of the screen.
+            _shopkeeper->setPosition(current.x + 160, current.y + 130);
         }
         _shopkeeper->setScale(0.75, 0.75);
         add(_shopkeeper.get());

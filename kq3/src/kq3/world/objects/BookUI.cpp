@@ -55,17 +55,18 @@ void BookUI::setOpen(bool opening, bool animated) {
         updatePageObjectVisibility();
     }
     _book->setScale(opening ? 2 : 1, opening ? 2 : 1);
-    _book->setPosition(opening ? closedBounds.width : 0, 0);
     if (animated) QORAnimator::end();
     open = opening;
 }
 
 void BookUI::updatePageObjectVisibility() {
     if (_book->visual && _book->visual->get_frame() == OPEN_FRAME) {
-        const double sx = _book->get_scale().x, sy = _book->get_scale().y;
+        const double sy = _book->get_scale().y;
         _content->set_alpha(0);
-        leftPage->setPosition(80 - closedBounds.width * sx, 60 - closedBounds.height * 0.5 * sy);
-        rightPage->setPosition(30, leftPage->get_position().y);
+        // The open book is centred on the overlay with its spine at x 0: each text page keeps the same
+        // margin from the spine.
+        leftPage->setPosition(-PAGE_SPINE_MARGIN - TEXT_AREA_WIDTH, 60 - closedBounds.height * 0.5 * sy);
+        rightPage->setPosition(PAGE_SPINE_MARGIN, leftPage->get_position().y);
         addObject(_content.get());
         QORAnimator::start(0.3);
         _content->set_alpha(1);

@@ -26,6 +26,7 @@ public:
     static constexpr int OPEN_FRAME = 44;
     static constexpr int CLOSED_FRAME = 0;
     static constexpr int TEXT_AREA_WIDTH = 260;
+    static constexpr int PAGE_SPINE_MARGIN = 18;  // between a text page and the spine
     static constexpr double CENTRED = 16777215;  // the y that asks addText to centre the text
 
     bool open = false;

@@ -46,6 +46,10 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<ClimbWorld>(ClimbWorld::kCla
                           }));
 
 constexpr double kTwoPi = 6.283185307179586;
+// In play the HUD holds the top corners and the tower the middle, so the octopus with the bear and
+// the word they ask for stand in the left margin below the HUD (screen points from the top left).
+constexpr double kSideOctopusX = 70, kSideOctopusY = 200, kSideOctopusScale = 0.7;
+constexpr double kSideBubbleX = 8, kSideBubbleY = 340, kSideWidth = 186;
 // Anchor codes of visuals.
 constexpr int kAnchorOrigin = 0, kAnchorTopLeft = 1, kAnchorBottomLeft = 3, kAnchorBottomCentre = 6,
               kAnchorLeftMiddle = 7;
@@ -301,6 +305,10 @@ void ClimbWorld::fitSpeechBubble() {
     if (_speechBubbleMiddle->visual)
         _speechBubbleMiddle->visual->setSize(w, _speechBubbleRight->visual ? _speechBubbleRight->visual->get_height() : 0);
     _speechBubbleMiddle->set_zIndex(-1);
+    // Whole, the bubble fits the margin beside the tower.
+    const double total = left + std::abs(w) + right;
+    const double scale = total > kSideWidth ? kSideWidth / total : 1;
+    _speechBubble->setScale(scale, scale);
 }
 
 void ClimbWorld::update(double dt) {
@@ -311,10 +319,11 @@ void ClimbWorld::update(double dt) {
     if (!complete && _building) {
         const bool cutscene = get_cutscenePlaying();
         if (!cutscene) {
-            const double c = camera->get_position().y;
-            _speechBubble->setPosition(220, c - 210);
+            const double top = camera->get_position().y - camera->viewportHeight / 2;
+            _speechBubble->setPosition(kSideBubbleX, top + kSideBubbleY);
             qorkit::QORObjectAnim(_octopus->animate(0.2))
-                .position(100, c - 190 + 10 * std::sin(kTwoPi * Game::time()))
+                .position(kSideOctopusX, top + kSideOctopusY + 8 * std::sin(kTwoPi * Game::time()))
+                .scale(kSideOctopusScale, kSideOctopusScale)
                 .end();
             _cameraController->chase(_building->get_position().x, _monster->get_position().y - 200,
                                      utils::StepScale::fraction(CAMERA_CHASE, dt));
