@@ -82,15 +82,27 @@ void ReplayFixture::expectCleanExit(const Outcome& outcome) {
     EXPECT_EQ(outcome.err.find("Sanitizer"), std::string::npos) << outcome.err.substr(0, 20000);
 }
 
-void ReplayFixture::sendAnalyticsToService() {
+void ReplayFixture::sendAnalyticsToService(bool verbose) {
     qorkit::Dynamic config = qorkit::Dynamic::parseJson(
         R"({"versions":{"min_version":"1.0.0","recommended_version":"5.3.4","store_link":"https://store.example/kq123"},)"
         R"("split_test_group":2,"verbose_log_proportion":0})");
+    if (verbose) config.set("verbose_log_proportion", qorkit::Dynamic(1));
     config.set("analytics_url", qorkit::Dynamic::array({service.baseUrl() + "/events-log-v2"}));
     service.setConfig(config);
     // Kept in the settings too, so that the first session's events already go there.
     std::ofstream(docs / "settings.json")
         << qorkit::Dynamic::object({{"server_address", service.baseUrl()}, {"config", config}}).toJson();
+}
+
+void ReplayFixture::summitQuestPlayerAt(const std::string& gpc) {
+    expectCleanExit(run("summit_quest_player.txt", 1200));
+    qorkit::Dynamic user = readDocument("user.json");
+    ASSERT_TRUE(user.isObject());
+    ASSERT_EQ(user.get("players").size(), 1u);
+    qorkit::Dynamic save = user.get("players").get(std::size_t(0)).get("saves").get(std::size_t(0));
+    ASSERT_TRUE(save.get("game_id").isString() && save.get("game_id").asString() == "kq3") << user.toJson();
+    save.set("current_gpc", qorkit::Dynamic(gpc));
+    std::ofstream(docs / "user.json") << user.toJson();
 }
 
 std::vector<std::string> ReplayFixture::analyticsNames() const {

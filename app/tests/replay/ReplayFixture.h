@@ -43,8 +43,12 @@ protected:
     bool shotWritten(const std::string& name) const { return std::filesystem::exists(dir / name); }
     // The file's bytes (empty when it cannot be read).
     static std::string fileText(const std::filesystem::path& path);
-    // The program's analytics events go to the fake service.
-    void sendAnalyticsToService();
+    // The program's analytics events go to the fake service; with `verbose`, this run's app id takes
+    // part in the verbose ones too.
+    void sendAnalyticsToService(bool verbose = false);
+    // A Summit Quest player with a monster, left in the player list, her save moved to the planet of
+    // the letter sound `gpc`. Call it inside ASSERT_NO_FATAL_FAILURE.
+    void summitQuestPlayerAt(const std::string& gpc);
     // The names of the analytics events the service received, in order.
     std::vector<std::string> analyticsNames() const;
 

@@ -6,7 +6,6 @@
 #include "ReplayFixture.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace replaytest {
 
@@ -28,17 +27,8 @@ std::vector<std::string> activities(const std::vector<Dynamic>& events) {
 }  // namespace
 
 TEST_F(ReplayFixture, SummitQuestPlanetIntroThenItsChallengeDoor) {
-    // A player with a monster on Summit Quest, left in the player list.
-    expectCleanExit(run("summit_quest_player.txt", 1200));
-    Dynamic user = readDocument("user.json");
-    ASSERT_TRUE(user.isObject());
-    ASSERT_EQ(user.get("players").size(), 1u);
-    Dynamic save = user.get("players").get(std::size_t(0)).get("saves").get(std::size_t(0));
-    ASSERT_TRUE(save.get("game_id").isString() && save.get("game_id").asString() == "kq3") << user.toJson();
-
-    // Her save stands at the planet with the challenge door.
-    save.set("current_gpc", Dynamic("ea"));
-    { std::ofstream(docs / "user.json") << user.toJson(); }
+    // A player with a monster on Summit Quest, her save at the planet with the challenge door.
+    ASSERT_NO_FATAL_FAILURE(summitQuestPlayerAt("ea"));
     Outcome played = run("summit_quest_challenge.txt", 4400);
     expectCleanExit(played);
     for (const char* shot : {"40-planet-sign.png", "41-planet-intro.png", "42-intro-freeze.png", "43-intro-done.png",
@@ -49,19 +39,9 @@ TEST_F(ReplayFixture, SummitQuestPlanetIntroThenItsChallengeDoor) {
 }
 
 TEST_F(ReplayFixture, SummitQuestPlanetIeJumbleMeteorsAndSteppingStonesPlayedToTheirGates) {
-    expectCleanExit(run("summit_quest_player.txt", 1200));
-    Dynamic user = readDocument("user.json");
-    ASSERT_TRUE(user.isObject());
-    ASSERT_EQ(user.get("players").size(), 1u);
-    user.get("players").get(std::size_t(0)).get("saves").get(std::size_t(0)).set("current_gpc", Dynamic("ie"));
-    { std::ofstream(docs / "user.json") << user.toJson(); }
-
+    ASSERT_NO_FATAL_FAILURE(summitQuestPlayerAt("ie"));
     // The missions' events are verbose ones: this run's app id takes part in them.
-    sendAnalyticsToService();
-    Dynamic settings = readDocument("settings.json");
-    settings.get("config").set("verbose_log_proportion", Dynamic(1));
-    service.setConfig(settings.get("config"));
-    { std::ofstream(docs / "settings.json") << settings.toJson(); }
+    sendAnalyticsToService(true);
     Outcome played = run("summit_quest_three_missions.txt", 7500);
     expectCleanExit(played);
     for (const char* shot : {"50-planet-sign.png", "51-intro-done.png", "52-jumble-marbles.png", "53-jumble-delivered.png",

@@ -5,27 +5,14 @@
 // completed and her save is on its way to the next one.
 #include "ReplayFixture.h"
 
-#include <fstream>
-
 namespace replaytest {
 
 using qorkit::Dynamic;
 
 TEST_F(ReplayFixture, SummitQuestPlanetWithTheSuperJumpPlayedToItsEnd) {
-    expectCleanExit(run("summit_quest_player.txt", 1200));
-    Dynamic user = readDocument("user.json");
-    ASSERT_TRUE(user.isObject());
-    ASSERT_EQ(user.get("players").size(), 1u);
-    Dynamic save = user.get("players").get(std::size_t(0)).get("saves").get(std::size_t(0));
-    ASSERT_TRUE(save.get("game_id").isString() && save.get("game_id").asString() == "kq3") << user.toJson();
-    save.set("current_gpc", Dynamic("ou"));
-    { std::ofstream(docs / "user.json") << user.toJson(); }
+    ASSERT_NO_FATAL_FAILURE(summitQuestPlayerAt("ou"));
     // The minigame's events are verbose ones: this run's app id takes part in them.
-    sendAnalyticsToService();
-    Dynamic settings = readDocument("settings.json");
-    settings.get("config").set("verbose_log_proportion", Dynamic(1));
-    service.setConfig(settings.get("config"));
-    { std::ofstream(docs / "settings.json") << settings.toJson(); }
+    sendAnalyticsToService(true);
 
     Outcome played = run("summit_quest_superjump.txt", 12900);
     expectCleanExit(played);
