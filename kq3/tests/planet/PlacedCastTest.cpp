@@ -20,19 +20,7 @@ using qorkit::Ref;
 
 namespace {
 
-struct PlacedCast : kq3_test::PlanetFixture {
-    template <class T>
-    std::vector<Ref<T>> all() {
-        std::vector<Ref<T>> out;
-        for (const auto& o : *planet->objects)
-            if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(Ref<T>(t));
-        return out;
-    }
-    void put(double x, double y) {
-        monster().setPosition(x, y);
-        stepper->frames(3);  // the game steps at 1/30 s
-    }
-};
+using PlacedCast = kq3_test::PlanetFixture;
 
 TEST_F(PlacedCast, AGalaxysLaterPlanetOpensWithTheShortIntro) {
     land("kq3/data/planets/ue-map.json", "ue-map", "dragon");

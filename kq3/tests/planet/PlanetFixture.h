@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kq3_test {
 
@@ -104,6 +105,19 @@ protected:
         return *planet;
     }
     kqcore::monster::Monster& monster() { return *planet->get_monster(); }
+    // The planet's objects of type T, in the order they stand.
+    template <class T>
+    std::vector<qorkit::Ref<T>> all() {
+        std::vector<qorkit::Ref<T>> out;
+        for (const auto& o : *planet->objects)
+            if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(qorkit::Ref<T>(t));
+        return out;
+    }
+    // The monster set down at a world point, a few frames given to the world to notice it.
+    void put(double x, double y) {
+        monster().setPosition(x, y);
+        stepper->frames(3);  // the game steps at 1/30 s
+    }
     // A room made from its properties record the way a map makes it, placed at (x, y) on the planet.
     qorkit::Ref<kq3::world::Room> addRoom(const std::string& properties, double x, double y) {
         qorkit::Ref<kqcore::world::WorldObjectData> type = qorkit::make<kqcore::world::WorldObjectData>(qorkit::Dynamic::parseJson(

@@ -53,24 +53,12 @@ struct Planet : kq3_test::PlanetFixture {
         chapter = qorkit::make<RecordingChapter>();
         game->loadChapter(chapter, save);
         land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
-        for (const auto& o : *planet->objects)
-            if (auto* r = dynamic_cast<Room*>(o.get())) rooms.push_back(Ref<Room>(r));
+        rooms = all<Room>();
     }
     void TearDown() override {
         rooms.clear();
         chapter.reset();
         PlanetFixture::TearDown();
-    }
-    template <class T>
-    std::vector<Ref<T>> all() {
-        std::vector<Ref<T>> out;
-        for (const auto& o : *planet->objects)
-            if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(Ref<T>(t));
-        return out;
-    }
-    void put(double x, double y) {
-        monster().setPosition(x, y);
-        stepper->frames(3);  // the game steps at 1/30 s
     }
     bool matchesGolden(const char* name) {
         return kqtest::matchesGolden(*stepper->host().captureFrame(), std::filesystem::path(KQ_TEST_DIR) / "golden" / name);

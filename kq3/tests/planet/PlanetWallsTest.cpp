@@ -21,8 +21,7 @@ struct PlanetWalls : kq3_test::PlanetFixture {
     void SetUp() override {
         PlanetFixture::SetUp();
         land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
-        for (const auto& o : *planet->objects)
-            if (auto* r = dynamic_cast<Room*>(o.get())) rooms.push_back(Ref<Room>(r));
+        rooms = all<Room>();
     }
     void TearDown() override {
         rooms.clear();
@@ -39,10 +38,6 @@ struct PlanetWalls : kq3_test::PlanetFixture {
             if (std::abs(x - mid) <= PATH_HALF_W && std::abs(y - (cy + PATH_DY)) <= PATH_HALF_H - BODY) return true;
         }
         return false;
-    }
-    void put(double x, double y) {
-        monster().setPosition(x, y);
-        stepper->frames(3);
     }
 
     std::vector<Ref<Room>> rooms;

@@ -55,10 +55,6 @@ struct Crossing : kq3_test::PlanetFixture {
         put(ROOM_X + 300, ROOM_Y);
         ASSERT_TRUE(runUntil([&] { return choosable(0); }, 60)) << "the intro never ended";
     }
-    void put(double x, double y) {
-        monster().setPosition(x, y);
-        stepper->frames(3);
-    }
     std::vector<Turtle> column(int c) {
         std::vector<Turtle> out;
         for (const Turtle& t : *stones->_objects)
