@@ -172,13 +172,9 @@ def poly(points):
     return "M " + " L ".join(f"{rnd(x)} {rnd(y)}" for x, y in points) + " Z"
 
 
-def blob(cx, cy, rx, ry, wobble=0.0, n=10, phase=0.0):
-    """A closed smooth outline through n points around an ellipse, each pushed out or in a little."""
-    pts = []
-    for i in range(n):
-        a = 2 * math.pi * i / n + phase
-        f = 1 + wobble * math.sin(3 * a + phase * 2) * (0.6 + 0.4 * math.cos(5 * a))
-        pts.append((cx + rx * f * math.cos(a), cy + ry * f * math.sin(a)))
+def smooth_closed(pts):
+    """A closed smooth path through the points."""
+    n = len(pts)
     d = [f"M {rnd(pts[0][0])} {rnd(pts[0][1])}"]
     for i in range(n):
         p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
@@ -186,6 +182,16 @@ def blob(cx, cy, rx, ry, wobble=0.0, n=10, phase=0.0):
         c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
         d.append(f"C {rnd(c1[0])} {rnd(c1[1])} {rnd(c2[0])} {rnd(c2[1])} {rnd(p2[0])} {rnd(p2[1])}")
     return " ".join(d) + " Z"
+
+
+def blob(cx, cy, rx, ry, wobble=0.0, n=10, phase=0.0):
+    """A closed smooth outline through n points around an ellipse, each pushed out or in a little."""
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n + phase
+        f = 1 + wobble * math.sin(3 * a + phase * 2) * (0.6 + 0.4 * math.cos(5 * a))
+        pts.append((cx + rx * f * math.cos(a), cy + ry * f * math.sin(a)))
+    return smooth_closed(pts)
 
 
 def half_circle_top(r):
@@ -512,18 +518,6 @@ def outline_points(name, inset, n=48):
         f = outline_factor(name, a)
         pts.append((cx + (cx - inset) * f * math.cos(a), cy + (cy - inset) * f * math.sin(a)))
     return pts
-
-
-def smooth_closed(pts):
-    """A closed smooth path through the points."""
-    n = len(pts)
-    d = [f"M {rnd(pts[0][0])} {rnd(pts[0][1])}"]
-    for i in range(n):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C {rnd(c1[0])} {rnd(c1[1])} {rnd(c2[0])} {rnd(c2[1])} {rnd(p2[0])} {rnd(p2[1])}")
-    return " ".join(d) + " Z"
 
 
 def on_ground(name, x, y, margin):
