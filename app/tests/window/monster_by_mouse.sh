@@ -7,6 +7,7 @@
 # Skips (77) when the X tools are missing. Usage: monster_by_mouse.sh KQ123 BUNDLE REPLAY_SCRIPTS
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
+. "$(dirname "$0")/choose_player.sh"
 kq=$(realpath "$1") bundle=$(realpath "$2") scripts=$(realpath "$3")
 ws_begin 1024x768
 docs=$WS_DIR/docs
@@ -19,17 +20,7 @@ user = json.load(open(sys.argv[1]))
 user["players"][0]["saves"][0]["current_gpc"] = "a"
 json.dump(user, open(sys.argv[1], "w"))
 EOF
-# What the next start shows, headless on a copy: the launch screen and the player list.
-cp -r "$docs" "$WS_DIR/ref-docs"
-printf 'f400 shot launch.png\nf420 down 512 452\nf424 up 512 452\nf540 shot players.png\nf541 quit\n' >"$WS_DIR/ref.txt"
-ws_headless "$kq" "$bundle" "$WS_DIR/ref-docs" "$WS_DIR/ref.txt"
-[ -s "$WS_DIR/ref/players.png" ] || { echo "FAIL: no reference pictures"; tail "$WS_DIR/ref/err"; exit 1; }
-
-ws_launch "$kq" "$bundle" "$docs"
-ws_wait_shows 120 "$WS_DIR/ref/launch.png" 10 || ws_fail "no launch screen"
-ws_click 512 452
-ws_wait_shows 60 "$WS_DIR/ref/players.png" 20 || ws_fail "the play button's click opened no player list"
-ws_click 282 440
+choose_player "$kq" "$bundle" "$docs"
 ws_wait_out 120 "[KQ1] World kq1.world.IslandWorld" || { ws_fail "choosing Mia opened no island"; ws_finish; }
 ws_shot 1-meadow
 
