@@ -14,6 +14,7 @@
 #include <netinet/in.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -225,8 +226,10 @@ TEST_F(NativeHttp, RedirectsLeavingTheOriginAreNotFollowed) {
     EXPECT_TRUE(elsewhere.requests().empty());
     auto seen = server.requests();
     ASSERT_EQ(seen.size(), 5u);
-    EXPECT_EQ(seen.back().path, "/there");
-    EXPECT_EQ(seen.back().body, "password=secret");  // a 307 within the origin keeps the body
+    // The four requests run side by side, so the server may see them in any order.
+    auto there = std::find_if(seen.begin(), seen.end(), [](const auto& r) { return r.path == "/there"; });
+    ASSERT_NE(there, seen.end());
+    EXPECT_EQ(there->body, "password=secret");  // a 307 within the origin keeps the body
 }
 
 TEST_F(NativeHttp, AnswersOverTheSizeCapFail) {
