@@ -13,13 +13,7 @@ ws_begin 1024x768
 docs=$WS_DIR/docs
 
 # Mia, with a monster, on the first edition; her save put on the meadow at its second letter sound.
-ws_headless "$kq" "$bundle" "$docs" "$scripts/new_player.txt"
-python3 - "$docs/user.json" <<'EOF' || { echo "FAIL: no player made"; exit 1; }
-import json, sys
-user = json.load(open(sys.argv[1]))
-user["players"][0]["saves"][0]["current_gpc"] = "a"
-json.dump(user, open(sys.argv[1], "w"))
-EOF
+make_player "$kq" "$bundle" "$docs" "$scripts" 'save["current_gpc"] = "a"'
 choose_player "$kq" "$bundle" "$docs"
 ws_wait_out 120 "[KQ1] World kq1.world.IslandWorld" || { ws_fail "choosing Mia opened no island"; ws_finish; }
 ws_shot 1-meadow

@@ -11,16 +11,8 @@ kq=$(realpath "$1") bundle=$(realpath "$2") scripts=$(realpath "$3")
 ws_begin 1024x768
 docs=$WS_DIR/docs
 
-ws_headless "$kq" "$bundle" "$docs" "$scripts/new_player.txt"
-python3 - "$docs/user.json" <<'PY' || { echo "FAIL: no player made"; exit 1; }
-import json, sys
-user = json.load(open(sys.argv[1]))
-player = user["players"][0]
-player["current_game_id"] = "kq2"
-save = player["saves"][0]
-save.update(game_id="kq2", current_goal="eg_v1_gpc1", current_gpc="ch")
-json.dump(user, open(sys.argv[1], "w"))
-PY
+make_player "$kq" "$bundle" "$docs" "$scripts" \
+    'player["current_game_id"] = "kq2"; save.update(game_id="kq2", current_goal="eg_v1_gpc1", current_gpc="ch")'
 choose_player "$kq" "$bundle" "$docs"
 ws_wait_out 120 "[KQ2] Entering kq2_v1 at eg_v1_gpc1" || { ws_fail "choosing Mia opened no village"; ws_finish; }
 sleep 2
