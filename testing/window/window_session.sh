@@ -8,6 +8,10 @@
 #   ws_headless KQ BUNDLE DOCS SCRIPT  a headless replay first (a save to start from, references)
 #   ws_launch KQ BUNDLE DOCS [ARGS]    the game on the server; waits for its window over the screen
 #   ws_wait_out SECONDS TEXT           waits for a line of the game's standard output holding TEXT
+#   ws_seen NAME, ws_wait_seen SECONDS NAME
+#                                      the screen point ("X Y") of the first shown object named NAME
+#                                      (texts are "text ..."; the game lists them, --probe), or waits
+#                                      until one is shown; ws_seen_all NAME prints every one's
 #   ws_wait_shows SECONDS PNG PERCENT  waits until the screen differs from PNG in under PERCENT of it
 #   ws_click X Y, ws_hold X Y SECONDS, ws_press X Y, ws_release, ws_move X Y   (screen points)
 #   ws_shot NAME                       the screen as $WS_DIR/NAME.png (also into $KQ_WINDOW_SHOTS,
@@ -97,7 +101,7 @@ ws_headless() {
 ws_launch() {
     local kq=$1 bundle=$2 docs=$3
     shift 3
-    "$kq" --bundle "$bundle" --docs "$docs" "$@" >"$WS_DIR/game.out" 2>"$WS_DIR/game.err" </dev/null &
+    "$kq" --bundle "$bundle" --docs "$docs" --probe "$WS_DIR/shown.txt" "$@" >"$WS_DIR/game.out" 2>"$WS_DIR/game.err" </dev/null &
     ws_game=$!
     ws_wait 60 _ws_window_found || { echo "FAIL: no game window"; tail -20 "$WS_DIR/game.err"; exit 1; }
     ws_wait 20 sh -c "xwininfo -id $ws_window | grep -q 'Width: ${ws_size%x*}'" ||
@@ -115,6 +119,14 @@ _ws_window_found() {
 ws_out_has() { grep -qF -- "$1" "$WS_DIR/game.out"; }
 ws_out_count() { grep -cF -- "$1" "$WS_DIR/game.out"; }
 ws_wait_out() { ws_wait "$1" ws_out_has "$2"; }
+
+ws_seen_all() { awk -F'\t' -v name="$1" '$1 == name {print $2, $3}' "$WS_DIR/shown.txt" 2>/dev/null; }
+ws_seen() {
+    local at
+    at=$(ws_seen_all "$1" | head -1)
+    [ -n "$at" ] && echo "$at"
+}
+ws_wait_seen() { ws_wait "$1" ws_seen "$2" >/dev/null && ws_seen "$2"; }
 
 ws_shot() {
     import -window root "$WS_DIR/$1.png" 2>/dev/null || return 1

@@ -13,7 +13,7 @@ using nme::app::LaunchOptions;
 TEST(LaunchOptions, ReadsEveryOption) {
     auto o = LaunchOptions::parse({"--headless", "--frames", "12", "--screenshot", "last.png", "--screenshots",
                                    "2:4:shot-%03d.png", "--replay", "in.txt", "--bundle", "/b", "--docs", "/d",
-                                   "--open-url", "kq123://open?x=1", "--seed", "42", "--other"},
+                                   "--open-url", "kq123://open?x=1", "--seed", "42", "--probe", "shown.txt", "--other"},
                                   true);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
@@ -23,6 +23,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.docs, "/d");
     EXPECT_EQ(o.openUrl, "kq123://open?x=1");
     EXPECT_EQ(o.seed, 42);
+    EXPECT_EQ(o.probe, "shown.txt");
     EXPECT_FALSE(LaunchOptions::parse({"--headless"}, true).seed);
     EXPECT_EQ(o.unknown, "--other");
     EXPECT_EQ(o.screenshotFor(1), "");

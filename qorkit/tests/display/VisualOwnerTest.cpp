@@ -5,6 +5,7 @@
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/PropertyTable.h"
 #include "qorkit/sys/flash/Bitmap.h"
+#include "qorkit/sys/flash/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +85,16 @@ TEST(QORVisualOnObjects, CoordinatesAndRotatedHitTests) {
     a->set_rotation(3.14159265358979 / 2);  // the 20 × 10 box now stands upright around (100, 50)
     EXPECT_TRUE(va.hitTest(geom::QORVector2D(101, 58)));
     EXPECT_FALSE(va.hitTest(geom::QORVector2D(108, 51)));
+}
+
+TEST(QORVisualOnObjects, ItsNodeTakesTheOwnersNameForListingsOfTheScreen) {
+    Ref<QORObject> o = make<QORObject>();
+    o->name = "crate";
+    QORVisual* v = o->addVisual(Ref<RefCounted>(make<Bitmap>(10, 10)));
+    EXPECT_EQ(v->node->get_name(), "crate");
+    v->setAsset(Ref<RefCounted>(make<sys::flash::Node>()));  // a new node is named too
+    EXPECT_EQ(v->node->get_name(), "crate");
+    // Without an owner's name the node keeps its own.
+    Ref<QORVisual> loose = make<QORVisual>(Ref<RefCounted>(make<Bitmap>(10, 10)));
+    EXPECT_EQ(loose->node->get_name().rfind("instance", 0), 0u);
 }

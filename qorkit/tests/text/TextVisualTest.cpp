@@ -47,6 +47,8 @@ TEST_F(TextVisual, SettersClampAndRedraw) {
     EXPECT_EQ(v->asset, mesh);
     EXPECT_EQ(v->lineMetrics.size(), 1u);
     EXPECT_EQ(v->bounds.width, 15);
+    // Its node is named by what it says, for listings of the screen.
+    EXPECT_EQ(v->node->get_name(), "text l");
     v->set_text(std::nullopt);
     EXPECT_FALSE(v->asset);
     // An outline font gets a new drawing on each redraw.
@@ -56,6 +58,7 @@ TEST_F(TextVisual, SettersClampAndRedraw) {
     v->set_textAlign(1);
     EXPECT_NE(v->asset, first);
     EXPECT_TRUE(cast<sys::flash::Draw>(v->asset));
+    EXPECT_EQ(v->node->get_name(), "text lo");
 }
 
 TEST_F(TextVisual, LineHeightFollowsTheTextSize) {

@@ -37,6 +37,7 @@ void Monster::init(const Ref<MonsterData>& data) {
     Ref<qorkit::components::QORMotor> m = qorkit::make<qorkit::components::QORMotor>();
     // The world object's constructor adds the primary visual; the monster shows its own.
     WorldObject::init(Ref<qorkit::RefCounted>());
+    name = "monster";
     _magnet = std::make_unique<objects::ObjectMagnet>(
         this, 0.2, [this](qorkit::QORObject* o, double t) { updateCollectedObject(o, t); });
     set_monsterData(data);

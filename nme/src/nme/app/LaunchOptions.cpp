@@ -80,6 +80,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
             o.docs = value();
         } else if (a == "--seed") {
             o.seed = number(value(), a);
+        } else if (a == "--probe") {
+            o.probe = value();
         } else if (a == "--open-url") {
             // The desktop entry's link field is dropped when the menu starts the game: a last
             // --open-url without a link is a plain start.
@@ -119,6 +121,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                             $XDG_DATA_HOME/kq123)\n"
            "  --seed N                   draw random numbers from seed N (a replay then plays the same\n"
            "                             game each time)\n"
+           "  --probe FILE               keep FILE listing what the screen shows (named display objects,\n"
+           "                             texts as \"text ...\") with their places, ten times a second\n"
            "  --open-url URL             hand a link to the running game; with none running, the\n"
            "                             game starts as usual (only a running login awaits links)\n"
            "  -h, --help                 print this text\n"

@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::string docs;
     std::string openUrl;
     std::optional<long> seed;       // the random numbers' seed, so that a replay plays the same game
+    std::string probe;              // where what the screen shows is listed, for tests driving a window
     bool help = false;              // --help or -h: print the usage and end
     std::string unknown;            // the first argument not recognised: print the usage and fail
 

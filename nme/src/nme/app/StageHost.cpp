@@ -2,6 +2,7 @@
 #include "nme/app/StageHost.h"
 
 #include "nme/app/Application.h"
+#include "nme/app/DisplayProbe.h"
 #include "nme/app/FrameTimeClock.h"
 #include "nme/app/Window.h"
 #include "nme/display/BitmapData.h"
@@ -73,6 +74,7 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     _stage->set_frameRate(settings.frameRate);
     _root = qorkit::make<display::Sprite>();
     _stage->addChild(_root);
+    if (!options.probe.empty()) _probe = std::make_unique<DisplayProbe>(options.probe, _view.x, _view.y, _view.width, _view.height);
     _stage->_onDisplayState = [this](display::StageDisplayState state) {
         _lastActivity = _clock.time();
         _window->setFullScreen(state != display::StageDisplayState::NORMAL);
@@ -154,6 +156,7 @@ bool StageHost::frame() {
 
     qorkit::MainThreadQueue::instance().runFrame();
     _stage->_enterFrame();
+    if (_probe && number % PROBE_FRAMES == 0) _probe->write(*_stage);
 
     std::string shot = _options.screenshotFor(number);
     if (_drawsThisFrame(!shot.empty() || !_shots.empty() || _captureWanted)) {

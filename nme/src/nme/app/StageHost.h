@@ -32,6 +32,7 @@ class DisplayRenderer;
 
 namespace nme::app {
 
+class DisplayProbe;
 class Window;
 
 class StageHost {
@@ -81,6 +82,8 @@ public:
     static constexpr double IDLE_AFTER = 2;
     static constexpr double IDLE_DRAW_RATE = 20;
     static constexpr double IDLE_DRAWING_SHARE = 0.2;
+    // How often --probe's listing is written: six frames, ten times a second at 60.
+    static constexpr long PROBE_FRAMES = 6;
 
     long frameCount() const { return _clock.frames(); }
     // The frame in the back buffer: valid between drawing and swapping (screenshots, captureFrame).
@@ -101,6 +104,7 @@ private:
     qorkit::Ref<display::Sprite> _root;
     FrameClock _clock;
     std::optional<InputReplay> _replay;
+    std::unique_ptr<DisplayProbe> _probe;
     std::vector<InputEvent> _injected;
     std::vector<InputEvent> _pending;
     std::vector<std::string> _shots;  // asked by the replay script for this frame

@@ -91,9 +91,18 @@ const Ref<RefCounted>& QORVisual::setAsset(const Ref<RefCounted>& value) {
         set_anchor(anchor);
         set_enabled(enabled);
         if (_color != 0) node->setColor(_color);
+        nameNode();
     }
     if (node != oldNode && world && world->renderList) world->renderList->swapNodes(oldNode.get(), node.get());
     return asset;
+}
+
+std::string QORVisual::nodeName() const { return owner ? owner->name : std::string(); }
+
+void QORVisual::nameNode() {
+    if (!node) return;
+    std::string name = nodeName();
+    if (!name.empty()) node->set_name(name);
 }
 
 void QORVisual::disposeAsset() {
@@ -377,6 +386,7 @@ QORObject* QORVisual::set_owner(QORObject* newOwner) {
     }
     components::QORComponent::set_owner(newOwner);
     updateVisualBounds();
+    nameNode();
     return owner;
 }
 

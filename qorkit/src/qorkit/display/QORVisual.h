@@ -128,6 +128,13 @@ public:
 
     static geom::QORVector2D& _tempVector();
 
+protected:
+    // The name its node takes, so a listing of the screen (nme::app::DisplayProbe) can tell what is
+    // where: the owner's name; empty leaves the node's own.
+    virtual std::string nodeName() const;
+    // Names the node by nodeName(); called as the node or the owner changes.
+    void nameNode();
+
 private:
     void _stopSharing();
     void _applyColor();

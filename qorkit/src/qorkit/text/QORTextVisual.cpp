@@ -59,6 +59,7 @@ void QORTextVisual::redraw() {
     }
     if (auto* outline = dynamic_cast<Font*>(font.get())) {
         setAsset(QORTextUtils::shapeForString(*outline, *text, textSize, 0xFFFFFF, textWidth, textAlign, &lineMetrics));
+        nameNode();
         return;
     }
     auto* bitmapFont = dynamic_cast<QORBitmapFont*>(font.get());
@@ -66,8 +67,11 @@ void QORTextVisual::redraw() {
     Ref<sys::flash::Node> reused = node;
     if (reused) reused->clearGeom();
     setAsset(QORTextUtils::textMeshForString(*bitmapFont, *text, textSize, textWidth, textAlign, &lineMetrics, reused));
+    nameNode();
     updateBounds();
 }
+
+std::string QORTextVisual::nodeName() const { return text ? "text " + *text : std::string(); }
 
 double QORTextVisual::get_lineHeight() const {
     if (!font) return 0;

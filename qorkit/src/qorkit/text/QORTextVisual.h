@@ -34,6 +34,10 @@ public:
     double textSize = 30;
     int textAlign = 0;
     QORTextUtils::Lines lineMetrics;
+
+protected:
+    // What it says: "text " and the text.
+    std::string nodeName() const override;
 };
 
 }  // namespace qorkit::text
