@@ -3,8 +3,10 @@ freezing the pooks); on the galaxy's later planets the child knows it, so their 
 the task and says what to do. On the galaxies after the first up to the stage-one planet's: from
 there on every player is advanced, and both intros end at once.
 
-The prince has been there before the monster: the pooks stand frozen already and the task says so,
-so the spell book's ending (everyone free from the prince's ice) tells of this planet too."""
+Where no intro shows the prince at work (the short intro's planets, and the galaxies after the
+stage-one planet's) he has been there before the monster: the pooks stand frozen already, and the
+short intro's task says so, so the spell book's ending (everyone free from the ice) tells of the
+planet too."""
 
 SHORT = "kq3.world.missions.PlanetIntroShort"
 GALAXIES = range(1, 7)
@@ -16,11 +18,13 @@ SYMBOLS = [FROZEN + "\t"]
 
 
 def extend_map(m, planet):
-    if planet.group not in GALAXIES or planet.index == planet.galaxy[0]:
+    short = planet.group in GALAXIES and planet.index != planet.galaxy[0]
+    if not short and planet.group <= GALAXIES[-1]:
         return
     room = next(o for o in m["objects"] if o.get("class") == "kq3.world.Room")["properties"]
-    room["missions"]["class"] = SHORT
-    room["missions"]["properties"]["text"] = TASK
+    if short:
+        room["missions"]["class"] = SHORT
+        room["missions"]["properties"]["text"] = TASK
     # Plain world objects: an inhabitant always shows the pook unfrozen.
     for o in room["objects"]:
         if o.get("class") == INHABITANT:

@@ -683,6 +683,10 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
         {"kq3.world.critters.LeapingCritter", {16, 19, 31, 32, 45, 46}},
         {"superjump", oddPlanets(planets.size())},
     };
+    int stageOneGalaxy = -1;
+    for (const json& p : planets)
+        if (p.value("gpc", "") == "a2") stageOneGalaxy = p.value("group", -1);
+    ASSERT_GE(stageOneGalaxy, 0) << "no stage-one planet";
     std::map<std::string, std::set<std::size_t>> found;
     for (std::size_t index = 0; index < planets.size(); ++index) {
         const json map = planetMap(index);
@@ -695,8 +699,9 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
         // Every planet opens with one intro or the other.
         const std::string intro = rooms[0]["properties"].value("missions", json::object()).value("class", "");
         EXPECT_TRUE(intro == "kq3.world.missions.PlanetIntro" || intro == "kq3.world.missions.PlanetIntroShort") << id << " " << intro;
-        // The spell book's ending frees everyone from the prince's ice: the full intro shows him
-        // freezing the inhabitants, the short one finds them frozen and says so in its task.
+        // The spell book's ending frees everyone from the ice: the full intro shows the prince freezing
+        // the inhabitants; the short one, and every intro from the galaxy after the stage-one planet's
+        // on (where every player is advanced and the intro ends at once), finds them frozen.
         const std::string task = rooms[0]["properties"]["missions"].value("properties", json::object()).value("text", "");
         int inhabitants = 0, frozen = 0;
         for (const json& o : rooms[0]["properties"].value("objects", json::array())) {
@@ -704,9 +709,12 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
             inhabitants += o.value("class", "") == "kq3.world.critters.Inhabitant";
             frozen += o.value("visual", "") == "kq3.characters.frozenpook" && !o.contains("class");
         }
-        if (intro == "kq3.world.missions.PlanetIntroShort") {
+        const bool shortIntro = intro == "kq3.world.missions.PlanetIntroShort";
+        if (shortIntro) {
             found[intro].insert(index);
             EXPECT_NE(task.find("ice"), std::string::npos) << id << ": the short intro's task tells of the ice: " << task;
+        }
+        if (shortIntro || planets[index].value("group", 0) > stageOneGalaxy) {
             EXPECT_EQ(inhabitants, 0) << id;
             EXPECT_EQ(frozen, 3) << id << ": the pooks stand frozen";
         } else {
