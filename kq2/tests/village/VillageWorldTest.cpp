@@ -140,7 +140,8 @@ TEST_F(VillageTest, TheEndingOpensTheExitAndBringsTheShopkeeper) {
 // Each village's own ground and layout: the first (hills) and the third (crystal) at their first games.
 TEST_F(VillageTest, GoldenOfTwoVillagesAtTheirFirstGames) {
     struct Case { const char* goal; const char* gpc; const char* golden; };
-    for (const Case& c : {Case{"eg_v1_gpc1", "ch", "village_hills.png"}, Case{"eg_v3_gpc1", "ai", "village_crystal.png"}}) {
+    const Case cases[] = {{"eg_v1_gpc1", "ch", "village_hills.png"}, {"eg_v3_gpc1", "ai", "village_crystal.png"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.goal);
         // A monster of its own fixed draws, so the picture is the same on every run.
         qorkit::MersenneRandom draws(5);

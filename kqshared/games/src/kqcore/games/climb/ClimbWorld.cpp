@@ -376,13 +376,15 @@ void ClimbWorld::keepOctopusBelowHUD() {
         if (!piece || piece->get_alpha() <= 0) return;
         QORRect r;
         piece->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
-        if (r.x < bottom.x && top.x < r.x + r.width && r.y < bottom.y) below = std::max(below, r.y + r.height + kHUDGap);
+        if (r.x < bottom.x && top.x < r.x + r.width && r.y < bottom.y)
+            below = std::max(below, r.y + r.height + kHUDGap);
     };
     for (const Ref<QORObject>& button : ui->_topLeftButtons) clear(button.get());
     clear(ui->_progressBar.get());
     clear(ui->_starCounter.get());
-    if (below > top.y)
-        _octopus->setPosition(_octopus->get_position().x, _octopus->get_position().y + (below - top.y) / camera->get_zoom());
+    if (below <= top.y) return;
+    const QORVector2D& at = _octopus->get_position();
+    _octopus->setPosition(at.x, at.y + (below - top.y) / camera->get_zoom());
 }
 
 void ClimbWorld::handleInput(bool justDown) {
