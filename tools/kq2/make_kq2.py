@@ -145,6 +145,10 @@ def check(rows):
                 raise DataError(f"{r['key']}: {len(games)} games but only {TUBES} tubes")
         if len(r["tricky"]) != 2:
             raise DataError(f"{r['key']}: two tricky words")
+    for theme, layout in VILLAGE_LAYOUTS.items():
+        for x, y in layout["tubes"]:
+            if under_entrance_gates(x, y):
+                raise DataError(f"{theme}: the tube at ({x}, {y}) stands under the entrance gates")
 
 
 def worlds_file(worlds):
@@ -179,24 +183,35 @@ VILLAGE_SPAWN = (800, 1360)
 VILLAGE_EXIT = (800, 90)
 GATE_HALF = 225
 # Each village's own layout between its two gates: the three tubes (around the villager's corner, in
-# view while the camera follows the monster there), the square's middle and half sizes, how far the
-# road bends sideways between the gates, and where its houses stand.
+# view while the camera follows the monster there, none behind the entrance gates), the square's middle
+# and half sizes, how far the road bends sideways between the gates, and where its houses stand.
 VILLAGE_LAYOUTS = {
     "hills":   {"tubes": [(380, 880), (470, 1080), (1130, 1080)], "square": (800, 780, 470, 230), "bend": 0,
                 "houses": [(1400, 440), (180, 480), (150, 1100), (1450, 1100), (1260, 1160)]},
     "shroom":  {"tubes": [(560, 900), (1060, 880), (1180, 1090)], "square": (760, 700, 330, 300), "bend": -120,
                 "houses": [(1380, 520), (1420, 760), (200, 1120), (340, 560), (1450, 1140)]},
-    "crystal": {"tubes": [(420, 1000), (640, 1100), (1150, 960)], "square": (880, 820, 560, 160), "bend": 90,
+    "crystal": {"tubes": [(420, 1000), (440, 1150), (1150, 960)], "square": (880, 820, 560, 160), "bend": 90,
                 "houses": [(200, 420), (470, 430), (1300, 420), (1480, 1110), (160, 760)]},
-    "cloud":   {"tubes": [(400, 900), (1180, 900), (560, 1100)], "square": (800, 640, 380, 260), "bend": 0,
+    "cloud":   {"tubes": [(400, 900), (1180, 900), (430, 1110)], "square": (800, 640, 380, 260), "bend": 0,
                 "houses": [(180, 600), (1430, 600), (1350, 1150), (170, 1150), (1100, 420)]},
-    "snow":    {"tubes": [(460, 860), (1090, 1100), (1210, 880)], "square": (700, 900, 420, 200), "bend": -60,
+    "snow":    {"tubes": [(460, 860), (1150, 1100), (1210, 880)], "square": (700, 900, 420, 200), "bend": -60,
                 "houses": [(1380, 420), (1000, 420), (220, 460), (180, 1120), (1460, 680)]},
-    "creepy":  {"tubes": [(380, 1060), (520, 860), (1100, 1070)], "square": (860, 560, 300, 220), "bend": 150,
+    "creepy":  {"tubes": [(380, 1060), (520, 860), (1120, 960)], "square": (860, 560, 300, 220), "bend": 150,
                 "houses": [(220, 420), (1450, 900), (1300, 1160), (160, 720), (1460, 460)]},
-    "lava":    {"tubes": [(620, 1060), (1160, 1020), (420, 920)], "square": (820, 760, 500, 280), "bend": -30,
+    "lava":    {"tubes": [(420, 1120), (1160, 1020), (420, 920)], "square": (820, 760, 500, 280), "bend": -30,
                 "houses": [(170, 430), (1440, 430), (1470, 1100), (200, 1160), (1450, 760)]},
 }
+
+
+# A tube and its shadow reach this far round its place; the gates' posts and arch this far round theirs.
+TUBE_REACH = (80, 65, 75)        # sideways, up, down
+GATE_REACH = (GATE_HALF + 22, 210, 10)
+
+
+def under_entrance_gates(x, y):
+    """Whether a tube there would be drawn behind the entrance gates (they stand lower, so in front)."""
+    (tx, tu, td), (gx, gu, gd) = TUBE_REACH, GATE_REACH
+    return abs(x - ENTRANCE[0]) < tx + gx and y - tu < ENTRANCE[1] + gd and ENTRANCE[1] - gu < y + td
 
 
 def village_walls():

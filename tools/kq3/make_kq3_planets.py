@@ -503,6 +503,9 @@ def cast_library():
          "actions": {"0": ["stop"], "12": ["stop"]},
          "layers": [{"show": "pook_body", "keys": [{"frame": 0}]},
                     {"show": "pook_ice", "keys": [{"frame": 0, "alpha": 0}, {"frame": 1, "alpha": 0}, {"frame": 12, "alpha": 1}]}]},
+        # A pook the prince froze before the monster landed: the end of "freeze", standing still.
+        {"class_name": "kq3.characters.frozenpook", "frame_count": 1,
+         "layers": [{"show": "pook_body", "keys": [{"frame": 0}]}, {"show": "pook_ice", "keys": [{"frame": 0}]}]},
         {"class_name": "kq3.objects.jellyfish", "frame_count": 40, "labels": {"idle": 0}, "actions": {"39": ["goto:0"]},
          "layers": [{"show": "jelly_legs", "keys": [{"frame": 0, "scale_y": 1}, {"frame": 20, "scale_y": 0.8}, {"frame": 39, "scale_y": 1}]},
                     {"show": "jelly_body", "keys": [{"frame": 0}]}]},

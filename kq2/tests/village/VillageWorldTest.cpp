@@ -137,18 +137,24 @@ TEST_F(VillageTest, TheEndingOpensTheExitAndBringsTheShopkeeper) {
     EXPECT_TRUE(shop);
 }
 
-TEST_F(VillageTest, GoldenOfTheFirstVillageAtItsFirstGames) {
-    // A monster of its own fixed draws, so the picture is the same on every run.
-    qorkit::MersenneRandom draws(5);
-    qorkit::Random::setCurrent(&draws);
-    player = qorkit::make<kqcore::session::PlayerData>();
-    save = player->getSaveForGameId(std::string("kq2"));
-    VillageWorld& v = resumeAt("eg_v1_gpc1");
-    ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60));
-    stepper->frames(90);
-    EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
-                                      std::filesystem::path(KQ_TEST_DIR) / "golden" / "village_hills.png"));
-    qorkit::Random::setCurrent(nullptr);
+// Each village's own ground and layout: the first (hills) and the third (crystal) at their first games.
+TEST_F(VillageTest, GoldenOfTwoVillagesAtTheirFirstGames) {
+    struct Case { const char* goal; const char* gpc; const char* golden; };
+    const Case cases[] = {{"eg_v1_gpc1", "ch", "village_hills.png"}, {"eg_v3_gpc1", "ai", "village_crystal.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        // A monster of its own fixed draws, so the picture is the same on every run.
+        qorkit::MersenneRandom draws(5);
+        qorkit::Random::setCurrent(&draws);
+        player = qorkit::make<kqcore::session::PlayerData>();
+        save = player->getSaveForGameId(std::string("kq2"));
+        VillageWorld& v = resumeAt(c.goal, c.gpc);
+        ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60));
+        stepper->frames(90);
+        EXPECT_TRUE(kqtest::matchesGolden(*stepper->host().captureFrame(),
+                                          std::filesystem::path(KQ_TEST_DIR) / "golden" / c.golden));
+        qorkit::Random::setCurrent(nullptr);
+    }
 }
 
 // Into a minigame by a tube and back: a finished minigame brings the monster back into a new

@@ -6,6 +6,7 @@
 #include "kq3/world/galaxy/Ship.h"
 #include "kq3/world/galaxy/SpaceStar.h"
 #include "kqcore/phonics/GPCData.h"
+#include "kqcore/session/PlayerData.h"
 #include "kqcore/world/CameraController.h"
 #include "kqtest/GoldenImage.h"
 #include "qorkit/assets/QORAssets.h"
@@ -207,6 +208,15 @@ TEST_F(Galaxy, AGalaxyShowsItsDonePlanetsWithFlagsTheSignalAtTheCurrentOneAndThe
         records[i]->theme = themes[i];
         records[i]->imageName = PlanetData::_planetImageNameByTheme().at(themes[i]);
     }
+    // A player's save whose monster is made of the content's parts (from draws of its own, leaving
+    // the world's), so the HUD's button shows it.
+    kqcore::Content::registerDataTypes();
+    kqcore::Content::loadJSON({"kqcore/data/other/monster_parts.json"});
+    qorkit::assets::QORAssets::preloadDefinitions({"kqcore/assets/monster/monster.json"});
+    qorkit::MersenneRandom monsterDraws(5);
+    qorkit::Random::setCurrent(&monsterDraws);
+    save = qorkit::make<kqcore::session::PlayerData>()->getSaveForGameId(std::string("kq3"));
+    qorkit::Random::setCurrent(&random);
     save->set_stars(5);
     GalaxyWorld& g = startAt(1);
     g.playRemindCurrentPlanet();

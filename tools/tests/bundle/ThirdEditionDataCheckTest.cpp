@@ -664,9 +664,9 @@ std::set<std::size_t> oddPlanets(std::size_t count) {
 }  // namespace
 
 // The short intro, the treasure spawner, the leaping critters and the super jump each stand on the
-// planets their placement names, in a room where they can be met: the short intro opens the planet,
-// the treasure waits in the balloon gate's room, a critter sits inside a zone it can leap about in,
-// and the super jump has its words to spell.
+// planets their placement names, in a room where they can be met: the short intro opens the planet
+// (its pooks frozen already), the treasure waits in the balloon gate's room, a critter sits inside a
+// zone it can leap about in, and the super jump has its words to spell.
 TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTheirPlanets) {
     const std::vector<json>& planets = editionRecords("galaxy");
     if (editionRecords("maps").empty()) GTEST_SKIP() << "no planet maps in this build yet";
@@ -674,6 +674,7 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
     const std::set<std::string> words = knownWords();
     const auto& clips = clipsInBundle(bundleDir());
     EXPECT_TRUE(clips.count("kq3.objects.leaper")) << "the leaping critter's clip";
+    EXPECT_TRUE(clips.count("kq3.characters.frozenpook")) << "the frozen pook's clip";
 
     struct Row { const char* what; std::set<std::size_t> planets; };
     const Row rows[] = {
@@ -682,6 +683,10 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
         {"kq3.world.critters.LeapingCritter", {16, 19, 31, 32, 45, 46}},
         {"superjump", oddPlanets(planets.size())},
     };
+    int stageOneGalaxy = -1;
+    for (const json& p : planets)
+        if (p.value("gpc", "") == "a2") stageOneGalaxy = p.value("group", -1);
+    ASSERT_GE(stageOneGalaxy, 0) << "no stage-one planet";
     std::map<std::string, std::set<std::size_t>> found;
     for (std::size_t index = 0; index < planets.size(); ++index) {
         const json map = planetMap(index);
@@ -694,10 +699,27 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
         // Every planet opens with one intro or the other.
         const std::string intro = rooms[0]["properties"].value("missions", json::object()).value("class", "");
         EXPECT_TRUE(intro == "kq3.world.missions.PlanetIntro" || intro == "kq3.world.missions.PlanetIntroShort") << id << " " << intro;
-        if (intro == "kq3.world.missions.PlanetIntroShort") {
+        // The spell book's ending frees everyone from the ice: the full intro shows the prince freezing
+        // the inhabitants; the short one, and every intro from the galaxy after the stage-one planet's
+        // on (where every player is advanced and the intro ends at once), finds them frozen.
+        const std::string task = rooms[0]["properties"]["missions"].value("properties", json::object()).value("text", "");
+        int inhabitants = 0, frozen = 0;
+        for (const json& o : rooms[0]["properties"].value("objects", json::array())) {
+            if (o.value("name", "") != "pook") continue;
+            inhabitants += o.value("class", "") == "kq3.world.critters.Inhabitant";
+            frozen += o.value("visual", "") == "kq3.characters.frozenpook" && !o.contains("class");
+        }
+        const bool shortIntro = intro == "kq3.world.missions.PlanetIntroShort";
+        if (shortIntro) {
             found[intro].insert(index);
-            EXPECT_FALSE(rooms[0]["properties"]["missions"].value("properties", json::object()).value("text", "").empty())
-                << id << ": the short intro shows the room's task";
+            EXPECT_NE(task.find("ice"), std::string::npos) << id << ": the short intro's task tells of the ice: " << task;
+        }
+        if (shortIntro || planets[index].value("group", 0) > stageOneGalaxy) {
+            EXPECT_EQ(inhabitants, 0) << id;
+            EXPECT_EQ(frozen, 3) << id << ": the pooks stand frozen";
+        } else {
+            EXPECT_EQ(inhabitants, 3) << id << ": the intro freezes the pooks";
+            EXPECT_EQ(frozen, 0) << id;
         }
         for (const json& room : rooms) {
             const json& p = room["properties"];

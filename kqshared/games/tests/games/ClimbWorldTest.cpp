@@ -3,11 +3,16 @@
 #include "kqcore/Audio.h"
 #include "kqcore/games/climb/ClimbWorld.h"
 #include "kqcore/monster/Monster.h"
+#include "kqcore/ui/ProgressBar.h"
+#include "kqcore/ui/RoundButton.h"
+#include "kqcore/ui/StarCounter.h"
 #include "kqcore/world/CameraController.h"
+#include "kqcore/world/UIController.h"
 #include "kqcore/phonics/BubbleView.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
+#include "qorkit/geom/QORRect.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 
@@ -253,6 +258,50 @@ TEST_F(ClimbTest, NoWordsEndTheGameCleanly) {
     EXPECT_EQ(chapter->events,
               (std::vector<std::string>{"minigame_started:game_climb:n", "minigame_cancelled:game_climb:n"}));
     EXPECT_EQ(core->world, world);
+}
+
+// The octopus flies in, grabs the bear and is followed by the camera's pans, all below the HUD: it
+// never covers the back button, the progress bar or the star counter, on a low tower (whose roof is
+// on the screen while the camera stands at the street) or a tall one.
+TEST_F(ClimbTest, TheOctopusKeepsClearOfTheHUDThroughTheOpeningCutscene) {
+    using qorkit::geom::QORRect;
+    auto worldBounds = [](QORObject& o) {
+        QORRect r;
+        o.getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        return r;
+    };
+    auto overlap = [](const QORRect& a, const QORRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    goals->canExit = true;
+    for (const char* w : {"at", "spin"}) {
+        SCOPED_TRACE(w);
+        goals->words = Words{word(w)};
+        auto climb = make<ClimbWorld>(save, goals, nullptr);
+        game->set_world(climb);
+        const kqcore::world::UIController& hud = *climb->ui;
+        ASSERT_TRUE(hud.backButton && hud._progressBar && hud._starCounter);
+        const std::vector<std::pair<const char*, QORRect>> items{{"back button", worldBounds(*hud.backButton)},
+                                                                {"progress bar", worldBounds(*hud._progressBar)},
+                                                                {"star counter", worldBounds(*hud._starCounter)}};
+        int frames = 0;
+        for (stepper->frame(); climb->get_cutscenePlaying() && frames < 3600; ++frames) {
+            climb->camera->updateTransforms();
+            const QORRect r = worldBounds(*climb->_octopus);
+            qorkit::geom::QORVector2D from, to;
+            climb->camera->worldToViewport(qorkit::geom::QORVector2D(r.x, r.y), from);
+            climb->camera->worldToViewport(qorkit::geom::QORVector2D(r.x + r.width, r.y + r.height), to);
+            const QORRect shown(from.x, from.y, to.x - from.x, to.y - from.y);
+            for (const auto& [name, item] : items)
+                EXPECT_FALSE(overlap(shown, item)) << name << " at " << frames / 60.0 << " s: octopus at (" << shown.x
+                                                   << ", " << shown.y << ") " << shown.width << " x " << shown.height;
+            stepper->frame();
+        }
+        EXPECT_GT(frames, 5 * 60) << "the cut-scene ran";
+        game->set_world(world);
+        climb->_kqGame = nullptr;
+        climb->dispose();
+    }
 }
 
 TEST_F(ClimbTest, TheCameraChasesAlikeAt30And60Hz) {

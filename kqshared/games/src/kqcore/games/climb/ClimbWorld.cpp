@@ -13,17 +13,22 @@
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
+#include "kqcore/ui/ProgressBar.h"
+#include "kqcore/ui/StarCounter.h"
 #include "kqcore/world/CameraController.h"
+#include "kqcore/world/UIController.h"
 #include "nme/media/Sound.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORRect.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kqcore::games::climb {
@@ -50,6 +55,10 @@ constexpr double kTwoPi = 6.283185307179586;
 // the word they ask for stand in the left margin below the HUD (screen points from the top left).
 constexpr double kSideOctopusX = 70, kSideOctopusY = 200, kSideOctopusScale = 0.7;
 constexpr double kSideBubbleX = 8, kSideBubbleY = 340, kSideWidth = 186;
+// Where the octopus holds the bear, in its own space.
+constexpr double kHoldX = 90, kHoldY = 45;
+// Room left between the octopus and the HUD above it, for its clip's frames that reach further.
+constexpr double kHUDGap = 6;
 // Anchor codes of visuals.
 constexpr int kAnchorOrigin = 0, kAnchorTopLeft = 1, kAnchorBottomLeft = 3, kAnchorBottomCentre = 6,
               kAnchorLeftMiddle = 7;
@@ -136,7 +145,7 @@ void ClimbWorld::build() {
     _bear = qorkit::make<QORObject>(graphic(BEAR));
     _bear->set_zIndex(102);
     if (_bear->visual) _bear->visual->set_anchor(kAnchorOrigin);
-    _bear->setPosition(90, 45);
+    _bear->setPosition(kHoldX, kHoldY);
     _octopus->addObject(_bear.get());
     play(*_octopus, "holding");
     play(*_bear, "grabbed");
@@ -249,6 +258,7 @@ void ClimbWorld::playRoundStart(const Ref<QORObject>& octopus, const Ref<QORObje
                                 const Ref<QORObject>& speechBubble, const Ref<phonics::WordData>& word,
                                 world::CameraController& cameraController) {
     speechBubble->set_alpha(0);
+    _movingAside = false;
     releaseBear();
     const double bx = _building->get_position().x, by = towerTop() + 20;
     bear->setPosition(bx, by);
@@ -275,7 +285,12 @@ void ClimbWorld::playRoundStart(const Ref<QORObject>& octopus, const Ref<QORObje
     script->exec([bear, controller] { controller->setPosition(bear->get_position(), 0.5); });
     script->targetObject(octopus).position(bx - 500, by - 300).animate(1).position(bx - 190, by - 145).wait();
     script->playAnim("grab");
-    script->targetObject(bear).wait(0.4).animate(0.5).moveBy(-100, -100).end();
+    // The bear is pulled up into the octopus's hold wherever the octopus came to stop (below the HUD).
+    script->targetObject(bear).wait(0.4).exec([this] {
+        QORVector2D hold;
+        _octopus->convertLocalToWorld(QORVector2D(kHoldX, kHoldY), hold);
+        qorkit::QORObjectAnim(_bear->animate(0.5)).position(hold.x, hold.y).end();
+    });
     script->wait(0.2).playAnim("grabbed").wait(0.5);
     script->playSound(Narr::getPath(NARR_CAPTURED)).exec([this] { holdBear(); }).wait();
     script->playSound(Narr::getPath(NARR_MAKE_THE_WORD)).wait();
@@ -286,8 +301,10 @@ void ClimbWorld::playRoundStart(const Ref<QORObject>& octopus, const Ref<QORObje
     });
     if (Ref<nme::media::Sound> sound = word ? word->get_sound() : nullptr) script->playSound(sound).wait();
     script->playSound(Narr::getPath(NARR_CLIMB_THE_TOWER)).wait(-1);
-    script->exec([monster, controller, towerX] {
+    // The octopus and the word go to the margin during the last pan, not over the tower's top floor.
+    script->exec([this, monster, controller, towerX] {
         controller->setPosition(QORVector2D(towerX, monster->get_position().y - 200), 1);
+        _movingAside = true;
     });
     script->wait(1);
     script->exec([this] { blendingTip(); });
@@ -318,13 +335,15 @@ void ClimbWorld::update(double dt) {
     camera->viewportToWorld(*pointer->position, _pointerPos);
     if (!complete && _building) {
         const bool cutscene = get_cutscenePlaying();
-        if (!cutscene) {
+        if (!cutscene || _movingAside) {
             const double top = camera->get_position().y - camera->viewportHeight / 2;
             _speechBubble->setPosition(kSideBubbleX, top + kSideBubbleY);
             qorkit::QORObjectAnim(_octopus->animate(0.2))
                 .position(kSideOctopusX, top + kSideOctopusY + 8 * std::sin(kTwoPi * Game::time()))
                 .scale(kSideOctopusScale, kSideOctopusScale)
                 .end();
+        }
+        if (!cutscene) {
             _cameraController->chase(_building->get_position().x, _monster->get_position().y - 200,
                                      utils::StepScale::fraction(CAMERA_CHASE, dt));
         }
@@ -339,6 +358,33 @@ void ClimbWorld::update(double dt) {
         }
     }
     _cameraController->update(dt);
+    // The cut-scenes' flights and pans are laid out around the tower; the HUD stays on top of them.
+    if (get_cutscenePlaying()) keepOctopusBelowHUD();
+}
+
+void ClimbWorld::keepOctopusBelowHUD() {
+    using qorkit::geom::QORRect;
+    camera->updateTransforms();
+    QORRect bounds;
+    _octopus->getBoundsInternal(bounds, true, QORObject::SPACE_WORLD);
+    QORVector2D top, bottom;
+    camera->worldToViewport(QORVector2D(bounds.x, bounds.y), top);
+    camera->worldToViewport(QORVector2D(bounds.x + bounds.width, bounds.y + bounds.height), bottom);
+    // The HUD is fixed to the screen: its pieces' world bounds are screen points.
+    double below = top.y;
+    auto clear = [&](QORObject* piece) {
+        if (!piece || piece->get_alpha() <= 0) return;
+        QORRect r;
+        piece->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        if (r.x < bottom.x && top.x < r.x + r.width && r.y < bottom.y)
+            below = std::max(below, r.y + r.height + kHUDGap);
+    };
+    for (const Ref<QORObject>& button : ui->_topLeftButtons) clear(button.get());
+    clear(ui->_progressBar.get());
+    clear(ui->_starCounter.get());
+    if (below <= top.y) return;
+    const QORVector2D& at = _octopus->get_position();
+    _octopus->setPosition(at.x, at.y + (below - top.y) / camera->get_zoom());
 }
 
 void ClimbWorld::handleInput(bool justDown) {
@@ -436,6 +482,7 @@ void ClimbWorld::completeRound() {
 void ClimbWorld::playRoundComplete(const Ref<QORObject>& building, const Ref<monster::Monster>& monster,
                                    const Ref<QORObject>& octopus, const Ref<QORObject>& bear, Callback onComplete) {
     const double x = building->get_position().x, top = towerTop();
+    _movingAside = false;
     Ref<world::CameraController> controller = _cameraController;
     auto script = qorkit::make<qorkit::QORScript>();
     script->targetObject(monster).animate(0.3).position(x + 60, top + 30).wait();

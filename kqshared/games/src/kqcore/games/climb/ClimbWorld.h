@@ -55,6 +55,7 @@ public:
     qorkit::geom::QORVector2D _pointerPos;
     bool _transitioning = false;
     bool _blendingTipRunning = false;
+    bool _movingAside = false;  // from the opening cut-scene's last pan the octopus and word go to the margin
     std::vector<qorkit::Ref<qorkit::RefCounted>> _buildingGraphics;  // spacing, floor2, floor3, roof
     std::vector<qorkit::Ref<qorkit::RefCounted>> _windowGraphics;    // left, middle, right
     qorkit::Ref<qorkit::QORObject> _building;
@@ -104,6 +105,8 @@ private:
     void handleInput(bool justDown);
     void answer(qorkit::QORObject& option);
     void fitSpeechBubble();
+    // Moves the octopus down on the screen out from under the HUD's buttons, progress bar and stars.
+    void keepOctopusBelowHUD();
     // Moves the bear from the octopus into the world (or back), keeping its place on the screen.
     void releaseBear();
     void holdBear();
