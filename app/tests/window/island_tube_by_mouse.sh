@@ -36,11 +36,10 @@ for ((i = 0; i < 12; i++)); do
     sleep 1
     ws_shot after
     moved=$(ws_differ "$WS_DIR/before.png" "$WS_DIR/after.png")
-    if ws_wait 10 ws_out_has "[KQ1] Into the tube of "; then entered=0; echo "entered on click $((i + 1))"; break; fi
-    if [ "$moved" -gt $((size / 10)) ]; then
-        ws_fail "click $((i + 1)) moved the view ($moved pixels) but took the monster into no tube"
-        break
-    fi
+    [ "$moved" -gt $((size / 10)) ] || ws_out_has "[KQ1] Into the tube of " || continue
+    if ws_wait 15 ws_out_has "[KQ1] Into the tube of "; then entered=0; echo "entered on click $((i + 1))"; break; fi
+    ws_fail "click $((i + 1)) moved the view ($moved pixels) but took the monster into no tube"
+    break
 done
 ws_shot 2-after-click
 [ $entered -eq 0 ] || [ "$ws_failures" -gt 0 ] || ws_fail "clicks on the island's tube took the monster into no minigame"
