@@ -59,7 +59,7 @@ TEST_F(ReplayFixture, PebblePathTubeIntoAMinigameBackThenPlayedToItsEndThenResum
         << "opened, back from the minigame left, back from the minigame won: " << played.out;
     Dynamic stored = readDocument("user.json");
     EXPECT_EQ(text(firstSave(stored).get("current_gpc")), "t") << "the next letter sound";
-    EXPECT_EQ(text(firstSave(stored).get("current_goal")), "food_cherry") << "the chosen prize";
+    EXPECT_EQ(text(firstSave(stored).get("current_goal")), "food_pear") << "the chosen prize";
     EXPECT_EQ(text(firstSave(stored).get("game_id")), "kq1");
     EXPECT_EQ(text(stored.get("players").get(std::size_t(0)).get("current_game_id")), "kq1");
 

@@ -1,8 +1,9 @@
 # Sourced after testing/window/window_session.sh by window tests that start from a saved player:
 #
-#   make_player KQ BUNDLE DOCS SCRIPTS EDIT
+#   make_player KQ BUNDLE DOCS SCRIPTS EDIT [FLOW]
 #                                  a player with a monster made headless in DOCS by the new-player
-#                                  flow, then EDIT (Python over `user`, `player` and `save`, her
+#                                  flow (the replay script FLOW of SCRIPTS, new_player.txt unless
+#                                  given), then EDIT (Python over `user`, `player` and `save`, her
 #                                  first save) applied to the stored user
 #   choose_player KQ BUNDLE DOCS   the game on the 1024 x 768 server from DOCS, its first player
 #                                  chosen as a person chooses her: the launch screen's play button,
@@ -11,8 +12,8 @@
 # The launch screen and the player list are drawn headless first, on a copy of DOCS, so the window
 # run waits on what they really look like.
 make_player() {
-    local kq=$1 bundle=$2 docs=$3 scripts=$4 edit=$5
-    ws_headless "$kq" "$bundle" "$docs" "$scripts/new_player.txt"
+    local kq=$1 bundle=$2 docs=$3 scripts=$4 edit=$5 flow=${6:-new_player.txt}
+    ws_headless "$kq" "$bundle" "$docs" "$scripts/$flow"
     python3 - "$docs/user.json" "$edit" <<'PY' || { echo "FAIL: no player made"; exit 1; }
 import json, sys
 path, edit = sys.argv[1], sys.argv[2]

@@ -46,6 +46,7 @@ TEST_F(Island, TheFirstLessonOffersOnlyTheFirstTube) {
         for (std::size_t i = 0; i < 4; ++i) {
             const bool offered = std::string(token) == "a" || i == 0;
             EXPECT_EQ(meadow._tubeEntrances[i]->get_autoActivate(), offered) << token << " tube " << i;
+            EXPECT_EQ(meadow._tubeEntrances[i]->get_activatable(), offered) << token << " tube " << i;
         }
         EXPECT_TRUE(meadow._king);
     }

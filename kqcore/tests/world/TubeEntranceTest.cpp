@@ -32,10 +32,22 @@ TEST_F(Entrances, ADestinationWithAGameMakesItAutoActivating) {
     e->set_destination(destination(false));
     EXPECT_FALSE(e->destination);
     EXPECT_FALSE(e->get_autoActivate());
+    EXPECT_FALSE(e->get_activatable());
     EXPECT_FALSE(e->icon->visual->asset);
     e->set_destination(destination(true));
     EXPECT_TRUE(e->get_autoActivate());
+    EXPECT_TRUE(e->get_activatable());
+    EXPECT_FALSE(e->get_directlyActivatable());  // a tap far off walks the monster there first
     EXPECT_TRUE(e->icon->visual->asset);
+    // Not offered, it takes neither the monster nor a tap; offered again, both.
+    e->setOffered(false);
+    EXPECT_FALSE(e->get_autoActivate());
+    EXPECT_FALSE(e->get_activatable());
+    EXPECT_FALSE(e->icon->visual->enabled);
+    e->setOffered(true);
+    EXPECT_TRUE(e->get_autoActivate());
+    EXPECT_TRUE(e->get_activatable());
+    EXPECT_TRUE(e->icon->visual->enabled);
     // The icon, which stands above the entrance, takes the tap too.
     stepper->frames(1);
     const auto& at = e->icon->get_position();

@@ -240,8 +240,7 @@ IslandScripts::Script IslandScripts::newGame(Monster& monster, King& king, const
         .wait(1)
         .exec([entrance] {
             entrance->set_alpha(1);
-            entrance->icon->visual->set_enabled(true);
-            entrance->set_autoActivate(true);
+            entrance->setOffered(true);
             kqcore::Effects::magicFlashOnObject(*entrance, true);
         })
         .wait(1)

@@ -104,10 +104,7 @@ void IslandWorld::addWorldObject(kqcore::world::WorldObject* object) {
     if (auto* tube = dynamic_cast<TubeEntrance*>(object)) {
         tube->onEnterGame = [this](const Ref<kqcore::minigame::GameInstanceProperties>& p) { enteredTube(p); };
         // The very first lesson offers one tube only.
-        if (!_tubeEntrances.empty() && _save && hasToken(_save->currentGPC, "s")) {
-            tube->set_autoActivate(false);
-            tube->icon->visual->set_enabled(false);
-        }
+        if (!_tubeEntrances.empty() && _save && hasToken(_save->currentGPC, "s")) tube->setOffered(false);
         _tubeEntrances.emplace_back(tube);
     }
 }

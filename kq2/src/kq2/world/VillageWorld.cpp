@@ -106,12 +106,9 @@ void VillageWorld::addWorldObject(WorldObject* object) {
 }
 
 void VillageWorld::setGames(const std::optional<Games>& games) {
-    for (std::size_t i = 0; i < _tubeEntrances.size(); ++i) {
-        // A tube with a game is tapped to walk the monster into it.
-        TubeEntrance& tube = *_tubeEntrances[i];
-        tube.set_activatable(tube.set_destination(games && i < games->size() ? (*games)[i]
-                                                                             : Ref<kqcore::minigame::GameInstanceProperties>()));
-    }
+    for (std::size_t i = 0; i < _tubeEntrances.size(); ++i)
+        _tubeEntrances[i]->set_destination(games && i < games->size() ? (*games)[i]
+                                                                      : Ref<kqcore::minigame::GameInstanceProperties>());
 }
 
 void VillageWorld::layoutWorldForGoal(const GoalRef& goal) {

@@ -61,6 +61,7 @@ minigame::GameInstanceProperties* TubeEntrance::set_destination(const Ref<miniga
     }
     icon->visual->set_anchor(6);
     set_autoActivate(static_cast<bool>(destination));
+    set_activatable(static_cast<bool>(destination));
     return destination.get();
 }
 
@@ -96,6 +97,12 @@ void TubeEntrance::getAttention(bool playSound) {
     qorkit::QORAnimator::addPhase(0.5, 0.5, qorkit::tween::QOREasing::bounceEaseOut);
     icon->setPosition(icon->get_position().x, y);
     qorkit::QORAnimator::end([self = Ref<TubeEntrance>(this)] { self->pulsing = true; });
+}
+
+void TubeEntrance::setOffered(bool offered) {
+    set_autoActivate(offered);
+    set_activatable(offered);
+    icon->visual->set_enabled(offered);
 }
 
 void TubeEntrance::setAccessible(bool accessible) {

@@ -1,8 +1,9 @@
 // Where the monster enters a tube to a minigame: carries the destination (a minigame instance),
 // shows its game's icon above itself, can pulse or jump to draw attention and be made accessible or
 // not. Activated, it walks the monster to itself, has the world collect it by tube and then hands
-// the destination to `onEnterGame`. Made activatable by its world, a tap on its hole or its icon
-// sends the monster there.
+// the destination to `onEnterGame`. With a destination it is activatable: a tap on its hole or its
+// icon sends the monster there. One not offered (the first lesson's other tubes, until the king shows
+// them) neither takes the monster in nor a tap, and shows no icon.
 #pragma once
 
 #include "kqcore/world/WorldObject.h"
@@ -50,6 +51,7 @@ public:
     void enterGame();
     void getAttention(bool playSound = false);
     void setAccessible(bool accessible = true);
+    void setOffered(bool offered);
 };
 
 }  // namespace kqcore::world
