@@ -94,6 +94,12 @@ TEST(QORVisualOnObjects, ItsNodeTakesTheOwnersNameForListingsOfTheScreen) {
     EXPECT_EQ(v->node->get_name(), "crate");
     v->setAsset(Ref<RefCounted>(make<sys::flash::Node>()));  // a new node is named too
     EXPECT_EQ(v->node->get_name(), "crate");
+    // A name given after the visual is taken once the object enters a world.
+    Ref<QORObject> late = make<QORObject>(Ref<RefCounted>(make<Bitmap>(10, 10)));
+    late->name = "pad";
+    Ref<QORWorld> world = make<QORWorld>();
+    world->addObject(late.get());
+    EXPECT_EQ(late->visual->node->get_name(), "pad");
     // Without an owner's name the node keeps its own.
     Ref<QORVisual> loose = make<QORVisual>(Ref<RefCounted>(make<Bitmap>(10, 10)));
     EXPECT_EQ(loose->node->get_name().rfind("instance", 0), 0u);

@@ -394,6 +394,7 @@ QORWorld* QORVisual::set_world(QORWorld* value) {
     if (world && world->renderList) world->renderList->remove(this);
     components::QORComponent::set_world(value);
     if (value && value->renderList) value->renderList->add(this);
+    nameNode();  // an owner named after its visual was added is named by now
     return world;
 }
 

@@ -132,7 +132,7 @@ protected:
     // The name its node takes, so a listing of the screen (nme::app::DisplayProbe) can tell what is
     // where: the owner's name; empty leaves the node's own.
     virtual std::string nodeName() const;
-    // Names the node by nodeName(); called as the node or the owner changes.
+    // Names the node by nodeName(); called as the node, the owner or the world changes.
     void nameNode();
 
 private:
