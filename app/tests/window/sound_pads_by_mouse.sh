@@ -22,9 +22,9 @@ steady() {
 # advance NAME COMMAND...: clicks NAME, once shown and still, until COMMAND succeeds: a click while
 # a screen is still coming in is not taken, and a child clicks again.
 advance() {
-    local name=$1 at try
+    local name=$1 at n
     shift
-    for try in 1 2 3 4 5; do
+    for ((n = 0; n < 5; n++)); do
         at=$(ws_wait 30 steady "$name" | tail -1)
         [ -n "$at" ] || return 1
         ws_click $at
@@ -48,11 +48,11 @@ stuck() {
 # practice NAME X Y: from the front end's practice button on, the game at X Y of the game list
 # (places of a 1024 x 768 screen), the sound "s"; true once the game has started.
 practice() {
-    local started try
+    local started n
     started=$(ws_out_count "Practice minigame")
     advance "text Practice" ws_seen "text Single Minigame" && advance "text Single Minigame" ws_seen "text Choose Game" ||
         { stuck "$1" "the practice screens did not show"; return 1; }
-    for try in 1 2 3 4 5; do
+    for ((n = 0; n < 5; n++)); do
         ws_click "$2" "$3"
         ws_wait 4 ws_seen "text Choose a letter-sound to practice" >/dev/null && break
     done
@@ -67,7 +67,7 @@ practice() {
 # it flies through, at the other letter: the rounds ask for them in turn, and a wrong pad only sends
 # the race round again. A pad the press missed drifts off the left of the screen.
 play_race() {
-    local want=s held=no last='' passes=0 end=$((SECONDS + 240)) m at
+    local want=s held=no last='' passes=0 end=$((SECONDS + 180)) m at
     while [ $SECONDS -lt $end ] && ! back_home; do
         m=$(ws_seen monster) || { sleep 0.1; continue; }
         at=$(first_letter $want)
@@ -109,7 +109,7 @@ toy_hold() {
     esac
 }
 play_toyship() {
-    local end=$((SECONDS + 240)) ship sx goal stick shot=no
+    local end=$((SECONDS + 180)) ship sx goal stick shot=no
     toy_fire=$(ws_wait_seen 60 "fire button") && stick=$(ws_wait_seen 60 joystick) ||
         { stuck toyship "no consoles shown"; return 1; }
     toy_stick_x=${stick% *} toy_stick_y=${stick#* }
@@ -133,7 +133,7 @@ play_toyship() {
     done
     [ -n "$toy_held" ] && ws_release
     toy_held=''
-    back_home || stuck toyship "not over in 240 s"
+    back_home || stuck toyship "not over in 180 s"
 }
 
 # The harpoon ship: the goblins (only those wholly shown below the top bar: they come in from above
@@ -160,7 +160,7 @@ goblins_resting() {
 # goblins found so far are taken again. A tap that changes nothing (a sounds round's first, which
 # only says the goblin's sound) is made again.
 play_harpoon() {
-    local end=$((SECONDS + 240)) right=() tried='' now c c2 idx at t words=0
+    local end=$((SECONDS + 150)) right=() tried='' now c c2 idx at t words=0
     while [ $SECONDS -lt $end ] && ! back_home; do
         now=$(goblins_resting) || { sleep 0.2; continue; }
         c=$(ship_letters)
@@ -178,7 +178,7 @@ play_harpoon() {
             [ "$c2" -gt "$c" ] || [ -z "$(goblins_shown)" ] && break
         done
         if [ "$c2" -gt "$c" ]; then
-            right[$c]=$idx tried=''
+            right[c]=$idx tried=''
             if [ -z "$(echo "$now" | sed -n 2p)" ]; then
                 words=$((words + 1))
                 echo "harpoon: word $words done"
@@ -222,7 +222,7 @@ monster_still() {
 # free, the path is hopped along pad by pad, each time to the pad ahead, the most in the way the
 # monster went.
 play_dashlava() {
-    local end=$((SECONDS + 300)) want=s mode=round at m dir='' freed=0
+    local end=$((SECONDS + 240)) want=s mode=round at m dir='' freed=0
     while [ $SECONDS -lt $end ] && ! back_home; do
         if dash_dealt; then
             [ $mode = path ] && { mode=round; want=$(other $want); }
