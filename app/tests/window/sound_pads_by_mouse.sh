@@ -136,10 +136,10 @@ play_toyship() {
     back_home || stuck toyship "not over in 180 s"
 }
 
-# The harpoon ship: the goblins (only those wholly shown below the top bar: they come in from above
-# it), in the screen's order, and the letters already in the ship's word (shown below the monster).
+# The harpoon ship: the goblins in the screen's order (those come down into the play, not waiting
+# above it behind the top bar), and the letters already in the ship's word (shown below the monster).
 goblins_shown() {
-    awk -F'\t' '$1 == "goblin" && $3 - $5 / 2 > 120 && $2 - $4 / 2 > 0 {print $2, $3}' "$WS_DIR/shown.txt" 2>/dev/null
+    awk -F'\t' '$1 == "goblin" && $3 > 100 && $2 - $4 / 2 > 0 {print $2, $3}' "$WS_DIR/shown.txt" 2>/dev/null
 }
 ship_letters() {
     awk -F'\t' '$1 == "monster" {my = $3} $1 ~ /^text [a-z]+$/ {ty[++n] = $3}
@@ -160,17 +160,21 @@ goblins_resting() {
 # goblins found so far are taken again. A tap that changes nothing (a sounds round's first, which
 # only says the goblin's sound) is made again.
 play_harpoon() {
-    local end=$((SECONDS + 150)) right=() tried='' now c c2 idx at t words=0
+    local end=$((SECONDS + 150)) right=() wrong=() most=0 now n c c2 idx at t words=0
     while [ $SECONDS -lt $end ] && ! back_home; do
         now=$(goblins_resting) || { sleep 0.2; continue; }
         c=$(ship_letters)
         idx=${right[$c]:-}
         if [ -z "$idx" ]; then
             idx=1
-            while [[ " $tried " == *" $idx "* ]]; do idx=$((idx + 1)); done
+            while [[ " ${wrong[c]:-} " == *" $idx "* ]]; do idx=$((idx + 1)); done
         fi
+        n=$(echo "$now" | wc -l)
+        [ "$c" -eq 0 ] && [ "$n" -gt "$most" ] && most=$n
+        # Every goblin tried at this letter (a goblin may be out of sight a moment): tried afresh.
+        [ "$idx" -gt $((most - c)) ] && { wrong[c]=''; continue; }
         at=$(echo "$now" | sed -n "${idx}p")
-        [ -n "$at" ] || { tried=''; continue; }
+        [ -n "$at" ] || { sleep 0.2; continue; }
         ws_click $at
         for ((t = 0; t < 15; t++)); do
             sleep 0.1
@@ -178,17 +182,17 @@ play_harpoon() {
             [ "$c2" -gt "$c" ] || [ -z "$(goblins_shown)" ] && break
         done
         if [ "$c2" -gt "$c" ]; then
-            right[c]=$idx tried=''
+            right[c]=$idx
             if [ -z "$(echo "$now" | sed -n 2p)" ]; then
                 words=$((words + 1))
                 echo "harpoon: word $words done"
                 ws_shot "harpoon-2-word-$words"
-                right=()
+                right=() wrong=() most=0
                 ws_wait 10 sh -c "! grep -q '^goblin' '$WS_DIR/shown.txt'"
             fi
         elif [ -z "$(goblins_shown)" ]; then
             echo "harpoon: goblin $idx does not carry letter $((c + 1)); the word starts again"
-            tried="$tried $idx"
+            wrong[c]="${wrong[c]:-} $idx"
         fi
     done
     back_home || stuck harpoon "not over after $words word(s)"
