@@ -21,7 +21,9 @@ GPCObject::~GPCObject() = default;
 void GPCObject::init(const Ref<qorkit::RefCounted>& graphic) {
     QORObject::init(Ref<qorkit::RefCounted>());
     addBubble();
-    imageObject = qorkit::make<world::WorldObject>(graphic);
+    imageObject = qorkit::make<world::WorldObject>(Ref<qorkit::RefCounted>());
+    imageObject->name = "goblin";  // before the picture, whose node takes the name (the screen listing's)
+    if (imageObject->visual) imageObject->visual->setAsset(graphic);
     imageObject->set_autoZIndex(false);  // stays behind the bubble
     imageObject->setScale(0.5);
     imageObject->setPosition(38, 45);

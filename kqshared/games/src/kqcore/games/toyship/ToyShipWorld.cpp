@@ -66,6 +66,13 @@ Ref<qorkit::RefCounted> graphic(qorkit::assets::QORAssetLibrary* library, const 
     return library ? library->getGraphic(name) : nullptr;
 }
 
+Ref<QORObject> named(const char* name, const Ref<qorkit::RefCounted>& picture) {
+    auto object = qorkit::make<QORObject>();
+    object->name = name;
+    if (picture) object->addVisual(picture);
+    return object;
+}
+
 double asteroidValue(QORObject& asteroid, const char* field) {
     const Dynamic v = asteroid.get_metadata().get("asteroidData").get(field);
     return v.isNumber() ? v.asFloat() : 0;
@@ -144,7 +151,8 @@ void ToyShipWorld::init(const Ref<session::Save>& save, const Ref<minigame::Adve
     _cameraController = qorkit::make<world::CameraController>(camera.get());
     auto* library = _gfxLibrary.get();
 
-    _ship = qorkit::make<QORObject>(graphic(library, SHIP));
+    // Named before their pictures are added, whose nodes take the names (the screen listing's).
+    _ship = named("ship", graphic(library, SHIP));
     _ship->setScale(0.75);
     add(_ship.get());
     _ship->setPosition(w / 2, 450);
@@ -159,12 +167,12 @@ void ToyShipWorld::init(const Ref<session::Save>& save, const Ref<minigame::Adve
     add(_rightpanel.get());
     _rightpanel->setPosition(w - _rightPanelX, _panelYPosition);
     _rightpanel->set_zIndex(9997);
-    _buttonLeftRight = qorkit::make<QORObject>(graphic(library, STICK));
+    _buttonLeftRight = named("joystick", graphic(library, STICK));
     if (_buttonLeftRight->visual) _buttonLeftRight->visual->set_anchor(0);
     _leftpanel->addObject(_buttonLeftRight.get());
     _buttonLeftRight->setPosition(0, 30);
     _buttonLeftRight->setScale(_buttonScale);
-    _buttonFire = qorkit::make<QORObject>(graphic(library, BUTTON));
+    _buttonFire = named("fire button", graphic(library, BUTTON));
     if (_buttonFire->visual) _buttonFire->visual->setScale(_buttonScale, _buttonScale);
     _rightpanel->addObject(_buttonFire.get());
     _buttonFire->setPosition(20, 0);
