@@ -35,6 +35,7 @@ click_text() {
     at=$(ws_wait_seen 60 "text $1") || { ws_fail "no \"$1\" shown"; ws_shot "no-$1"; return 1; }
     sleep 1
     for try in 1 2 3; do
+        [ "$try" -eq 1 ] || echo "\"$1\" clicked again"
         at=$(ws_seen "text $1") && ws_click $at
         ws_wait_seen 10 "$2" >/dev/null && return 0
     done
