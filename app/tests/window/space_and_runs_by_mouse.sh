@@ -133,7 +133,7 @@ play_run() {
         # On to the next signpost once these letters are behind the monster.
         ws_wait 10 sh -c "! awk -F'\t' '\$1 ~ /^text [a-z][a-z]?[a-z]?\$/ && \$2 > $mx + 150 {f = 1} END {exit !f}' '$WS_DIR/shown.txt'"
     done
-    ws_fail "$name: not over after $junctions junction(s), $right right (shot $name-2-not-over)"
+    ws_fail "$name: not over after $junctions junction(s), $right with stars (shot $name-2-not-over)"
     ws_shot "$name-2-not-over"
     return 1
 }
@@ -141,7 +141,7 @@ play_run() {
 # untried LETTERS... -- TRIED: the first of the letters not among the tried ones.
 untried() {
     local l
-    for l in "${@:1:$#-1}"; do
+    for l in "${@:1:$#-2}"; do
         case " ${!#} " in *" $l "*) ;; *) echo "$l"; return ;; esac
     done
 }
