@@ -170,8 +170,13 @@ play_space() {
             words=$((words + 1)) word_stars=$(stars) known=() tried=()
         fi
         mapfile -t letters < <(echo "$shown" | awk '{print $1}')
-        letter=$(untried "${letters[@]}" -- "${tried[$filled]:-}")
-        case " ${letters[*]} " in *" ${known[$filled]:-?} "*) letter=${known[$filled]} ;; esac
+        # What was right at this place is taken again; it always comes, perhaps a moment later.
+        letter=${known[$filled]:-}
+        if [ -n "$letter" ]; then
+            case " ${letters[*]} " in *" $letter "*) ;; *) sleep 0.1; continue ;; esac
+        else
+            letter=$(untried "${letters[@]}" -- "${tried[$filled]:-}")
+        fi
         [ -n "$letter" ] || { ws_fail "space: every rock tried at place $((filled + 1)) (shot space-1-no-rock)"; ws_shot space-1-no-rock; return 1; }
         at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3; exit}')
         [ "$picks" -eq 0 ] && ws_shot space-1-rocks
@@ -214,8 +219,13 @@ play_superjump() {
         shown=$(bubbles | awk '$3 > 180 && $3 < 520' | sort -n -k2)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
         mapfile -t letters < <(echo "$shown" | awk '{print $1}')
-        letter=$(untried "${letters[@]}" -- "${tried[$place]:-}")
-        case " ${letters[*]} " in *" ${known[$place]:-?} "*) letter=${known[$place]} ;; esac
+        # What was right at this place is taken again; it always comes, perhaps a moment later.
+        letter=${known[$place]:-}
+        if [ -n "$letter" ]; then
+            case " ${letters[*]} " in *" $letter "*) ;; *) sleep 0.1; continue ;; esac
+        else
+            letter=$(untried "${letters[@]}" -- "${tried[$place]:-}")
+        fi
         [ -n "$letter" ] || { ws_fail "superjump: every meteor tried at place $((place + 1)) (shot superjump-1-none)"; ws_shot superjump-1-none; return 1; }
         # Where it will be a moment later: it falls about 90 pixels a second.
         at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3 + 10; exit}')
@@ -254,7 +264,8 @@ play_superjump() {
     return 1
 }
 
-ws_launch "$kq" "$bundle" "$docs" --seed 1
+# The seed fixes the junctions (with it both run games need a jump) and mostly the space game's rocks.
+ws_launch "$kq" "$bundle" "$docs" --seed 3
 ws_wait_out 60 "Refreshing config" || ws_fail "the front end did not start"
 click_text "Play without an account" "text Practice" || ws_finish "no player list"
 started=$SECONDS
