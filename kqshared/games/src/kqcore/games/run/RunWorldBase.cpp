@@ -90,7 +90,10 @@ void RunWorldBase::build(int32_t backgroundColour, const Ref<qorkit::RefCounted>
     get_physics();
 
     auto visual = qorkit::make<monster::MonsterVisual>(_save ? _save->monster : nullptr, 6);
-    _monster = qorkit::make<QORObject>(visual);
+    // Named before its picture is added, so the picture's node takes the name.
+    _monster = qorkit::make<QORObject>();
+    _monster->name = "monster";
+    _monster->addVisual(visual);
     if (_monster->visual) {
         _monster->visual->setAnchor(0.5, 1);
         _monster->visual->setScale(MONSTER_SCALE, MONSTER_SCALE);

@@ -48,7 +48,10 @@ void SuperJumpGame::init(const Ref<monster::MonsterData>& monsterData, const Wor
     _objectCount = objectCount;
     _width = width;
     _height = height;
-    _monster = qorkit::make<QORObject>(Ref<qorkit::RefCounted>(qorkit::make<monster::MonsterVisual>(monsterData, 0)));
+    // Named before its picture is added, so the picture's node takes the name.
+    _monster = qorkit::make<QORObject>();
+    _monster->name = "monster";
+    _monster->addVisual(qorkit::make<monster::MonsterVisual>(monsterData, 0));
     if (_monster->visual) _monster->visual->play("standing");
     _monster->set_zIndex(10);
     addObject(_monster.get());

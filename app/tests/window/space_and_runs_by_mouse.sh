@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# Four of practice's minigames played to their end with a mouse only, in a real window, one after
+# another in one run of the game: the forest run, the happy run, the space game and the super-jump.
+# Each is chosen on the practice screens (no account, one minigame, the letter sound "s") and played
+# by the moves a child makes: a click to jump the gap at a junction, a click on a rock or a falling
+# meteor. What to click is found in the game's listing of what it shows (--probe); where a child
+# would know the sound by ear, the script tries the options in turn as a child does, since a wrong
+# choice there costs only a repeat. Each game is over when the front end shows again.
+# Skips (77) when the X tools are missing. Usage: space_and_runs_by_mouse.sh KQ123 BUNDLE
+set -u
+. "$(dirname "$0")/../../../testing/window/window_session.sh"
+kq=$(realpath "$1") bundle=$(realpath "$2")
+ws_begin 1024x768
+docs=$WS_DIR/docs
+snap=$WS_DIR/snap.txt
+
+# The listing as one consistent copy (the game replaces the file whole), with the time it was made.
+take_snap() { cp -p "$WS_DIR/shown.txt" "$snap" 2>/dev/null; }
+snap_time() { date -r "$snap" +%s.%N; }
+# Letter bubbles ("LETTER X Y", texts of one to three small letters), the star counter (a number at
+# the top right) and the monster's place, each from the copy.
+bubbles() { awk -F'\t' '$1 ~ /^text [a-z][a-z]?[a-z]?$/ {print substr($1, 6), $2, $3}' "$snap"; }
+stars() { awk -F'\t' '$1 ~ /^text [0-9]+$/ && $2 > 700 && $3 < 150 {n = substr($1, 6)} END {print n + 0}' "$snap"; }
+monster() { awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$snap"; }
+now() { date +%s.%N; }
+# sleep_until TIME: waits for that moment (no wait when it has passed).
+sleep_until() { local s; s=$(awk -v t="$1" -v n="$(now)" 'BEGIN {d = t - n; printf "%.3f", (d > 0 ? d : 0)}'); sleep "$s"; }
+tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
+front_end_back() { ws_seen "text Practice" >/dev/null; }
+
+# click_text TEXT NEXT: clicks the shown TEXT and waits for NEXT; a click the screen did not take yet
+# (it may still slide in) is made again.
+click_text() {
+    local at try
+    at=$(ws_wait_seen 60 "text $1") || { ws_fail "no \"$1\" shown"; ws_shot "no-$1"; return 1; }
+    sleep 1
+    for try in 1 2 3; do
+        [ "$try" -eq 1 ] || echo "\"$1\" clicked again"
+        at=$(ws_seen "text $1") && ws_click $at
+        ws_wait_seen 10 "$2" >/dev/null && return 0
+    done
+    ws_fail "a click on \"$1\" did not show \"$2\" (shot not-$2)"
+    ws_shot "not-$2"
+    return 1
+}
+
+# practice NAME X Y: from the player list, practice's single minigame, the game at X Y of the game
+# list (its icons have no text), then the letter sound "s".
+practice() {
+    local at
+    click_text Practice "text Single Minigame" && click_text "Single Minigame" "text Choose Game" || return 1
+    sleep 1
+    ws_click "$2" "$3"
+    ws_wait_seen 20 "text Choose a letter-sound to practice" >/dev/null ||
+        { ws_fail "the $1 icon opened no letter sounds (shot $1-0-no-sounds)"; ws_shot "$1-0-no-sounds"; return 1; }
+    sleep 1
+    at=$(ws_seen "text s") && ws_click $at
+    ws_wait_out 60 "Practice minigame game_$1 started" &&
+        ws_wait 30 sh -c "! grep -q 'letter-sound to practice' '$WS_DIR/shown.txt'" ||
+        { ws_fail "$1 did not start (shot $1-0-not-started)"; ws_shot "$1-0-not-started"; return 1; }
+}
+
+# A run game: the monster runs on its own; at each junction a signpost shows a letter sound above and
+# one below. A click as the monster nears the gap jumps it onto the upper path; no click lets it drop
+# onto the lower one. A right path brings a loop of stars (the counter rises), a wrong one the same
+# sound again. Three right paths end the game. The sound asked for is heard, not shown: the script
+# takes the one not asked last time, else the one it practises ("s"), and after a path without stars
+# the other one (the same sound is asked again).
+#
+# The gap starts about 0.65 s after the signpost's letters pass the monster; a jump from 0.25 to
+# 0.65 s lands beyond it. The moment the letters pass is foreseen from their speed on the screen.
+JUMP_AFTER_PASSING=0.42
+play_run() {
+    local name=$1 junctions=0 right=0 last_right='' goal='' end=$((SECONDS + 240))
+    local mx my top bottom pick before x0 t0 x1 t1 passing judged pair
+    while [ "$SECONDS" -lt "$end" ]; do
+        front_end_back && { echo "$name: over after $junctions junction(s), $right with stars"; return 0; }
+        take_snap || { sleep 0.1; continue; }
+        read -r mx my < <(monster)
+        # The signpost's two letters, still ahead of the monster: the upper one first.
+        mapfile -t pair < <(bubbles | awk -v mx="${mx:-0}" '$2 > mx + 150' | sort -n -k3)
+        if [ -z "${mx:-}" ] || [ "${#pair[@]}" -ne 2 ]; then
+            sleep 0.05
+            continue
+        fi
+        top=${pair[0]%% *} bottom=${pair[1]%% *}
+        if [ -n "$goal" ] && { [ "$goal" = "$top" ] || [ "$goal" = "$bottom" ]; }; then pick=$goal
+        elif [ "$top" = "$last_right" ]; then pick=$bottom
+        elif [ "$bottom" = "$last_right" ]; then pick=$top
+        elif [ "$bottom" = s ]; then pick=$bottom
+        else pick=$top
+        fi
+        junctions=$((junctions + 1))
+        [ "$junctions" -eq 1 ] && ws_shot "$name-1-junction"
+        before=$(stars)
+        # Two sightings of the letters, far enough apart, give their speed and the moment they pass.
+        read -r x0 t0 < <(echo "$(bubbles | awk 'NR == 1 {print $2}') $(snap_time)")
+        passing=''
+        while [ "$SECONDS" -lt "$end" ]; do
+            sleep 0.05
+            take_snap || continue
+            read -r x1 t1 < <(echo "$(bubbles | awk -v mx="$mx" '$2 > mx - 100 {print $2; exit}') $(snap_time)")
+            [ -n "$x1" ] || break
+            passing=$(awk -v x0="$x0" -v t0="$t0" -v x1="$x1" -v t1="$t1" -v mx="$mx" \
+                'BEGIN {if (t1 - t0 > 0.3 && x0 - x1 > 60) printf "%.3f", t1 + (x1 - mx) * (t1 - t0) / (x0 - x1)}')
+            [ -n "$passing" ] && [ "$x1" -lt $((mx + 350)) ] && break
+            passing=''
+        done
+        [ -n "$passing" ] || { echo "$name: junction $junctions ($top above, $bottom below) not followed"; continue; }
+        if [ "$pick" = "$top" ]; then
+            xdotool mousemove 512 600
+            sleep_until "$(awk -v p="$passing" -v d="$JUMP_AFTER_PASSING" 'BEGIN {printf "%.3f", p + d}')"
+            xdotool mousedown 1 sleep 0.15 mouseup 1
+        fi
+        # A right path shows its stars within four seconds of the letters passing; the last right
+        # one ends the game.
+        judged=wrong
+        until awk -v t="$passing" -v n="$(now)" 'BEGIN {exit !(n > t + 4)}'; do
+            if front_end_back || { take_snap && [ "$(stars)" -gt "$before" ]; }; then
+                judged=right
+                break
+            fi
+            sleep 0.1
+        done
+        if [ $judged = right ]; then
+            right=$((right + 1)) last_right=$pick goal=''
+            echo "$name: junction $junctions: $top above, $bottom below: $pick, right"
+        else
+            # No stars: a wrong path, unless it was the last right one and the congratulations show.
+            goal=$([ "$pick" = "$top" ] && echo "$bottom" || echo "$top")
+            echo "$name: junction $junctions: $top above, $bottom below: $pick, no stars"
+        fi
+        # On to the next signpost once these letters are behind the monster.
+        ws_wait 10 sh -c "! awk -F'\t' '\$1 ~ /^text [a-z][a-z]?[a-z]?\$/ && \$2 > $mx + 150 {f = 1} END {exit !f}' '$WS_DIR/shown.txt'"
+    done
+    ws_fail "$name: not over after $junctions junction(s), $right with stars (shot $name-2-not-over)"
+    ws_shot "$name-2-not-over"
+    return 1
+}
+
+# untried LETTERS... -- TRIED: the first of the letters not among the tried ones.
+untried() {
+    local l
+    for l in "${@:1:$#-2}"; do
+        case " ${!#} " in *" $l "*) ;; *) echo "$l"; return ;; esac
+    done
+}
+
+# The space game: for each letter sound of a word (heard, not shown) three rocks with letters fly in
+# and stop on the right; a click on a rock picks it (in a sounds round the first click says it and
+# the second picks it). A right rock fills the word's next place at the bottom and the next rocks come;
+# a wrong one sends every rock back and empties the word. After a word the shuttle flies through
+# stars (the counter rises). The script tries a place's rocks in turn, from the top, and keeps what it
+# learnt while the word lasts.
+play_space() {
+    local end=$((SECONDS + 240)) picks=0 words=1 word_stars filled shown letter letters at n outcome
+    local -A known=() tried=()
+    take_snap
+    word_stars=$(stars)
+    while [ "$SECONDS" -lt "$end" ]; do
+        front_end_back && { echo "space: over after $picks pick(s) in $words word(s)"; return 0; }
+        take_snap || { sleep 0.1; continue; }
+        shown=$(bubbles | awk '$3 < 640 && $2 < 800' | sort -n -k3)
+        [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
+        # The rocks have stopped once two sightings agree.
+        sleep 0.3
+        take_snap && [ "$(bubbles | awk '$3 < 640 && $2 < 800' | sort -n -k3)" = "$shown" ] || continue
+        filled=$(bubbles | awk '$3 >= 640' | grep -c .)
+        if [ "$filled" -eq 0 ] && [ "$(stars)" -ne "$word_stars" ]; then
+            words=$((words + 1)) word_stars=$(stars) known=() tried=()
+        fi
+        mapfile -t letters < <(echo "$shown" | awk '{print $1}')
+        # What was right at this place is taken again; it always comes, perhaps a moment later.
+        letter=${known[$filled]:-}
+        if [ -n "$letter" ]; then
+            case " ${letters[*]} " in *" $letter "*) ;; *) sleep 0.1; continue ;; esac
+        else
+            letter=$(untried "${letters[@]}" -- "${tried[$filled]:-}")
+        fi
+        [ -n "$letter" ] || { ws_fail "space: every rock tried at place $((filled + 1)) (shot space-1-no-rock)"; ws_shot space-1-no-rock; return 1; }
+        at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3; exit}')
+        [ "$picks" -eq 0 ] && ws_shot space-1-rocks
+        picks=$((picks + 1))
+        tap $at
+        # Right: the place fills. Wrong: the rocks leave and the word empties. Neither: a sounds
+        # round's first click, said aloud; the second picks.
+        outcome=''
+        for n in $(seq 1 30); do
+            sleep 0.1
+            take_snap || continue
+            if [ "$(bubbles | awk '$3 >= 640' | grep -c .)" -gt "$filled" ]; then outcome=right; break; fi
+            if ! bubbles | awk -v l="$letter" '$1 == l && $3 < 640 && $2 < 800 {f = 1} END {exit !f}'; then outcome=wrong; break; fi
+            [ "$n" -eq 15 ] && tap $at
+        done
+        case $outcome in
+        right) known[$filled]=$letter ;;
+        wrong) tried[$filled]="${tried[$filled]:-} $letter" ;;
+        *) ws_fail "space: a rock clicked twice was not taken (shot space-2-not-taken)"; ws_shot space-2-not-taken; return 1 ;;
+        esac
+        echo "space: word $words, place $((filled + 1)): ${letters[*]}: $letter, $outcome"
+    done
+    ws_fail "space: not over after $picks pick(s) (shot space-3-not-over)"
+    ws_shot space-3-not-over
+    return 1
+}
+
+# The super-jump: meteors with letters fall past the monster; a click on one catches it. A right one
+# carries the monster down to the bottom edge and it jumps straight back up; a wrong one bursts, the
+# monster tumbles down to that edge and stays there for seconds, and the word starts again. The word is heard, not shown: the
+# script tries each place's meteors in turn, from the left, and keeps what it learnt. A word is over
+# when, after a right catch, the next meteors are long in coming (the next word is announced first).
+play_superjump() {
+    local end=$((SECONDS + 300)) catches=0 words=1 place=0 shown letter letters at caught fresh outcome n
+    local -A known=() tried=()
+    ws_wait_seen 60 monster >/dev/null || { ws_fail "superjump: no monster shown (shot superjump-0-no-monster)"; ws_shot superjump-0-no-monster; return 1; }
+    while [ "$SECONDS" -lt "$end" ]; do
+        front_end_back && { echo "superjump: over after $catches catch(es) in $words word(s)"; return 0; }
+        take_snap || { sleep 0.1; continue; }
+        shown=$(bubbles | awk '$3 > 180 && $3 < 520' | sort -n -k2)
+        [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
+        mapfile -t letters < <(echo "$shown" | awk '{print $1}')
+        # What was right at this place is taken again; it always comes, perhaps a moment later.
+        letter=${known[$place]:-}
+        if [ -n "$letter" ]; then
+            case " ${letters[*]} " in *" $letter "*) ;; *) sleep 0.1; continue ;; esac
+        else
+            letter=$(untried "${letters[@]}" -- "${tried[$place]:-}")
+        fi
+        [ -n "$letter" ] || { ws_fail "superjump: every meteor tried at place $((place + 1)) (shot superjump-1-none)"; ws_shot superjump-1-none; return 1; }
+        # Where it will be a moment later: it falls about 90 pixels a second.
+        at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3 + 10; exit}')
+        [ "$catches" -eq 0 ] && ws_shot superjump-1-meteors
+        tap $at
+        caught=$(now)
+        # A right catch takes the monster down to the bottom edge (or past it) within a second; a
+        # wrong one leaves it where it caught the meteor while the meteor bursts.
+        outcome=wrong
+        sleep 0.6
+        for n in 1 2 3 4 5 6; do
+            take_snap && ! monster | awk '$2 < 700 {f = 1} END {exit !f}' && outcome=right
+            sleep 0.1
+        done
+        # Missed: the meteors still fall slowly past the monster.
+        take_snap && [ "$(bubbles | awk '$3 > 180 && $3 < 600' | grep -c .)" -ge 2 ] && continue
+        catches=$((catches + 1))
+        # The next meteors come in at the top, soon unless the next word is announced first.
+        ws_wait 30 sh -c "awk -F'\t' '\$1 ~ /^text [a-z]/ && \$3 < 400 {f = 1} END {exit !f}' '$WS_DIR/shown.txt' || grep -q '^text Practice' '$WS_DIR/shown.txt'"
+        fresh=$(now)
+        if [ $outcome = wrong ]; then
+            tried[$place]="${tried[$place]:-} $letter"
+            echo "superjump: word $words, place $((place + 1)): ${letters[*]}: $letter, wrong"
+            place=0
+        else
+            known[$place]=$letter
+            echo "superjump: word $words, place $((place + 1)): ${letters[*]}: $letter, right"
+            place=$((place + 1))
+            if ! front_end_back && awk -v c="$caught" -v f="$fresh" 'BEGIN {exit !(f - c > 3.5)}'; then
+                words=$((words + 1)) place=0 known=() tried=()
+            fi
+        fi
+    done
+    ws_fail "superjump: not over after $catches catch(es) (shot superjump-2-not-over)"
+    ws_shot superjump-2-not-over
+    return 1
+}
+
+# The seed fixes the junctions (with it both run games need a jump) and mostly the space game's rocks.
+ws_launch "$kq" "$bundle" "$docs" --seed 3
+ws_wait_out 60 "Refreshing config" || ws_fail "the front end did not start"
+click_text "Play without an account" "text Practice" || ws_finish "no player list"
+started=$SECONDS
+
+for game in "run 464 330 play_run" "happyrun 560 330 play_run" "space 368 626 play_space" "superjump 560 626 play_superjump"; do
+    set -- $game
+    t=$SECONDS
+    if practice "$1" "$2" "$3" && $4 "$1"; then
+        ws_shot "$1-2-over"
+        echo "$1: played to its end in $((SECONDS - t)) s"
+    fi
+done
+echo "all games in $((SECONDS - started)) s"
+ws_finish "the forest run, the happy run, the space game and the super-jump played to their end by mouse"
