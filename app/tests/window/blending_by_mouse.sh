@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Practice's building games (the rocket and the submarine), the balloon game and the tower game,
-# each played to its end with a mouse only, in a real window, one after the other in one run: each
-# chosen on the practice screens (no account, one minigame, the letter sound "s") and played by the
-# clicks, presses and drags a child makes, what to click found where the game shows it. A child
-# cannot know which crate or bubble is right before she tries it (she hears it), so wrong ones are
-# tried in turn and remembered, as she does; a wrong try costs nothing lasting.
+# Practice's balloon, tower and rocket (crate-building) games, each played to its end with a mouse
+# only, in a real window, one after the other in one run, and the submarine (the building game in
+# other pictures) until its first block is filled: each chosen on the practice screens (no account,
+# one minigame, the letter sound "s") and played by the clicks, presses and drags a child makes,
+# what to click found where the game shows it. A child cannot know which crate, balloon or window
+# is right before she tries it (she hears it), so wrong ones are tried in turn and remembered, as
+# she does; a wrong try costs nothing lasting.
 # Skips (77) when the X tools are missing. Usage: blending_by_mouse.sh KQ123 BUNDLE
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
@@ -48,15 +49,16 @@ practice() {
     ws_wait_out 30 "Practice minigame game_$1 started" || { failed "$1-0-not-started" "$1 did not start"; return 1; }
     game_from=$SECONDS
 }
-# back_to_front_end NAME: the game has ended and the practice chapter has left for the front end.
+# back_to_front_end NAME: the game has ended and the practice chapter has left for the front end,
+# which has done loading.
+front_end_shown() { ws_seen "text Practice" >/dev/null && ! ws_seen "text Loading" >/dev/null; }
 back_to_front_end() {
-    ws_wait 60 ws_seen "text Practice" >/dev/null || { failed "$1-9-no-end" "$1 did not end"; return 1; }
+    ws_wait 60 front_end_shown || { failed "$1-9-no-end" "$1 did not end"; return 1; }
     ws_shot "$1-9-front-end"
     echo "$1: played to its end in $((SECONDS - game_from)) s"
 }
 
 ws_launch "$kq" "$bundle" "$docs" --seed 1
-[ -n "${KQ_DEBUG:-}" ] && { tail -F "$WS_DIR/game.err" > /tmp/gb-err.log 2>/dev/null & echo $! > /tmp/gb-tail.pid; }
 ws_wait_seen 90 "text Play without an account" >/dev/null || { failed 0-landing "the front end did not start"; ws_finish; }
 sleep 2
 ws_shot 0-landing
@@ -65,7 +67,8 @@ ws_wait_seen 60 "text Practice" >/dev/null || { failed 1-no-account "no account 
 
 # ---- The building games: the ship beams crates onto the rocket's stack of letter blocks. ----
 # At the rocket the whole stack shows and every crate on the ground at least in part: four slots,
-# two each side (inner and outer). The stack's letters are the texts below the HUD, lowest first.
+# two each side, two and three and a half crate widths from the stack. The stack's letters are the
+# texts below the HUD, lowest first.
 stack_read() {
     sx='' su=''
     read -r sx su <<<"$(awk -F'\t' '$1 ~ /^text / && $3 > 150 {
@@ -80,22 +83,23 @@ stack_read() {
 # right); on_block K: whether a crate sits on block K of the stack.
 ground_crates() {
     snapped crate | awk -v x0="$sx" -v u="$su" -v y0="${sy[0]}" '{
-        r = ($1 - x0) / u
-        if (r > -2 && r < 2 || $2 < y0 - u) next
-        print (r < -5.7 ? -2 : r < 0 ? -1 : r < 5.7 ? 1 : 2), $1, $2, $3}'
+        r = ($1 - x0) / $3
+        if (r > -1 && r < 1 || $2 < y0 - u) next
+        print (r < -2.75 ? -2 : r < 0 ? -1 : r < 2.75 ? 1 : 2), $1, $2, $3}'
 }
 on_block() {
     snapped crate | awk -v x0="$sx" -v u="$su" -v y0="${sy[$1]}" '
         $1 > x0 - u / 2 && $1 < x0 + u / 2 && $2 > y0 - u / 3 && $2 < y0 + u / 3 {f = 1} END {exit !f}'
 }
-# The round stands still at the rocket: the stack shown, some crates on the ground, none moving.
+# The round stands still at the rocket: the stack shown, crates on the ground or on the stack (the
+# last one may lie off the screen), none moving.
 crates_settled() {
     local a
     snap && stack_read || return 1
-    a=$(ground_crates)
-    [ -n "$a" ] || return 1
+    a=$(snapped crate)
+    [ -n "$(ground_crates)" ] || on_block 0 || return 1
     sleep 0.5
-    snap && stack_read && [ "$(ground_crates)" = "$a" ]
+    snap && stack_read && [ "$(snapped crate)" = "$a" ]
 }
 # show_slot NAME SLOT: the ship steered by a held press toward SLOT's side until its crate shows
 # beside the rocket, as a child looks for a crate that is off the screen.
@@ -134,7 +138,6 @@ try_crate() {
     got=''
     show_slot "$1" "$2" || return 1
     line=$(ground_crates | awk -v s="$2" '$1 == s')
-    [ -n "${KQ_DEBUG:-}" ] && { echo "stack $sx $su ${sy[*]}"; ground_crates; }
     read -r _ x y w <<<"$line"
     # The crate's part on the screen.
     x=$((x < w / 2 ? w / 4 : x > 1024 - w / 2 ? 1024 - w / 4 : x))
@@ -143,7 +146,7 @@ try_crate() {
     read -r x y _ <<<"$(middle_crate)"
     ws_click "$x" "$y"
     ws_wait 10 carrying || { failed "$1-not-beamed" "$1: a click on the lit crate beamed nothing up"; return 1; }
-    sleep 0.5
+    sleep 0.3
     if ! stack_shown; then
         # As a child does, the button held toward the rocket until it shows.
         xdotool mousemove $(($2 < 0 ? 1000 : 24)) 300 sleep 0.2 mousedown 1
@@ -161,14 +164,15 @@ try_crate() {
         stack_read || { [ "$3" -eq 3 ] && got=right && return 0; continue; }
         on_block "$3" && { got=right; return 0; }
         # A wrong crate sends them all flying; they are brought back to their places.
-        no_crate_shown && { got=wrong; [ -n "${KQ_DEBUG:-}" ] && { cat "$WS_DIR/snap.txt"; echo ---; cat "$WS_DIR/shown.txt"; ws_shot dbg-wrong-$SECONDS; }; sleep 3; return 0; }
+        no_crate_shown && { got=wrong; sleep 2.5; return 0; }
     done
     failed "$1-no-drop" "$1: the crate taken to the rocket came to no end"
     return 1
 }
 
-# play_build NAME: two rounds of four blocks. Within a round every crate keeps its slot, so what a
-# try told stays true after a wrong crate sends them all flying.
+# play_build NAME [first]: two rounds of four blocks (or only until the first block is filled).
+# Within a round every crate keeps its slot, so what a try told stays true after a wrong crate
+# sends them all flying.
 play_build() {
     local round k s
     sleep 4
@@ -187,6 +191,7 @@ play_build() {
             try_crate "$1" "$s" "$k" || return 1
             echo "$1 round $round: the crate of slot $s is $got for block $k"
             if [ "$got" = right ]; then
+                [ "${2:-}" = first ] && return 0
                 right[$k]=$s
                 k=$((k + 1))
             else
@@ -290,12 +295,101 @@ play_balloon() {
     return 1
 }
 
-if practice build 655 330; then
-    play_build build && back_to_front_end build
-fi
+# ---- The tower game: the monster climbs a floor for each letter of the word, a click on a window. ----
+# A letters round shows the letters in the windows; the word's letters show in the speech bubble
+# beside the tower as they are found. A wrong window drops the monster back to where the word began.
+monster_at() { awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/shown.txt"; }
+# The monster and the tower stand still (the camera follows the monster as it climbs).
+climb_still() {
+    local a b
+    a="$(monster_at) $(awk -F'\t' '$1 ~ /^text / {print $2, $3}' "$WS_DIR/shown.txt" | tr '\n' ' ')"
+    sleep 0.5
+    b="$(monster_at) $(awk -F'\t' '$1 ~ /^text / {print $2, $3}' "$WS_DIR/shown.txt" | tr '\n' ' ')"
+    [ "$a" = "$b" ] && [ -n "$(monster_at)" ]
+}
+# The floor above the monster: "X Y LETTER" of each of its windows, left to right.
+next_floor() {
+    local my
+    read -r _ my <<<"$(awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/snap.txt")"
+    awk -F'\t' -v my="$my" '$1 ~ /^text / && $2 > 250 && $2 < 780 && $3 < my - 40 {print $3, $2, substr($1, 6)}' "$WS_DIR/snap.txt" |
+        sort -nr | awk 'NR == 1 {top = $1} $1 > top - 40 {print $2, $1, $3}' | sort -n
+}
+# The word's letters found so far, in the speech bubble left of the tower.
+found_letters() { awk -F'\t' '$1 ~ /^text / && $2 < 250 && $3 > 150 {n++} END {print n + 0}' "$WS_DIR/snap.txt"; }
+
+play_climb() {
+    local -A right=() wrong=()
+    local n g key choice x y my i letter floor at jumped tries=0
+    for ((n = 0; n < 40; n++)); do
+        until climb_still && snap && [ -n "$(next_floor)" ]; do
+            ws_seen "text Practice" >/dev/null && return 0
+            [ $((SECONDS - game_from)) -lt 300 ] || { failed climb-2-stuck "climb: the tower's next floor never came to a stand"; return 1; }
+            sleep 0.3
+        done
+        floor=$(next_floor)
+        [ "$(echo "$floor" | awk 'NF < 3' | grep -c .)" -eq 0 ] ||
+            { failed climb-2-sounds "climb: a floor's windows show no letters"; return 1; }
+        g=$(found_letters)
+        key="$g $(echo "$floor" | cut -d' ' -f3 | sort | tr '\n' ' ')"
+        choice=${right[$key]:-}
+        if [ -z "$choice" ]; then
+            while read -r x y letter; do
+                [[ " ${wrong[$key]:-} " == *" $letter "* ]] || { choice=$letter; break; }
+            done <<<"$floor"
+        fi
+        [ -n "$choice" ] || { failed climb-2-no-choice "climb: every window of a floor was taken for wrong"; return 1; }
+        at=$(echo "$floor" | awk -v l="$choice" '$3 == l {print $1, $2; exit}')
+        read -r _ my <<<"$(monster_at)"
+        ws_click $at
+        # The monster jumps to the window; from a wrong one it falls back. Before the game takes
+        # clicks (its introduction still playing) it stays where it is, and the click is made again.
+        jumped=no
+        for ((i = 0; i < 15; i++)); do
+            sleep 0.1
+            read -r _ y <<<"$(monster_at)"
+            [ $(((y - my) * (y - my))) -gt 900 ] && jumped=yes
+        done
+        if [ $jumped = no ]; then
+            tries=$((tries + 1))
+            [ $tries -lt 20 ] || { failed climb-2-no-jump "climb: clicks on a window of the next floor make the monster jump to none"; return 1; }
+            continue
+        fi
+        sleep 0.5
+        snap
+        # No new letter: a wrong window, or the word's last letter, after which the bubble goes.
+        if [ "$(found_letters)" -gt "$g" ]; then
+            right[$key]=$choice
+            echo "climb: $choice is right ($key)"
+        else
+            wrong[$key]="${wrong[$key]:-} $choice"
+            echo "climb: $choice found no new letter ($key)"
+        fi
+    done
+    failed climb-3-endless "climb: forty windows clicked and the game not over"
+    return 1
+}
+
+# The back button, for a game left before its end.
+leave() {
+    ws_click 67 67
+    ws_wait 60 front_end_shown || { failed "$1-9-not-left" "$1: its back button did not lead back to the front end"; ws_finish; }
+}
+
 if practice balloon 464 625; then
-    play_balloon && back_to_front_end balloon
+    play_balloon && back_to_front_end balloon || leave balloon
+fi
+if practice climb 272 625; then
+    play_climb && back_to_front_end climb || leave climb
+fi
+if practice build 655 330; then
+    play_build build && back_to_front_end build || leave build
+fi
+# The submarine is the building game in other pictures; two whole games do not fit in the test's
+# time, so it is played until its first block is filled, then left.
+if practice submarine 751 330; then
+    play_build submarine first && echo "submarine: the first block filled in $((SECONDS - game_from)) s"
+    leave submarine
 fi
 
 echo "run time $((SECONDS - start)) s"
-ws_finish "the building games, the balloon game and the tower game played to their end by mouse"
+ws_finish "the balloon, tower and rocket games played to their end by mouse, the submarine to its first block"
