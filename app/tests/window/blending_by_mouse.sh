@@ -79,13 +79,16 @@ stack_read() {
     [ -n "$sx" ] && [ "$su" -gt 20 ] || return 1
     mapfile -t sy < <(awk -F'\t' '$1 ~ /^text / && $3 > 150 {print $3}' "$WS_DIR/snap.txt" | sort -nr)
 }
-# ground_crates: each crate resting beside the rocket as "SLOT X Y WIDTH" (slots -2 -1 1 2, left to
-# right); on_block K: whether a crate sits on block K of the stack.
+# ground_crates: each crate resting beside the rocket, with enough of it on the screen to click, as
+# "SLOT X Y" (slots -2 -1 1 2, left to right; X the middle of its part on the screen); on_block K:
+# whether a crate sits on block K of the stack.
 ground_crates() {
     snapped crate | awk -v x0="$sx" -v u="$su" -v y0="${sy[0]}" '{
         r = ($1 - x0) / $3
         if (r > -1 && r < 1 || $2 < y0 - u) next
-        print (r < -2.75 ? -2 : r < 0 ? -1 : r < 2.75 ? 1 : 2), $1, $2, $3}'
+        l = $1 - $3 / 2; if (l < 0) l = 0
+        h = $1 + $3 / 2; if (h > 1024) h = 1024
+        if (h - l >= 40) print (r < -2.75 ? -2 : r < 0 ? -1 : r < 2.75 ? 1 : 2), int((l + h) / 2), $2}'
 }
 on_block() {
     snapped crate | awk -v x0="$sx" -v u="$su" -v y0="${sy[$1]}" '
@@ -134,13 +137,11 @@ no_crate_shown() { awk -F'\t' '$1 == "crate" {f = 1} END {exit f}' "$WS_DIR/show
 # says its sound), clicked again (beamed up), the ship dragged back until the stack shows, the
 # block clicked (the ship flies there and drops the crate). Sets got to "right" or "wrong".
 try_crate() {
-    local line x y w i
+    local line x y i
     got=''
     show_slot "$1" "$2" || return 1
     line=$(ground_crates | awk -v s="$2" '$1 == s')
-    read -r _ x y w <<<"$line"
-    # The crate's part on the screen.
-    x=$((x < w / 2 ? w / 4 : x > 1024 - w / 2 ? 1024 - w / 4 : x))
+    read -r _ x y <<<"$line"
     ws_click "$x" "$y"
     ws_wait 10 crate_under_ship || { failed "$1-not-flown" "$1: a click on a crate flew the ship to none"; return 1; }
     read -r x y _ <<<"$(middle_crate)"
@@ -179,24 +180,30 @@ play_build() {
     ws_shot "$1-1-start"
     for round in 1 2; do
         local -A right=() wrong=()
-        k=0
-        while [ $k -lt 4 ]; do
+        while :; do
             ws_wait 40 crates_settled || { failed "$1-2-unsettled-$round" "$1: round $round's crates never came to rest by the rocket"; return 1; }
+            # The block to fill: the lowest without a crate on it.
+            for ((k = 0; k < 4; k++)); do on_block $k || break; done
             s=${right[$k]:-}
             if [ -z "$s" ]; then
-                for s in -1 1 -2 2; do
+                # The crates in sight first; none left untried: what was learnt is doubted and
+                # the round is begun afresh, as a muddled child does.
+                for s in $(ground_crates | cut -d' ' -f1) -1 1 -2 2 none; do
                     [[ " ${wrong[$k]:-} ${right[*]} " == *" $s "* ]] || break
                 done
+                if [ "$s" = none ]; then
+                    right=() wrong=()
+                    continue
+                fi
             fi
             try_crate "$1" "$s" "$k" || return 1
             echo "$1 round $round: the crate of slot $s is $got for block $k"
             if [ "$got" = right ]; then
                 [ "${2:-}" = first ] && return 0
                 right[$k]=$s
-                k=$((k + 1))
+                [ $k -eq 3 ] && break
             else
                 wrong[$k]="${wrong[$k]:-} $s"
-                k=0
             fi
         done
         ws_shot "$1-3-round-$round"
