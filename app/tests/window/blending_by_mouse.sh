@@ -163,7 +163,13 @@ try_crate() {
         snap
         # The last block filled: the stack fades as the rocket takes off.
         stack_read || { [ "$3" -eq 3 ] && got=right && return 0; continue; }
-        on_block "$3" && { got=right; return 0; }
+        # A wrong crate dropped low may be judged by the block itself: a right one stays there.
+        if on_block "$3"; then
+            sleep 0.6
+            snap
+            stack_read || { [ "$3" -eq 3 ] && got=right && return 0; continue; }
+            on_block "$3" && { got=right; return 0; }
+        fi
         # A wrong crate sends them all flying; they are brought back to their places.
         no_crate_shown && { got=wrong; sleep 2.5; return 0; }
     done
