@@ -128,8 +128,16 @@ crate_under_ship() {
     b=$(middle_crate)
     [ -n "$a" ] && [ "$a" = "$b" ] && awk -v l="$a" 'BEGIN {split(l, f, " "); d = f[1] - 512; exit !(d * d < f[3] * f[3] / 4)}'
 }
-# A crate held under the ship, high above the ground.
-carrying() { awk -F'\t' '$1 == "crate" && $3 < 300 {f = 1} END {exit !f}' "$WS_DIR/shown.txt"; }
+# A crate held under the ship, high above the ground, no longer rising to it (the ship takes no
+# clicks while it beams).
+carried_y() { awk -F'\t' '$1 == "crate" && $3 < 300 {print $3; exit}' "$WS_DIR/shown.txt"; }
+carrying() {
+    local a b
+    a=$(carried_y)
+    sleep 0.3
+    b=$(carried_y)
+    [ -n "$a" ] && [ -n "$b" ] && [ $(((a - b) * (a - b))) -lt 64 ]
+}
 stack_shown() { awk -F'\t' '$1 ~ /^text / && $3 > 150 && $2 > 0 && $2 < 1024 {n++} END {exit n != 4}' "$WS_DIR/shown.txt"; }
 no_crate_shown() { awk -F'\t' '$1 == "crate" {f = 1} END {exit f}' "$WS_DIR/shown.txt"; }
 
@@ -160,6 +168,8 @@ try_crate() {
     ws_click "$sx" "${sy[$3]}"
     for ((i = 0; i < 30; i++)); do
         sleep 0.3
+        # Still held a while later: the click came too soon, and is made again.
+        [ $i -eq 12 ] && [ -n "$(carried_y)" ] && ws_click "$sx" "${sy[$3]}"
         snap
         # The last block filled: the stack fades as the rocket takes off.
         stack_read || { [ "$3" -eq 3 ] && got=right && return 0; continue; }
