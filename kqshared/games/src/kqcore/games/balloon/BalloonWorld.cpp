@@ -207,6 +207,7 @@ void BalloonWorld::startWord(const Ref<phonics::WordData>& word) {
 }
 
 Ref<QORObject> BalloonWorld::createObjectForGPCOption(const Ref<phonics::BaseView>& view) {
+    view->name = "balloon";  // before its picture, whose node takes the name
     if (qorkit::display::QORVisual* balloon = view->addVisual(_balloonGraphics[1])) {
         balloon->setPosition(0, 15);
         balloon->set_zIndex(-10);

@@ -140,7 +140,9 @@ void BuildWorld::init(const Ref<session::Save>& save, const Ref<minigame::Advent
         _blocks.push_back(block);
     }
     for (int i = 0; i < CRATE_COUNT; ++i) {
-        auto crate = qorkit::make<QORObject>(QORAssets::getGraphic(_crateAssetPath));
+        auto crate = qorkit::make<QORObject>();
+        crate->name = "crate";  // before its picture, whose node takes the name
+        if (Ref<qorkit::RefCounted> picture = QORAssets::getGraphic(_crateAssetPath)) crate->addVisual(picture);
         crate->index = i;
         crate->set_zIndex(10);
         crate->set_state(CRATE_STATE_INACTIVE);

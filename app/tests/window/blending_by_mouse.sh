@@ -1,0 +1,418 @@
+#!/usr/bin/env bash
+# Practice's balloon, tower and rocket (crate-building) games, each played to its end with a mouse
+# only, in a real window, one after the other in one run, and the submarine (the building game in
+# other pictures) until its first block is filled: each chosen on the practice screens (no account,
+# one minigame, the letter sound "s") and played by the clicks, presses and drags a child makes,
+# what to click found where the game shows it. A child cannot know which crate, balloon or window
+# is right before she tries it (she hears it), so wrong ones are tried in turn and remembered, as
+# she does; a wrong try costs nothing lasting.
+# Skips (77) when the X tools are missing. Usage: blending_by_mouse.sh KQ123 BUNDLE
+set -u
+. "$(dirname "$0")/../../../testing/window/window_session.sh"
+kq=$(realpath "$1") bundle=$(realpath "$2")
+ws_begin 1024x768
+docs=$WS_DIR/docs
+start=$SECONDS
+
+# The listing as one moment's picture, so a decision reads one state of the screen.
+snap() { cp "$WS_DIR/shown.txt" "$WS_DIR/snap.txt" 2>/dev/null; }
+# The snapshot's lines for NAME: X Y WIDTH HEIGHT.
+snapped() { awk -F'\t' -v name="$1" '$1 == name {print $2, $3, $4, $5}' "$WS_DIR/snap.txt"; }
+# ws_seen NAME, once its place has stopped moving (a screen sliding in takes no clicks yet).
+seen_still() {
+    local a b
+    a=$(ws_seen "$1") || return 1
+    sleep 0.3
+    b=$(ws_seen "$1") || return 1
+    [ "$a" = "$b" ] && echo "$a"
+}
+# click_seen SECONDS NAME: waits until NAME is shown and still, then clicks it.
+click_seen() {
+    local at
+    ws_wait "$1" seen_still "$2" >/dev/null && at=$(seen_still "$2") || return 1
+    ws_click $at
+}
+# failed NAME TEXT: the failure told, with the screenshot that shows it.
+failed() {
+    ws_shot "$1"
+    ws_fail "$2 (screenshot $1.png)"
+}
+
+# practice NAME X Y: from the front end's practice button on, the game at X Y of the game list (on a
+# 1024 x 768 screen), with the letter sound "s".
+practice() {
+    click_seen 60 "text Practice" || { failed "$1-0-front-end" "$1: no practice button"; return 1; }
+    click_seen 30 "text Single Minigame" || { failed "$1-0-practice" "$1: no single minigame choice"; return 1; }
+    ws_wait_seen 30 "text Choose Game" >/dev/null && sleep 1
+    ws_click "$2" "$3"
+    click_seen 30 "text s" || { failed "$1-0-sounds" "$1: no letter sounds to choose"; return 1; }
+    ws_wait_out 30 "Practice minigame game_$1 started" || { failed "$1-0-not-started" "$1 did not start"; return 1; }
+    game_from=$SECONDS
+}
+# back_to_front_end NAME: the game has ended and the practice chapter has left for the front end,
+# which has done loading.
+front_end_shown() { ws_seen "text Practice" >/dev/null && ! ws_seen "text Loading" >/dev/null; }
+back_to_front_end() {
+    ws_wait 60 front_end_shown || { failed "$1-9-no-end" "$1 did not end"; return 1; }
+    ws_shot "$1-9-front-end"
+    echo "$1: played to its end in $((SECONDS - game_from)) s"
+}
+
+ws_launch "$kq" "$bundle" "$docs" --seed 1
+ws_wait_seen 90 "text Play without an account" >/dev/null || { failed 0-landing "the front end did not start"; ws_finish; }
+sleep 2
+ws_shot 0-landing
+click_seen 10 "text Play without an account"
+ws_wait_seen 60 "text Practice" >/dev/null || { failed 1-no-account "no account opened no front end"; ws_finish; }
+
+# ---- The building games: the ship beams crates onto the rocket's stack of letter blocks. ----
+# At the rocket the whole stack shows and every crate on the ground at least in part: four slots,
+# two each side, two and three and a half crate widths from the stack. The stack's letters are the
+# texts below the HUD, lowest first.
+stack_read() {
+    sx='' su=''
+    read -r sx su <<<"$(awk -F'\t' '$1 ~ /^text / && $3 > 150 {
+            if (!n++ || $3 < lo) lo = $3
+            if ($3 > hi) hi = $3
+            x += $2}
+        END {if (n == 4) printf "%d %d\n", x / 4, (hi - lo) / 3}' "$WS_DIR/snap.txt")"
+    [ -n "$sx" ] && [ "$su" -gt 20 ] || return 1
+    mapfile -t sy < <(awk -F'\t' '$1 ~ /^text / && $3 > 150 {print $3}' "$WS_DIR/snap.txt" | sort -nr)
+}
+# ground_crates: each crate resting beside the rocket, with enough of it on the screen to click, as
+# "SLOT X Y" (slots -2 -1 1 2, left to right; X the middle of its part on the screen); on_block K:
+# whether a crate sits on block K of the stack.
+ground_crates() {
+    snapped crate | awk -v x0="$sx" -v u="$su" -v y0="${sy[0]}" '{
+        r = ($1 - x0) / $3
+        if (r > -1 && r < 1 || $2 < y0 - u) next
+        l = $1 - $3 / 2; if (l < 0) l = 0
+        h = $1 + $3 / 2; if (h > 1024) h = 1024
+        if (h - l >= 40) print (r < -2.75 ? -2 : r < 0 ? -1 : r < 2.75 ? 1 : 2), int((l + h) / 2), $2}'
+}
+on_block() {
+    snapped crate | awk -v x0="$sx" -v u="$su" -v y0="${sy[$1]}" '
+        $1 > x0 - u / 2 && $1 < x0 + u / 2 && $2 > y0 - u / 3 && $2 < y0 + u / 3 {f = 1} END {exit !f}'
+}
+# The round stands still at the rocket: the stack shown, crates on the ground or on the stack (the
+# last one may lie off the screen), none moving.
+crates_settled() {
+    local a
+    snap && stack_read || return 1
+    a=$(snapped crate)
+    [ -n "$(ground_crates)" ] || on_block 0 || return 1
+    sleep 0.5
+    snap && stack_read && [ "$(snapped crate)" = "$a" ]
+}
+# show_slot NAME SLOT: the ship steered by a held press toward SLOT's side until its crate shows
+# beside the rocket, as a child looks for a crate that is off the screen.
+show_slot() {
+    local i
+    ground_crates | awk -v s="$2" '$1 == s {f = 1} END {exit !f}' && return 0
+    xdotool mousemove $(($2 < 0 ? 262 : 762)) 300 sleep 0.2 mousedown 1
+    for ((i = 0; i < 50; i++)); do
+        sleep 0.1
+        snap && stack_read && ground_crates | awk -v s="$2" '$1 == s {f = 1} END {exit !f}' && break
+    done
+    ws_release
+    ws_wait 10 crates_settled && ground_crates | awk -v s="$2" '$1 == s {f = 1} END {exit !f}' ||
+        { failed "$1-no-crate" "$1: no crate in slot $2"; return 1; }
+}
+# The crate nearest the screen's middle: "X Y WIDTH".
+middle_crate() { awk -F'\t' '$1 == "crate" {d = $2 - 512; if (d < 0) d = -d; print d, $2, $3, $4}' "$WS_DIR/shown.txt" | sort -n | head -1 | cut -d' ' -f2-; }
+# The ship is over a crate (it lights and says its sound): the middle one, still, within its width.
+crate_under_ship() {
+    local a b
+    a=$(middle_crate)
+    sleep 0.3
+    b=$(middle_crate)
+    [ -n "$a" ] && [ "$a" = "$b" ] && awk -v l="$a" 'BEGIN {split(l, f, " "); d = f[1] - 512; exit !(d * d < f[3] * f[3] / 4)}'
+}
+# A crate held under the ship, high above the ground, no longer rising to it (the ship takes no
+# clicks while it beams).
+carried_y() { awk -F'\t' '$1 == "crate" && $3 < 300 {print $3; exit}' "$WS_DIR/shown.txt"; }
+carrying() {
+    local a b
+    a=$(carried_y)
+    sleep 0.3
+    b=$(carried_y)
+    [ -n "$a" ] && [ -n "$b" ] && [ $(((a - b) * (a - b))) -lt 64 ]
+}
+stack_shown() { awk -F'\t' '$1 ~ /^text / && $3 > 150 && $2 > 0 && $2 < 1024 {n++} END {exit n != 4}' "$WS_DIR/shown.txt"; }
+no_crate_shown() { awk -F'\t' '$1 == "crate" {f = 1} END {exit f}' "$WS_DIR/shown.txt"; }
+
+# try_crate NAME SLOT BLOCK: the crate of SLOT clicked (the ship flies over it, where it lights and
+# says its sound), clicked again (beamed up), the ship dragged back until the stack shows, the
+# block clicked (the ship flies there and drops the crate). Sets got to "right" or "wrong".
+try_crate() {
+    local line x y i
+    got=''
+    show_slot "$1" "$2" || return 1
+    line=$(ground_crates | awk -v s="$2" '$1 == s')
+    read -r _ x y <<<"$line"
+    ws_click "$x" "$y"
+    ws_wait 10 crate_under_ship || { failed "$1-not-flown" "$1: a click on a crate flew the ship to none"; return 1; }
+    read -r x y _ <<<"$(middle_crate)"
+    ws_click "$x" "$y"
+    ws_wait 10 carrying || { failed "$1-not-beamed" "$1: a click on the lit crate beamed nothing up"; return 1; }
+    sleep 0.3
+    if ! stack_shown; then
+        # As a child does, the button held toward the rocket until it shows.
+        xdotool mousemove $(($2 < 0 ? 1000 : 24)) 300 sleep 0.2 mousedown 1
+        for ((i = 0; i < 100; i++)); do stack_shown && break; sleep 0.1; done
+        ws_release
+        stack_shown || { failed "$1-no-rocket" "$1: the ship dragged toward the rocket never reached it"; return 1; }
+        sleep 0.5
+    fi
+    snap && stack_read || { failed "$1-no-stack" "$1: the stack is not shown whole"; return 1; }
+    ws_click "$sx" "${sy[$3]}"
+    for ((i = 0; i < 30; i++)); do
+        sleep 0.3
+        # Still held a while later: the click came too soon, and is made again.
+        [ $i -eq 12 ] && [ -n "$(carried_y)" ] && ws_click "$sx" "${sy[$3]}"
+        snap
+        # The last block filled: the stack fades as the rocket takes off.
+        stack_read || { [ "$3" -eq 3 ] && got=right && return 0; continue; }
+        # A wrong crate dropped low may be judged by the block itself: a right one stays there.
+        if on_block "$3"; then
+            sleep 0.6
+            snap
+            stack_read || { [ "$3" -eq 3 ] && got=right && return 0; continue; }
+            on_block "$3" && { got=right; return 0; }
+        fi
+        # A wrong crate sends them all flying; they are brought back to their places.
+        no_crate_shown && { got=wrong; sleep 2.5; return 0; }
+    done
+    failed "$1-no-drop" "$1: the crate taken to the rocket came to no end"
+    return 1
+}
+
+# play_build NAME [first]: two rounds of four blocks (or only until the first block is filled).
+# Within a round every crate keeps its slot, so what a try told stays true after a wrong crate
+# sends them all flying.
+play_build() {
+    local round k s
+    sleep 4
+    ws_shot "$1-1-start"
+    for round in 1 2; do
+        local -A right=() wrong=()
+        while :; do
+            ws_wait 40 crates_settled || { failed "$1-2-unsettled-$round" "$1: round $round's crates never came to rest by the rocket"; return 1; }
+            # The block to fill: the lowest without a crate on it.
+            for ((k = 0; k < 4; k++)); do on_block $k || break; done
+            s=${right[$k]:-}
+            if [ -z "$s" ]; then
+                # The crates in sight first; none left untried: what was learnt is doubted and
+                # the round is begun afresh, as a muddled child does.
+                for s in $(ground_crates | cut -d' ' -f1) -1 1 -2 2 none; do
+                    [[ " ${wrong[$k]:-} ${right[*]} " == *" $s "* ]] || break
+                done
+                if [ "$s" = none ]; then
+                    right=() wrong=()
+                    continue
+                fi
+            fi
+            try_crate "$1" "$s" "$k" || return 1
+            echo "$1 round $round: the crate of slot $s is $got for block $k"
+            if [ "$got" = right ]; then
+                [ "${2:-}" = first ] && return 0
+                right[$k]=$s
+                [ $k -eq 3 ] && break
+            else
+                wrong[$k]="${wrong[$k]:-} $s"
+            fi
+        done
+        ws_shot "$1-3-round-$round"
+    done
+}
+
+# ---- The balloon game: for each letter sound of a word three balloons rise; the child takes one. ----
+# A letters round shows the letters on the balloons (a click takes one); a sounds round shows the
+# word's letters above the monster and the balloons only say their sounds (a click sends the
+# monster under one, a second click takes it). A wrong balloon drops the monster and the word
+# starts again with the same balloons in the same places.
+balloons() { awk -F'\t' '$1 == "balloon" {print $2, $3}' "$WS_DIR/shown.txt" | sort -n; }
+# The current balloons have risen to their height: three shown, hardly moving.
+balloons_up() {
+    local a b
+    a=$(balloons)
+    [ "$(echo "$a" | grep -c .)" -eq 3 ] || return 1
+    sleep 0.5
+    b=$(balloons)
+    [ "$(echo "$b" | grep -c .)" -eq 3 ] &&
+        paste -d' ' <(echo "$a") <(echo "$b") | awk '{d = $2 - $4; if (d > 6 || $1 != $3 || $2 > 700) f = 1} END {exit f}'
+}
+# The letter on the balloon at X Y, if the round shows them.
+balloon_letter() {
+    awk -F'\t' -v x="$1" -v y="$2" '$1 ~ /^text / && ($2 - x) ^ 2 < 900 && ($3 - y) ^ 2 < 3600 {print substr($1, 6); exit}' "$WS_DIR/snap.txt"
+}
+# The word's letters shown above the monster, left to right.
+word_letters() { awk -F'\t' '$1 ~ /^text / && $3 > 95 && $3 < 250 {print $2, substr($1, 6)}' "$WS_DIR/snap.txt" | sort -n | cut -d' ' -f2 | tr '\n' ' '; }
+
+play_balloon() {
+    local -A right=() wrong=()
+    local g=0 word='' key x y i n letter letters choice up before ok
+    sleep 2
+    ws_shot balloon-1-start
+    for ((n = 0; n < 60; n++)); do
+        until balloons_up; do
+            ws_seen "text Practice" >/dev/null && return 0
+            [ $((SECONDS - game_from)) -lt 400 ] || { failed balloon-2-stuck "balloon: no balloons came up"; return 1; }
+            sleep 0.3
+        done
+        snap
+        mapfile -t up < <(balloons)
+        letters=$(balloon_letter ${up[0]})
+        if [ -n "$letters" ]; then
+            # Letters round: the word's letters show above the monster as they are found.
+            g=$(word_letters | wc -w)
+            key="letters $g $(for i in 0 1 2; do balloon_letter ${up[$i]}; done | sort | tr '\n' ' ')"
+        else
+            [ "$(word_letters)" = "$word" ] || { word=$(word_letters); g=0; }
+            key="sounds $word $g"
+        fi
+        choice=${right[$key]:-}
+        if [ -z "$choice" ]; then
+            for i in 0 1 2; do
+                letter=$(balloon_letter ${up[$i]})
+                [[ " ${wrong[$key]:-} " == *" ${letter:-$i} "* ]] || { choice=${letter:-$i}; break; }
+            done
+        fi
+        # The balloon of that choice: a letter or a place.
+        for i in 0 1 2; do
+            letter=$(balloon_letter ${up[$i]})
+            [ "${letter:-$i}" = "$choice" ] && break
+        done
+        read -r x y <<<"${up[$i]}"
+        if [ -z "$letters" ]; then
+            ws_click "$x" "$y"
+            sleep 1.5
+        fi
+        before=$(balloons)
+        ws_click "$x" "$y"
+        sleep 0.6
+        snap
+        if [ -n "$letters" ]; then
+            [ "$(word_letters | wc -w)" -gt "$g" ] && ok=yes || ok=no
+        else
+            # A wrong balloon sends them all up and away; a right one leaves the others in place.
+            ok=$(balloons | awk -v x="$x" -v before="$before" '
+                BEGIN {n = split(before, b, "\n"); for (i = 1; i <= n; i++) {split(b[i], f, " "); if (f[1] != x) y[f[1]] = f[2]}}
+                ($1 in y) && (y[$1] - $2) ^ 2 < 10000 {k++} END {print k >= 2 ? "yes" : "no"}')
+        fi
+        if [ $ok = no ]; then
+            wrong[$key]="${wrong[$key]:-} $choice"
+            unset "right[$key]"
+            g=0
+            echo "balloon: $choice is wrong ($key)"
+            sleep 2.5
+        else
+            right[$key]=$choice
+            g=$((g + 1))
+            [ -z "$letters" ] && [ "$g" -ge "$(echo $word | wc -w)" ] && g=0 word=''
+            echo "balloon: $choice is right ($key)"
+            sleep 1
+        fi
+    done
+    failed balloon-3-endless "balloon: sixty balloons taken and the game not over"
+    return 1
+}
+
+# ---- The tower game: the monster climbs a floor for each letter of the word, a click on a window. ----
+# A letters round shows the letters in the windows; the word's letters show in the speech bubble
+# beside the tower as they are found. A wrong window drops the monster back to where the word began.
+monster_at() { awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/shown.txt"; }
+# The monster and the tower stand still (the camera follows the monster as it climbs).
+climb_still() {
+    local a b
+    a="$(monster_at) $(awk -F'\t' '$1 ~ /^text / {print $2, $3}' "$WS_DIR/shown.txt" | tr '\n' ' ')"
+    sleep 0.5
+    b="$(monster_at) $(awk -F'\t' '$1 ~ /^text / {print $2, $3}' "$WS_DIR/shown.txt" | tr '\n' ' ')"
+    [ "$a" = "$b" ] && [ -n "$(monster_at)" ]
+}
+# The floor above the monster: "X Y LETTER" of each of its windows, left to right.
+next_floor() {
+    local my
+    read -r _ my <<<"$(awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/snap.txt")"
+    awk -F'\t' -v my="$my" '$1 ~ /^text / && $2 > 250 && $2 < 780 && $3 < my - 40 {print $3, $2, substr($1, 6)}' "$WS_DIR/snap.txt" |
+        sort -nr | awk 'NR == 1 {top = $1} $1 > top - 40 {print $2, $1, $3}' | sort -n
+}
+# The word's letters found so far, in the speech bubble left of the tower.
+found_letters() { awk -F'\t' '$1 ~ /^text / && $2 < 250 && $3 > 150 {n++} END {print n + 0}' "$WS_DIR/snap.txt"; }
+
+play_climb() {
+    local -A right=() wrong=()
+    local n g key choice x y my i letter floor at jumped tries=0
+    for ((n = 0; n < 40; n++)); do
+        until climb_still && snap && [ -n "$(next_floor)" ]; do
+            ws_seen "text Practice" >/dev/null && return 0
+            [ $((SECONDS - game_from)) -lt 300 ] || { failed climb-2-stuck "climb: the tower's next floor never came to a stand"; return 1; }
+            sleep 0.3
+        done
+        floor=$(next_floor)
+        [ "$(echo "$floor" | awk 'NF < 3' | grep -c .)" -eq 0 ] ||
+            { failed climb-2-sounds "climb: a floor's windows show no letters"; return 1; }
+        g=$(found_letters)
+        key="$g $(echo "$floor" | cut -d' ' -f3 | sort | tr '\n' ' ')"
+        choice=${right[$key]:-}
+        if [ -z "$choice" ]; then
+            while read -r x y letter; do
+                [[ " ${wrong[$key]:-} " == *" $letter "* ]] || { choice=$letter; break; }
+            done <<<"$floor"
+        fi
+        [ -n "$choice" ] || { failed climb-2-no-choice "climb: every window of a floor was taken for wrong"; return 1; }
+        at=$(echo "$floor" | awk -v l="$choice" '$3 == l {print $1, $2; exit}')
+        read -r _ my <<<"$(monster_at)"
+        ws_click $at
+        # The monster jumps to the window; from a wrong one it falls back. Before the game takes
+        # clicks (its introduction still playing) it stays where it is, and the click is made again.
+        jumped=no
+        for ((i = 0; i < 15; i++)); do
+            sleep 0.1
+            read -r _ y <<<"$(monster_at)"
+            [ $(((y - my) * (y - my))) -gt 900 ] && jumped=yes
+        done
+        if [ $jumped = no ]; then
+            tries=$((tries + 1))
+            [ $tries -lt 20 ] || { failed climb-2-no-jump "climb: clicks on a window of the next floor make the monster jump to none"; return 1; }
+            continue
+        fi
+        sleep 0.5
+        snap
+        # No new letter: a wrong window, or the word's last letter, after which the bubble goes.
+        if [ "$(found_letters)" -gt "$g" ]; then
+            right[$key]=$choice
+            echo "climb: $choice is right ($key)"
+        else
+            wrong[$key]="${wrong[$key]:-} $choice"
+            echo "climb: $choice found no new letter ($key)"
+        fi
+    done
+    failed climb-3-endless "climb: forty windows clicked and the game not over"
+    return 1
+}
+
+# The back button, for a game left before its end.
+leave() {
+    ws_click 67 67
+    ws_wait 60 front_end_shown || { failed "$1-9-not-left" "$1: its back button did not lead back to the front end"; ws_finish; }
+}
+
+if practice balloon 464 625; then
+    play_balloon && back_to_front_end balloon || leave balloon
+fi
+if practice climb 272 625; then
+    play_climb && back_to_front_end climb || leave climb
+fi
+if practice build 655 330; then
+    play_build build && back_to_front_end build || leave build
+fi
+# The submarine is the building game in other pictures; two whole games do not fit in the test's
+# time, so it is played until its first block is filled, then left.
+if practice submarine 751 330; then
+    play_build submarine first && echo "submarine: the first block filled in $((SECONDS - game_from)) s"
+    leave submarine
+fi
+
+echo "run time $((SECONDS - start)) s"
+ws_finish "the balloon, tower and rocket games played to their end by mouse, the submarine to its first block"
