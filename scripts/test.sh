@@ -23,9 +23,17 @@ report="$(cd "$build" && pwd)/ctest-report.xml"
 rm -f "$report"
 # The whole output of a failed test is kept in the report (both ends when long): the lines that
 # tell a leak checker's crash at exit from the test's own failure are at the start and the end.
+# The window tests that play whole minigames by mouse draw every frame of some twenty minutes of
+# play with software GL, about forty processor-minutes: under four jobs they would double the run.
+select=()
+if [ "$jobs" -lt 4 ]; then
+  select=(-LE whole-minigames)
+  echo "With $jobs jobs the window tests that play whole minigames (label whole-minigames) are left out;" \
+    "ctest -L whole-minigames runs them."
+fi
 # Two slots a core: a test suite takes two, a flow played in real time (mostly waiting) one.
 ctest --test-dir "$build" -j "$((2 * jobs))" --output-on-failure --timeout 900 --output-junit "$report" \
-  --test-output-size-failed 4000000 --test-output-truncation middle "$@" || status=$?
+  --test-output-size-failed 4000000 --test-output-truncation middle "${select[@]}" "$@" || status=$?
 if [ "$status" -ne 0 ] && [ -f "$report" ]; then
   failures=$(python3 scripts/ctest_failures.py "$report")
   [ -z "$failures" ] || status=0

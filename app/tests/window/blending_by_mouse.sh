@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Practice's balloon, tower and rocket (crate-building) games, each played to its end with a mouse
-# only, in a real window, one after the other in one run, and the submarine (the building game in
-# other pictures) until its first block is filled: each chosen on the practice screens (no account,
-# one minigame, the letter sound "s") and played by the clicks, presses and drags a child makes,
+# Practice's balloon, tower, rocket (crate-building) and submarine games, each played to its end
+# with a mouse only, in a real window, the games named one after the other in one run: each chosen
+# on the practice screens (no account, one minigame, the letter sound "s") and played by the clicks,
+# presses and drags a child makes,
 # what to click found where the game shows it. A child cannot know which crate, balloon or window
 # is right before she tries it (she hears it), so wrong ones are tried in turn and remembered, as
 # she does; a wrong try costs nothing lasting.
-# Skips (77) when the X tools are missing. Usage: blending_by_mouse.sh KQ123 BUNDLE
+# Skips (77) when the X tools are missing.
+# Usage: blending_by_mouse.sh KQ123 BUNDLE [GAME...] (of balloon, climb, build and submarine; all four
+# by default)
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 kq=$(realpath "$1") bundle=$(realpath "$2")
+shift 2
+games=("${@:-balloon climb build submarine}")
+[ $# -gt 0 ] || read -ra games <<<"${games[0]}"
 ws_begin 1024x768
 docs=$WS_DIR/docs
 start=$SECONDS
@@ -187,7 +192,7 @@ try_crate() {
     return 1
 }
 
-# play_build NAME [first]: two rounds of four blocks (or only until the first block is filled).
+# play_build NAME: two rounds of four blocks.
 # Within a round every crate keeps its slot, so what a try told stays true after a wrong crate
 # sends them all flying.
 play_build() {
@@ -215,7 +220,6 @@ play_build() {
             try_crate "$1" "$s" "$k" || return 1
             echo "$1 round $round: the crate of slot $s is $got for block $k"
             if [ "$got" = right ]; then
-                [ "${2:-}" = first ] && return 0
                 right[$k]=$s
                 [ $k -eq 3 ] && break
             else
@@ -398,21 +402,18 @@ leave() {
     ws_wait 60 front_end_shown || { failed "$1-9-not-left" "$1: its back button did not lead back to the front end"; ws_finish; }
 }
 
-if practice balloon 464 625; then
-    play_balloon && back_to_front_end balloon || leave balloon
-fi
-if practice climb 272 625; then
-    play_climb && back_to_front_end climb || leave climb
-fi
-if practice build 655 330; then
-    play_build build && back_to_front_end build || leave build
-fi
-# The submarine is the building game in other pictures; two whole games do not fit in the test's
-# time, so it is played until its first block is filled, then left.
-if practice submarine 751 330; then
-    play_build submarine first && echo "submarine: the first block filled in $((SECONDS - game_from)) s"
-    leave submarine
-fi
+for game in "${games[@]}"; do
+    case $game in
+    balloon) practice balloon 464 625 && { play_balloon && back_to_front_end balloon || leave balloon; } ;;
+    climb) practice climb 272 625 && { play_climb && back_to_front_end climb || leave climb; } ;;
+    # The submarine is the building game in other pictures.
+    build | submarine)
+        if [ "$game" = build ]; then icon=(655 330); else icon=(751 330); fi
+        practice "$game" "${icon[@]}" && { play_build "$game" && back_to_front_end "$game" || leave "$game"; }
+        ;;
+    *) ws_fail "no game $game here" ;;
+    esac
+done
 
 echo "run time $((SECONDS - start)) s"
-ws_finish "the balloon, tower and rocket games played to their end by mouse, the submarine to its first block"
+ws_finish "${games[*]} played to their end by mouse"
