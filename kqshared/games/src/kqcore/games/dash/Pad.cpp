@@ -40,13 +40,14 @@ Pad::~Pad() = default;
 
 void Pad::init(bool platforms, Objects& platformList, qorkit::assets::QORAssetLibrary& library,
                const std::string& theme) {
+    // Named before its picture is made: the picture's display object takes the name then.
+    name = "pad";
     WorldObject::init(library.getGraphic(DOORS));
     if (visual) {
         visual->set_anchor(0);
         visual->setScale(1.5, 1.5);
         visual->stop();
     }
-    name = "pad";
     bubble = qorkit::make<phonics::BubbleView>(Ref<phonics::BaseLearningData>());
     base = qorkit::make<QORObject>(library.getGraphic(BASE));
     if (base->visual) {
