@@ -16,10 +16,11 @@ docs=$WS_DIR/docs
 # The screen is 4:3 like the game's 800 x 600 design space: a design point is 1.28 screen pixels.
 pt() { echo $(($1 * 128 / 100)); }
 
-# drag_to X Y SECONDS: the held button moved there in a straight line, as a hand moves it.
+# drag_to X Y TENTHS: the held button moved there in a straight line in TENTHS of a second, as a
+# hand moves it.
 hand_x=0 hand_y=0
 drag_to() {
-    local n=$(($3 * 20)) i
+    local n=$(($3 * 2)) i
     for ((i = 1; i <= n; i++)); do
         ws_move $((hand_x + ($1 - hand_x) * i / n)) $((hand_y + ($2 - hand_y) * i / n))
         sleep 0.05
@@ -35,6 +36,12 @@ texts_below() {
 }
 # where_text TEXT [TOP]: the first such text's place, "X Y".
 where_text() { texts_below "${2:-120}" | awk -v t="$1" '$1 == t {print $2, $3; exit}'; }
+
+# stuck SHOT TEXT: a failure, with the screen as it was kept as SHOT.png for a person to look at.
+stuck() {
+    ws_shot "$1"
+    ws_fail "$2 (screen: $1.png)"
+}
 
 # Each game run ends in the front end made anew, which says its App ID again.
 front_ends=0
@@ -56,7 +63,7 @@ steady() {
         at=$(ws_seen "$1")
         [ -n "$at" ] && [ "$at" = "$before" ] && { echo "$at"; return 0; }
         before=$at
-        sleep 0.5
+        sleep 0.3
     done
     return 1
 }
@@ -74,12 +81,12 @@ click_shown() {
 # sound "s"; false when the game did not start.
 practice() {
     front_ends=$(ws_out_count "App ID: ")
-    click_shown "text Practice" "text Single Minigame" || { ws_fail "$1: no practice screen"; ws_shot "$1-fail-practice"; return 1; }
-    click_shown "text Single Minigame" "text Choose Game" || { ws_fail "$1: no game list"; ws_shot "$1-fail-list"; return 1; }
+    click_shown "text Practice" "text Single Minigame" || { stuck "$1-fail-practice" "$1: no practice screen"; return 1; }
+    click_shown "text Single Minigame" "text Choose Game" || { stuck "$1-fail-list" "$1: no game list"; return 1; }
     steady "text Choose Game" >/dev/null
-    press_on "$2" "$3" "text s" || { ws_fail "$1: no letter sounds"; ws_shot "$1-fail-sounds"; return 1; }
+    press_on "$2" "$3" "text s" || { stuck "$1-fail-sounds" "$1: no letter sounds"; return 1; }
     ws_click $(steady "text s")
-    ws_wait_out 60 "Practice minigame game_$1 started" || { ws_fail "$1 did not start"; ws_shot "$1-fail-start"; return 1; }
+    ws_wait_out 60 "Practice minigame game_$1 started" || { stuck "$1-fail-start" "$1 did not start"; return 1; }
     game_start=$SECONDS
     ws_shot "$1-0-start"
 }
@@ -88,34 +95,36 @@ finished() {
     if ws_wait 60 front_end_back; then
         echo "$1: played to its end in $((SECONDS - game_start)) s"
     else
-        ws_fail "$1: no front end after its end"
-        ws_shot "$1-fail-end"
+        stuck "$1-fail-end" "$1: no front end after its end"
     fi
 }
 
 # leave_game: after a game that did not move on, its back button, so the next game can be tried.
 leave_game() {
     ws_click 65 68
-    ws_wait 60 front_end_back || { ws_fail "the back button left no game"; ws_finish; }
+    ws_wait 60 front_end_back || { stuck fail-back "the back button left no game"; ws_finish; }
 }
 
 ws_launch "$kq" "$bundle" "$docs" --seed 1
 ws_wait_out 60 "Refreshing config" || ws_fail "the front end did not start"
-ws_wait_seen 60 "text Play without an account" >/dev/null || { ws_fail "no launch screen"; ws_finish; }
+ws_wait_seen 60 "text Play without an account" >/dev/null || { stuck fail-launch "no launch screen"; ws_finish; }
 ws_shot 0-landing
-click_shown "text Play without an account" "text Practice" || ws_fail "no account screen"
+click_shown "text Play without an account" "text Practice" || stuck fail-no-account "no screen without an account"
 
 # ---- Herding (sheep, duck) ----------------------------------------------------------------------
 # The goals' labels: the texts shown below the HUD. Practice on one sound asks for it in the first
 # and third rounds and for the other goal's sound in the second.
 goal_labels() { texts_below 120; }
 goals_shown() { [ "$(goal_labels | wc -l)" -ge 2 ]; }
-# monster_left X Y: whether the monster stands 20 pixels or more away from there.
-monster_left() {
+# monster_off X Y: whether the monster stands 20 pixels or more away from there; monster_at X Y:
+# less than 50.
+monster_distance_sq() {
     local x y
     read -r x y <<<"$(ws_seen monster)"
-    [ -n "${x:-}" ] && [ $(((x - $1) * (x - $1) + (y - $2) * (y - $2))) -ge 400 ]
+    [ -n "${x:-}" ] && echo $(((x - $1) * (x - $1) + (y - $2) * (y - $2)))
 }
+monster_off() { local d; d=$(monster_distance_sq "$1" "$2") && [ "$d" -ge 400 ]; }
+monster_at() { local d; d=$(monster_distance_sq "$1" "$2") && [ "$d" -lt 2500 ]; }
 herd_round_over() { front_end_back || [ -z "$(where_text "$asked")" ]; }
 # The animals left on the field, well below the asked goal's label, as "X Y", nearest the monster first.
 strays() {
@@ -131,7 +140,7 @@ herd() {
     local round try sx sy mx my over
     animal=$1
     for round in 1 2 3; do
-        ws_wait 60 goals_shown || { ws_fail "$1: no goals in round $round"; ws_shot "$1-fail-goals-$round"; return 1; }
+        ws_wait 60 goals_shown || { stuck "$1-fail-goals-$round" "$1: no goals in round $round"; return 1; }
         if [ $round -eq 2 ]; then asked=$(goal_labels | awk '$1 != "s" {print $1; exit}'); else asked=s; fi
         ws_shot "$1-$round-goals"
         over=no
@@ -142,28 +151,33 @@ herd() {
             if [ $try -eq 1 ]; then
                 # The request is spoken before the herd can be driven: the monster walks off once it is.
                 hold_at "$((mx - 60))" "$my"
-                ws_wait 30 monster_left "$mx" "$my" || { ws_fail "$1: the monster never followed the press in round $round"; ws_shot "$1-fail-follow-$round"; return 1; }
-                drag_to "$(pt 40)" "$(pt 430)" 3
-                drag_to "$(pt 760)" "$(pt 430)" 3
-                drag_to "$(pt 760)" "$(pt 520)" 1
-                drag_to "$(pt 40)" "$(pt 520)" 3
-                drag_to "$gx" "$(pt 520)" 2
+                ws_wait 30 monster_off "$mx" "$my" || { stuck "$1-fail-follow-$round" "$1: the monster never followed the press in round $round"; return 1; }
+                # Across the field and back lower, slower than the monster walks so that it keeps to
+                # the hand's way round the corners, then below the goal.
+                drag_to "$(pt 40)" "$(pt 430)" 30
+                drag_to "$(pt 760)" "$(pt 430)" 30
+                drag_to "$(pt 760)" "$(pt 520)" 10
+                drag_to "$(pt 40)" "$(pt 520)" 30
+                drag_to "$gx" "$(pt 520)" 20
             else
                 hold_at "$mx" "$((my - 20))"
                 read -r sx sy <<<"$(strays)"
                 if [ -n "${sx:-}" ]; then
-                    drag_to "$sx" "$((sy + 50))" 2
-                    drag_to "$gx" "$((gy + 170))" 2
+                    # Below it, once the monster has caught up there, then on to the goal.
+                    drag_to "$sx" "$((sy + 50))" 20
+                    ws_wait 6 monster_at "$sx" "$((sy + 50))"
+                    drag_to "$gx" "$((gy + 170))" 30
                 fi
             fi
-            drag_to "$gx" "$gy" 3
+            drag_to "$gx" "$gy" 25
             sleep 1
             ws_release
+            ws_shot "$1-$round-let-go-$try"
             ws_wait 8 herd_round_over && { over=yes; break; }
             [ -z "$(strays)" ] && ws_wait 25 herd_round_over && { over=yes; break; }
             ws_shot "$1-$round-left-$try"
         done
-        [ $over = yes ] || { ws_fail "$1: the herd driven into the goal of \"$asked\" did not end round $round"; return 1; }
+        [ $over = yes ] || { stuck "$1-fail-round-$round" "$1: the herd driven into the goal of \"$asked\" did not end round $round"; return 1; }
         echo "$1: round $round over after $try route(s)"
     done
     finished "$1"
@@ -186,7 +200,7 @@ next_path_pad() {
 dash() {
     local round=0 asked hopped=no at end=$((SECONDS + 240))
     while ! front_end_back; do
-        [ $SECONDS -lt $end ] || { ws_fail "dash: not over after 240 s (round $((round + 1)))"; ws_shot dash-fail-time; return 1; }
+        [ $SECONDS -lt $end ] || { stuck dash-fail-time "dash: not over after 240 s (round $((round + 1)))"; return 1; }
         if [ -n "$(texts_below 120)" ]; then
             if [ $hopped = yes ]; then
                 round=$((round + 1)) hopped=no
@@ -211,8 +225,25 @@ dash() {
 if practice dash 368 426; then dash || leave_game; fi
 
 # ---- The villager chase -------------------------------------------------------------------------
-# The villagers' bubbles on the sand (above the sign), and the letters the sign shows: those caught.
-field_letters() { texts_below 120 | awk '$3 < 600'; }
+# The villagers' bubbles on the sand (above the sign; one at the top stop stands beside the star
+# counter), and the letters the sign shows: those caught.
+field_letters() { texts_below 0 | awk '$3 < 600'; }
+# The letters of the villagers come in, once each rests on a stop: the stops lie in three rows, at
+# 140, 280 and 420 points down the screen, a bubble a little below its row (the same in two looks,
+# half a second apart).
+settled_letters() {
+    local before='' now
+    for _ in $(seq 60); do
+        now=$(field_letters | awk -v a="$(pt 140)" -v b="$(pt 280)" -v c="$(pt 420)" '
+            function near(y, row) { return y - row < 16 && row - y < 16 }
+            { if (!near($3, a) && !near($3, b) && !near($3, c)) moving = 1; print }
+            END { if (moving) print "moving" }')
+        [ -n "$now" ] && [ "$now" = "$before" ] && [[ "$now" != *moving* ]] && { awk '{print $1}' <<<"$now"; return 0; }
+        before=$now
+        sleep 0.5
+    done
+    return 1
+}
 sign_letters() { awk -F'\t' '$1 ~ /^text / && $3 >= 600' "$WS_DIR/shown.txt" 2>/dev/null | wc -l; }
 villagers_in() { [ -n "$(field_letters)" ]; }
 villagers_or_end() { villagers_in || front_end_back; }
@@ -241,8 +272,7 @@ play_word() {
     local prefix=() wrong=() letters rest n i pick l attempt
     for ((attempt = 0; attempt < 12; attempt++)); do
         ws_wait 60 villagers_in || return 1
-        sleep 1.5  # landed on their stops
-        letters=($(field_letters | awk '{print $1}'))
+        letters=($(settled_letters)) || return 1
         n=${#letters[@]}
         for l in "${prefix[@]}"; do chase "$l" || continue 2; done
         while [ ${#prefix[@]} -lt "$n" ]; do
@@ -266,7 +296,7 @@ villagerchase() {
     for word in 1 2 3 4; do
         ws_wait 60 villagers_or_end || break
         front_end_back && break
-        play_word || { ws_fail "villagerchase: word $word not spelt"; ws_shot "villagerchase-fail-$word"; return 1; }
+        play_word || { stuck "villagerchase-fail-$word" "villagerchase: word $word not spelt"; return 1; }
         ws_shot "villagerchase-$word-spelt"
     done
     finished villagerchase
