@@ -296,7 +296,10 @@ villagerchase() {
     for word in 1 2 3 4; do
         ws_wait 60 villagers_or_end || break
         front_end_back && break
-        play_word || { stuck "villagerchase-fail-$word" "villagerchase: word $word not spelt"; return 1; }
+        # A word left half spelt is taken up again from the villagers still on the sand.
+        play_word || front_end_back || play_word || front_end_back ||
+            { stuck "villagerchase-fail-$word" "villagerchase: word $word not spelt"; return 1; }
+        front_end_back && break
         ws_shot "villagerchase-$word-spelt"
     done
     finished villagerchase
