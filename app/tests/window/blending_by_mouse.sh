@@ -13,8 +13,8 @@ set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 kq=$(realpath "$1") bundle=$(realpath "$2")
 shift 2
-games=("${@:-balloon climb build submarine}")
-[ $# -gt 0 ] || read -ra games <<<"${games[0]}"
+games=("$@")
+[ $# -gt 0 ] || games=(balloon climb build submarine)
 ws_begin 1024x768
 docs=$WS_DIR/docs
 start=$SECONDS

@@ -45,7 +45,8 @@ void DuckWorld::build() {
 }
 
 Ref<HerdAnimal> DuckWorld::createAnimal() {
-    auto duck = qorkit::make<HerdAnimal>(QORAssets::getGraphic(std::string(DUCK), std::string("level_cache")));
+    auto duck = qorkit::make<HerdAnimal>(QORAssets::getGraphic(std::string(DUCK), std::string("level_cache")),
+                                         std::string("duck"));
     // The clip is drawn at the dash games' size: a herd of ten needs smaller ducks.
     if (duck->visual) duck->visual->setScale(DUCK_SCALE, DUCK_SCALE);
     return duck;

@@ -19,7 +19,8 @@ constexpr double kMaxSpeed = 250;
 HerdAnimal::HerdAnimal() = default;
 HerdAnimal::~HerdAnimal() = default;
 
-void HerdAnimal::init(const qorkit::Ref<qorkit::RefCounted>& graphic) {
+void HerdAnimal::init(const qorkit::Ref<qorkit::RefCounted>& graphic, const std::string& kind) {
+    name = kind;  // before the picture is made, which takes the name
     WorldObject::init(graphic);
     auto m = qorkit::make<qorkit::components::QORMotor>();
     m->setDrag(kDrag, kDrag);

@@ -5,6 +5,9 @@
 
 #include "kqcore/world/WorldObject.h"
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/runtime/HidesBaseOverloads.h"
+
+#include <string>
 
 namespace qorkit::components {
 class QORMotor;
@@ -26,8 +29,10 @@ public:
 
     HerdAnimal();
     ~HerdAnimal() override;
-    using WorldObject::init;
-    void init(const qorkit::Ref<qorkit::RefCounted>& graphic) override;
+    // Named for what it is ("sheep", "duck"): its picture shows by that name in a listing of the screen.
+    QORKIT_HIDES_BASE_OVERLOADS_BEGIN
+    void init(const qorkit::Ref<qorkit::RefCounted>& graphic, const std::string& kind);
+    QORKIT_HIDES_BASE_OVERLOADS_END
 
     bool get_chasingWaypoint() const;
     void clearWaypoint();

@@ -42,7 +42,8 @@ void SheepWorld::build() {
 }
 
 Ref<HerdAnimal> SheepWorld::createAnimal() {
-    return qorkit::make<HerdAnimal>(QORAssets::getGraphic(std::string(SHEEP), std::string("level_cache")));
+    return qorkit::make<HerdAnimal>(QORAssets::getGraphic(std::string(SHEEP), std::string("level_cache")),
+                                    std::string("sheep"));
 }
 
 Ref<qorkit::QORObject> SheepWorld::createBackground() {
