@@ -105,6 +105,14 @@ bool onPixelEdges(const MeshPart& part, const geom::Matrix& m) {
            nearWhole(m.d * part.min.y + m.ty) && nearWhole(m.d * part.max.y + m.ty);
 }
 
+// Grows whenever a pixel of one of the mesh's bitmaps changes (each bitmap's revision only grows).
+std::uint64_t bitmapRevision(const Mesh& mesh) {
+    std::uint64_t sum = 0;
+    for (const auto& part : mesh.parts)
+        if (part.paint.kind == display::FillStyle::Kind::Bitmap) sum += part.paint.bitmap->revision();
+    return sum;
+}
+
 void place(const geom::Matrix& m, float x, float y, Vertex& v) {
     v.x = float(m.a * x + m.c * y + m.tx);
     v.y = float(m.b * x + m.d * y + m.ty);
@@ -156,8 +164,10 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     _begin(width, height, clearArgb);
     _stageFrame = true;
     _edgesElsewhere = false;
+    if (_multisample) _beginShared();
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
     _stageFrame = false;
+    if (_multisample) _paintShared();
     _edgesElsewhereBefore = _edgesElsewhere;
     // The frame is recorded: only one with vector edges is worth four samples a pixel. One without
     // goes straight into a destination that holds the whole stage; into a smaller one (or none,
@@ -352,13 +362,14 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
 
 bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const {
     if (!_multisample || !_stageFrame || mesh.parts.empty()) return false;
-    // The picture is faded as one, which is fading each part only when there is one part; an alpha
-    // offset or a multiplier above one would treat its soft edges unlike the shape's own.
-    if (ct.alphaOffset != 0 || ct.alphaMultiplier > 1 || (ct.alphaMultiplier < 1 && mesh.parts.size() > 1))
-        return false;
-    // A bitmap's pixels may change under a picture of it.
-    for (const auto& part : mesh.parts)
-        if (part.paint.kind != display::FillStyle::Kind::Solid) return false;
+    // Bitmap triangles alone have no vector edges to smooth.
+    bool edges = false;
+    for (const auto& part : mesh.parts) {
+        const bool bitmap = part.paint.kind == display::FillStyle::Kind::Bitmap;
+        if (bitmap && (!part.paint.bitmap || part.paint.bitmap->get_disposed())) return false;
+        edges = edges || !bitmap || part.kind != MeshPart::Kind::Direct;
+    }
+    if (!edges) return false;
     // A backdrop is cheaper as a clear, and a rectangle on whole pixels needs no smoothing.
     const MeshPart& only = mesh.parts.front();
     return !(mesh.parts.size() == 1 && (onPixelEdges(only, m) || _hidesTarget(only, m, ct)));
@@ -366,11 +377,16 @@ bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, co
 
 bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) {
     if (!_worthAPicture(mesh, m, ct)) return false;
+    // Faded as one, a picture would hide where its parts overlap, and an alpha offset or a
+    // multiplier above one would treat its soft edges unlike the shape's own: such a colour
+    // transform is drawn into the picture.
+    const bool bake =
+        ct.alphaOffset != 0 || ct.alphaMultiplier > 1 || (ct.alphaMultiplier < 1 && mesh.parts.size() > 1);
+    const geom::ColorTransform baked = bake ? ct : geom::ColorTransform();
     ShapePicture& picture = mesh.picture;
-    if (!picture.fits(m)) {
-        // Each picture made is a pass of its own (a software rasteriser's pass costs a millisecond
-        // or so whatever its size), and a shape that changes every frame is pictured every frame:
-        // worth it to keep frames single-sampled, not in frames that other shapes multisample anyway.
+    const std::uint64_t revision = bitmapRevision(mesh);
+    if (!picture.fits(m, revision, baked, _frames)) {
+        // In frames that other shapes multisample anyway a picture saves nothing.
         if (_edgesElsewhereBefore) {
             _drawingUnpictured = true;
             for (const auto& part : mesh.parts) _drawPart(part, m, ct);
@@ -395,10 +411,20 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
         // target is pictured where it is on it, so no texture outgrows the screen.
         const int x0 = int(std::floor(lo[0])) - 1, y0 = int(std::floor(lo[1])) - 1;
         const int x1 = int(std::ceil(hi[0])) + 1, y1 = int(std::ceil(hi[1])) + 1;
-        const int x = std::max(x0, -1), y = std::max(y0, -1);
-        const int w = std::min(x1, _width + 1) - x, h = std::min(y1, _height + 1) - y;
-        const bool clipped = x != x0 || y != y0 || w != x1 - x0 || h != y1 - y0;
-        if (!_paintPicture(mesh, m, x, y, w, h, clipped)) return false;
+        ShapePicture::Placement placement;
+        placement.matrix = m;
+        placement.bitmapRevision = revision;
+        placement.baked = baked;
+        placement.x = std::max(x0, -1);
+        placement.y = std::max(y0, -1);
+        placement.width = std::min(x1, _width + 1) - placement.x;
+        placement.height = std::min(y1, _height + 1) - placement.y;
+        placement.clipped =
+            placement.x != x0 || placement.y != y0 || placement.width != x1 - x0 || placement.height != y1 - y0;
+        // A pass of its own costs a software rasteriser a millisecond or so whatever its size: a
+        // shape unchanged since the last frame is worth one, the frame's changing shapes share one.
+        const bool own = picture.sharedUnchanged(m, revision, baked, _frames - 1);
+        if (!(own ? _paintPicture(mesh, placement) : _sharePicture(mesh, placement))) return false;
     }
     Vertex quad[4];
     static const display::FillStyle bitmapPaint = [] {
@@ -406,49 +432,95 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
         paint.kind = display::FillStyle::Kind::Bitmap;
         return paint;
     }();
-    paintColour(bitmapPaint, ct, quad[0]);
+    paintColour(bitmapPaint, bake ? geom::ColorTransform() : ct, quad[0]);
     quad[3] = quad[2] = quad[1] = quad[0];
     const bool onPixels = picture.place(m, quad);
     _into->drawQuads(picture.texture(), false, !onPixels, quad, 1);
     return true;
 }
 
-bool DisplayRenderer::_paintPicture(Mesh& mesh, const geom::Matrix& m, int x, int y, int width, int height,
-                                    bool clipped) {
-    ShapePicture& picture = mesh.picture;
-    Texture& texture = picture.reserve(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
-        !_pictureTarget.bindAtLeast(width, height))
-        return false;
+void DisplayRenderer::_recordPicture(RenderDevice& device, const Mesh& mesh, const ShapePicture::Placement& placement,
+                                     int x, int y) {
     // The frame being recorded waits in _device; the shape is drawn alone, at its place on the
-    // target moved to the picture's corner, uncoloured (the picture is coloured as it is drawn).
+    // target moved to (x, y) of the device (y down), in the colour transform baked into it.
     const int frameWidth = _width, frameHeight = _height;
     const bool vectorEdges = _vectorEdges, edgesElsewhere = _edgesElsewhere;
-    _into = &_pictureDevice;
-    _width = width;
-    _height = height;
+    _into = &device;
+    _width = device.width();
+    _height = device.height();
     _stageFrame = false;
-    _pictureDevice.begin(width, height);
-    // The target is shared by pictures of every size: only this one's corner is cleared.
-    _pictureDevice.scissor(0, 0, width, height);
-    _pictureDevice.clear(0);
-    geom::Matrix local = m;
-    local.tx -= x;
-    local.ty -= y;
-    for (const auto& part : mesh.parts) _drawPart(part, local, geom::ColorTransform());
-    _pictureDevice.flush();
-    _pictureTarget.resolveCornerInto(_pictureFramebuffer, width, height);
+    // The target holds other pictures: only this one's rectangle is cleared and drawn.
+    device.scissor(x, y, placement.width, placement.height);
+    device.clear(0);
+    geom::Matrix local = placement.matrix;
+    local.tx += x - placement.x;
+    local.ty += y - placement.y;
+    for (const auto& part : mesh.parts) _drawPart(part, local, placement.baked);
     _into = &_device;
     _width = frameWidth;
     _height = frameHeight;
     _stageFrame = true;
     _vectorEdges = vectorEdges;
     _edgesElsewhere = edgesElsewhere;
-    picture.made(m, x, y, width, height, clipped);
+}
+
+bool DisplayRenderer::_paintPicture(Mesh& mesh, const ShapePicture::Placement& placement) {
+    ShapePicture& picture = mesh.picture;
+    const int width = placement.width, height = placement.height;
+    Texture& texture = picture.reserve(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
+        !_pictureTarget.bindAtLeast(width, height))
+        return false;
+    _pictureDevice.begin(width, height);
+    _recordPicture(_pictureDevice, mesh, placement, 0, 0);
+    _pictureDevice.flush();
+    _pictureTarget.resolveCornerInto(_pictureFramebuffer, width, height);
+    picture.made(placement);
     ++_picturesMade;
     return true;
+}
+
+bool DisplayRenderer::_sharePicture(Mesh& mesh, const ShapePicture::Placement& placement) {
+    if (!_shared) return false;
+    // Shelves from the bottom row up (GL's rows), so the rows in use are the texture's first.
+    const int width = _shared->width(), height = _shared->height();
+    if (_shelfX + placement.width > width) {
+        _shelfBase += _shelfHeight;
+        _shelfX = _shelfHeight = 0;
+    }
+    if (placement.width > width || _shelfBase + placement.height > height) return false;
+    const int cornerX = _shelfX, cornerY = _shelfBase;
+    _shelfX += placement.width;
+    _shelfHeight = std::max(_shelfHeight, placement.height);
+    _recordPicture(_sharedDevice, mesh, placement, cornerX, height - cornerY - placement.height);
+    mesh.picture.madeShared(placement, *_shared, cornerX, cornerY, _frames);
+    ++_picturesShared;
+    return true;
+}
+
+void DisplayRenderer::_beginShared() {
+    _shelfX = _shelfBase = _shelfHeight = 0;
+    // Any changing shape on the target fits alone, margin included.
+    const int width = _width + 2, height = _height + 2;
+    if (!_shared || _shared->width() != width || _shared->height() != height) {
+        _shared = std::make_unique<Texture>(width, height, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _shared->id(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) _shared.reset();
+    }
+    _sharedDevice.begin(width, height);
+}
+
+void DisplayRenderer::_paintShared() {
+    const int rows = _shelfBase + _shelfHeight;
+    if (!_shared || rows == 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _shared->id(), 0);
+    if (!_pictureTarget.bindAtLeast(_shared->width(), _shared->height())) return;
+    _sharedDevice.flush();
+    _pictureTarget.resolveCornerInto(_pictureFramebuffer, _shared->width(), rows);
 }
 
 qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {
