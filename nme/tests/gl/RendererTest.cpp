@@ -155,8 +155,8 @@ protected:
 };
 
 // A shape is drawn into the frame's shared picture texture when it is new or changed, into a picture
-// of its own once it stays unchanged a frame, and then as that picture; a new scale, turn or
-// drawing starts again, a move or a tint does not. Each change adds to the last.
+// of its own once it has stayed unchanged a few frames, and then as that picture; a new scale,
+// turn or drawing starts again, a move or a tint does not. Each change adds to the last.
 TEST_F(ShapePictures, AreMadeAgainOnlyWhenTheScaleTurnOrDrawingChanges) {
     auto shape = make<Shape>();
     auto& g = shape->get_graphics();
@@ -165,32 +165,36 @@ TEST_F(ShapePictures, AreMadeAgainOnlyWhenTheScaleTurnOrDrawingChanges) {
     g.drawCircle(30.2, 30.6, 25.3);
     g.endFill();
     root().addChild(shape);
+    constexpr int steady = nme::gl::ShapePicture::kSteadyFrames;
     const struct {
         const char* change;
         std::function<void()> apply;
+        int frames;
         long shared, own;
         int tolerance;  // of a channel, against the shape drawn itself
     } cases[] = {
-        {"first drawn", [] {}, 1, 0, 3},
-        {"unchanged", [] {}, 0, 1, 3},
-        {"unchanged again", [] {}, 0, 0, 3},
-        {"moved by whole pixels", [&] { shape->set_x(40), shape->set_y(-10); }, 0, 0, 3},
-        {"tinted", [&] { shape->get_transform().set_colorTransform(ColorTransform(1, 0.5, 1, 1, 40, 0, 0, 0)); }, 0, 0, 3},
+        {"first drawn", [] {}, 1, 1, 0, 3},
+        {"left unchanged", [] {}, steady - 1, steady - 2, 1, 3},
+        {"unchanged again", [] {}, 1, 0, 0, 3},
+        {"moved by whole pixels", [&] { shape->set_x(40), shape->set_y(-10); }, 1, 0, 0, 3},
+        {"tinted", [&] { shape->get_transform().set_colorTransform(ColorTransform(1, 0.5, 1, 1, 40, 0, 0, 0)); }, 1, 0, 0, 3},
         // Filtered between pixels: edges a little softer, none displaced.
-        {"moved by a fraction of a pixel", [&] { shape->set_x(40.4); }, 0, 0, 96},
-        {"scaled", [&] { shape->set_scaleX(1.5); }, 1, 0, 3},
-        {"turned", [&] { shape->set_rotation(30); }, 1, 0, 3},
-        {"drawn on", [&] { g.drawRect(5.5, 5.5, 10, 10); }, 1, 0, 3},
-        {"left as drawn", [] {}, 0, 1, 3},
+        {"moved by a fraction of a pixel", [&] { shape->set_x(40.4); }, 1, 0, 0, 96},
+        {"scaled", [&] { shape->set_scaleX(1.5); }, 1, 1, 0, 3},
+        {"turned", [&] { shape->set_rotation(30); }, 1, 1, 0, 3},
+        {"drawn on", [&] { g.drawRect(5.5, 5.5, 10, 10); }, 1, 1, 0, 3},
+        {"left as drawn", [] {}, steady - 1, steady - 2, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
         const long shared = renderer().picturesShared(), own = renderer().picturesMade();
-        auto picture = frame();
+        for (int f = 0; f < c.frames; ++f) {
+            auto picture = frame();
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), c.tolerance);
+        }
         EXPECT_EQ(renderer().picturesShared() - shared, c.shared);
         EXPECT_EQ(renderer().picturesMade() - own, c.own);
-        EXPECT_LE(worstDifference(*picture, *drawnDirectly()), c.tolerance);
     }
 }
 
@@ -201,12 +205,14 @@ TEST_F(ShapePictures, AShapeLargerThanTheStageIsPicturedWhereItIsOnIt) {
     shape->get_graphics().drawCircle(80, 60, 40.5);
     root().addChild(shape);
     // Moved, the part on the stage is another picture.
-    for (const auto& [x, own] : {std::pair{0.0, 0L}, {0.0, 1L}, {-30.0, 0L}, {-30.0, 1L}}) {
+    for (const double x : {0.0, -30.0}) {
         shape->set_x(x);
         const long before = renderer().picturesMade();
-        auto picture = frame();
-        EXPECT_EQ(renderer().picturesMade() - before, own) << x;
-        EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3) << x;
+        for (int f = 0; f < nme::gl::ShapePicture::kSteadyFrames + 1; ++f) {
+            auto picture = frame();
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3) << x;
+        }
+        EXPECT_EQ(renderer().picturesMade() - before, 1) << x;
     }
 }
 
@@ -225,27 +231,33 @@ TEST_F(ShapePictures, ShapesThatChangeEveryFrameShareOnePictureTexture) {
         root().addChild(shape);
         turning.push_back(shape);
     }
-    auto large = make<Shape>();  // nearly the stage's size: too large to share with the others
-    large->get_graphics().beginFill(0xC08020, 0.5);
-    large->get_graphics().drawRect(-70, -50, 140, 100);
-    large->set_x(80);
-    large->set_y(60);
+    std::vector<Ref<Shape>> large;  // each nearly the stage's size: the others no longer fit beside them
+    for (int i = 0; i < 2; ++i) {
+        auto shape = make<Shape>();
+        shape->get_graphics().beginFill(0xC08020 + 0x30 * i, 0.5);
+        shape->get_graphics().drawRect(-70, -50, 140, 100);
+        shape->set_x(80);
+        shape->set_y(60);
+        large.push_back(shape);
+    }
     for (const bool largeShown : {false, true}) {
         SCOPED_TRACE(largeShown);
-        if (largeShown) root().addChildAt(large, 0);
+        if (largeShown)
+            for (const auto& shape : large) root().addChildAt(shape, 0);
         for (int f = 1; f <= 3; ++f) {
             for (std::size_t i = 0; i < turning.size(); ++i) {
                 turning[i]->set_rotation(10.0 * f + 20.0 * double(i));
                 turning[i]->set_alpha(1 - 0.2 * f);
             }
-            large->set_rotation(1.5 * f);
+            for (std::size_t i = 0; i < large.size(); ++i) large[i]->set_rotation(1.5 * f - 5.0 * double(i));
             const long shared = renderer().picturesShared(), own = renderer().picturesMade();
             auto picture = frame();
             EXPECT_EQ(renderer().picturesMade(), own);
             if (!largeShown) {
                 EXPECT_EQ(renderer().picturesShared() - shared, 3);
             }
-            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3) << f;
+            // Where soft edges of two pictures cross, each was averaged alone: a few levels off.
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), largeShown ? 6 : 3) << f;
         }
     }
 }
@@ -262,12 +274,12 @@ TEST_F(ShapePictures, AFadedShapeOfSeveralPartsFadesEachPart) {
     g.endFill();
     shape->set_alpha(0.5);
     root().addChild(shape);
-    for (const long own : {0L, 1L}) {
+    for (int f = 0; f <= nme::gl::ShapePicture::kSteadyFrames; ++f) {
         auto picture = frame();
         expectNear(pixel(*picture, 20, 20), {255, 128, 128}, 2);
         expectNear(pixel(*picture, 40, 40), {128, 64, 191}, 2);
-        EXPECT_EQ(renderer().picturesMade(), own);
     }
+    EXPECT_EQ(renderer().picturesMade(), 1);
 }
 
 // A shape with a bitmap fill beside its coloured parts (text with an underline) is pictured, and
@@ -288,13 +300,13 @@ TEST_F(ShapePictures, AShapeWithABitmapIsPicturedAgainWhenItsPixelsChange) {
     root().addChild(shape);
     for (const std::uint32_t colour : {0xFF2060C0u, 0xFFE04010u}) {
         bitmap->fillRect(nme::geom::Rectangle(0, 0, 20, 10), colour);
-        for (const long own : {0L, 1L, 0L}) {
-            const long before = renderer().picturesMade();
+        const long before = renderer().picturesMade();
+        for (int f = 0; f <= nme::gl::ShapePicture::kSteadyFrames; ++f) {
             auto picture = frame();
-            EXPECT_EQ(renderer().picturesMade() - before, own) << std::hex << colour;
             expectNear(pixel(*picture, 50, 30), {int(colour >> 16 & 0xFF), int(colour >> 8 & 0xFF), int(colour & 0xFF)});
             EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3);
         }
+        EXPECT_EQ(renderer().picturesMade() - before, 1) << std::hex << colour;
     }
 }
 

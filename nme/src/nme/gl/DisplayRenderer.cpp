@@ -91,6 +91,11 @@ bool fillsItsBounds(const MeshPart& part) {
     return (leftOut[0] ^ leftOut[1]) == 3;
 }
 
+// A bitmap covering this many pixels or more on the target is drawn as its opaque bands when
+// they hold at most this share of it: below, the vertices cost more than the pixels saved.
+constexpr double kBandedArea = 64 * 64;
+constexpr double kBandedCoverage = 0.75;
+
 // An edge a sixteenth of a pixel from a pixel's edge still has every sample point of the pixel
 // on the side its centre is on.
 constexpr double kSampleSlack = 1.0 / 16;
@@ -269,16 +274,44 @@ void DisplayRenderer::_drawBitmap(const display::BitmapData& bmp, bool smooth, c
         paint.kind = display::FillStyle::Kind::Bitmap;
         return paint;
     }();
-    Vertex quad[4];
-    paintColour(bitmapPaint, ct, quad[0]);
-    quad[3] = quad[2] = quad[1] = quad[0];
-    const float corners[4][4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {0, h, 0, 1}, {w, h, 1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        place(m, corners[i][0], corners[i][1], quad[i]);
-        quad[i].u = corners[i][2];
-        quad[i].v = corners[i][3];
+    Vertex proto{};
+    paintColour(bitmapPaint, ct, proto);
+    Vertex corners[3] = {proto, proto, proto};
+    place(m, 0, 0, corners[0]);
+    place(m, w, 0, corners[1]);
+    place(m, 0, h, corners[2]);
+    _drawBitmapQuad(tex, bmp, false, smooth || _forceSmooth, ct, proto, corners);
+}
+
+void DisplayRenderer::_drawBitmapQuad(const Texture* tex, const display::BitmapData& bmp, bool repeat, bool smooth,
+                                      const geom::ColorTransform& ct, const Vertex& proto, const Vertex corners[3]) {
+    const float ox = corners[0].x, oy = corners[0].y;
+    const float ux = corners[1].x - ox, uy = corners[1].y - oy, vx = corners[2].x - ox, vy = corners[2].y - oy;
+    // A large bitmap with transparent margins is drawn as its opaque bands (transparent texels
+    // stay so under a colour transform without an alpha offset).
+    const OpaqueBands* bands = nullptr;
+    if (bmp.get_transparent() && ct.alphaOffset <= 0 && std::abs(ux * vy - uy * vx) >= kBandedArea) {
+        bands = &_textures.opaqueBands(bmp);
+        if (bands->coverage() > kBandedCoverage) bands = nullptr;
     }
-    _into->drawQuads(tex, false, smooth || _forceSmooth, quad, 1);
+    const float w = float(bmp.get_width()), h = float(bmp.get_height());
+    auto addQuad = [&](float u0, float v0, float u1, float v1) {
+        const float uvs[4][2] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+        for (const auto& uv : uvs) {
+            Vertex& v = _scratch.emplace_back(proto);
+            v.x = ox + uv[0] * ux + uv[1] * vx;
+            v.y = oy + uv[0] * uy + uv[1] * vy;
+            v.u = uv[0];
+            v.v = uv[1];
+        }
+    };
+    _scratch.clear();
+    if (bands)
+        for (const auto& band : bands->bands())
+            addQuad(float(band.x0) / w, float(band.y0) / h, float(band.x1) / w, float(band.y1) / h);
+    else
+        addQuad(0, 0, 1, 1);
+    _into->drawQuads(tex, repeat, smooth, _scratch.data(), _scratch.size() / 4);
 }
 
 void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) {
@@ -316,6 +349,11 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     const bool smooth = textured && (part.paint.smooth || _forceSmooth);
 
     if (part.kind == MeshPart::Kind::Direct) {
+        Vertex corners[3] = {proto, proto, proto};
+        if (textured && _wholeBitmap(part, m, corners)) {
+            _drawBitmapQuad(tex, *part.paint.bitmap, repeat, smooth, ct, proto, corners);
+            return;
+        }
         _scratch.assign(part.positions.size(), proto);
         for (std::size_t i = 0; i < part.positions.size(); ++i) {
             place(m, part.positions[i].x, part.positions[i].y, _scratch[i]);
@@ -360,6 +398,21 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     _into->cover(tex, repeat, smooth, quad);
 }
 
+bool DisplayRenderer::_wholeBitmap(const MeshPart& part, const geom::Matrix& m, Vertex corners[3]) const {
+    if (part.positions.size() != 4 || part.uvs.size() != 4 || part.indices.size() != 6 || !fillsItsBounds(part))
+        return false;
+    // The corners where the texture's own corners (0, 0), (1, 0), (0, 1) and (1, 1) land.
+    int found = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point2 uv = part.uvs[i];
+        if ((uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return false;
+        const int corner = int(uv.x) + 2 * int(uv.y);
+        found |= 1 << corner;
+        if (corner < 3) place(m, part.positions[i].x, part.positions[i].y, corners[corner]);
+    }
+    return found == 0xF;
+}
+
 bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const {
     if (!_multisample || !_stageFrame || mesh.parts.empty()) return false;
     // Bitmap triangles alone have no vector edges to smooth.
@@ -386,13 +439,6 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
     ShapePicture& picture = mesh.picture;
     const std::uint64_t revision = bitmapRevision(mesh);
     if (!picture.fits(m, revision, baked, _frames)) {
-        // In frames that other shapes multisample anyway a picture saves nothing.
-        if (_edgesElsewhereBefore) {
-            _drawingUnpictured = true;
-            for (const auto& part : mesh.parts) _drawPart(part, m, ct);
-            _drawingUnpictured = false;
-            return true;
-        }
         double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
         for (const auto& part : mesh.parts) {
             const float xs[2] = {part.min.x, part.max.x}, ys[2] = {part.min.y, part.max.y};
@@ -407,23 +453,31 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
         }
         // Off the target its parts are culled as ever.
         if (hi[0] < 0 || hi[1] < 0 || lo[0] > _width || lo[1] > _height) return false;
-        // A pixel of margin keeps every sample a covered edge touches; a shape larger than the
-        // target is pictured where it is on it, so no texture outgrows the screen.
+        // A pixel of margin keeps every sample a covered edge touches. A shape larger than the
+        // target is pictured where it is on it, so no texture outgrows the screen; a smaller one
+        // is pictured whole, so that it can move on and off the target as that picture.
         const int x0 = int(std::floor(lo[0])) - 1, y0 = int(std::floor(lo[1])) - 1;
         const int x1 = int(std::ceil(hi[0])) + 1, y1 = int(std::ceil(hi[1])) + 1;
         ShapePicture::Placement placement;
         placement.matrix = m;
         placement.bitmapRevision = revision;
         placement.baked = baked;
-        placement.x = std::max(x0, -1);
-        placement.y = std::max(y0, -1);
-        placement.width = std::min(x1, _width + 1) - placement.x;
-        placement.height = std::min(y1, _height + 1) - placement.y;
-        placement.clipped =
-            placement.x != x0 || placement.y != y0 || placement.width != x1 - x0 || placement.height != y1 - y0;
+        placement.clippedX = x1 - x0 > _width + 2;
+        placement.clippedY = y1 - y0 > _height + 2;
+        placement.x = placement.clippedX ? std::max(x0, -1) : x0;
+        placement.y = placement.clippedY ? std::max(y0, -1) : y0;
+        placement.width = (placement.clippedX ? std::min(x1, _width + 1) : x1) - placement.x;
+        placement.height = (placement.clippedY ? std::min(y1, _height + 1) : y1) - placement.y;
         // A pass of its own costs a software rasteriser a millisecond or so whatever its size: a
-        // shape unchanged since the last frame is worth one, the frame's changing shapes share one.
-        const bool own = picture.sharedUnchanged(m, revision, baked, _frames - 1);
+        // shape that has stayed unchanged is worth one, the frame's changing shapes share one, and
+        // in frames that other shapes multisample anyway they are drawn as triangles.
+        const bool own = picture.steady(placement, _frames);
+        if (!own && _edgesElsewhereBefore) {
+            _drawingUnpictured = true;
+            for (const auto& part : mesh.parts) _drawPart(part, m, ct);
+            _drawingUnpictured = false;
+            return true;
+        }
         if (!(own ? _paintPicture(mesh, placement) : _sharePicture(mesh, placement))) return false;
     }
     Vertex quad[4];
@@ -502,8 +556,9 @@ bool DisplayRenderer::_sharePicture(Mesh& mesh, const ShapePicture::Placement& p
 
 void DisplayRenderer::_beginShared() {
     _shelfX = _shelfBase = _shelfHeight = 0;
-    // Any changing shape on the target fits alone, margin included.
-    const int width = _width + 2, height = _height + 2;
+    // Any changing shape on the target fits alone, margin included, and a screenful of new ones
+    // (a screen's shapes as it comes in) fit together.
+    const int width = _width + 2, height = 2 * (_height + 2);
     if (!_shared || _shared->width() != width || _shared->height() != height) {
         _shared = std::make_unique<Texture>(width, height, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);

@@ -81,6 +81,13 @@ private:
     void _drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
                      const geom::ColorTransform& ct);
     void _drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct);
+    // The bitmap once over the parallelogram whose corners on the target are where its texels'
+    // corners (0, 0), (1, 0) and (0, 1) land (`proto` gives the colour).
+    void _drawBitmapQuad(const Texture* tex, const display::BitmapData& bmp, bool repeat, bool smooth,
+                         const geom::ColorTransform& ct, const Vertex& proto, const Vertex corners[3]);
+    // Whether the part is a rectangle showing its bitmap once, corner to corner; then `corners`
+    // are where the bitmap's corners (0, 0), (1, 0) and (0, 1) land on the target.
+    bool _wholeBitmap(const MeshPart& part, const geom::Matrix& m, Vertex corners[3]) const;
     // Draws the mesh as its picture (made again when it no longer fits) or, when that is due in a
     // frame likely multisampled anyway, as triangles; false when it is better left to triangles.
     bool _drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct);

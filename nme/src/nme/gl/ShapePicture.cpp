@@ -29,20 +29,25 @@ ShapePicture::~ShapePicture() = default;
 ShapePicture::ShapePicture(ShapePicture&&) noexcept = default;
 ShapePicture& ShapePicture::operator=(ShapePicture&&) noexcept = default;
 
-bool ShapePicture::_shows(const geom::Matrix& m, std::uint64_t bitmapRevision, const geom::ColorTransform& baked) const {
-    const geom::Matrix& placed = _placement.matrix;
-    return _valid && bitmapRevision == _placement.bitmapRevision && baked == _placement.baked &&
-           sameScaleAndTurn(m, placed) && (!_placement.clipped || (m.tx == placed.tx && m.ty == placed.ty));
+bool ShapePicture::_shows(const Placement& placement, const geom::Matrix& m, std::uint64_t bitmapRevision,
+                          const geom::ColorTransform& baked) {
+    const geom::Matrix& placed = placement.matrix;
+    return bitmapRevision == placement.bitmapRevision && baked == placement.baked && sameScaleAndTurn(m, placed) &&
+           (!placement.clippedX || m.tx == placed.tx) && (!placement.clippedY || m.ty == placed.ty);
 }
 
 bool ShapePicture::fits(const geom::Matrix& m, std::uint64_t bitmapRevision, const geom::ColorTransform& baked,
                         long frame) const {
-    return (_sharedFrame < 0 || _sharedFrame == frame) && _shows(m, bitmapRevision, baked);
+    return _valid && (_sharedFrame < 0 || _sharedFrame == frame) && _shows(_placement, m, bitmapRevision, baked);
 }
 
-bool ShapePicture::sharedUnchanged(const geom::Matrix& m, std::uint64_t bitmapRevision,
-                                   const geom::ColorTransform& baked, long frame) const {
-    return _sharedFrame >= 0 && _sharedFrame == frame && _shows(m, bitmapRevision, baked);
+bool ShapePicture::steady(const Placement& placement, long frame) {
+    const bool same = _dueFrame >= 0 && _dueFrame == frame - 1 &&
+                      _shows(_due, placement.matrix, placement.bitmapRevision, placement.baked);
+    _steadyFrames = same ? _steadyFrames + 1 : 1;
+    _due = placement;
+    _dueFrame = frame;
+    return _steadyFrames >= kSteadyFrames;
 }
 
 Texture& ShapePicture::reserve(int width, int height) {

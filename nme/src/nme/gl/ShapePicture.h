@@ -19,15 +19,16 @@ struct Vertex;
 class ShapePicture {
 public:
     // What a picture holds and where it lands: the shape placed by `matrix` covers the target's
-    // pixels from (x, y) (y down), width x height: the whole shape, or (`clipped`) the part of it
-    // on the target. `bitmapRevision` stands for its bitmaps' pixels; `baked` is the colour
-    // transform drawn into it (identity when it is coloured as it is drawn).
+    // pixels from (x, y) (y down), width x height: the whole shape, or the part of it on the
+    // target across (`clippedX`) or down (`clippedY`). `bitmapRevision` stands for its bitmaps'
+    // pixels; `baked` is the colour transform drawn into it (identity when it is coloured as it
+    // is drawn).
     struct Placement {
         geom::Matrix matrix;
         std::uint64_t bitmapRevision = 0;
         geom::ColorTransform baked;
         int x = 0, y = 0, width = 0, height = 0;
-        bool clipped = false;
+        bool clippedX = false, clippedY = false;
     };
 
     ShapePicture();
@@ -36,16 +37,21 @@ public:
     ShapePicture& operator=(ShapePicture&&) noexcept;
 
     // The shape was drawn anew: the picture no longer shows it.
-    void invalidate() { _valid = false; }
+    void invalidate() {
+        _valid = false;
+        _dueFrame = -1;
+    }
     // Whether it shows the shape placed by `m` in frame `frame`: the same scale and turn, moved
-    // anywhere (or, for a picture of the part of a shape on the target, not moved), the same
+    // anywhere (but not across or down where it holds only the part on the target), the same
     // bitmap pixels and baked colour transform, and a picture that lasts until then.
     bool fits(const geom::Matrix& m, std::uint64_t bitmapRevision, const geom::ColorTransform& baked,
               long frame) const;
-    // Whether it was drawn into the shared texture of frame `frame` and would still show the
-    // shape placed so: a shape unchanged since is worth a picture of its own.
-    bool sharedUnchanged(const geom::Matrix& m, std::uint64_t bitmapRevision, const geom::ColorTransform& baked,
-                         long frame) const;
+    // Frames a shape is drawn unchanged, while its picture is due, before it is worth a picture of
+    // its own: one animated frame by frame (a clip, a blinking eye) changes every few frames.
+    static constexpr int kSteadyFrames = 8;
+    // Notes how the shape is to be drawn in frame `frame`, its picture due; true once it has
+    // been drawn so kSteadyFrames frames in a row.
+    bool steady(const Placement& placement, long frame);
 
     // Its own texture, holding at least width x height pixels (the one it had when that is large
     // enough and not far larger, so a shape that grows a little keeps it).
@@ -63,13 +69,18 @@ public:
     bool place(const geom::Matrix& m, Vertex quad[4]) const;
 
 private:
-    bool _shows(const geom::Matrix& m, std::uint64_t bitmapRevision, const geom::ColorTransform& baked) const;
+    // Whether a picture made for `placement` shows the shape placed by `m`, with those bitmaps and baked colours.
+    static bool _shows(const Placement& placement, const geom::Matrix& m, std::uint64_t bitmapRevision,
+                       const geom::ColorTransform& baked);
 
     std::unique_ptr<Texture> _texture;
     const Texture* _shown = nullptr;  // _texture or a frame's shared one
     Placement _placement;
     int _cornerX = 0, _cornerY = 0;
     long _sharedFrame = -1;  // the frame whose shared texture holds it, or -1 for its own
+    Placement _due;          // as it was last drawn while its picture was due
+    long _dueFrame = -1;     // and in which frame
+    int _steadyFrames = 0;   // frames it was drawn so in a row
     bool _valid = false;
 };
 
