@@ -310,6 +310,35 @@ TEST_F(ShapePictures, AShapeWithABitmapIsPicturedAgainWhenItsPixelsChange) {
     }
 }
 
+// A large bitmap with transparent margins, turned and scaled, is drawn as its opaque bands: it
+// looks as the whole quad does (a tiny alpha offset keeps a bitmap whole, as transparent texels then
+// show).
+TEST_F(Renderer, ABitmapDrawnAsItsOpaqueBandsLooksAsTheWholeOfItDoes) {
+    auto ray = make<BitmapData>(40, 200, true, 0);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (std::abs(x - 20) * 200 <= 20 * (200 - y)) ray->setPixel32(x, y, 0xA0402080u + uint32_t(y / 2));
+    auto bitmap = make<Bitmap>(ray);
+    bitmap->set_smoothing(true);
+    auto filled = make<Shape>();  // the same as a rectangle filled with it once
+    filled->get_graphics().beginBitmapFill(ray, nullptr, false, true);
+    filled->get_graphics().drawRect(0, 0, 40, 200);
+    for (const auto& [object, angle] : {std::pair<Ref<DisplayObject>, double>{bitmap, 35}, {filled, -60}}) {
+        object->set_x(80.3);
+        object->set_y(20.6);
+        object->set_scaleX(1.2);
+        object->set_scaleY(0.8);
+        object->set_rotation(angle);
+        root().addChild(object);
+    }
+    auto banded = frame();
+    for (const auto& object : {Ref<DisplayObject>(bitmap), Ref<DisplayObject>(filled)})
+        object->get_transform().set_colorTransform(ColorTransform(1, 1, 1, 1, 0, 0, 0, 1e-9));
+    auto whole = frame();
+    EXPECT_LE(worstDifference(*banded, *whole), 1);
+    EXPECT_GT(worstDifference(*banded, *make<BitmapData>(stageWidth, stageHeight, false, stageColor)), 100);
+}
+
 TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {
     auto red = make<BitmapData>(4, 4, false, 0xFFFF0000);
     auto blue = make<BitmapData>(4, 4, false, 0xFF0000FF);

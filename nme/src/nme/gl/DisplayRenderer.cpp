@@ -295,8 +295,8 @@ void DisplayRenderer::_drawBitmapQuad(const Texture* tex, const display::BitmapD
         if (bands->coverage() > kBandedCoverage) bands = nullptr;
     }
     const float w = float(bmp.get_width()), h = float(bmp.get_height());
-    auto addQuad = [&](float u0, float v0, float u1, float v1) {
-        const float uvs[4][2] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    auto addQuad = [&](float top0, float top1, float v0, float bottom0, float bottom1, float v1) {
+        const float uvs[4][2] = {{top0, v0}, {top1, v0}, {bottom0, v1}, {bottom1, v1}};
         for (const auto& uv : uvs) {
             Vertex& v = _scratch.emplace_back(proto);
             v.x = ox + uv[0] * ux + uv[1] * vx;
@@ -308,9 +308,10 @@ void DisplayRenderer::_drawBitmapQuad(const Texture* tex, const display::BitmapD
     _scratch.clear();
     if (bands)
         for (const auto& band : bands->bands())
-            addQuad(float(band.x0) / w, float(band.y0) / h, float(band.x1) / w, float(band.y1) / h);
+            addQuad(float(band.top0) / w, float(band.top1) / w, float(band.y0) / h, float(band.bottom0) / w,
+                    float(band.bottom1) / w, float(band.y1) / h);
     else
-        addQuad(0, 0, 1, 1);
+        addQuad(0, 1, 0, 0, 1, 1);
     _into->drawQuads(tex, repeat, smooth, _scratch.data(), _scratch.size() / 4);
 }
 

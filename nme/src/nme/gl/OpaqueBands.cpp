@@ -53,9 +53,16 @@ void OpaqueBands::measure(const display::BitmapData& bitmap) {
         y0 = std::max(y0, r0);
         y1 = std::min(y1, r1);
         if (x0 >= x1 || y0 >= y1) continue;
-        _bands.push_back({x0, y0, x1, y1});
-        texels += long(x1 - x0) * long(y1 - y0);
+        _bands.push_back({x0, y0, x1, y1, x0, x1, x0, x1});
     }
+    for (std::size_t i = 0; i + 1 < _bands.size(); ++i) {
+        Band &upper = _bands[i], &lower = _bands[i + 1];
+        if (upper.y1 != lower.y0) continue;
+        upper.bottom0 = lower.top0 = std::min(upper.x0, lower.x0);
+        upper.bottom1 = lower.top1 = std::max(upper.x1, lower.x1);
+    }
+    for (const Band& b : _bands)
+        texels += long(b.top1 - b.top0 + b.bottom1 - b.bottom0) * long(b.y1 - b.y0) / 2;
     _coverage = double(texels) / (double(w) * double(h));
 }
 

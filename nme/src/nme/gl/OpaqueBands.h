@@ -14,8 +14,13 @@ namespace nme::gl {
 
 class OpaqueBands {
 public:
+    // Rows y0 to y1 (texels, the end left out) hold visible texels between columns x0 and x1. They
+    // are drawn as the quad from columns top0..top1 on row y0 to bottom0..bottom1 on row y1, which
+    // holds that rectangle and, where a band follows on at once, shares its edge: quads meeting
+    // edge to edge never cover a pixel twice, where a rectangle's corner on another's edge may.
     struct Band {
-        int x0, y0, x1, y1;  // texels, the ends left out
+        int x0, y0, x1, y1;
+        int top0, top1, bottom0, bottom1;
     };
 
     // Measures the bitmap's pixels as they are now (storage is kept between measures).
