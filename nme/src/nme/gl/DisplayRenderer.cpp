@@ -547,6 +547,7 @@ bool DisplayRenderer::_sharePicture(Mesh& mesh, const ShapePicture::Placement& p
     }
     if (placement.width > width || _shelfBase + placement.height > height) return false;
     const int cornerX = _shelfX, cornerY = _shelfBase;
+    _sharedRegions.push_back({cornerX, cornerY, placement.width, placement.height});
     _shelfX += placement.width;
     _shelfHeight = std::max(_shelfHeight, placement.height);
     _recordPicture(_sharedDevice, mesh, placement, cornerX, height - cornerY - placement.height);
@@ -557,6 +558,7 @@ bool DisplayRenderer::_sharePicture(Mesh& mesh, const ShapePicture::Placement& p
 
 void DisplayRenderer::_beginShared() {
     _shelfX = _shelfBase = _shelfHeight = 0;
+    _sharedRegions.clear();
     // Any changing shape on the target fits alone, margin included, and a screenful of new ones
     // (a screen's shapes as it comes in) fit together.
     const int width = _width + 2, height = 2 * (_height + 2);
@@ -570,13 +572,15 @@ void DisplayRenderer::_beginShared() {
 }
 
 void DisplayRenderer::_paintShared() {
-    const int rows = _shelfBase + _shelfHeight;
-    if (!_shared || rows == 0) return;
+    if (!_shared || _sharedRegions.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _shared->id(), 0);
     if (!_pictureTarget.bindAtLeast(_shared->width(), _shared->height())) return;
     _sharedDevice.flush();
-    _pictureTarget.resolveCornerInto(_pictureFramebuffer, _shared->width(), rows);
+    // Each picture's own rectangle: averaging samples costs a software rasteriser by the pixel,
+    // and shelves leave much of their rows empty.
+    for (const auto& r : _sharedRegions)
+        _pictureTarget.resolveCornerInto(_pictureFramebuffer, r.width, r.height, r.x, r.y);
 }
 
 qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {

@@ -132,6 +132,10 @@ private:
     long _picturesShared = 0;
     std::unique_ptr<Texture> _shared;  // the changing shapes of a stage frame, on shelves
     int _shelfX = 0, _shelfBase = 0, _shelfHeight = 0;
+    struct Region {
+        int x, y, width, height;  // GL's rows, bottom first
+    };
+    std::vector<Region> _sharedRegions;  // the pictures in it this frame
     bool _drawingUnpictured = false;     // as triangles, a shape whose picture was due to be made
     bool _edgesElsewhere = false;        // the stage frame has vector edges of other shapes
     bool _edgesElsewhereBefore = false;  // and the last one had
