@@ -4,6 +4,7 @@
 
 #include "nme/display/Bitmap.h"
 #include "nme/display/Shape.h"
+#include "nme/geom/Rectangle.h"
 #include "nme/gl/DisplayRenderer.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <vector>
 
 using namespace nme::display;
 using nme::geom::ColorTransform;
@@ -152,8 +154,9 @@ protected:
     }
 };
 
-// A shape is drawn into a picture once and then as that picture, which looks as the shape would;
-// a new scale, turn or drawing makes it again, a move or a tint does not. Each change adds to the last.
+// A shape is drawn into the frame's shared picture texture when it is new or changed, into a picture
+// of its own once it has stayed unchanged a few frames, and then as that picture; a new scale,
+// turn or drawing starts again, a move or a tint does not. Each change adds to the last.
 TEST_F(ShapePictures, AreMadeAgainOnlyWhenTheScaleTurnOrDrawingChanges) {
     auto shape = make<Shape>();
     auto& g = shape->get_graphics();
@@ -162,29 +165,36 @@ TEST_F(ShapePictures, AreMadeAgainOnlyWhenTheScaleTurnOrDrawingChanges) {
     g.drawCircle(30.2, 30.6, 25.3);
     g.endFill();
     root().addChild(shape);
+    constexpr int steady = nme::gl::ShapePicture::kSteadyFrames;
     const struct {
         const char* change;
         std::function<void()> apply;
-        long made;
+        int frames;
+        long shared, own;
         int tolerance;  // of a channel, against the shape drawn itself
     } cases[] = {
-        {"first drawn", [] {}, 1, 3},
-        {"unchanged", [] {}, 0, 3},
-        {"moved by whole pixels", [&] { shape->set_x(40), shape->set_y(-10); }, 0, 3},
-        {"tinted", [&] { shape->get_transform().set_colorTransform(ColorTransform(1, 0.5, 1, 1, 40, 0, 0, 0)); }, 0, 3},
+        {"first drawn", [] {}, 1, 1, 0, 3},
+        {"left unchanged", [] {}, steady - 1, steady - 2, 1, 3},
+        {"unchanged again", [] {}, 1, 0, 0, 3},
+        {"moved by whole pixels", [&] { shape->set_x(40), shape->set_y(-10); }, 1, 0, 0, 3},
+        {"tinted", [&] { shape->get_transform().set_colorTransform(ColorTransform(1, 0.5, 1, 1, 40, 0, 0, 0)); }, 1, 0, 0, 3},
         // Filtered between pixels: edges a little softer, none displaced.
-        {"moved by a fraction of a pixel", [&] { shape->set_x(40.4); }, 0, 96},
-        {"scaled", [&] { shape->set_scaleX(1.5); }, 1, 3},
-        {"turned", [&] { shape->set_rotation(30); }, 1, 3},
-        {"drawn on", [&] { g.drawRect(5.5, 5.5, 10, 10); }, 1, 3},
+        {"moved by a fraction of a pixel", [&] { shape->set_x(40.4); }, 1, 0, 0, 96},
+        {"scaled", [&] { shape->set_scaleX(1.5); }, 1, 1, 0, 3},
+        {"turned", [&] { shape->set_rotation(30); }, 1, 1, 0, 3},
+        {"drawn on", [&] { g.drawRect(5.5, 5.5, 10, 10); }, 1, 1, 0, 3},
+        {"left as drawn", [] {}, steady - 1, steady - 2, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
-        const long before = renderer().picturesMade();
-        auto picture = frame();
-        EXPECT_EQ(renderer().picturesMade() - before, c.made);
-        EXPECT_LE(worstDifference(*picture, *drawnDirectly()), c.tolerance);
+        const long shared = renderer().picturesShared(), own = renderer().picturesMade();
+        for (int f = 0; f < c.frames; ++f) {
+            auto picture = frame();
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), c.tolerance);
+        }
+        EXPECT_EQ(renderer().picturesShared() - shared, c.shared);
+        EXPECT_EQ(renderer().picturesMade() - own, c.own);
     }
 }
 
@@ -194,46 +204,66 @@ TEST_F(ShapePictures, AShapeLargerThanTheStageIsPicturedWhereItIsOnIt) {
     shape->get_graphics().drawCircle(80, 60, 150.5);
     shape->get_graphics().drawCircle(80, 60, 40.5);
     root().addChild(shape);
-    for (const auto& [x, made] : {std::pair{0.0, 1L}, {0.0, 0L}, {-30.0, 1L}}) {
+    // Moved, the part on the stage is another picture.
+    for (const double x : {0.0, -30.0}) {
         shape->set_x(x);
         const long before = renderer().picturesMade();
-        auto picture = frame();
-        EXPECT_EQ(renderer().picturesMade() - before, made) << x;
-        EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3) << x;
+        for (int f = 0; f < nme::gl::ShapePicture::kSteadyFrames + 1; ++f) {
+            auto picture = frame();
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3) << x;
+        }
+        EXPECT_EQ(renderer().picturesMade() - before, 1) << x;
     }
 }
 
-// A shape turning every frame is pictured every frame while that keeps frames single-sampled; in
-// frames that other shapes multisample anyway it is drawn as triangles.
-TEST_F(ShapePictures, AShapeThatChangesEveryFrameIsPicturedOnlyWhereThatSavesMultisampling) {
-    auto turning = make<Shape>();
-    turning->get_graphics().beginFill(0x30A050);
-    turning->get_graphics().drawRect(-20, -10, 40, 20);
-    turning->set_x(80);
-    turning->set_y(60);
-    root().addChild(turning);
-    auto faded = make<Shape>();  // two parts faded: triangles, so vector edges in its frames
-    faded->get_graphics().beginFill(0xFF0000);
-    faded->get_graphics().drawCircle(20, 20, 10);
-    faded->get_graphics().beginFill(0x0000FF);
-    faded->get_graphics().drawCircle(30, 20, 10);
-    faded->set_alpha(0.5);
-    for (const bool fadedShown : {false, true}) {
-        SCOPED_TRACE(fadedShown);
-        if (fadedShown) root().addChild(faded);
-        frame();
-        for (int i = 1; i <= 3; ++i) {
-            turning->set_rotation(10.0 * i);
-            const long before = renderer().picturesMade();
+// Shapes turning, fading or being drawn anew every frame share one picture texture a frame, painted
+// in one pass, instead of a pass each; those that do not fit in it are drawn as triangles.
+TEST_F(ShapePictures, ShapesThatChangeEveryFrameShareOnePictureTexture) {
+    std::vector<Ref<Shape>> turning;
+    for (int i = 0; i < 3; ++i) {
+        auto shape = make<Shape>();
+        shape->get_graphics().beginFill(0x30A050 + 0x300000 * i);
+        shape->get_graphics().drawRect(-15, -8, 30, 16);
+        shape->get_graphics().beginFill(0x2020C0);
+        shape->get_graphics().drawCircle(8, 0, 6);
+        shape->set_x(30 + 45 * i);
+        shape->set_y(40);
+        root().addChild(shape);
+        turning.push_back(shape);
+    }
+    std::vector<Ref<Shape>> large;  // each nearly the stage's size: the others no longer fit beside them
+    for (int i = 0; i < 2; ++i) {
+        auto shape = make<Shape>();
+        shape->get_graphics().beginFill(0xC08020 + 0x30 * i, 0.5);
+        shape->get_graphics().drawRect(-70, -50, 140, 100);
+        shape->set_x(80);
+        shape->set_y(60);
+        large.push_back(shape);
+    }
+    for (const bool largeShown : {false, true}) {
+        SCOPED_TRACE(largeShown);
+        if (largeShown)
+            for (const auto& shape : large) root().addChildAt(shape, 0);
+        for (int f = 1; f <= 3; ++f) {
+            for (std::size_t i = 0; i < turning.size(); ++i) {
+                turning[i]->set_rotation(10.0 * f + 20.0 * double(i));
+                turning[i]->set_alpha(1 - 0.2 * f);
+            }
+            for (std::size_t i = 0; i < large.size(); ++i) large[i]->set_rotation(1.5 * f - 5.0 * double(i));
+            const long shared = renderer().picturesShared(), own = renderer().picturesMade();
             auto picture = frame();
-            EXPECT_EQ(renderer().picturesMade() - before, fadedShown ? 0 : 1);
-            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3);
+            EXPECT_EQ(renderer().picturesMade(), own);
+            if (!largeShown) {
+                EXPECT_EQ(renderer().picturesShared() - shared, 3);
+            }
+            // Where soft edges of two pictures cross, each was averaged alone: a few levels off.
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), largeShown ? 6 : 3) << f;
         }
     }
 }
 
-// Fading a shape fades each of its parts: one over another still shows the one under it, which a
-// picture faded as a whole would hide. Such a shape is drawn as triangles.
+// Fading a shape fades each of its parts: one over another still shows the one under it. Its
+// picture is drawn faded, so it shows that too.
 TEST_F(ShapePictures, AFadedShapeOfSeveralPartsFadesEachPart) {
     auto shape = make<Shape>();
     auto& g = shape->get_graphics();
@@ -244,10 +274,69 @@ TEST_F(ShapePictures, AFadedShapeOfSeveralPartsFadesEachPart) {
     g.endFill();
     shape->set_alpha(0.5);
     root().addChild(shape);
-    auto picture = frame();
-    expectNear(pixel(*picture, 20, 20), {255, 128, 128}, 2);
-    expectNear(pixel(*picture, 40, 40), {128, 64, 191}, 2);
-    EXPECT_EQ(renderer().picturesMade(), 0);
+    for (int f = 0; f <= nme::gl::ShapePicture::kSteadyFrames; ++f) {
+        auto picture = frame();
+        expectNear(pixel(*picture, 20, 20), {255, 128, 128}, 2);
+        expectNear(pixel(*picture, 40, 40), {128, 64, 191}, 2);
+    }
+    EXPECT_EQ(renderer().picturesMade(), 1);
+}
+
+// A shape with a bitmap fill beside its coloured parts (text with an underline) is pictured, and
+// pictured again when the bitmap's pixels change.
+TEST_F(ShapePictures, AShapeWithABitmapIsPicturedAgainWhenItsPixelsChange) {
+    auto bitmap = make<BitmapData>(20, 10, false, 0xFF2060C0);
+    auto shape = make<Shape>();
+    auto& g = shape->get_graphics();
+    g.beginBitmapFill(bitmap);
+    g.drawRect(0, 0, 20, 10);
+    g.beginFill(0x202020);
+    g.drawRect(0, 11, 20, 1.5);
+    g.endFill();
+    shape->set_x(30.5);
+    shape->set_y(20.5);
+    shape->set_scaleX(2.3);
+    shape->set_scaleY(2.3);
+    root().addChild(shape);
+    for (const std::uint32_t colour : {0xFF2060C0u, 0xFFE04010u}) {
+        bitmap->fillRect(nme::geom::Rectangle(0, 0, 20, 10), colour);
+        const long before = renderer().picturesMade();
+        for (int f = 0; f <= nme::gl::ShapePicture::kSteadyFrames; ++f) {
+            auto picture = frame();
+            expectNear(pixel(*picture, 50, 30), {int(colour >> 16 & 0xFF), int(colour >> 8 & 0xFF), int(colour & 0xFF)});
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), 3);
+        }
+        EXPECT_EQ(renderer().picturesMade() - before, 1) << std::hex << colour;
+    }
+}
+
+// A large bitmap with transparent margins, turned and scaled, is drawn as its opaque bands: it
+// looks as the whole quad does (a tiny alpha offset keeps a bitmap whole, as transparent texels then
+// show).
+TEST_F(Renderer, ABitmapDrawnAsItsOpaqueBandsLooksAsTheWholeOfItDoes) {
+    auto ray = make<BitmapData>(40, 200, true, 0);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (std::abs(x - 20) * 200 <= 20 * (200 - y)) ray->setPixel32(x, y, 0xA0402080u + uint32_t(y / 2));
+    auto bitmap = make<Bitmap>(ray);
+    bitmap->set_smoothing(true);
+    auto filled = make<Shape>();  // the same as a rectangle filled with it once
+    filled->get_graphics().beginBitmapFill(ray, nullptr, false, true);
+    filled->get_graphics().drawRect(0, 0, 40, 200);
+    for (const auto& [object, angle] : {std::pair<Ref<DisplayObject>, double>{bitmap, 35}, {filled, -60}}) {
+        object->set_x(80.3);
+        object->set_y(20.6);
+        object->set_scaleX(1.2);
+        object->set_scaleY(0.8);
+        object->set_rotation(angle);
+        root().addChild(object);
+    }
+    auto banded = frame();
+    for (const auto& object : {Ref<DisplayObject>(bitmap), Ref<DisplayObject>(filled)})
+        object->get_transform().set_colorTransform(ColorTransform(1, 1, 1, 1, 0, 0, 0, 1e-9));
+    auto whole = frame();
+    EXPECT_LE(worstDifference(*banded, *whole), 1);
+    EXPECT_GT(worstDifference(*banded, *make<BitmapData>(stageWidth, stageHeight, false, stageColor)), 100);
 }
 
 TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {

@@ -91,6 +91,11 @@ bool fillsItsBounds(const MeshPart& part) {
     return (leftOut[0] ^ leftOut[1]) == 3;
 }
 
+// A bitmap covering this many pixels or more on the target is drawn as its opaque bands when
+// they hold at most this share of it: below, the vertices cost more than the pixels saved.
+constexpr double kBandedArea = 64 * 64;
+constexpr double kBandedCoverage = 0.75;
+
 // An edge a sixteenth of a pixel from a pixel's edge still has every sample point of the pixel
 // on the side its centre is on.
 constexpr double kSampleSlack = 1.0 / 16;
@@ -103,6 +108,14 @@ bool onPixelEdges(const MeshPart& part, const geom::Matrix& m) {
     if (m.b != 0 || m.c != 0 || !fillsItsBounds(part)) return false;
     return nearWhole(m.a * part.min.x + m.tx) && nearWhole(m.a * part.max.x + m.tx) &&
            nearWhole(m.d * part.min.y + m.ty) && nearWhole(m.d * part.max.y + m.ty);
+}
+
+// Grows whenever a pixel of one of the mesh's bitmaps changes (each bitmap's revision only grows).
+std::uint64_t bitmapRevision(const Mesh& mesh) {
+    std::uint64_t sum = 0;
+    for (const auto& part : mesh.parts)
+        if (part.paint.kind == display::FillStyle::Kind::Bitmap) sum += part.paint.bitmap->revision();
+    return sum;
 }
 
 void place(const geom::Matrix& m, float x, float y, Vertex& v) {
@@ -156,8 +169,10 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     _begin(width, height, clearArgb);
     _stageFrame = true;
     _edgesElsewhere = false;
+    if (_multisample) _beginShared();
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
     _stageFrame = false;
+    if (_multisample) _paintShared();
     _edgesElsewhereBefore = _edgesElsewhere;
     // The frame is recorded: only one with vector edges is worth four samples a pixel. One without
     // goes straight into a destination that holds the whole stage; into a smaller one (or none,
@@ -259,16 +274,45 @@ void DisplayRenderer::_drawBitmap(const display::BitmapData& bmp, bool smooth, c
         paint.kind = display::FillStyle::Kind::Bitmap;
         return paint;
     }();
-    Vertex quad[4];
-    paintColour(bitmapPaint, ct, quad[0]);
-    quad[3] = quad[2] = quad[1] = quad[0];
-    const float corners[4][4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {0, h, 0, 1}, {w, h, 1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        place(m, corners[i][0], corners[i][1], quad[i]);
-        quad[i].u = corners[i][2];
-        quad[i].v = corners[i][3];
+    Vertex proto{};
+    paintColour(bitmapPaint, ct, proto);
+    Vertex corners[3] = {proto, proto, proto};
+    place(m, 0, 0, corners[0]);
+    place(m, w, 0, corners[1]);
+    place(m, 0, h, corners[2]);
+    _drawBitmapQuad(tex, bmp, false, smooth || _forceSmooth, ct, proto, corners);
+}
+
+void DisplayRenderer::_drawBitmapQuad(const Texture* tex, const display::BitmapData& bmp, bool repeat, bool smooth,
+                                      const geom::ColorTransform& ct, const Vertex& proto, const Vertex corners[3]) {
+    const float ox = corners[0].x, oy = corners[0].y;
+    const float ux = corners[1].x - ox, uy = corners[1].y - oy, vx = corners[2].x - ox, vy = corners[2].y - oy;
+    // A large bitmap with transparent margins is drawn as its opaque bands (transparent texels
+    // stay so under a colour transform without an alpha offset).
+    const OpaqueBands* bands = nullptr;
+    if (bmp.get_transparent() && ct.alphaOffset <= 0 && std::abs(ux * vy - uy * vx) >= kBandedArea) {
+        bands = &_textures.opaqueBands(bmp);
+        if (bands->coverage() > kBandedCoverage) bands = nullptr;
     }
-    _into->drawQuads(tex, false, smooth || _forceSmooth, quad, 1);
+    const float w = float(bmp.get_width()), h = float(bmp.get_height());
+    auto addQuad = [&](float top0, float top1, float v0, float bottom0, float bottom1, float v1) {
+        const float uvs[4][2] = {{top0, v0}, {top1, v0}, {bottom0, v1}, {bottom1, v1}};
+        for (const auto& uv : uvs) {
+            Vertex& v = _scratch.emplace_back(proto);
+            v.x = ox + uv[0] * ux + uv[1] * vx;
+            v.y = oy + uv[0] * uy + uv[1] * vy;
+            v.u = uv[0];
+            v.v = uv[1];
+        }
+    };
+    _scratch.clear();
+    if (bands)
+        for (const auto& band : bands->bands())
+            addQuad(float(band.top0) / w, float(band.top1) / w, float(band.y0) / h, float(band.bottom0) / w,
+                    float(band.bottom1) / w, float(band.y1) / h);
+    else
+        addQuad(0, 1, 0, 0, 1, 1);
+    _into->drawQuads(tex, repeat, smooth, _scratch.data(), _scratch.size() / 4);
 }
 
 void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) {
@@ -306,6 +350,11 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     const bool smooth = textured && (part.paint.smooth || _forceSmooth);
 
     if (part.kind == MeshPart::Kind::Direct) {
+        Vertex corners[3] = {proto, proto, proto};
+        if (textured && _wholeBitmap(part, m, corners)) {
+            _drawBitmapQuad(tex, *part.paint.bitmap, repeat, smooth, ct, proto, corners);
+            return;
+        }
         _scratch.assign(part.positions.size(), proto);
         for (std::size_t i = 0; i < part.positions.size(); ++i) {
             place(m, part.positions[i].x, part.positions[i].y, _scratch[i]);
@@ -350,15 +399,31 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     _into->cover(tex, repeat, smooth, quad);
 }
 
+bool DisplayRenderer::_wholeBitmap(const MeshPart& part, const geom::Matrix& m, Vertex corners[3]) const {
+    if (part.positions.size() != 4 || part.uvs.size() != 4 || part.indices.size() != 6 || !fillsItsBounds(part))
+        return false;
+    // The corners where the texture's own corners (0, 0), (1, 0), (0, 1) and (1, 1) land.
+    int found = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point2 uv = part.uvs[i];
+        if ((uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return false;
+        const int corner = int(uv.x) + 2 * int(uv.y);
+        found |= 1 << corner;
+        if (corner < 3) place(m, part.positions[i].x, part.positions[i].y, corners[corner]);
+    }
+    return found == 0xF;
+}
+
 bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const {
     if (!_multisample || !_stageFrame || mesh.parts.empty()) return false;
-    // The picture is faded as one, which is fading each part only when there is one part; an alpha
-    // offset or a multiplier above one would treat its soft edges unlike the shape's own.
-    if (ct.alphaOffset != 0 || ct.alphaMultiplier > 1 || (ct.alphaMultiplier < 1 && mesh.parts.size() > 1))
-        return false;
-    // A bitmap's pixels may change under a picture of it.
-    for (const auto& part : mesh.parts)
-        if (part.paint.kind != display::FillStyle::Kind::Solid) return false;
+    // Bitmap triangles alone have no vector edges to smooth.
+    bool edges = false;
+    for (const auto& part : mesh.parts) {
+        const bool bitmap = part.paint.kind == display::FillStyle::Kind::Bitmap;
+        if (bitmap && (!part.paint.bitmap || part.paint.bitmap->get_disposed())) return false;
+        edges = edges || !bitmap || part.kind != MeshPart::Kind::Direct;
+    }
+    if (!edges) return false;
     // A backdrop is cheaper as a clear, and a rectangle on whole pixels needs no smoothing.
     const MeshPart& only = mesh.parts.front();
     return !(mesh.parts.size() == 1 && (onPixelEdges(only, m) || _hidesTarget(only, m, ct)));
@@ -366,17 +431,15 @@ bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, co
 
 bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) {
     if (!_worthAPicture(mesh, m, ct)) return false;
+    // Faded as one, a picture would hide where its parts overlap, and an alpha offset or a
+    // multiplier above one would treat its soft edges unlike the shape's own: such a colour
+    // transform is drawn into the picture.
+    const bool bake =
+        ct.alphaOffset != 0 || ct.alphaMultiplier > 1 || (ct.alphaMultiplier < 1 && mesh.parts.size() > 1);
+    const geom::ColorTransform baked = bake ? ct : geom::ColorTransform();
     ShapePicture& picture = mesh.picture;
-    if (!picture.fits(m)) {
-        // Each picture made is a pass of its own (a software rasteriser's pass costs a millisecond
-        // or so whatever its size), and a shape that changes every frame is pictured every frame:
-        // worth it to keep frames single-sampled, not in frames that other shapes multisample anyway.
-        if (_edgesElsewhereBefore) {
-            _drawingUnpictured = true;
-            for (const auto& part : mesh.parts) _drawPart(part, m, ct);
-            _drawingUnpictured = false;
-            return true;
-        }
+    const std::uint64_t revision = bitmapRevision(mesh);
+    if (!picture.fits(m, revision, baked, _frames)) {
         double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
         for (const auto& part : mesh.parts) {
             const float xs[2] = {part.min.x, part.max.x}, ys[2] = {part.min.y, part.max.y};
@@ -391,14 +454,32 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
         }
         // Off the target its parts are culled as ever.
         if (hi[0] < 0 || hi[1] < 0 || lo[0] > _width || lo[1] > _height) return false;
-        // A pixel of margin keeps every sample a covered edge touches; a shape larger than the
-        // target is pictured where it is on it, so no texture outgrows the screen.
+        // A pixel of margin keeps every sample a covered edge touches. A shape larger than the
+        // target is pictured where it is on it, so no texture outgrows the screen; a smaller one
+        // is pictured whole, so that it can move on and off the target as that picture.
         const int x0 = int(std::floor(lo[0])) - 1, y0 = int(std::floor(lo[1])) - 1;
         const int x1 = int(std::ceil(hi[0])) + 1, y1 = int(std::ceil(hi[1])) + 1;
-        const int x = std::max(x0, -1), y = std::max(y0, -1);
-        const int w = std::min(x1, _width + 1) - x, h = std::min(y1, _height + 1) - y;
-        const bool clipped = x != x0 || y != y0 || w != x1 - x0 || h != y1 - y0;
-        if (!_paintPicture(mesh, m, x, y, w, h, clipped)) return false;
+        ShapePicture::Placement placement;
+        placement.matrix = m;
+        placement.bitmapRevision = revision;
+        placement.baked = baked;
+        placement.clippedX = x1 - x0 > _width + 2;
+        placement.clippedY = y1 - y0 > _height + 2;
+        placement.x = placement.clippedX ? std::max(x0, -1) : x0;
+        placement.y = placement.clippedY ? std::max(y0, -1) : y0;
+        placement.width = (placement.clippedX ? std::min(x1, _width + 1) : x1) - placement.x;
+        placement.height = (placement.clippedY ? std::min(y1, _height + 1) : y1) - placement.y;
+        // A pass of its own costs a software rasteriser a millisecond or so whatever its size: a
+        // shape that has stayed unchanged is worth one, the frame's changing shapes share one, and
+        // in frames that other shapes multisample anyway they are drawn as triangles.
+        const bool own = picture.steady(placement, _frames);
+        if (!own && _edgesElsewhereBefore) {
+            _drawingUnpictured = true;
+            for (const auto& part : mesh.parts) _drawPart(part, m, ct);
+            _drawingUnpictured = false;
+            return true;
+        }
+        if (!(own ? _paintPicture(mesh, placement) : _sharePicture(mesh, placement))) return false;
     }
     Vertex quad[4];
     static const display::FillStyle bitmapPaint = [] {
@@ -406,49 +487,100 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
         paint.kind = display::FillStyle::Kind::Bitmap;
         return paint;
     }();
-    paintColour(bitmapPaint, ct, quad[0]);
+    paintColour(bitmapPaint, bake ? geom::ColorTransform() : ct, quad[0]);
     quad[3] = quad[2] = quad[1] = quad[0];
     const bool onPixels = picture.place(m, quad);
     _into->drawQuads(picture.texture(), false, !onPixels, quad, 1);
     return true;
 }
 
-bool DisplayRenderer::_paintPicture(Mesh& mesh, const geom::Matrix& m, int x, int y, int width, int height,
-                                    bool clipped) {
-    ShapePicture& picture = mesh.picture;
-    Texture& texture = picture.reserve(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
-        !_pictureTarget.bindAtLeast(width, height))
-        return false;
+void DisplayRenderer::_recordPicture(RenderDevice& device, const Mesh& mesh, const ShapePicture::Placement& placement,
+                                     int x, int y) {
     // The frame being recorded waits in _device; the shape is drawn alone, at its place on the
-    // target moved to the picture's corner, uncoloured (the picture is coloured as it is drawn).
+    // target moved to (x, y) of the device (y down), in the colour transform baked into it.
     const int frameWidth = _width, frameHeight = _height;
     const bool vectorEdges = _vectorEdges, edgesElsewhere = _edgesElsewhere;
-    _into = &_pictureDevice;
-    _width = width;
-    _height = height;
+    _into = &device;
+    _width = device.width();
+    _height = device.height();
     _stageFrame = false;
-    _pictureDevice.begin(width, height);
-    // The target is shared by pictures of every size: only this one's corner is cleared.
-    _pictureDevice.scissor(0, 0, width, height);
-    _pictureDevice.clear(0);
-    geom::Matrix local = m;
-    local.tx -= x;
-    local.ty -= y;
-    for (const auto& part : mesh.parts) _drawPart(part, local, geom::ColorTransform());
-    _pictureDevice.flush();
-    _pictureTarget.resolveCornerInto(_pictureFramebuffer, width, height);
+    // The target holds other pictures: only this one's rectangle is cleared and drawn.
+    device.scissor(x, y, placement.width, placement.height);
+    device.clear(0);
+    geom::Matrix local = placement.matrix;
+    local.tx += x - placement.x;
+    local.ty += y - placement.y;
+    for (const auto& part : mesh.parts) _drawPart(part, local, placement.baked);
     _into = &_device;
     _width = frameWidth;
     _height = frameHeight;
     _stageFrame = true;
     _vectorEdges = vectorEdges;
     _edgesElsewhere = edgesElsewhere;
-    picture.made(m, x, y, width, height, clipped);
+}
+
+bool DisplayRenderer::_paintPicture(Mesh& mesh, const ShapePicture::Placement& placement) {
+    ShapePicture& picture = mesh.picture;
+    const int width = placement.width, height = placement.height;
+    Texture& texture = picture.reserve(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE ||
+        !_pictureTarget.bindAtLeast(width, height))
+        return false;
+    _pictureDevice.begin(width, height);
+    _recordPicture(_pictureDevice, mesh, placement, 0, 0);
+    _pictureDevice.flush();
+    _pictureTarget.resolveCornerInto(_pictureFramebuffer, width, height);
+    picture.made(placement);
     ++_picturesMade;
     return true;
+}
+
+bool DisplayRenderer::_sharePicture(Mesh& mesh, const ShapePicture::Placement& placement) {
+    if (!_shared) return false;
+    // Shelves from the bottom row up (GL's rows), so the rows in use are the texture's first.
+    const int width = _shared->width(), height = _shared->height();
+    if (_shelfX + placement.width > width) {
+        _shelfBase += _shelfHeight;
+        _shelfX = _shelfHeight = 0;
+    }
+    if (placement.width > width || _shelfBase + placement.height > height) return false;
+    const int cornerX = _shelfX, cornerY = _shelfBase;
+    _sharedRegions.push_back({cornerX, cornerY, placement.width, placement.height});
+    _shelfX += placement.width;
+    _shelfHeight = std::max(_shelfHeight, placement.height);
+    _recordPicture(_sharedDevice, mesh, placement, cornerX, height - cornerY - placement.height);
+    mesh.picture.madeShared(placement, *_shared, cornerX, cornerY, _frames);
+    ++_picturesShared;
+    return true;
+}
+
+void DisplayRenderer::_beginShared() {
+    _shelfX = _shelfBase = _shelfHeight = 0;
+    _sharedRegions.clear();
+    // Any changing shape on the target fits alone, margin included, and a screenful of new ones
+    // (a screen's shapes as it comes in) fit together.
+    const int width = _width + 2, height = 2 * (_height + 2);
+    if (!_shared || _shared->width() != width || _shared->height() != height) {
+        _shared = std::make_unique<Texture>(width, height, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _shared->id(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) _shared.reset();
+    }
+    _sharedDevice.begin(width, height);
+}
+
+void DisplayRenderer::_paintShared() {
+    if (!_shared || _sharedRegions.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _shared->id(), 0);
+    if (!_pictureTarget.bindAtLeast(_shared->width(), _shared->height())) return;
+    _sharedDevice.flush();
+    // Each picture's own rectangle: averaging samples costs a software rasteriser by the pixel,
+    // and shelves leave much of their rows empty.
+    for (const auto& r : _sharedRegions)
+        _pictureTarget.resolveCornerInto(_pictureFramebuffer, r.width, r.height, r.x, r.y);
 }
 
 qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {

@@ -10,10 +10,12 @@
 #include "nme/gl/MeshCache.h"
 #include "nme/gl/MultisampleTarget.h"
 #include "nme/gl/RenderDevice.h"
+#include "nme/gl/ShapePicture.h"
 #include "nme/gl/TextureCache.h"
 #include "qorkit/runtime/Ref.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace nme::display {
@@ -27,6 +29,8 @@ class Rectangle;
 
 namespace nme::gl {
 
+class Texture;
+
 class DisplayRenderer {
 public:
     DisplayRenderer();
@@ -35,8 +39,9 @@ public:
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
 
     // One frame of the stage into the bound framebuffer: cleared to the stage colour, then the tree.
-    // With GL ES 3 a shape of plain colours is drawn once, multisampled, into a picture at the
-    // scale and turn it has on the stage and then drawn as that picture while neither changes; a
+    // With GL ES 3 a shape with vector edges is drawn once, multisampled, into a picture at the
+    // scale and turn it has on the stage and then drawn as that picture while neither (nor its
+    // bitmaps' pixels) changes; a
     // frame with vector edges left is drawn multisampled offscreen and resolved into that
     // framebuffer; any other is drawn straight into it when `destinationFits` (it holds at least
     // width x height pixels), else offscreen and copied, its bottom-left corner at (destinationX,
@@ -65,7 +70,9 @@ public:
     int culledParts() const { return _culled; }
     // Since the renderer was made.
     long framesDrawn() const { return _frames; }
+    // Pictures made in textures of their own, and drawn into frames' shared textures.
     long picturesMade() const { return _picturesMade; }
+    long picturesShared() const { return _picturesShared; }
 
 private:
     void _begin(int width, int height, std::uint32_t clearArgb);
@@ -74,17 +81,33 @@ private:
     void _drawBitmap(const display::BitmapData& bmp, bool smooth, const geom::Matrix& m,
                      const geom::ColorTransform& ct);
     void _drawPart(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct);
+    // The bitmap once over the parallelogram whose corners on the target are where its texels'
+    // corners (0, 0), (1, 0) and (0, 1) land (`proto` gives the colour).
+    void _drawBitmapQuad(const Texture* tex, const display::BitmapData& bmp, bool repeat, bool smooth,
+                         const geom::ColorTransform& ct, const Vertex& proto, const Vertex corners[3]);
+    // Whether the part is a rectangle showing its bitmap once, corner to corner; then `corners`
+    // are where the bitmap's corners (0, 0), (1, 0) and (0, 1) land on the target.
+    bool _wholeBitmap(const MeshPart& part, const geom::Matrix& m, Vertex corners[3]) const;
     // Draws the mesh as its picture (made again when it no longer fits) or, when that is due in a
     // frame likely multisampled anyway, as triangles; false when it is better left to triangles.
     bool _drawPicture(Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct);
     bool _worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const;
-    bool _paintPicture(Mesh& mesh, const geom::Matrix& m, int x, int y, int width, int height, bool clipped);
+    // Records the mesh as `placement` pictures it into `device`, at (x, y) of it.
+    void _recordPicture(RenderDevice& device, const Mesh& mesh, const ShapePicture::Placement& placement, int x,
+                        int y);
+    // A picture in a texture of its own (a pass of its own, made at once) or in the frame's shared
+    // texture (painted in one pass for the frame before the frame is sent); false when it cannot be.
+    bool _paintPicture(Mesh& mesh, const ShapePicture::Placement& placement);
+    bool _sharePicture(Mesh& mesh, const ShapePicture::Placement& placement);
+    void _beginShared();
+    void _paintShared();
     bool _onTarget(float minX, float minY, float maxX, float maxY, const geom::Matrix& m) const;
     bool _hidesTarget(const MeshPart& part, const geom::Matrix& m, const geom::ColorTransform& ct) const;
     void _end();
 
     RenderDevice _device;
     RenderDevice _pictureDevice;  // records a picture while _device holds the frame
+    RenderDevice _sharedDevice;   // records the frame's shared picture texture
     RenderDevice* _into = &_device;  // where drawing is being recorded
     bool _multisample;
     MultisampleTarget _screenTarget;
@@ -106,6 +129,13 @@ private:
     int _culled = 0;
     long _frames = 0;
     long _picturesMade = 0;
+    long _picturesShared = 0;
+    std::unique_ptr<Texture> _shared;  // the changing shapes of a stage frame, on shelves
+    int _shelfX = 0, _shelfBase = 0, _shelfHeight = 0;
+    struct Region {
+        int x, y, width, height;  // GL's rows, bottom first
+    };
+    std::vector<Region> _sharedRegions;  // the pictures in it this frame
     bool _drawingUnpictured = false;     // as triangles, a shape whose picture was due to be made
     bool _edgesElsewhere = false;        // the stage frame has vector edges of other shapes
     bool _edgesElsewhereBefore = false;  // and the last one had

@@ -78,10 +78,10 @@ void MultisampleTarget::resolveInto(GLuint destination, int x, int y) {
     copySingleInto(destination, x, y);
 }
 
-void MultisampleTarget::resolveCornerInto(GLuint destination, int width, int height) {
+void MultisampleTarget::resolveCornerInto(GLuint destination, int width, int height, int x, int y) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 

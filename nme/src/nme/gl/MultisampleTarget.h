@@ -28,9 +28,10 @@ public:
     // The picture's bottom-left corner lands at (x, y) of the destination; away from the origin,
     // the rest of the destination is cleared to black first (the bars round a letter-boxed stage).
     void resolveInto(GLuint destination, int x = 0, int y = 0);
-    // Averages the samples of the corner width x height straight into the same corner of
-    // `destination`, which must be single-sampled RGBA8 (a texture's framebuffer), and binds it.
-    void resolveCornerInto(GLuint destination, int width, int height);
+    // Averages the samples of the width x height rectangle whose bottom-left corner is (x, y)
+    // straight into the same place of `destination`, which must be single-sampled RGBA8 (a
+    // texture's framebuffer), and binds it.
+    void resolveCornerInto(GLuint destination, int width, int height, int x = 0, int y = 0);
     // Copies what was drawn into the single-sampled buffer to `destination`, as resolveInto does.
     void copySingleInto(GLuint destination, int x = 0, int y = 0);
     // The last resolved (or single-sampled) picture, at this target's own size whatever the

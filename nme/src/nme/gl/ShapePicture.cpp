@@ -29,10 +29,26 @@ ShapePicture::~ShapePicture() = default;
 ShapePicture::ShapePicture(ShapePicture&&) noexcept = default;
 ShapePicture& ShapePicture::operator=(ShapePicture&&) noexcept = default;
 
-bool ShapePicture::fits(const geom::Matrix& m) const {
-    return _valid && sameScaleAndTurn(m, _placed) && (!_clipped || (m.tx == _placed.tx && m.ty == _placed.ty));
+bool ShapePicture::_shows(const Placement& placement, const geom::Matrix& m, std::uint64_t bitmapRevision,
+                          const geom::ColorTransform& baked) {
+    const geom::Matrix& placed = placement.matrix;
+    return bitmapRevision == placement.bitmapRevision && baked == placement.baked && sameScaleAndTurn(m, placed) &&
+           (!placement.clippedX || m.tx == placed.tx) && (!placement.clippedY || m.ty == placed.ty);
 }
 
+bool ShapePicture::fits(const geom::Matrix& m, std::uint64_t bitmapRevision, const geom::ColorTransform& baked,
+                        long frame) const {
+    return _valid && (_sharedFrame < 0 || _sharedFrame == frame) && _shows(_placement, m, bitmapRevision, baked);
+}
+
+bool ShapePicture::steady(const Placement& placement, long frame) {
+    const bool same = _dueFrame >= 0 && _dueFrame == frame - 1 &&
+                      _shows(_due, placement.matrix, placement.bitmapRevision, placement.baked);
+    _steadyFrames = same ? _steadyFrames + 1 : 1;
+    _due = placement;
+    _dueFrame = frame;
+    return _steadyFrames >= kSteadyFrames;
+}
 
 Texture& ShapePicture::reserve(int width, int height) {
     const bool large = _texture && _texture->width() >= width && _texture->height() >= height;
@@ -42,22 +58,33 @@ Texture& ShapePicture::reserve(int width, int height) {
     return *_texture;
 }
 
-void ShapePicture::made(const geom::Matrix& m, int x, int y, int width, int height, bool clipped) {
-    _placed = m;
-    _x = x;
-    _y = y;
-    _width = width;
-    _height = height;
+void ShapePicture::made(const Placement& placement) {
+    _placement = placement;
+    _shown = _texture.get();
+    _cornerX = _cornerY = 0;
+    _sharedFrame = -1;
     _valid = true;
-    _clipped = clipped;
+}
+
+void ShapePicture::madeShared(const Placement& placement, const Texture& shared, int cornerX, int cornerY,
+                              long frame) {
+    _placement = placement;
+    _shown = &shared;
+    _cornerX = cornerX;
+    _cornerY = cornerY;
+    _sharedFrame = frame;
+    _valid = true;
 }
 
 bool ShapePicture::place(const geom::Matrix& m, Vertex quad[4]) const {
-    const double dx = m.tx - _placed.tx, dy = m.ty - _placed.ty;
-    const float x0 = float(_x + dx), y0 = float(_y + dy), x1 = x0 + float(_width), y1 = y0 + float(_height);
-    const float u1 = float(_width) / float(_texture->width()), v1 = float(_height) / float(_texture->height());
+    const double dx = m.tx - _placement.matrix.tx, dy = m.ty - _placement.matrix.ty;
+    const float x0 = float(_placement.x + dx), y0 = float(_placement.y + dy);
+    const float x1 = x0 + float(_placement.width), y1 = y0 + float(_placement.height);
+    const float tw = float(_shown->width()), th = float(_shown->height());
+    const float u0 = float(_cornerX) / tw, u1 = float(_cornerX + _placement.width) / tw;
+    const float v0 = float(_cornerY) / th, v1 = float(_cornerY + _placement.height) / th;
     // The texture's rows are GL's, bottom first: its top row is the picture's last.
-    const float corners[4][4] = {{x0, y0, 0, v1}, {x1, y0, u1, v1}, {x0, y1, 0, 0}, {x1, y1, u1, 0}};
+    const float corners[4][4] = {{x0, y0, u0, v1}, {x1, y0, u1, v1}, {x0, y1, u0, v0}, {x1, y1, u1, v0}};
     for (int i = 0; i < 4; ++i) {
         quad[i].x = corners[i][0];
         quad[i].y = corners[i][1];

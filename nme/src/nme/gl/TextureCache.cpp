@@ -24,6 +24,7 @@ const Texture* TextureCache::get(const display::BitmapData& bitmap) {
         e.owner = qorkit::Weak<display::BitmapData>(&bitmap);
         e.texture = std::make_unique<Texture>(bitmap.get_width(), bitmap.get_height(), bitmap.pixels());
         e.revision = bitmap.revision();
+        e.bandsRevision = 0;
         ++_uploads;
     } else if (e.revision != bitmap.revision()) {
         e.texture->upload(bitmap.pixels());
@@ -31,6 +32,15 @@ const Texture* TextureCache::get(const display::BitmapData& bitmap) {
         ++_uploads;
     }
     return e.texture.get();
+}
+
+const OpaqueBands& TextureCache::opaqueBands(const display::BitmapData& bitmap) {
+    Entry& e = _lastKey == &bitmap ? *_last : _entries[&bitmap];
+    if (e.bandsRevision != bitmap.revision()) {
+        e.bands.measure(bitmap);
+        e.bandsRevision = bitmap.revision();
+    }
+    return e.bands;
 }
 
 void TextureCache::sweep() {

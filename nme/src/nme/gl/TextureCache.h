@@ -2,6 +2,7 @@
 // revision changes. Entries of destroyed bitmaps are dropped by sweep().
 #pragma once
 
+#include "nme/gl/OpaqueBands.h"
 #include "qorkit/runtime/Ref.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ public:
 
     // Null for a disposed bitmap.
     const Texture* get(const display::BitmapData& bitmap);
+    // The bitmap's opaque bands as its pixels are now; for a bitmap get() has just returned a
+    // texture for (measured again only when its pixels have changed since).
+    const OpaqueBands& opaqueBands(const display::BitmapData& bitmap);
     void sweep();
     void clear();
 
@@ -35,6 +39,8 @@ private:
         qorkit::Weak<display::BitmapData> owner;
         std::uint64_t revision = 0;
         std::unique_ptr<Texture> texture;
+        OpaqueBands bands;
+        std::uint64_t bandsRevision = 0;  // 0: not measured
     };
     std::unordered_map<const display::BitmapData*, Entry> _entries;
     // Sprites from one atlas ask for the same bitmap many times in a row.
