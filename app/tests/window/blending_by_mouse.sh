@@ -11,6 +11,7 @@
 # by default)
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
+. "$(dirname "$0")/practice_game.sh"
 kq=$(realpath "$1") bundle=$(realpath "$2")
 shift 2
 games=("$@")
@@ -23,42 +24,21 @@ start=$SECONDS
 snap() { cp "$WS_DIR/shown.txt" "$WS_DIR/snap.txt" 2>/dev/null; }
 # The snapshot's lines for NAME: X Y WIDTH HEIGHT.
 snapped() { awk -F'\t' -v name="$1" '$1 == name {print $2, $3, $4, $5}' "$WS_DIR/snap.txt"; }
-# ws_seen NAME, once its place has stopped moving (a screen sliding in takes no clicks yet).
-seen_still() {
-    local a b
-    a=$(ws_seen "$1") || return 1
-    sleep 0.3
-    b=$(ws_seen "$1") || return 1
-    [ "$a" = "$b" ] && echo "$a"
-}
-# click_seen SECONDS NAME: waits until NAME is shown and still, then clicks it.
-click_seen() {
-    local at
-    ws_wait "$1" seen_still "$2" >/dev/null && at=$(seen_still "$2") || return 1
-    ws_click $at
-}
 # failed NAME TEXT: the failure told, with the screenshot that shows it.
 failed() {
     ws_shot "$1"
     ws_fail "$2 (screenshot $1.png)"
 }
 
-# practice NAME X Y: from the front end's practice button on, the game at X Y of the game list (on a
-# 1024 x 768 screen), with the letter sound "s".
+# practice NAME X Y: the game chosen on the practice screens (practice_game).
 practice() {
-    click_seen 60 "text Practice" || { failed "$1-0-front-end" "$1: no practice button"; return 1; }
-    click_seen 30 "text Single Minigame" || { failed "$1-0-practice" "$1: no single minigame choice"; return 1; }
-    ws_wait_seen 30 "text Choose Game" >/dev/null && sleep 1
-    ws_click "$2" "$3"
-    click_seen 30 "text s" || { failed "$1-0-sounds" "$1: no letter sounds to choose"; return 1; }
-    ws_wait_out 30 "Practice minigame game_$1 started" || { failed "$1-0-not-started" "$1 did not start"; return 1; }
+    practice_game "$@" || return 1
     game_from=$SECONDS
 }
 # back_to_front_end NAME: the game has ended and the practice chapter has left for the front end,
 # which has done loading.
-front_end_shown() { ws_seen "text Practice" >/dev/null && ! ws_seen "text Loading" >/dev/null; }
 back_to_front_end() {
-    ws_wait 60 front_end_shown || { failed "$1-9-no-end" "$1 did not end"; return 1; }
+    ws_wait 60 in_front_end || { failed "$1-9-no-end" "$1 did not end"; return 1; }
     ws_shot "$1-9-front-end"
     echo "$1: played to its end in $((SECONDS - game_from)) s"
 }
@@ -67,8 +47,7 @@ ws_launch "$kq" "$bundle" "$docs" --seed 1
 ws_wait_seen 90 "text Play without an account" >/dev/null || { failed 0-landing "the front end did not start"; ws_finish; }
 sleep 2
 ws_shot 0-landing
-click_seen 10 "text Play without an account"
-ws_wait_seen 60 "text Practice" >/dev/null || { failed 1-no-account "no account opened no front end"; ws_finish; }
+enter_without_account || ws_finish
 
 # ---- The building games: the ship beams crates onto the rocket's stack of letter blocks. ----
 # At the rocket the whole stack shows and every crate on the ground at least in part: four slots,
@@ -399,7 +378,7 @@ play_climb() {
 # The back button, for a game left before its end.
 leave() {
     ws_click 67 67
-    ws_wait 60 front_end_shown || { failed "$1-9-not-left" "$1: its back button did not lead back to the front end"; ws_finish; }
+    ws_wait 60 in_front_end || { failed "$1-9-not-left" "$1: its back button did not lead back to the front end"; ws_finish; }
 }
 
 for game in "${games[@]}"; do

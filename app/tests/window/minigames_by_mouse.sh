@@ -11,6 +11,7 @@
 # by default)
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
+. "$(dirname "$0")/practice_game.sh"
 kq=$(realpath "$1") bundle=$(realpath "$2")
 shift 2
 games=("$@")
@@ -54,46 +55,10 @@ stuck() {
 front_ends=0
 front_end_back() { [ "$(ws_out_count "App ID: ")" -gt "$front_ends" ]; }
 
-# press_on X Y NEXT: a click at X Y until NEXT is shown (a child clicks again when nothing happens).
-press_on() {
-    local i
-    for i in 1 2 3; do
-        ws_click "$1" "$2"
-        ws_wait 10 ws_seen "$3" >/dev/null && return 0
-    done
-    return 1
-}
-# steady NAME: where NAME is shown once it has stopped moving (screens slide their buttons in).
-steady() {
-    local at before=''
-    for _ in $(seq 60); do
-        at=$(ws_seen "$1")
-        [ -n "$at" ] && [ "$at" = "$before" ] && { echo "$at"; return 0; }
-        before=$at
-        sleep 0.3
-    done
-    return 1
-}
-# click_shown NAME NEXT: a click on NAME until NEXT is shown.
-click_shown() {
-    local i at
-    for i in 1 2 3; do
-        at=$(steady "$1") || return 1
-        ws_click $at
-        ws_wait 10 ws_seen "$2" >/dev/null && return 0
-    done
-    return 1
-}
-# practice NAME X Y: from the front end's practice button, the game at X Y of the game list, the
-# sound "s"; false when the game did not start.
+# practice NAME X Y: the game chosen on the practice screens (practice_game).
 practice() {
     front_ends=$(ws_out_count "App ID: ")
-    click_shown "text Practice" "text Single Minigame" || { stuck "$1-fail-practice" "$1: no practice screen"; return 1; }
-    click_shown "text Single Minigame" "text Choose Game" || { stuck "$1-fail-list" "$1: no game list"; return 1; }
-    steady "text Choose Game" >/dev/null
-    press_on "$2" "$3" "text s" || { stuck "$1-fail-sounds" "$1: no letter sounds"; return 1; }
-    ws_click $(steady "text s")
-    ws_wait_out 60 "Practice minigame game_$1 started" || { stuck "$1-fail-start" "$1 did not start"; return 1; }
+    practice_game "$@" || return 1
     game_start=$SECONDS
     ws_shot "$1-0-start"
 }
@@ -116,7 +81,7 @@ ws_launch "$kq" "$bundle" "$docs" --seed 1
 ws_wait_out 60 "Refreshing config" || ws_fail "the front end did not start"
 ws_wait_seen 60 "text Play without an account" >/dev/null || { stuck fail-launch "no launch screen"; ws_finish; }
 ws_shot 0-landing
-click_shown "text Play without an account" "text Practice" || stuck fail-no-account "no screen without an account"
+enter_without_account || ws_finish
 
 # ---- Herding (sheep, duck) ----------------------------------------------------------------------
 # The goals' labels: the texts shown below the HUD. Practice on one sound asks for it in the first

@@ -8,31 +8,11 @@
 # Skips (77) when the X tools are missing. Usage: sound_pads_by_mouse.sh KQ123 BUNDLE
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
+. "$(dirname "$0")/practice_game.sh"
 kq=$(realpath "$1") bundle=$(realpath "$2")
 ws_begin 1024x768
 docs=$WS_DIR/docs
 
-# steady NAME: where NAME is shown, once it has not moved for a third of a second (screens slide in).
-steady() {
-    local a b
-    a=$(ws_seen "$1") || return 1
-    sleep 0.3
-    b=$(ws_seen "$1") && [ "$a" = "$b" ] && echo "$b"
-}
-# advance NAME COMMAND...: clicks NAME, once shown and still, until COMMAND succeeds: a click while
-# a screen is still coming in is not taken, and a child clicks again.
-advance() {
-    local name=$1 at n
-    shift
-    for ((n = 0; n < 5; n++)); do
-        at=$(ws_wait 30 steady "$name" | tail -1)
-        [ -n "$at" ] || return 1
-        ws_click $at
-        ws_wait 4 "$@" >/dev/null && return 0
-    done
-    return 1
-}
-gone() { ! ws_seen "$1" >/dev/null; }
 other() { [ "$1" = s ] && echo other || echo s; }
 # The letters shown, "X Y LETTER" a line (the star count and other words aside).
 letters() { awk -F'\t' '$1 ~ /^text [a-z]+$/ {print $2, $3, substr($1, 6)}' "$WS_DIR/shown.txt" 2>/dev/null; }
@@ -47,20 +27,7 @@ stuck() {
 
 # practice NAME X Y: from the front end's practice button on, the game at X Y of the game list
 # (places of a 1024 x 768 screen), the sound "s"; true once the game has started.
-practice() {
-    local started n
-    started=$(ws_out_count "Practice minigame")
-    advance "text Practice" ws_seen "text Single Minigame" && advance "text Single Minigame" ws_seen "text Choose Game" ||
-        { stuck "$1" "the practice screens did not show"; return 1; }
-    for ((n = 0; n < 5; n++)); do
-        ws_click "$2" "$3"
-        ws_wait 4 ws_seen "text Choose a letter-sound to practice" >/dev/null && break
-    done
-    advance "text s" gone "text Choose a letter-sound to practice" || { stuck "$1" "no letter sound to choose"; return 1; }
-    ws_wait 60 sh -c "[ \$(grep -cF 'Practice minigame game_$1 started' '$WS_DIR/game.out') -gt 0 ] &&
-                      [ \$(grep -cF 'Practice minigame' '$WS_DIR/game.out') -gt $started ]" ||
-        { stuck "$1" "the game did not start"; return 1; }
-}
+practice() { practice_game "$@"; }
 
 # The race: the monster, steered by a held and dragged press, flies through the pad that shows the
 # letter sound asked for. The script cannot hear which, so it aims at "s" first and, after each pad
@@ -276,6 +243,6 @@ play() {
 
 ws_launch "$kq" "$bundle" "$docs" --seed 1
 ws_wait_out 60 "Refreshing config" || ws_fail "the front end did not start"
-advance "text Play without an account" ws_seen "text Practice" || { stuck landing "no way in without an account"; ws_finish; }
+enter_without_account || ws_finish
 play race 464 426 && play toyship 560 426 && play harpoon 752 625 && play dashlava 272 426
 ws_finish "the race, the toy ship, the harpoon ship and the dash game on lava played to their ends by mouse"

@@ -9,6 +9,7 @@
 # Skips (77) when the X tools are missing. Usage: space_and_runs_by_mouse.sh KQ123 BUNDLE
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
+. "$(dirname "$0")/practice_game.sh"
 kq=$(realpath "$1") bundle=$(realpath "$2")
 ws_begin 1024x768
 docs=$WS_DIR/docs
@@ -28,37 +29,10 @@ sleep_until() { local s; s=$(awk -v t="$1" -v n="$(now)" 'BEGIN {d = t - n; prin
 tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
 front_end_back() { ws_seen "text Practice" >/dev/null; }
 
-# click_text TEXT NEXT: clicks the shown TEXT and waits for NEXT; a click the screen did not take yet
-# (it may still slide in) is made again.
-click_text() {
-    local at try
-    at=$(ws_wait_seen 60 "text $1") || { ws_fail "no \"$1\" shown"; ws_shot "no-$1"; return 1; }
-    sleep 1
-    for try in 1 2 3; do
-        [ "$try" -eq 1 ] || echo "\"$1\" clicked again"
-        at=$(ws_seen "text $1") && ws_click $at
-        ws_wait_seen 10 "$2" >/dev/null && return 0
-    done
-    ws_fail "a click on \"$1\" did not show \"$2\" (shot not-$2)"
-    ws_shot "not-$2"
-    return 1
-}
 
-# practice NAME X Y: from the player list, practice's single minigame, the game at X Y of the game
-# list (its icons have no text), then the letter sound "s".
-practice() {
-    local at
-    click_text Practice "text Single Minigame" && click_text "Single Minigame" "text Choose Game" || return 1
-    sleep 1
-    ws_click "$2" "$3"
-    ws_wait_seen 20 "text Choose a letter-sound to practice" >/dev/null ||
-        { ws_fail "the $1 icon opened no letter sounds (shot $1-0-no-sounds)"; ws_shot "$1-0-no-sounds"; return 1; }
-    sleep 1
-    at=$(ws_seen "text s") && ws_click $at
-    ws_wait_out 60 "Practice minigame game_$1 started" &&
-        ws_wait 30 sh -c "! grep -q 'letter-sound to practice' '$WS_DIR/shown.txt'" ||
-        { ws_fail "$1 did not start (shot $1-0-not-started)"; ws_shot "$1-0-not-started"; return 1; }
-}
+# practice NAME X Y: the game chosen on the practice screens (practice_game), once its letter-sound
+# screen has gone.
+practice() { practice_game "$@" && ws_wait 30 sh -c "! grep -q 'letter-sound to practice' '$WS_DIR/shown.txt'"; }
 
 # A run game: the monster runs on its own; at each junction a signpost shows a letter sound above and
 # one below. A click as the monster nears the gap jumps it onto the upper path; no click lets it drop
@@ -267,7 +241,7 @@ play_superjump() {
 # The seed fixes the junctions (with it both run games need a jump) and mostly the space game's rocks.
 ws_launch "$kq" "$bundle" "$docs" --seed 3
 ws_wait_out 60 "Refreshing config" || ws_fail "the front end did not start"
-click_text "Play without an account" "text Practice" || ws_finish "no player list"
+enter_without_account || ws_finish
 started=$SECONDS
 
 for game in "run 464 330 play_run" "happyrun 560 330 play_run" "space 368 626 play_space" "superjump 560 626 play_superjump"; do
