@@ -214,7 +214,8 @@ play_build() {
 # word's letters above the monster and the balloons only say their sounds (a click sends the
 # monster under one, a second click takes it). A wrong balloon drops the monster and the word
 # starts again with the same balloons in the same places.
-balloons() { awk -F'\t' '$1 == "balloon" {print $2, $3}' "$WS_DIR/shown.txt" | sort -n; }
+# A balloon's picture and its bubble both carry its name: one place a balloon.
+balloons() { awk -F'\t' '$1 == "balloon" && !seen[$2]++ {print $2, $3}' "$WS_DIR/shown.txt" | sort -n; }
 # The current balloons have risen to their height: three shown, hardly moving.
 balloons_up() {
     local a b
