@@ -8,6 +8,10 @@
 #   choose_player KQ BUNDLE DOCS   the game on the 1024 x 768 server from DOCS, its first player
 #                                  chosen as a person chooses her: the launch screen's play button,
 #                                  then her card in the player list
+#   start_on_meadow KQ BUNDLE DOCS SCRIPTS
+#                                  Mia, with a monster, on the first edition's meadow at its second
+#                                  letter sound (make_player), chosen (choose_player) until her island
+#                                  shows; its screenshot 1-meadow
 #
 # The launch screen and the player list are drawn headless first, on a copy of DOCS, so the window
 # run waits on what they really look like.
@@ -36,4 +40,11 @@ choose_player() {
     ws_click 512 452
     ws_wait_shows 60 "$WS_DIR/ref/players.png" 20 || ws_fail "the play button's click opened no player list"
     ws_click 282 440
+}
+
+start_on_meadow() {
+    make_player "$1" "$2" "$3" "$4" 'save["current_gpc"] = "a"'
+    choose_player "$1" "$2" "$3"
+    ws_wait_out 120 "[KQ1] World kq1.world.IslandWorld" || { ws_fail "choosing Mia opened no island"; ws_finish; }
+    ws_shot 1-meadow
 }

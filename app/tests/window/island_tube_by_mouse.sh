@@ -11,10 +11,7 @@ kq=$(realpath "$1") bundle=$(realpath "$2") scripts=$(realpath "$3")
 ws_begin 1024x768
 docs=$WS_DIR/docs
 
-make_player "$kq" "$bundle" "$docs" "$scripts" 'save["current_gpc"] = "a"'
-choose_player "$kq" "$bundle" "$docs"
-ws_wait_out 120 "[KQ1] World kq1.world.IslandWorld" || { ws_fail "choosing Mia opened no island"; ws_finish; }
-ws_shot 1-meadow
+start_on_meadow "$kq" "$bundle" "$docs" "$scripts"
 
 # The island takes no input while the king speaks, so the click is tried again, as a child would,
 # each time once the screen has come to rest (the iris open, no camera pan under way). A click the

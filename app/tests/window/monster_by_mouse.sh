@@ -12,11 +12,7 @@ kq=$(realpath "$1") bundle=$(realpath "$2") scripts=$(realpath "$3")
 ws_begin 1024x768
 docs=$WS_DIR/docs
 
-# Mia, with a monster, on the first edition; her save put on the meadow at its second letter sound.
-make_player "$kq" "$bundle" "$docs" "$scripts" 'save["current_gpc"] = "a"'
-choose_player "$kq" "$bundle" "$docs"
-ws_wait_out 120 "[KQ1] World kq1.world.IslandWorld" || { ws_fail "choosing Mia opened no island"; ws_finish; }
-ws_shot 1-meadow
+start_on_meadow "$kq" "$bundle" "$docs" "$scripts"
 
 # tries N SECONDS COMMAND...: COMMAND again, SECONDS apart, until it succeeds: the king speaks first,
 # and the island takes no input while he does (as a child would, the mouse tries again).
