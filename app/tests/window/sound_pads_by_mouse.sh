@@ -104,14 +104,11 @@ play_toyship() {
 }
 
 # The harpoon ship: the goblins in the screen's order (those come down into the play, not waiting
-# above it behind the top bar), and the letters already in the ship's word (shown below the monster).
+# above it behind the top bar).
 goblins_shown() {
     awk -F'\t' '$1 == "goblin" && $3 > 100 && $2 - $4 / 2 > 0 {print $2, $3}' "$WS_DIR/shown.txt" 2>/dev/null
 }
-ship_letters() {
-    awk -F'\t' '$1 == "monster" {my = $3} $1 ~ /^text [a-z]+$/ {ty[++n] = $3}
-        END {c = 0; for (i = 1; i <= n; i++) if (my && ty[i] > my + 20) c++; print c}' "$WS_DIR/shown.txt" 2>/dev/null
-}
+goblins_count() { goblins_shown | grep -c .; }
 # The goblins, once none has hopped in a quarter of a second.
 goblins_resting() {
     local a b
@@ -123,41 +120,47 @@ goblins_resting() {
 }
 # Each word's goblins are taken in the word's order. The script cannot hear the word (nor, in a
 # sounds round, a goblin's sound), so it tries the goblins in turn, as a child guessing does: a right
-# goblin's letter joins the ship's word; a wrong one sends the word back to its start, where the
-# goblins found so far are taken again. A tap that changes nothing (a sounds round's first, which
-# only says the goblin's sound) is made again.
+# goblin is thrown off the top alone, and the goblins found so far are those the word started with
+# less those shown (a sounds round shows the word's letters from its start, so they tell nothing); a
+# wrong one sends every goblin off and the word back to its start, where the goblins found so far
+# are taken again. A tap that changes nothing (a sounds round's first, which only says the goblin's
+# sound) is made again.
 play_harpoon() {
-    local end=$((SECONDS + 150)) right=() wrong=() most=0 now n c c2 idx at t words=0
+    local end=$((SECONDS + 360)) right=() wrong=() most=0 now n n2 c idx at t words=0
     while [ $SECONDS -lt $end ] && ! back_home; do
         now=$(goblins_resting) || { sleep 0.2; continue; }
-        c=$(ship_letters)
+        n=$(echo "$now" | wc -l)
+        [ "$n" -gt "$most" ] && most=$n
+        c=$((most - n))
         idx=${right[$c]:-}
         if [ -z "$idx" ]; then
             idx=1
             while [[ " ${wrong[c]:-} " == *" $idx "* ]]; do idx=$((idx + 1)); done
         fi
-        n=$(echo "$now" | wc -l)
-        [ "$c" -eq 0 ] && [ "$n" -gt "$most" ] && most=$n
         # Every goblin tried at this letter (a goblin may be out of sight a moment): tried afresh.
-        [ "$idx" -gt $((most - c)) ] && { wrong[c]=''; continue; }
+        [ "$idx" -gt "$n" ] && { wrong[c]=''; continue; }
         at=$(echo "$now" | sed -n "${idx}p")
         [ -n "$at" ] || { sleep 0.2; continue; }
         ws_click $at
         for ((t = 0; t < 15; t++)); do
             sleep 0.1
-            c2=$(ship_letters)
-            [ "$c2" -gt "$c" ] || [ -z "$(goblins_shown)" ] && break
+            n2=$(goblins_count)
+            [ "$n2" -lt "$n" ] && break
         done
-        if [ "$c2" -gt "$c" ]; then
+        [ "$n2" -lt "$n" ] || continue
+        # Off alone, or all of them together: wait for the others' flight to end before telling.
+        sleep 0.8
+        n2=$(goblins_count)
+        if [ "$n" -eq 1 ] || [ "$n2" -gt 0 ]; then
             right[c]=$idx
-            if [ -z "$(echo "$now" | sed -n 2p)" ]; then
+            if [ "$n" -eq 1 ]; then
                 words=$((words + 1))
                 echo "harpoon: word $words done"
                 ws_shot "harpoon-2-word-$words"
                 right=() wrong=() most=0
                 ws_wait 10 sh -c "! grep -q '^goblin' '$WS_DIR/shown.txt'"
             fi
-        elif [ -z "$(goblins_shown)" ]; then
+        else
             echo "harpoon: goblin $idx does not carry letter $((c + 1)); the word starts again"
             wrong[c]="${wrong[c]:-} $idx"
         fi
