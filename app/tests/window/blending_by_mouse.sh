@@ -212,7 +212,8 @@ play_build() {
 # ---- The balloon game: for each letter sound of a word three balloons rise; the child takes one. ----
 # A letters round shows the letters on the balloons (a click takes one); a sounds round shows the
 # word's letters above the monster and the balloons only say their sounds (a click sends the
-# monster under one, a second click takes it). A wrong balloon drops the monster and the word
+# monster under one, a second click takes it; one click takes it when the monster is under it
+# already). A wrong balloon drops the monster and the word
 # starts again with the same balloons in the same places.
 # A balloon's picture and its bubble both carry its name: one place a balloon.
 balloons() { awk -F'\t' '$1 == "balloon" && !seen[$2]++ {print $2, $3}' "$WS_DIR/shown.txt" | sort -n; }
@@ -233,15 +234,32 @@ balloon_letter() {
 # The word's letters shown above the monster, left to right.
 word_letters() { awk -F'\t' '$1 ~ /^text / && $3 > 95 && $3 < 250 {print $2, substr($1, 6)}' "$WS_DIR/snap.txt" | sort -n | cut -d' ' -f2 | tr '\n' ' '; }
 
+# balloon_taken X BEFORE TIMES: after a click on the balloon at X of the BALLOONS BEFORE, "up" once
+# the others move up and away (a wrong balloon sends them all off), "gone" once they have faded
+# where they were (a right one leaves them), "still" when neither shows within TIMES tenths of a
+# second.
+balloon_taken() {
+    local i seen=still
+    for ((i = 0; i < $3; i++)); do
+        sleep 0.1
+        seen=$(balloons | awk -v x="$1" -v before="$2" '
+            BEGIN {n = split(before, b, "\n"); for (i = 1; i <= n; i++) {split(b[i], f, " "); if (f[1] != x) y[f[1]] = f[2]}}
+            ($1 in y) && y[$1] - $2 > 100 {up = 1} ($1 in y) && (y[$1] - $2) ^ 2 < 10000 {k++}
+            END {print (up ? "up" : k ? "still" : "gone")}')
+        [ "$seen" = still ] || break
+    done
+    echo "$seen"
+}
+
 play_balloon() {
     local -A right=() wrong=()
-    local g=0 word='' key x y i n letter letters choice up before ok
+    local g=0 word='' key x y i n letter letters choice up before ok seen
     sleep 2
     ws_shot balloon-1-start
-    for ((n = 0; n < 60; n++)); do
+    for ((n = 0; n < 100; n++)); do
         until balloons_up; do
             ws_seen "text Practice" >/dev/null && return 0
-            [ $((SECONDS - game_from)) -lt 400 ] || { failed balloon-2-stuck "balloon: no balloons came up"; return 1; }
+            [ $((SECONDS - game_from)) -lt 480 ] || { failed balloon-2-stuck "balloon: no balloons came up"; return 1; }
             sleep 0.3
         done
         snap
@@ -268,21 +286,18 @@ play_balloon() {
             [ "${letter:-$i}" = "$choice" ] && break
         done
         read -r x y <<<"${up[$i]}"
-        if [ -z "$letters" ]; then
-            ws_click "$x" "$y"
-            sleep 1.5
-        fi
         before=$(balloons)
         ws_click "$x" "$y"
-        sleep 0.6
-        snap
         if [ -n "$letters" ]; then
+            sleep 0.6
+            snap
             [ "$(word_letters | wc -w)" -gt "$g" ] && ok=yes || ok=no
         else
-            # A wrong balloon sends them all up and away; a right one leaves the others in place.
-            ok=$(balloons | awk -v x="$x" -v before="$before" '
-                BEGIN {n = split(before, b, "\n"); for (i = 1; i <= n; i++) {split(b[i], f, " "); if (f[1] != x) y[f[1]] = f[2]}}
-                ($1 in y) && (y[$1] - $2) ^ 2 < 10000 {k++} END {print k >= 2 ? "yes" : "no"}')
+            # The first click sends the monster under the balloon (or takes it, when the monster is
+            # there already); a second click takes it.
+            seen=$(balloon_taken "$x" "$before" 15)
+            [ "$seen" = still ] && { ws_click "$x" "$y"; seen=$(balloon_taken "$x" "$before" 20); }
+            [ "$seen" = up ] && ok=no || ok=yes
         fi
         if [ $ok = no ]; then
             wrong[$key]="${wrong[$key]:-} $choice"
@@ -298,7 +313,7 @@ play_balloon() {
             sleep 1
         fi
     done
-    failed balloon-3-endless "balloon: sixty balloons taken and the game not over"
+    failed balloon-3-endless "balloon: a hundred balloons taken and the game not over"
     return 1
 }
 

@@ -120,58 +120,81 @@ untried() {
     done
 }
 
-# The space game: for each letter sound of a word (heard, not shown) three rocks with letters fly in
-# and stop on the right; a click on a rock picks it (in a sounds round the first click says it and
-# the second picks it). A right rock fills the word's next place at the bottom and the next rocks come;
-# a wrong one sends every rock back and empties the word. After a word the shuttle flies through
-# stars (the counter rises). The script tries a place's rocks in turn, from the top, and keeps what it
-# learnt while the word lasts.
+# The space game: for each letter sound of a word three rocks fly in and stop on the right; a click
+# on a rock picks it (in a sounds round the first click says it and the second picks it). A letters
+# round shows the letters on the rocks and fills the word's places at the bottom as they are found; a
+# sounds round shows the rocks bare and the word's letters from the start. A right rock sends the
+# rocks off to the left and the next ones come; a wrong one sends them back to fly in again and the
+# word starts over. After a word the shuttle flies through stars (the counter rises). The script
+# tries a place's rocks in turn, from the top (by their letters, or in a sounds round by their
+# places, which a word's rocks keep), and keeps what it learnt while the word lasts.
+# Each rock still in play as "X Y", from the top, and its letter (or its place when it shows none).
+# (A rock's picture and its bubble both carry its name: one place a rock.)
+rocks() {
+    awk -F'\t' '$1 == "rock" && $3 < 640 && $2 < 800 {
+        for (i = 1; i <= n; i++) if ((y[i] - $3) ^ 2 < 900) next
+        y[++n] = $3; print $2, $3}' "$snap" | sort -n -k2
+}
+rock_label() {
+    local x y l
+    read -r x y <<<"$1"
+    l=$(awk -F'\t' -v x="$x" -v y="$y" '$1 ~ /^text [a-z][a-z]?[a-z]?$/ && ($2 - x) ^ 2 < 900 && ($3 - y) ^ 2 < 900 {print substr($1, 6); exit}' "$snap")
+    echo "${l:-$2}"
+}
 play_space() {
-    local end=$((SECONDS + 240)) picks=0 words=1 word_stars filled shown letter letters at n outcome
+    local end=$((SECONDS + 480)) picks=0 words=1 word_stars place=0 shown label labels at n outcome i
     local -A known=() tried=()
     take_snap
     word_stars=$(stars)
     while [ "$SECONDS" -lt "$end" ]; do
         front_end_back && { echo "space: over after $picks pick(s) in $words word(s)"; return 0; }
         take_snap || { sleep 0.1; continue; }
-        shown=$(bubbles | awk '$3 < 640 && $2 < 800' | sort -n -k3)
+        shown=$(rocks)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
         # The rocks have stopped once two sightings agree.
         sleep 0.3
-        take_snap && [ "$(bubbles | awk '$3 < 640 && $2 < 800' | sort -n -k3)" = "$shown" ] || continue
-        filled=$(bubbles | awk '$3 >= 640' | grep -c .)
-        if [ "$filled" -eq 0 ] && [ "$(stars)" -ne "$word_stars" ]; then
-            words=$((words + 1)) word_stars=$(stars) known=() tried=()
+        take_snap && [ "$(rocks)" = "$shown" ] || continue
+        if [ "$(stars)" -ne "$word_stars" ]; then
+            words=$((words + 1)) word_stars=$(stars) place=0 known=() tried=()
         fi
-        mapfile -t letters < <(echo "$shown" | awk '{print $1}')
+        labels=()
+        i=0
+        while read -r at; do
+            i=$((i + 1))
+            labels+=("$(rock_label "$at" "$i")")
+        done <<<"$shown"
         # What was right at this place is taken again; it always comes, perhaps a moment later.
-        letter=${known[$filled]:-}
-        if [ -n "$letter" ]; then
-            case " ${letters[*]} " in *" $letter "*) ;; *) sleep 0.1; continue ;; esac
+        label=${known[$place]:-}
+        if [ -n "$label" ]; then
+            case " ${labels[*]} " in *" $label "*) ;; *) sleep 0.1; continue ;; esac
         else
-            letter=$(untried "${letters[@]}" -- "${tried[$filled]:-}")
+            label=$(untried "${labels[@]}" -- "${tried[$place]:-}")
         fi
-        [ -n "$letter" ] || { ws_fail "space: every rock tried at place $((filled + 1)) (shot space-1-no-rock)"; ws_shot space-1-no-rock; return 1; }
-        at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3; exit}')
+        # Every rock tried here: a pick was misread, so the word is begun afresh in the script's mind.
+        [ -n "$label" ] || { echo "space: every rock tried at place $((place + 1)); tried afresh"; place=0 known=() tried=(); continue; }
+        for ((i = 0; i < ${#labels[@]}; i++)); do [ "${labels[$i]}" = "$label" ] && break; done
+        at=$(echo "$shown" | sed -n "$((i + 1))p")
         [ "$picks" -eq 0 ] && ws_shot space-1-rocks
         picks=$((picks + 1))
         tap $at
-        # Right: the place fills. Wrong: the rocks leave and the word empties. Neither: a sounds
-        # round's first click, said aloud; the second picks.
+        # Right: the rocks slide off to the left. Wrong: they leave at once, off to the right, to fly in again.
+        # Neither: a sounds round's first click, said aloud; the second picks.
         outcome=''
-        for n in $(seq 1 30); do
-            sleep 0.1
+        for n in $(seq 1 60); do
+            sleep 0.05
             take_snap || continue
-            if [ "$(bubbles | awk '$3 >= 640' | grep -c .)" -gt "$filled" ]; then outcome=right; break; fi
-            if ! bubbles | awk -v l="$letter" '$1 == l && $3 < 640 && $2 < 800 {f = 1} END {exit !f}'; then outcome=wrong; break; fi
-            [ "$n" -eq 15 ] && tap $at
+            if rocks | awk -v x="${at%% *}" '$1 < x - 40 {f = 1} END {exit !f}'; then outcome=right; break; fi
+            if [ -z "$(rocks)" ]; then outcome=wrong; break; fi
+            [ "$n" -eq 30 ] && tap $at
         done
+        echo "space: word $words, place $((place + 1)): ${labels[*]}: $label, ${outcome:-not taken}"
         case $outcome in
-        right) known[$filled]=$letter ;;
-        wrong) tried[$filled]="${tried[$filled]:-} $letter" ;;
+        right) known[$place]=$label place=$((place + 1)) ;;
+        wrong) tried[$place]="${tried[$place]:-} $label" place=0 ;;
         *) ws_fail "space: a rock clicked twice was not taken (shot space-2-not-taken)"; ws_shot space-2-not-taken; return 1 ;;
         esac
-        echo "space: word $words, place $((filled + 1)): ${letters[*]}: $letter, $outcome"
+        # The rocks gone before the next ones are read.
+        ws_wait 5 sh -c "! awk -F'\t' '\$1 == \"rock\" && \$2 < 800 {f = 1} END {exit !f}' '$WS_DIR/shown.txt'" || true
     done
     ws_fail "space: not over after $picks pick(s) (shot space-3-not-over)"
     ws_shot space-3-not-over

@@ -147,6 +147,7 @@ void SpaceWorld::startWord(const Ref<phonics::WordData>& word) {
 }
 
 Ref<QORObject> SpaceWorld::createObjectForGPCOption(const Ref<phonics::BaseView>& view) {
+    view->name = "rock";  // before its picture, whose node takes the name
     if (qorkit::display::QORVisual* rock = view->addVisual(QORAssets::getGraphic(std::string(ROCK), "level_cache"))) {
         rock->play("");
         rock->set_zIndex(-1);
