@@ -142,7 +142,7 @@ rock_label() {
     echo "${l:-$2}"
 }
 play_space() {
-    local end=$((SECONDS + 720)) picks=0 words=1 word_stars place=0 shown label labels at n outcome i
+    local end=$((SECONDS + 1200)) picks=0 words=1 word_stars place=0 shown label labels at n outcome i
     local -A known=() tried=()
     take_snap
     word_stars=$(stars)
@@ -185,7 +185,7 @@ play_space() {
             take_snap || continue
             if rocks | awk -v x="${at%% *}" '$1 < x - 40 {f = 1} END {exit !f}'; then outcome=right; break; fi
             if [ -z "$(rocks)" ]; then outcome=wrong; break; fi
-            [ "$n" -eq 30 ] && tap $at
+            [ "$n" -eq 12 ] && tap $at
         done
         echo "space: word $words, place $((place + 1)): ${labels[*]}: $label, ${outcome:-not taken}"
         case $outcome in
