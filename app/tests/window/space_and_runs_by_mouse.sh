@@ -142,7 +142,7 @@ rock_label() {
     echo "${l:-$2}"
 }
 play_space() {
-    local end=$((SECONDS + 1200)) picks=0 words=1 word_stars place=0 shown label labels at n outcome i
+    local end=$((SECONDS + 600)) picks=0 words=1 word_stars place=0 shown label labels at n outcome i
     local -A known=() tried=()
     take_snap
     word_stars=$(stars)
