@@ -17,6 +17,8 @@
 #   ws_shot NAME                       the screen as $WS_DIR/NAME.png (also into $KQ_WINDOW_SHOTS,
 #                                      when set, for a person to look at)
 #   ws_fail TEXT ...; ws_finish        failures are counted; ws_finish exits 1 after any
+#   ws_fail_shot SHOT TEXT             a failure with the screen that shows it, kept as SHOT.png
+#                                      (ws_shot), the text naming the screenshot
 #
 # Everything the session starts is ended by its own process id when the script exits. The session
 # folder is $WS_DIR; the game's output is $WS_DIR/game.out and game.err.
@@ -27,6 +29,11 @@ ws_xvfb='' ws_wm='' ws_game='' ws_window=''
 ws_fail() {
     echo "FAIL $*"
     ws_failures=$((ws_failures + 1))
+}
+
+ws_fail_shot() {
+    ws_shot "$1"
+    ws_fail "$2 (screen in $1.png)"
 }
 
 ws_finish() {

@@ -33,8 +33,7 @@ click_until() {
 
 enter_without_account() {
     click_until "text Play without an account" ws_seen "text Practice" && return 0
-    ws_shot no-account
-    ws_fail "no player list without an account (screen in no-account.png)"
+    ws_fail_shot no-account "no player list without an account"
     return 1
 }
 
@@ -62,8 +61,7 @@ practice_game() {
             return 0
         fi
     fi
-    ws_shot "$1-not-started"
-    ws_fail "$1: $step (screen in $1-not-started.png)"
+    ws_fail_shot "$1-not-started" "$1: $step"
     return 1
 }
 

@@ -19,11 +19,6 @@ letters() { awk -F'\t' '$1 ~ /^text [a-z]+$/ {print $2, $3, substr($1, 6)}' "$WS
 # first_letter WANT: the place of the first letter shown that is "s" (WANT s) or is not (other).
 first_letter() { letters | awk -v w="$1" '(w == "s") == ($3 == "s") {print $1, $2; exit}'; }
 back_home() { ws_seen "text Practice" >/dev/null; }
-# stuck NAME TEXT: the game did not move on.
-stuck() {
-    ws_shot "$1-stuck"
-    ws_fail "$1: $2 (screen in $1-stuck.png)"
-}
 
 # practice NAME X Y: from the front end's practice button on, the game at X Y of the game list
 # (places of a 1024 x 768 screen), the sound "s"; true once the game has started.
@@ -57,7 +52,7 @@ play_race() {
         sleep 0.1
     done
     [ $held = yes ] && ws_release
-    back_home || { stuck race "not over after $passes pads flown through"; return 1; }
+    back_home || { ws_fail_shot race-stuck "race: not over after $passes pads flown through"; return 1; }
     ws_out_has "Complete " || ws_fail "race: back on the practice screens without its completion line"
 }
 
@@ -78,7 +73,7 @@ toy_hold() {
 play_toyship() {
     local end=$((SECONDS + 180)) ship sx goal stick shot=no
     toy_fire=$(ws_wait_seen 60 "fire button") && stick=$(ws_wait_seen 60 joystick) ||
-        { stuck toyship "no consoles shown"; return 1; }
+        { ws_fail_shot toyship-stuck "toyship: no consoles shown"; return 1; }
     toy_stick_x=${stick% *} toy_stick_y=${stick#* }
     while [ $SECONDS -lt $end ] && ! back_home; do
         ship=$(ws_seen ship) || { sleep 0.1; continue; }
@@ -100,7 +95,7 @@ play_toyship() {
     done
     [ -n "$toy_held" ] && ws_release
     toy_held=''
-    back_home || stuck toyship "not over in 180 s"
+    back_home || ws_fail_shot toyship-stuck "toyship: not over in 180 s"
 }
 
 # The harpoon ship: the goblins in the screen's order (those come down into the play, not waiting
@@ -162,7 +157,7 @@ play_harpoon() {
             wrong[c]="${wrong[c]:-} $idx"
         fi
     done
-    back_home || stuck harpoon "not over after $words word(s)"
+    back_home || ws_fail_shot harpoon-stuck "harpoon: not over after $words word(s)"
 }
 
 # The dash game: the pads shown, "X Y LETTER" (LETTER "-" where the pad shows none: doors shut, or
@@ -227,7 +222,7 @@ play_dashlava() {
             sleep 0.3
         fi
     done
-    back_home || stuck dashlava "not over after $freed villager(s) freed"
+    back_home || ws_fail_shot dashlava-stuck "dashlava: not over after $freed villager(s) freed"
 }
 
 # play NAME X Y: the game at X Y of the practice list played to its end, timed.

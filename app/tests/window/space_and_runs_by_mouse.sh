@@ -107,8 +107,7 @@ play_run() {
         # On to the next signpost once these letters are behind the monster.
         ws_wait 10 sh -c "! awk -F'\t' '\$1 ~ /^text [a-z][a-z]?[a-z]?\$/ && \$2 > $mx + 150 {f = 1} END {exit !f}' '$WS_DIR/shown.txt'"
     done
-    ws_fail "$name: not over after $junctions junction(s), $right with stars (shot $name-2-not-over)"
-    ws_shot "$name-2-not-over"
+    ws_fail_shot "$name-2-not-over" "$name: not over after $junctions junction(s), $right with stars"
     return 1
 }
 
@@ -151,7 +150,7 @@ play_space() {
         else
             letter=$(untried "${letters[@]}" -- "${tried[$filled]:-}")
         fi
-        [ -n "$letter" ] || { ws_fail "space: every rock tried at place $((filled + 1)) (shot space-1-no-rock)"; ws_shot space-1-no-rock; return 1; }
+        [ -n "$letter" ] || { ws_fail_shot space-1-no-rock "space: every rock tried at place $((filled + 1))"; return 1; }
         at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3; exit}')
         [ "$picks" -eq 0 ] && ws_shot space-1-rocks
         picks=$((picks + 1))
@@ -169,12 +168,11 @@ play_space() {
         case $outcome in
         right) known[$filled]=$letter ;;
         wrong) tried[$filled]="${tried[$filled]:-} $letter" ;;
-        *) ws_fail "space: a rock clicked twice was not taken (shot space-2-not-taken)"; ws_shot space-2-not-taken; return 1 ;;
+        *) ws_fail_shot space-2-not-taken "space: a rock clicked twice was not taken"; return 1 ;;
         esac
         echo "space: word $words, place $((filled + 1)): ${letters[*]}: $letter, $outcome"
     done
-    ws_fail "space: not over after $picks pick(s) (shot space-3-not-over)"
-    ws_shot space-3-not-over
+    ws_fail_shot space-3-not-over "space: not over after $picks pick(s)"
     return 1
 }
 
@@ -186,7 +184,7 @@ play_space() {
 play_superjump() {
     local end=$((SECONDS + 300)) catches=0 words=1 place=0 shown letter letters at caught fresh outcome n
     local -A known=() tried=()
-    ws_wait_seen 60 monster >/dev/null || { ws_fail "superjump: no monster shown (shot superjump-0-no-monster)"; ws_shot superjump-0-no-monster; return 1; }
+    ws_wait_seen 60 monster >/dev/null || { ws_fail_shot superjump-0-no-monster "superjump: no monster shown"; return 1; }
     while [ "$SECONDS" -lt "$end" ]; do
         front_end_back && { echo "superjump: over after $catches catch(es) in $words word(s)"; return 0; }
         take_snap || { sleep 0.1; continue; }
@@ -200,7 +198,7 @@ play_superjump() {
         else
             letter=$(untried "${letters[@]}" -- "${tried[$place]:-}")
         fi
-        [ -n "$letter" ] || { ws_fail "superjump: every meteor tried at place $((place + 1)) (shot superjump-1-none)"; ws_shot superjump-1-none; return 1; }
+        [ -n "$letter" ] || { ws_fail_shot superjump-1-none "superjump: every meteor tried at place $((place + 1))"; return 1; }
         # Where it will be a moment later: it falls about 90 pixels a second.
         at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3 + 10; exit}')
         [ "$catches" -eq 0 ] && ws_shot superjump-1-meteors
@@ -233,8 +231,7 @@ play_superjump() {
             fi
         fi
     done
-    ws_fail "superjump: not over after $catches catch(es) (shot superjump-2-not-over)"
-    ws_shot superjump-2-not-over
+    ws_fail_shot superjump-2-not-over "superjump: not over after $catches catch(es)"
     return 1
 }
 
