@@ -235,7 +235,7 @@ play_balloon() {
     ws_shot balloon-1-start
     for ((n = 0; n < 60; n++)); do
         until balloons_up; do
-            ws_seen "text Practice" >/dev/null && return 0
+            in_front_end && return 0
             [ $((SECONDS - game_from)) -lt 400 ] || { ws_fail_shot balloon-2-stuck "balloon: no balloons came up"; return 1; }
             sleep 0.3
         done
@@ -324,7 +324,7 @@ play_climb() {
     local n g key choice x y my i letter floor at jumped tries=0
     for ((n = 0; n < 40; n++)); do
         until climb_still && snap && [ -n "$(next_floor)" ]; do
-            ws_seen "text Practice" >/dev/null && return 0
+            in_front_end && return 0
             [ $((SECONDS - game_from)) -lt 300 ] || { ws_fail_shot climb-2-stuck "climb: the tower's next floor never came to a stand"; return 1; }
             sleep 0.3
         done

@@ -45,20 +45,15 @@ texts_below() {
 # where_text TEXT [TOP]: the first such text's place, "X Y".
 where_text() { texts_below "${2:-120}" | awk -v t="$1" '$1 == t {print $2, $3; exit}'; }
 
-# Each game run ends in the front end made anew, which says its App ID again.
-front_ends=0
-front_end_back() { [ "$(ws_out_count "App ID: ")" -gt "$front_ends" ]; }
-
 # practice NAME X Y: the game chosen on the practice screens (practice_game).
 practice() {
-    front_ends=$(ws_out_count "App ID: ")
     practice_game "$@" || return 1
     game_start=$SECONDS
     ws_shot "$1-0-start"
 }
 # finished NAME: waits for the front end after the game's end.
 finished() {
-    if ws_wait 60 front_end_back; then
+    if ws_wait 60 in_front_end; then
         echo "$1: played to its end in $((SECONDS - game_start)) s"
     else
         ws_fail_shot "$1-fail-end" "$1: no front end after its end"
@@ -68,7 +63,7 @@ finished() {
 # leave_game: after a game that did not move on, its back button, so the next game can be tried.
 leave_game() {
     ws_click 65 68
-    ws_wait 60 front_end_back || { ws_fail_shot fail-back "the back button left no game"; ws_finish; }
+    ws_wait 60 in_front_end || { ws_fail_shot fail-back "the back button left no game"; ws_finish; }
 }
 
 ws_launch "$kq" "$bundle" "$docs" --seed 1
@@ -91,7 +86,7 @@ monster_distance_sq() {
 }
 monster_off() { local d; d=$(monster_distance_sq "$1" "$2") && [ "$d" -ge 400 ]; }
 monster_at() { local d; d=$(monster_distance_sq "$1" "$2") && [ "$d" -lt 2500 ]; }
-herd_round_over() { front_end_back || [ -z "$(where_text "$asked")" ]; }
+herd_round_over() { in_front_end || [ -z "$(where_text "$asked")" ]; }
 # The animals left on the field, well below the asked goal's label, as "X Y", nearest the monster first.
 strays() {
     local mx my
@@ -165,7 +160,7 @@ next_path_pad() {
 }
 dash() {
     local round=0 asked hopped=no at end=$((SECONDS + 240))
-    while ! front_end_back; do
+    while ! in_front_end; do
         [ $SECONDS -lt $end ] || { ws_fail_shot dash-fail-time "dash: not over after 240 s (round $((round + 1)))"; return 1; }
         if [ -n "$(texts_below 120)" ]; then
             if [ $hopped = yes ]; then
@@ -212,7 +207,7 @@ settled_letters() {
 }
 sign_letters() { awk -F'\t' '$1 ~ /^text / && $3 >= 600' "$WS_DIR/shown.txt" 2>/dev/null | wc -l; }
 villagers_in() { [ -n "$(field_letters)" ]; }
-villagers_or_end() { villagers_in || front_end_back; }
+villagers_or_end() { villagers_in || in_front_end; }
 # chase LETTER: the press held on the villager carrying LETTER (its figure below its bubble) and moved
 # after it, until the sign shows one more letter (0) or a wrong catch sends the villagers off (1).
 chase() {
@@ -261,11 +256,11 @@ villagerchase() {
     local word
     for word in 1 2 3 4; do
         ws_wait 60 villagers_or_end || break
-        front_end_back && break
+        in_front_end && break
         # A word left half spelt is taken up again from the villagers still on the sand.
-        play_word || front_end_back || play_word || front_end_back ||
+        play_word || in_front_end || play_word || in_front_end ||
             { ws_fail_shot "villagerchase-fail-$word" "villagerchase: word $word not spelt"; return 1; }
-        front_end_back && break
+        in_front_end && break
         ws_shot "villagerchase-$word-spelt"
     done
     finished villagerchase

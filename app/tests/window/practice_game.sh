@@ -11,7 +11,9 @@
 #                              at X Y of the game list (its icons have no text; places of a
 #                              1024 x 768 screen), the letter sound "s"; true once the game has
 #                              started, else a failure told with its screenshot NAME-not-started.png
-#   in_front_end               whether the front end shows (its Practice button, done loading)
+#   in_front_end               whether the front end shows (its Practice button, done loading):
+#                              what the screen shows now, where the log's "App ID" line comes as
+#                              the front end starts loading and counts every former front end too
 still() {
     local a b
     a=$(ws_seen "$1") || return 1

@@ -27,8 +27,6 @@ now() { date +%s.%N; }
 # sleep_until TIME: waits for that moment (no wait when it has passed).
 sleep_until() { local s; s=$(awk -v t="$1" -v n="$(now)" 'BEGIN {d = t - n; printf "%.3f", (d > 0 ? d : 0)}'); sleep "$s"; }
 tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
-front_end_back() { ws_seen "text Practice" >/dev/null; }
-
 
 # practice NAME X Y: the game chosen on the practice screens (practice_game), once its letter-sound
 # screen has gone.
@@ -48,7 +46,7 @@ play_run() {
     local name=$1 junctions=0 right=0 last_right='' goal='' end=$((SECONDS + 240))
     local mx my top bottom pick before x0 t0 x1 t1 passing judged pair
     while [ "$SECONDS" -lt "$end" ]; do
-        front_end_back && { echo "$name: over after $junctions junction(s), $right with stars"; return 0; }
+        in_front_end && { echo "$name: over after $junctions junction(s), $right with stars"; return 0; }
         take_snap || { sleep 0.1; continue; }
         read -r mx my < <(monster)
         # The signpost's two letters, still ahead of the monster: the upper one first.
@@ -90,7 +88,7 @@ play_run() {
         # one ends the game.
         judged=wrong
         until awk -v t="$passing" -v n="$(now)" 'BEGIN {exit !(n > t + 4)}'; do
-            if front_end_back || { take_snap && [ "$(stars)" -gt "$before" ]; }; then
+            if in_front_end || { take_snap && [ "$(stars)" -gt "$before" ]; }; then
                 judged=right
                 break
             fi
@@ -131,7 +129,7 @@ play_space() {
     take_snap
     word_stars=$(stars)
     while [ "$SECONDS" -lt "$end" ]; do
-        front_end_back && { echo "space: over after $picks pick(s) in $words word(s)"; return 0; }
+        in_front_end && { echo "space: over after $picks pick(s) in $words word(s)"; return 0; }
         take_snap || { sleep 0.1; continue; }
         shown=$(bubbles | awk '$3 < 640 && $2 < 800' | sort -n -k3)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
@@ -176,6 +174,9 @@ play_space() {
     return 1
 }
 
+# Meteors with letters in the top half of the screen, or the game over.
+meteors_or_end() { awk -F'\t' '$1 ~ /^text [a-z]/ && $3 < 400 {f = 1} END {exit !f}' "$WS_DIR/shown.txt" || in_front_end; }
+
 # The super-jump: meteors with letters fall past the monster; a click on one catches it. A right one
 # carries the monster down to the bottom edge and it jumps straight back up; a wrong one bursts, the
 # monster tumbles down to that edge and stays there for seconds, and the word starts again. The word is heard, not shown: the
@@ -186,7 +187,7 @@ play_superjump() {
     local -A known=() tried=()
     ws_wait_seen 60 monster >/dev/null || { ws_fail_shot superjump-0-no-monster "superjump: no monster shown"; return 1; }
     while [ "$SECONDS" -lt "$end" ]; do
-        front_end_back && { echo "superjump: over after $catches catch(es) in $words word(s)"; return 0; }
+        in_front_end && { echo "superjump: over after $catches catch(es) in $words word(s)"; return 0; }
         take_snap || { sleep 0.1; continue; }
         shown=$(bubbles | awk '$3 > 180 && $3 < 520' | sort -n -k2)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
@@ -216,7 +217,7 @@ play_superjump() {
         take_snap && [ "$(bubbles | awk '$3 > 180 && $3 < 600' | grep -c .)" -ge 2 ] && continue
         catches=$((catches + 1))
         # The next meteors come in at the top, soon unless the next word is announced first.
-        ws_wait 30 sh -c "awk -F'\t' '\$1 ~ /^text [a-z]/ && \$3 < 400 {f = 1} END {exit !f}' '$WS_DIR/shown.txt' || grep -q '^text Practice' '$WS_DIR/shown.txt'"
+        ws_wait 30 meteors_or_end
         fresh=$(now)
         if [ $outcome = wrong ]; then
             tried[$place]="${tried[$place]:-} $letter"
@@ -226,7 +227,7 @@ play_superjump() {
             known[$place]=$letter
             echo "superjump: word $words, place $((place + 1)): ${letters[*]}: $letter, right"
             place=$((place + 1))
-            if ! front_end_back && awk -v c="$caught" -v f="$fresh" 'BEGIN {exit !(f - c > 3.5)}'; then
+            if ! in_front_end && awk -v c="$caught" -v f="$fresh" 'BEGIN {exit !(f - c > 3.5)}'; then
                 words=$((words + 1)) place=0 known=() tried=()
             fi
         fi
