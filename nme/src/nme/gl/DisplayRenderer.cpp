@@ -490,6 +490,10 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
     paintColour(bitmapPaint, bake ? geom::ColorTransform() : ct, quad[0]);
     quad[3] = quad[2] = quad[1] = quad[0];
     const bool onPixels = picture.place(m, quad);
+    // A picture painting rows from edge to edge opaque (a keyboard's panel) hides what lies under them.
+    int top = 0, bottom = 0;
+    const bool opaque = bake || (ct.alphaMultiplier == 1 && ct.alphaOffset == 0);
+    if (opaque && picture.hidesRows(m, _width, top, bottom)) _into->hideRows(top, bottom);
     _into->drawQuads(picture.texture(), false, !onPixels, quad, 1);
     return true;
 }
@@ -533,6 +537,13 @@ bool DisplayRenderer::_paintPicture(Mesh& mesh, const ShapePicture::Placement& p
     _pictureDevice.flush();
     _pictureTarget.resolveCornerInto(_pictureFramebuffer, width, height);
     picture.made(placement);
+    // Only a picture as wide as the target can hide rows of it.
+    if (width >= _width) {
+        _readback.resize(std::size_t(width) * std::size_t(height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, _readback.data());
+        picture.measureOpaqueRows(_readback.data(), width);
+    }
     ++_picturesMade;
     return true;
 }
