@@ -96,6 +96,9 @@ bool fillsItsBounds(const MeshPart& part) {
 constexpr double kBandedArea = 64 * 64;
 constexpr double kBandedCoverage = 0.75;
 
+// A rectangle of the shared texture resolved at once holds at most this much more than its pictures.
+constexpr double kMostJoinedWaste = 1.3;
+
 // An edge a sixteenth of a pixel from a pixel's edge still has every sample point of the pixel
 // on the side its centre is on.
 constexpr double kSampleSlack = 1.0 / 16;
@@ -558,7 +561,20 @@ bool DisplayRenderer::_sharePicture(Mesh& mesh, const ShapePicture::Placement& p
     }
     if (placement.width > width || _shelfBase + placement.height > height) return false;
     const int cornerX = _shelfX, cornerY = _shelfBase;
-    _sharedRegions.push_back({cornerX, cornerY, placement.width, placement.height});
+    // Pictures side by side on a shelf are resolved as one rectangle while it is mostly theirs: a
+    // resolve is a pass of its own, which a software rasteriser's threads share badly, but averaging
+    // samples costs by the pixel.
+    const long area = long(placement.width) * placement.height;
+    Region* last = _sharedRegions.empty() ? nullptr : &_sharedRegions.back();
+    const int joinedWidth = last ? cornerX + placement.width - last->x : 0;
+    const int joinedHeight = last ? std::max(last->height, placement.height) : 0;
+    if (cornerX > 0 && last && double(joinedWidth) * joinedHeight <= kMostJoinedWaste * double(last->pictured + area)) {
+        last->width = joinedWidth;
+        last->height = joinedHeight;
+        last->pictured += area;
+    } else {
+        _sharedRegions.push_back({cornerX, cornerY, placement.width, placement.height, area});
+    }
     _shelfX += placement.width;
     _shelfHeight = std::max(_shelfHeight, placement.height);
     _recordPicture(_sharedDevice, mesh, placement, cornerX, height - cornerY - placement.height);
@@ -588,8 +604,7 @@ void DisplayRenderer::_paintShared() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _shared->id(), 0);
     if (!_pictureTarget.bindAtLeast(_shared->width(), _shared->height())) return;
     _sharedDevice.flush();
-    // Each picture's own rectangle: averaging samples costs a software rasteriser by the pixel,
-    // and shelves leave much of their rows empty.
+    // Only the pictures' rectangles: shelves leave much of their rows empty.
     for (const auto& r : _sharedRegions)
         _pictureTarget.resolveCornerInto(_pictureFramebuffer, r.width, r.height, r.x, r.y);
 }

@@ -137,8 +137,9 @@ private:
     int _shelfX = 0, _shelfBase = 0, _shelfHeight = 0;
     struct Region {
         int x, y, width, height;  // GL's rows, bottom first
+        long pictured;            // pixels of the pictures in it
     };
-    std::vector<Region> _sharedRegions;  // the pictures in it this frame
+    std::vector<Region> _sharedRegions;  // the pictures in it this frame, to resolve
     bool _drawingUnpictured = false;     // as triangles, a shape whose picture was due to be made
     bool _edgesElsewhere = false;        // the stage frame has vector edges of other shapes
     bool _edgesElsewhereBefore = false;  // and the last one had
