@@ -122,6 +122,47 @@ TEST_F(HarpoonShipTest, PlayedToItsEndWithRightAndWrongTaps) {
     EXPECT_EQ(save->gpcPerformance.getAttemptsForGPC(gpcs[0]), 4);  // one wrong, three right
 }
 
+// A goblin under the HUD's back button takes a child's tap out of the game: from the start, through
+// the intro and the goblins' first hops between stops, none is shown under a HUD button.
+TEST_F(HarpoonShipTest, TheGoblinsKeepClearOfTheHUDsButtons) {
+    using qorkit::geom::QORRect;
+    auto worldBounds = [](qorkit::QORObject& o) {
+        QORRect r;
+        o.getBoundsInternal(r, true, qorkit::QORObject::SPACE_WORLD);
+        return r;
+    };
+    auto overlap = [](const QORRect& a, const QORRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    goals->canExit = true;
+    auto ship = launch<HarpoonShip>();
+    // The HUD is fixed to the screen: its pieces' world bounds are screen points.
+    std::vector<QORRect> buttons;
+    for (const auto& button : ship->ui->_topLeftButtons) buttons.push_back(worldBounds(*button));
+    ASSERT_FALSE(buttons.empty()) << "the back button";
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        ship->camera->updateTransforms();
+        for (const auto& goblin : ship->_gpcObjects) {
+            if (goblin->get_alpha() <= 0) continue;
+            // What shows of it: its bubble and its picture (an unshielded goblin's shield is clear).
+            for (qorkit::QORObject* part : {static_cast<qorkit::QORObject*>(goblin->bubble.get()),
+                                            static_cast<qorkit::QORObject*>(goblin->imageObject.get())}) {
+                const QORRect r = worldBounds(*part);
+                QORVector2D from, to;
+                ship->camera->worldToViewport(QORVector2D(r.x, r.y), from);
+                ship->camera->worldToViewport(QORVector2D(r.x + r.width, r.y + r.height), to);
+                const QORRect shown(from.x, from.y, to.x - from.x, to.y - from.y);
+                for (const QORRect& button : buttons)
+                    ASSERT_FALSE(overlap(shown, button)) << "at " << frame / 60.0 << " s: a goblin at (" << shown.x
+                                                         << ", " << shown.y << ") " << shown.width << " x "
+                                                         << shown.height;
+            }
+        }
+        stepper->frame();
+    }
+    EXPECT_FALSE(ship->get_cutscenePlaying()) << "the first word is played";
+}
+
 TEST_F(HarpoonShipTest, NoWordsEndTheGameCleanly) {
     goals->targetGPCs = std::vector<GPC>{gpcs[5]};  // no word of two to four GPCs has "n" alone
     goals->otherGPCsPriority = std::vector<GPC>{};

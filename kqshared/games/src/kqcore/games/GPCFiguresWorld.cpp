@@ -54,8 +54,12 @@ void GPCFiguresWorld<Figure>::makeFigures(const std::function<Ref<Figure>()>& ma
     const auto gpcs = _words.front()->gpcs();
     auto addFigure = [&]() -> Figure& {
         _gpcObjects.push_back(make());
-        add(_gpcObjects.back().get());
-        return *_gpcObjects.back();
+        Figure& figure = *_gpcObjects.back();
+        // Out of sight where it comes in from: left at the world's origin it would wait under the
+        // HUD's back button until sent in, and a child tapping it would leave the game.
+        figure.setPosition(camera->viewportWidth / 2, entryY());
+        add(&figure);
+        return figure;
     };
     for (const Ref<phonics::GPCData>& gpc : gpcs) addFigure().set_data(gpc);
     std::size_t most = 0;

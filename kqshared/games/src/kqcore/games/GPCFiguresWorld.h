@@ -52,7 +52,8 @@ public:
     WordList createWordList(int count, int minGPCs, int maxGPCs, int otherGPCCount) const;
     const qorkit::Ref<phonics::WordData>& currentWord() const;
     // A figure for each GPC of the first word, then extras for the longest word (nine at most) with
-    // any GPC of the first word but its last; make gives a new figure, which is put in the world.
+    // any GPC of the first word but its last; make gives a new figure, which is put in the world out
+    // of sight at its entry point.
     void makeFigures(const std::function<qorkit::Ref<Figure>()>& make);
     void restartWord();
     void setWordGPCCollected(int index, bool collected, bool pulse = false);
