@@ -83,10 +83,26 @@ ws_display() {
     export DISPLAY=:$(head -1 "$WS_DIR/display")
     [ "${2:-}" = bare ] && return
     command -v openbox >/dev/null || { echo "skip: no openbox"; exit 77; }
-    openbox >"$WS_DIR/wm.log" 2>&1 &
+    ws_wm_starts=0
+    _ws_start_wm
+    ws_wait 60 _ws_wm_up || { echo "FAIL: no window manager"; tail -5 "$WS_DIR/wm.log" "$WS_DIR/xvfb.log"; exit 1; }
+}
+
+# Under the whole suite's load a window manager has been seen to miss a 20 s start: it is given a
+# minute, and started again (twice at most) when it ended meanwhile.
+_ws_start_wm() {
+    openbox >>"$WS_DIR/wm.log" 2>&1 &
     ws_wm=$!
-    ws_wait 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-        { echo "FAIL: no window manager"; exit 1; }
+    ws_wm_starts=$((ws_wm_starts + 1))
+}
+
+_ws_wm_up() {
+    if ! kill -0 "$ws_wm" 2>/dev/null; then
+        echo "the window manager ended:"; tail -3 "$WS_DIR/wm.log"
+        [ "$ws_wm_starts" -lt 3 ] && _ws_start_wm
+        return 1
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 ws_stop() {
