@@ -17,6 +17,8 @@
 #   ws_shot NAME                       the screen as $WS_DIR/NAME.png (also into $KQ_WINDOW_SHOTS,
 #                                      when set, for a person to look at)
 #   ws_fail TEXT ...; ws_finish        failures are counted; ws_finish exits 1 after any
+#   ws_fail_shot SHOT TEXT             a failure with the screen that shows it, kept as SHOT.png
+#                                      (ws_shot), the text naming the screenshot
 #
 # Everything the session starts is ended by its own process id when the script exits. The session
 # folder is $WS_DIR; the game's output is $WS_DIR/game.out and game.err.
@@ -27,6 +29,11 @@ ws_xvfb='' ws_wm='' ws_game='' ws_window=''
 ws_fail() {
     echo "FAIL $*"
     ws_failures=$((ws_failures + 1))
+}
+
+ws_fail_shot() {
+    ws_shot "$1"
+    ws_fail "$2 (screen in $1.png)"
 }
 
 ws_finish() {
@@ -76,10 +83,26 @@ ws_display() {
     export DISPLAY=:$(head -1 "$WS_DIR/display")
     [ "${2:-}" = bare ] && return
     command -v openbox >/dev/null || { echo "skip: no openbox"; exit 77; }
-    openbox >"$WS_DIR/wm.log" 2>&1 &
+    ws_wm_starts=0
+    _ws_start_wm
+    ws_wait 60 _ws_wm_up || { echo "FAIL: no window manager"; tail -5 "$WS_DIR/wm.log" "$WS_DIR/xvfb.log"; exit 1; }
+}
+
+# Under the whole suite's load a window manager has been seen to miss a 20 s start: it is given a
+# minute, and started again (twice at most) when it ended meanwhile.
+_ws_start_wm() {
+    openbox >>"$WS_DIR/wm.log" 2>&1 &
     ws_wm=$!
-    ws_wait 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-        { echo "FAIL: no window manager"; exit 1; }
+    ws_wm_starts=$((ws_wm_starts + 1))
+}
+
+_ws_wm_up() {
+    if ! kill -0 "$ws_wm" 2>/dev/null; then
+        echo "the window manager ended:"; tail -3 "$WS_DIR/wm.log"
+        [ "$ws_wm_starts" -lt 3 ] && _ws_start_wm
+        return 1
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 ws_stop() {

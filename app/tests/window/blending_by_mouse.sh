@@ -24,11 +24,6 @@ start=$SECONDS
 snap() { cp "$WS_DIR/shown.txt" "$WS_DIR/snap.txt" 2>/dev/null; }
 # The snapshot's lines for NAME: X Y WIDTH HEIGHT.
 snapped() { awk -F'\t' -v name="$1" '$1 == name {print $2, $3, $4, $5}' "$WS_DIR/snap.txt"; }
-# failed NAME TEXT: the failure told, with the screenshot that shows it.
-failed() {
-    ws_shot "$1"
-    ws_fail "$2 (screenshot $1.png)"
-}
 
 # practice NAME X Y: the game chosen on the practice screens (practice_game).
 practice() {
@@ -38,13 +33,13 @@ practice() {
 # back_to_front_end NAME: the game has ended and the practice chapter has left for the front end,
 # which has done loading.
 back_to_front_end() {
-    ws_wait 60 in_front_end || { failed "$1-9-no-end" "$1 did not end"; return 1; }
+    ws_wait 60 in_front_end || { ws_fail_shot "$1-9-no-end" "$1 did not end"; return 1; }
     ws_shot "$1-9-front-end"
     echo "$1: played to its end in $((SECONDS - game_from)) s"
 }
 
 ws_launch "$kq" "$bundle" "$docs" --seed 1
-ws_wait_seen 90 "text Play without an account" >/dev/null || { failed 0-landing "the front end did not start"; ws_finish; }
+ws_wait_seen 90 "text Play without an account" >/dev/null || { ws_fail_shot 0-landing "the front end did not start"; ws_finish; }
 sleep 2
 ws_shot 0-landing
 enter_without_account || ws_finish
@@ -100,7 +95,7 @@ show_slot() {
     done
     ws_release
     ws_wait 10 crates_settled && ground_crates | awk -v s="$2" '$1 == s {f = 1} END {exit !f}' ||
-        { failed "$1-no-crate" "$1: no crate in slot $2"; return 1; }
+        { ws_fail_shot "$1-no-crate" "$1: no crate in slot $2"; return 1; }
 }
 # The crate nearest the screen's middle: "X Y WIDTH".
 middle_crate() { awk -F'\t' '$1 == "crate" {d = $2 - 512; if (d < 0) d = -d; print d, $2, $3, $4}' "$WS_DIR/shown.txt" | sort -n | head -1 | cut -d' ' -f2-; }
@@ -135,20 +130,20 @@ try_crate() {
     line=$(ground_crates | awk -v s="$2" '$1 == s')
     read -r _ x y <<<"$line"
     ws_click "$x" "$y"
-    ws_wait 10 crate_under_ship || { failed "$1-not-flown" "$1: a click on a crate flew the ship to none"; return 1; }
+    ws_wait 10 crate_under_ship || { ws_fail_shot "$1-not-flown" "$1: a click on a crate flew the ship to none"; return 1; }
     read -r x y _ <<<"$(middle_crate)"
     ws_click "$x" "$y"
-    ws_wait 10 carrying || { failed "$1-not-beamed" "$1: a click on the lit crate beamed nothing up"; return 1; }
+    ws_wait 10 carrying || { ws_fail_shot "$1-not-beamed" "$1: a click on the lit crate beamed nothing up"; return 1; }
     sleep 0.3
     if ! stack_shown; then
         # As a child does, the button held toward the rocket until it shows.
         xdotool mousemove $(($2 < 0 ? 1000 : 24)) 300 sleep 0.2 mousedown 1
         for ((i = 0; i < 100; i++)); do stack_shown && break; sleep 0.1; done
         ws_release
-        stack_shown || { failed "$1-no-rocket" "$1: the ship dragged toward the rocket never reached it"; return 1; }
+        stack_shown || { ws_fail_shot "$1-no-rocket" "$1: the ship dragged toward the rocket never reached it"; return 1; }
         sleep 0.5
     fi
-    snap && stack_read || { failed "$1-no-stack" "$1: the stack is not shown whole"; return 1; }
+    snap && stack_read || { ws_fail_shot "$1-no-stack" "$1: the stack is not shown whole"; return 1; }
     ws_click "$sx" "${sy[$3]}"
     for ((i = 0; i < 30; i++)); do
         sleep 0.3
@@ -167,7 +162,7 @@ try_crate() {
         # A wrong crate sends them all flying; they are brought back to their places.
         no_crate_shown && { got=wrong; sleep 2.5; return 0; }
     done
-    failed "$1-no-drop" "$1: the crate taken to the rocket came to no end"
+    ws_fail_shot "$1-no-drop" "$1: the crate taken to the rocket came to no end"
     return 1
 }
 
@@ -181,7 +176,7 @@ play_build() {
     for round in 1 2; do
         local -A right=() wrong=()
         while :; do
-            ws_wait 40 crates_settled || { failed "$1-2-unsettled-$round" "$1: round $round's crates never came to rest by the rocket"; return 1; }
+            ws_wait 40 crates_settled || { ws_fail_shot "$1-2-unsettled-$round" "$1: round $round's crates never came to rest by the rocket"; return 1; }
             # The block to fill: the lowest without a crate on it.
             for ((k = 0; k < 4; k++)); do on_block $k || break; done
             s=${right[$k]:-}
@@ -258,8 +253,8 @@ play_balloon() {
     ws_shot balloon-1-start
     for ((n = 0; n < 100; n++)); do
         until balloons_up; do
-            ws_seen "text Practice" >/dev/null && return 0
-            [ $((SECONDS - game_from)) -lt 480 ] || { failed balloon-2-stuck "balloon: no balloons came up"; return 1; }
+            in_front_end && return 0
+            [ $((SECONDS - game_from)) -lt 480 ] || { ws_fail_shot balloon-2-stuck "balloon: no balloons came up"; return 1; }
             sleep 0.3
         done
         snap
@@ -313,7 +308,7 @@ play_balloon() {
             sleep 1
         fi
     done
-    failed balloon-3-endless "balloon: a hundred balloons taken and the game not over"
+    ws_fail_shot balloon-3-endless "balloon: a hundred balloons taken and the game not over"
     return 1
 }
 
@@ -344,13 +339,13 @@ play_climb() {
     local n g key choice x y my i letter floor at jumped tries=0
     for ((n = 0; n < 40; n++)); do
         until climb_still && snap && [ -n "$(next_floor)" ]; do
-            ws_seen "text Practice" >/dev/null && return 0
-            [ $((SECONDS - game_from)) -lt 300 ] || { failed climb-2-stuck "climb: the tower's next floor never came to a stand"; return 1; }
+            in_front_end && return 0
+            [ $((SECONDS - game_from)) -lt 300 ] || { ws_fail_shot climb-2-stuck "climb: the tower's next floor never came to a stand"; return 1; }
             sleep 0.3
         done
         floor=$(next_floor)
         [ "$(echo "$floor" | awk 'NF < 3' | grep -c .)" -eq 0 ] ||
-            { failed climb-2-sounds "climb: a floor's windows show no letters"; return 1; }
+            { ws_fail_shot climb-2-sounds "climb: a floor's windows show no letters"; return 1; }
         g=$(found_letters)
         key="$g $(echo "$floor" | cut -d' ' -f3 | sort | tr '\n' ' ')"
         choice=${right[$key]:-}
@@ -359,7 +354,7 @@ play_climb() {
                 [[ " ${wrong[$key]:-} " == *" $letter "* ]] || { choice=$letter; break; }
             done <<<"$floor"
         fi
-        [ -n "$choice" ] || { failed climb-2-no-choice "climb: every window of a floor was taken for wrong"; return 1; }
+        [ -n "$choice" ] || { ws_fail_shot climb-2-no-choice "climb: every window of a floor was taken for wrong"; return 1; }
         at=$(echo "$floor" | awk -v l="$choice" '$3 == l {print $1, $2; exit}')
         read -r _ my <<<"$(monster_at)"
         ws_click $at
@@ -373,7 +368,7 @@ play_climb() {
         done
         if [ $jumped = no ]; then
             tries=$((tries + 1))
-            [ $tries -lt 20 ] || { failed climb-2-no-jump "climb: clicks on a window of the next floor make the monster jump to none"; return 1; }
+            [ $tries -lt 20 ] || { ws_fail_shot climb-2-no-jump "climb: clicks on a window of the next floor make the monster jump to none"; return 1; }
             continue
         fi
         sleep 0.5
@@ -387,14 +382,14 @@ play_climb() {
             echo "climb: $choice found no new letter ($key)"
         fi
     done
-    failed climb-3-endless "climb: forty windows clicked and the game not over"
+    ws_fail_shot climb-3-endless "climb: forty windows clicked and the game not over"
     return 1
 }
 
 # The back button, for a game left before its end.
 leave() {
     ws_click 67 67
-    ws_wait 60 in_front_end || { failed "$1-9-not-left" "$1: its back button did not lead back to the front end"; ws_finish; }
+    ws_wait 60 in_front_end || { ws_fail_shot "$1-9-not-left" "$1: its back button did not lead back to the front end"; ws_finish; }
 }
 
 for game in "${games[@]}"; do

@@ -45,41 +45,30 @@ texts_below() {
 # where_text TEXT [TOP]: the first such text's place, "X Y".
 where_text() { texts_below "${2:-120}" | awk -v t="$1" '$1 == t {print $2, $3; exit}'; }
 
-# stuck SHOT TEXT: a failure, with the screen as it was kept as SHOT.png for a person to look at.
-stuck() {
-    ws_shot "$1"
-    ws_fail "$2 (screen: $1.png)"
-}
-
-# Each game run ends in the front end made anew, which says its App ID again.
-front_ends=0
-front_end_back() { [ "$(ws_out_count "App ID: ")" -gt "$front_ends" ]; }
-
 # practice NAME X Y: the game chosen on the practice screens (practice_game).
 practice() {
-    front_ends=$(ws_out_count "App ID: ")
     practice_game "$@" || return 1
     game_start=$SECONDS
     ws_shot "$1-0-start"
 }
 # finished NAME: waits for the front end after the game's end.
 finished() {
-    if ws_wait 60 front_end_back; then
+    if ws_wait 60 in_front_end; then
         echo "$1: played to its end in $((SECONDS - game_start)) s"
     else
-        stuck "$1-fail-end" "$1: no front end after its end"
+        ws_fail_shot "$1-fail-end" "$1: no front end after its end"
     fi
 }
 
 # leave_game: after a game that did not move on, its back button, so the next game can be tried.
 leave_game() {
     ws_click 65 68
-    ws_wait 60 front_end_back || { stuck fail-back "the back button left no game"; ws_finish; }
+    ws_wait 60 in_front_end || { ws_fail_shot fail-back "the back button left no game"; ws_finish; }
 }
 
 ws_launch "$kq" "$bundle" "$docs" --seed 1
 ws_wait_out 60 "Refreshing config" || ws_fail "the front end did not start"
-ws_wait_seen 60 "text Play without an account" >/dev/null || { stuck fail-launch "no launch screen"; ws_finish; }
+ws_wait_seen 60 "text Play without an account" >/dev/null || { ws_fail_shot fail-launch "no launch screen"; ws_finish; }
 ws_shot 0-landing
 enter_without_account || ws_finish
 
@@ -97,7 +86,7 @@ monster_distance_sq() {
 }
 monster_off() { local d; d=$(monster_distance_sq "$1" "$2") && [ "$d" -ge 400 ]; }
 monster_at() { local d; d=$(monster_distance_sq "$1" "$2") && [ "$d" -lt 2500 ]; }
-herd_round_over() { front_end_back || [ -z "$(where_text "$asked")" ]; }
+herd_round_over() { in_front_end || [ -z "$(where_text "$asked")" ]; }
 # The animals left on the field, well below the asked goal's label, as "X Y", nearest the monster first.
 strays() {
     local mx my
@@ -112,7 +101,7 @@ herd() {
     local round try sx sy mx my over
     animal=$1
     for round in 1 2 3; do
-        ws_wait 60 goals_shown || { stuck "$1-fail-goals-$round" "$1: no goals in round $round"; return 1; }
+        ws_wait 60 goals_shown || { ws_fail_shot "$1-fail-goals-$round" "$1: no goals in round $round"; return 1; }
         if [ $round -eq 2 ]; then asked=$(goal_labels | awk '$1 != "s" {print $1; exit}'); else asked=s; fi
         ws_shot "$1-$round-goals"
         over=no
@@ -123,7 +112,7 @@ herd() {
             if [ $try -eq 1 ]; then
                 # The request is spoken before the herd can be driven: the monster walks off once it is.
                 hold_at "$((mx - 60))" "$my"
-                ws_wait 30 monster_off "$mx" "$my" || { stuck "$1-fail-follow-$round" "$1: the monster never followed the press in round $round"; return 1; }
+                ws_wait 30 monster_off "$mx" "$my" || { ws_fail_shot "$1-fail-follow-$round" "$1: the monster never followed the press in round $round"; return 1; }
                 # Across the field and back lower, slower than the monster walks so that it keeps to
                 # the hand's way round the corners, then below the goal.
                 drag_to "$(pt 40)" "$(pt 430)" 30
@@ -149,7 +138,7 @@ herd() {
             [ -z "$(strays)" ] && ws_wait 25 herd_round_over && { over=yes; break; }
             ws_shot "$1-$round-left-$try"
         done
-        [ $over = yes ] || { stuck "$1-fail-round-$round" "$1: the herd driven into the goal of \"$asked\" did not end round $round"; return 1; }
+        [ $over = yes ] || { ws_fail_shot "$1-fail-round-$round" "$1: the herd driven into the goal of \"$asked\" did not end round $round"; return 1; }
         echo "$1: round $round over after $try route(s)"
     done
     finished "$1"
@@ -171,8 +160,8 @@ next_path_pad() {
 }
 dash() {
     local round=0 asked hopped=no at end=$((SECONDS + 240))
-    while ! front_end_back; do
-        [ $SECONDS -lt $end ] || { stuck dash-fail-time "dash: not over after 240 s (round $((round + 1)))"; return 1; }
+    while ! in_front_end; do
+        [ $SECONDS -lt $end ] || { ws_fail_shot dash-fail-time "dash: not over after 240 s (round $((round + 1)))"; return 1; }
         if [ -n "$(texts_below 120)" ]; then
             if [ $hopped = yes ]; then
                 round=$((round + 1)) hopped=no
@@ -218,7 +207,7 @@ settled_letters() {
 }
 sign_letters() { awk -F'\t' '$1 ~ /^text / && $3 >= 600' "$WS_DIR/shown.txt" 2>/dev/null | wc -l; }
 villagers_in() { [ -n "$(field_letters)" ]; }
-villagers_or_end() { villagers_in || front_end_back; }
+villagers_or_end() { villagers_in || in_front_end; }
 # chase LETTER: the press held on the villager carrying LETTER (its figure below its bubble) and moved
 # after it, until the sign shows one more letter (0) or a wrong catch sends the villagers off (1).
 chase() {
@@ -267,11 +256,11 @@ villagerchase() {
     local word
     for word in 1 2 3 4; do
         ws_wait 60 villagers_or_end || break
-        front_end_back && break
+        in_front_end && break
         # A word left half spelt is taken up again from the villagers still on the sand.
-        play_word || front_end_back || play_word || front_end_back ||
-            { stuck "villagerchase-fail-$word" "villagerchase: word $word not spelt"; return 1; }
-        front_end_back && break
+        play_word || in_front_end || play_word || in_front_end ||
+            { ws_fail_shot "villagerchase-fail-$word" "villagerchase: word $word not spelt"; return 1; }
+        in_front_end && break
         ws_shot "villagerchase-$word-spelt"
     done
     finished villagerchase

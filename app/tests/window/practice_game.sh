@@ -11,7 +11,9 @@
 #                              at X Y of the game list (its icons have no text; places of a
 #                              1024 x 768 screen), the letter sound "s"; true once the game has
 #                              started, else a failure told with its screenshot NAME-not-started.png
-#   in_front_end               whether the front end shows (its Practice button, done loading)
+#   in_front_end               whether the front end shows (its Practice button, done loading):
+#                              what the screen shows now, where the log's "App ID" line comes as
+#                              the front end starts loading and counts every former front end too
 still() {
     local a b
     a=$(ws_seen "$1") || return 1
@@ -33,8 +35,7 @@ click_until() {
 
 enter_without_account() {
     click_until "text Play without an account" ws_seen "text Practice" && return 0
-    ws_shot no-account
-    ws_fail "no player list without an account (screen in no-account.png)"
+    ws_fail_shot no-account "no player list without an account"
     return 1
 }
 
@@ -62,8 +63,7 @@ practice_game() {
             return 0
         fi
     fi
-    ws_shot "$1-not-started"
-    ws_fail "$1: $step (screen in $1-not-started.png)"
+    ws_fail_shot "$1-not-started" "$1: $step"
     return 1
 }
 

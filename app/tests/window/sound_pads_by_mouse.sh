@@ -18,12 +18,6 @@ other() { [ "$1" = s ] && echo other || echo s; }
 letters() { awk -F'\t' '$1 ~ /^text [a-z]+$/ {print $2, $3, substr($1, 6)}' "$WS_DIR/shown.txt" 2>/dev/null; }
 # first_letter WANT: the place of the first letter shown that is "s" (WANT s) or is not (other).
 first_letter() { letters | awk -v w="$1" '(w == "s") == ($3 == "s") {print $1, $2; exit}'; }
-back_home() { ws_seen "text Practice" >/dev/null; }
-# stuck NAME TEXT: the game did not move on.
-stuck() {
-    ws_shot "$1-stuck"
-    ws_fail "$1: $2 (screen in $1-stuck.png)"
-}
 
 # practice NAME X Y: from the front end's practice button on, the game at X Y of the game list
 # (places of a 1024 x 768 screen), the sound "s"; true once the game has started.
@@ -35,7 +29,7 @@ practice() { practice_game "$@"; }
 # the race round again. A pad the press missed drifts off the left of the screen.
 play_race() {
     local want=s held=no last='' passes=0 end=$((SECONDS + 180)) m at
-    while [ $SECONDS -lt $end ] && ! back_home; do
+    while [ $SECONDS -lt $end ] && ! in_front_end; do
         m=$(ws_seen monster) || { sleep 0.1; continue; }
         at=$(first_letter $want)
         # Pads that show neither: the other letter is asked for.
@@ -57,7 +51,7 @@ play_race() {
         sleep 0.1
     done
     [ $held = yes ] && ws_release
-    back_home || { stuck race "not over after $passes pads flown through"; return 1; }
+    in_front_end || { ws_fail_shot race-stuck "race: not over after $passes pads flown through"; return 1; }
     ws_out_has "Complete " || ws_fail "race: back on the practice screens without its completion line"
 }
 
@@ -78,9 +72,9 @@ toy_hold() {
 play_toyship() {
     local end=$((SECONDS + 180)) ship sx goal stick shot=no
     toy_fire=$(ws_wait_seen 60 "fire button") && stick=$(ws_wait_seen 60 joystick) ||
-        { stuck toyship "no consoles shown"; return 1; }
+        { ws_fail_shot toyship-stuck "toyship: no consoles shown"; return 1; }
     toy_stick_x=${stick% *} toy_stick_y=${stick#* }
-    while [ $SECONDS -lt $end ] && ! back_home; do
+    while [ $SECONDS -lt $end ] && ! in_front_end; do
         ship=$(ws_seen ship) || { sleep 0.1; continue; }
         sx=${ship% *}
         goal=$(letters | awk -v sx="$sx" -v sy="${ship#* }" '
@@ -100,7 +94,7 @@ play_toyship() {
     done
     [ -n "$toy_held" ] && ws_release
     toy_held=''
-    back_home || stuck toyship "not over in 180 s"
+    in_front_end || ws_fail_shot toyship-stuck "toyship: not over in 180 s"
 }
 
 # The harpoon ship: the goblins in the screen's order (those come down into the play, not waiting
@@ -127,7 +121,7 @@ goblins_resting() {
 # sound) is made again.
 play_harpoon() {
     local end=$((SECONDS + 360)) right=() wrong=() most=0 now n n2 c idx at t words=0
-    while [ $SECONDS -lt $end ] && ! back_home; do
+    while [ $SECONDS -lt $end ] && ! in_front_end; do
         now=$(goblins_resting) || { sleep 0.2; continue; }
         n=$(echo "$now" | wc -l)
         [ "$n" -gt "$most" ] && most=$n
@@ -165,7 +159,7 @@ play_harpoon() {
             wrong[c]="${wrong[c]:-} $idx"
         fi
     done
-    back_home || stuck harpoon "not over after $words word(s)"
+    in_front_end || ws_fail_shot harpoon-stuck "harpoon: not over after $words word(s)"
 }
 
 # The dash game: the pads shown, "X Y LETTER" (LETTER "-" where the pad shows none: doors shut, or
@@ -197,7 +191,7 @@ monster_still() {
 # monster went.
 play_dashlava() {
     local end=$((SECONDS + 240)) want=s mode=round at m dir='' freed=0
-    while [ $SECONDS -lt $end ] && ! back_home; do
+    while [ $SECONDS -lt $end ] && ! in_front_end; do
         if dash_dealt; then
             [ $mode = path ] && { mode=round; want=$(other $want); }
             at=$(dash_pads | awk -v w=$want '$3 != "-" && (w == "s") == ($3 == "s") {print $1, $2; exit}')
@@ -230,7 +224,7 @@ play_dashlava() {
             sleep 0.3
         fi
     done
-    back_home || stuck dashlava "not over after $freed villager(s) freed"
+    in_front_end || ws_fail_shot dashlava-stuck "dashlava: not over after $freed villager(s) freed"
 }
 
 # play NAME X Y: the game at X Y of the practice list played to its end, timed.

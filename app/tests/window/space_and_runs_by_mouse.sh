@@ -27,8 +27,6 @@ now() { date +%s.%N; }
 # sleep_until TIME: waits for that moment (no wait when it has passed).
 sleep_until() { local s; s=$(awk -v t="$1" -v n="$(now)" 'BEGIN {d = t - n; printf "%.3f", (d > 0 ? d : 0)}'); sleep "$s"; }
 tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
-front_end_back() { ws_seen "text Practice" >/dev/null; }
-
 
 # practice NAME X Y: the game chosen on the practice screens (practice_game), once its letter-sound
 # screen has gone.
@@ -48,7 +46,7 @@ play_run() {
     local name=$1 junctions=0 right=0 last_right='' goal='' end=$((SECONDS + 240))
     local mx my top bottom pick before x0 t0 x1 t1 passing judged pair
     while [ "$SECONDS" -lt "$end" ]; do
-        front_end_back && { echo "$name: over after $junctions junction(s), $right with stars"; return 0; }
+        in_front_end && { echo "$name: over after $junctions junction(s), $right with stars"; return 0; }
         take_snap || { sleep 0.1; continue; }
         read -r mx my < <(monster)
         # The signpost's two letters, still ahead of the monster: the upper one first.
@@ -90,7 +88,7 @@ play_run() {
         # one ends the game.
         judged=wrong
         until awk -v t="$passing" -v n="$(now)" 'BEGIN {exit !(n > t + 4)}'; do
-            if front_end_back || { take_snap && [ "$(stars)" -gt "$before" ]; }; then
+            if in_front_end || { take_snap && [ "$(stars)" -gt "$before" ]; }; then
                 judged=right
                 break
             fi
@@ -107,8 +105,7 @@ play_run() {
         # On to the next signpost once these letters are behind the monster.
         ws_wait 10 sh -c "! awk -F'\t' '\$1 ~ /^text [a-z][a-z]?[a-z]?\$/ && \$2 > $mx + 150 {f = 1} END {exit !f}' '$WS_DIR/shown.txt'"
     done
-    ws_fail "$name: not over after $junctions junction(s), $right with stars (shot $name-2-not-over)"
-    ws_shot "$name-2-not-over"
+    ws_fail_shot "$name-2-not-over" "$name: not over after $junctions junction(s), $right with stars"
     return 1
 }
 
@@ -147,7 +144,7 @@ play_space() {
     take_snap
     word_stars=$(stars)
     while [ "$SECONDS" -lt "$end" ]; do
-        front_end_back && { echo "space: over after $picks pick(s) in $words word(s)"; return 0; }
+        in_front_end && { echo "space: over after $picks pick(s) in $words word(s)"; return 0; }
         take_snap || { sleep 0.1; continue; }
         shown=$(rocks)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
@@ -192,15 +189,17 @@ play_space() {
         case $outcome in
         right) known[$place]=$label place=$((place + 1)) ;;
         wrong) tried[$place]="${tried[$place]:-} $label" place=0 ;;
-        *) ws_fail "space: a rock clicked twice was not taken (shot space-2-not-taken)"; ws_shot space-2-not-taken; return 1 ;;
+        *) ws_fail_shot space-2-not-taken "space: a rock clicked twice was not taken"; return 1 ;;
         esac
         # The rocks gone before the next ones are read.
         ws_wait 5 sh -c "! awk -F'\t' '\$1 == \"rock\" && \$2 < 800 {f = 1} END {exit !f}' '$WS_DIR/shown.txt'" || true
     done
-    ws_fail "space: not over after $picks pick(s) (shot space-3-not-over)"
-    ws_shot space-3-not-over
+    ws_fail_shot space-3-not-over "space: not over after $picks pick(s)"
     return 1
 }
+
+# Meteors with letters in the top half of the screen, or the game over.
+meteors_or_end() { awk -F'\t' '$1 ~ /^text [a-z]/ && $3 < 400 {f = 1} END {exit !f}' "$WS_DIR/shown.txt" || in_front_end; }
 
 # The super-jump: meteors with letters fall past the monster; a click on one catches it. A right one
 # carries the monster down to the bottom edge and it jumps straight back up; a wrong one bursts, the
@@ -210,9 +209,9 @@ play_space() {
 play_superjump() {
     local end=$((SECONDS + 300)) catches=0 words=1 place=0 shown letter letters at caught fresh outcome n
     local -A known=() tried=()
-    ws_wait_seen 60 monster >/dev/null || { ws_fail "superjump: no monster shown (shot superjump-0-no-monster)"; ws_shot superjump-0-no-monster; return 1; }
+    ws_wait_seen 60 monster >/dev/null || { ws_fail_shot superjump-0-no-monster "superjump: no monster shown"; return 1; }
     while [ "$SECONDS" -lt "$end" ]; do
-        front_end_back && { echo "superjump: over after $catches catch(es) in $words word(s)"; return 0; }
+        in_front_end && { echo "superjump: over after $catches catch(es) in $words word(s)"; return 0; }
         take_snap || { sleep 0.1; continue; }
         shown=$(bubbles | awk '$3 > 180 && $3 < 520' | sort -n -k2)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
@@ -224,7 +223,7 @@ play_superjump() {
         else
             letter=$(untried "${letters[@]}" -- "${tried[$place]:-}")
         fi
-        [ -n "$letter" ] || { ws_fail "superjump: every meteor tried at place $((place + 1)) (shot superjump-1-none)"; ws_shot superjump-1-none; return 1; }
+        [ -n "$letter" ] || { ws_fail_shot superjump-1-none "superjump: every meteor tried at place $((place + 1))"; return 1; }
         # Where it will be a moment later: it falls about 90 pixels a second.
         at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3 + 10; exit}')
         [ "$catches" -eq 0 ] && ws_shot superjump-1-meteors
@@ -242,7 +241,7 @@ play_superjump() {
         take_snap && [ "$(bubbles | awk '$3 > 180 && $3 < 600' | grep -c .)" -ge 2 ] && continue
         catches=$((catches + 1))
         # The next meteors come in at the top, soon unless the next word is announced first.
-        ws_wait 30 sh -c "awk -F'\t' '\$1 ~ /^text [a-z]/ && \$3 < 400 {f = 1} END {exit !f}' '$WS_DIR/shown.txt' || grep -q '^text Practice' '$WS_DIR/shown.txt'"
+        ws_wait 30 meteors_or_end
         fresh=$(now)
         if [ $outcome = wrong ]; then
             tried[$place]="${tried[$place]:-} $letter"
@@ -252,13 +251,12 @@ play_superjump() {
             known[$place]=$letter
             echo "superjump: word $words, place $((place + 1)): ${letters[*]}: $letter, right"
             place=$((place + 1))
-            if ! front_end_back && awk -v c="$caught" -v f="$fresh" 'BEGIN {exit !(f - c > 3.5)}'; then
+            if ! in_front_end && awk -v c="$caught" -v f="$fresh" 'BEGIN {exit !(f - c > 3.5)}'; then
                 words=$((words + 1)) place=0 known=() tried=()
             fi
         fi
     done
-    ws_fail "superjump: not over after $catches catch(es) (shot superjump-2-not-over)"
-    ws_shot superjump-2-not-over
+    ws_fail_shot superjump-2-not-over "superjump: not over after $catches catch(es)"
     return 1
 }
 

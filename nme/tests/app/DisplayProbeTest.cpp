@@ -53,6 +53,24 @@ TEST(DisplayProbe, ListsWhatIsShownWhereTheWindowShowsIt) {
     EXPECT_EQ(probe.describe(*stage), "text s\t130\t58\t20\t20\ntab here\t105\t13\t10\t10\n");
 }
 
+TEST(DisplayProbe, ANamedObjectSpansWhatItHoldsHiddenPartsIncluded) {
+    auto stage = qorkit::make<display::Stage>(800, 600, 0);
+    auto ship = box("ship", 100, 100, 20);              // its own drawing: 100..120 x 100..120
+    ship->set_scaleX(2);
+    stage->addChild(ship);
+    auto hold = qorkit::make<display::Sprite>();        // unnamed, between the ship and its crate
+    hold->set_y(30);
+    ship->addChild(hold);
+    hold->addChild(box("crate", 5, 0, 10));             // 110..130 x 130..140
+    auto flag = box("flag", -20, -10, 5);               // hidden, yet within the ship's bounds
+    flag->set_visible(false);
+    ship->addChild(flag);
+    flag->addChild(box("under flag", 0, 0, 5));
+
+    const app::DisplayProbe probe("", 0, 0, 800, 600);
+    EXPECT_EQ(probe.describe(*stage), "ship\t100\t115\t80\t50\ncrate\t120\t135\t20\t10\n");
+}
+
 TEST(DisplayProbe, ReplacesItsFileWhole) {
     const auto dir = std::filesystem::temp_directory_path() / ("probe-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -282,6 +282,43 @@ TEST_F(ShapePictures, AFadedShapeOfSeveralPartsFadesEachPart) {
     EXPECT_EQ(renderer().picturesMade(), 1);
 }
 
+// A picture that paints whole rows of the stage opaque from edge to edge (a keyboard's panel) keeps
+// what was drawn before it out of those rows; a faded one, or one between rows, hides fewer or none.
+TEST_F(ShapePictures, AWidePanelHidesTheRowsUnderItFromWhatIsDrawnFirst) {
+    auto backdrop = make<Shape>();
+    backdrop->get_graphics().beginFill(0xE02020);
+    backdrop->get_graphics().drawRect(0, 50, stageWidth, 60);  // shows under the panel's corners
+    root().addChild(backdrop);
+    auto panel = make<Shape>();
+    panel->get_graphics().beginFill(0x2060A0);
+    panel->get_graphics().drawRoundRect(0, 0, stageWidth, 60, 16, 16);  // its lower corners off the stage
+    root().addChild(panel);
+    const struct {
+        const char* change;
+        double y, alpha;
+        int hiddenFrom, hiddenTo;  // rows hidden, when steady, at least and at most
+        int tolerance;
+    } cases[] = {
+        {"on whole rows", 70, 1, 40, 45, 3},
+        // Filtered between rows: a row fewer at each end, and softer edges than drawn directly.
+        {"between rows", 70.5, 1, 38, 43, 96},
+        {"faded", 70, 0.6, 0, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        panel->set_y(c.y);
+        panel->set_alpha(c.alpha);
+        int hidden = 0;
+        for (int f = 0; f <= nme::gl::ShapePicture::kSteadyFrames; ++f) {
+            auto picture = frame();
+            hidden = renderer().hiddenRows();  // before drawing directly, which is a frame too
+            EXPECT_LE(worstDifference(*picture, *drawnDirectly()), c.tolerance) << f;
+        }
+        EXPECT_GE(hidden, c.hiddenFrom);
+        EXPECT_LE(hidden, c.hiddenTo);
+    }
+}
+
 // A shape with a bitmap fill beside its coloured parts (text with an underline) is pictured, and
 // pictured again when the bitmap's pixels change.
 TEST_F(ShapePictures, AShapeWithABitmapIsPicturedAgainWhenItsPixelsChange) {

@@ -26,9 +26,6 @@ public:
     bool write(const display::DisplayObject& root) const;
 
 private:
-    void _describe(const display::DisplayObject& object, const display::DisplayObject& root, double alpha,
-                   std::string& out) const;
-
     std::string _path;
     int _stageX;
     int _stageY;

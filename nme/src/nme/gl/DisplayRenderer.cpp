@@ -96,6 +96,9 @@ bool fillsItsBounds(const MeshPart& part) {
 constexpr double kBandedArea = 64 * 64;
 constexpr double kBandedCoverage = 0.75;
 
+// A rectangle of the shared texture resolved at once holds at most this much more than its pictures.
+constexpr double kMostJoinedWaste = 1.3;
+
 // An edge a sixteenth of a pixel from a pixel's edge still has every sample point of the pixel
 // on the side its centre is on.
 constexpr double kSampleSlack = 1.0 / 16;
@@ -490,6 +493,10 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
     paintColour(bitmapPaint, bake ? geom::ColorTransform() : ct, quad[0]);
     quad[3] = quad[2] = quad[1] = quad[0];
     const bool onPixels = picture.place(m, quad);
+    // A picture painting rows from edge to edge opaque (a keyboard's panel) hides what lies under them.
+    int top = 0, bottom = 0;
+    const bool opaque = bake || (ct.alphaMultiplier == 1 && ct.alphaOffset == 0);
+    if (opaque && picture.hidesRows(m, _width, top, bottom)) _into->hideRows(top, bottom);
     _into->drawQuads(picture.texture(), false, !onPixels, quad, 1);
     return true;
 }
@@ -533,6 +540,13 @@ bool DisplayRenderer::_paintPicture(Mesh& mesh, const ShapePicture::Placement& p
     _pictureDevice.flush();
     _pictureTarget.resolveCornerInto(_pictureFramebuffer, width, height);
     picture.made(placement);
+    // Only a picture as wide as the target can hide rows of it.
+    if (width >= _width) {
+        _readback.resize(std::size_t(width) * std::size_t(height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, _readback.data());
+        picture.measureOpaqueRows(_readback.data(), width);
+    }
     ++_picturesMade;
     return true;
 }
@@ -547,7 +561,20 @@ bool DisplayRenderer::_sharePicture(Mesh& mesh, const ShapePicture::Placement& p
     }
     if (placement.width > width || _shelfBase + placement.height > height) return false;
     const int cornerX = _shelfX, cornerY = _shelfBase;
-    _sharedRegions.push_back({cornerX, cornerY, placement.width, placement.height});
+    // Pictures side by side on a shelf are resolved as one rectangle while it is mostly theirs: a
+    // resolve is a pass of its own, which a software rasteriser's threads share badly, but averaging
+    // samples costs by the pixel.
+    const long area = long(placement.width) * placement.height;
+    Region* last = _sharedRegions.empty() ? nullptr : &_sharedRegions.back();
+    const int joinedWidth = last ? cornerX + placement.width - last->x : 0;
+    const int joinedHeight = last ? std::max(last->height, placement.height) : 0;
+    if (cornerX > 0 && last && double(joinedWidth) * joinedHeight <= kMostJoinedWaste * double(last->pictured + area)) {
+        last->width = joinedWidth;
+        last->height = joinedHeight;
+        last->pictured += area;
+    } else {
+        _sharedRegions.push_back({cornerX, cornerY, placement.width, placement.height, area});
+    }
     _shelfX += placement.width;
     _shelfHeight = std::max(_shelfHeight, placement.height);
     _recordPicture(_sharedDevice, mesh, placement, cornerX, height - cornerY - placement.height);
@@ -577,8 +604,7 @@ void DisplayRenderer::_paintShared() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _shared->id(), 0);
     if (!_pictureTarget.bindAtLeast(_shared->width(), _shared->height())) return;
     _sharedDevice.flush();
-    // Each picture's own rectangle: averaging samples costs a software rasteriser by the pixel,
-    // and shelves leave much of their rows empty.
+    // Only the pictures' rectangles: shelves leave much of their rows empty.
     for (const auto& r : _sharedRegions)
         _pictureTarget.resolveCornerInto(_pictureFramebuffer, r.width, r.height, r.x, r.y);
 }

@@ -68,6 +68,8 @@ public:
     // Of the last frame: objects whose drawing was sent to GL, and parts culled as off the target.
     int drawnObjects() const { return _drawn; }
     int culledParts() const { return _culled; }
+    // Rows of the stage that what the last frame drew first was left out of, as later pictures hid them.
+    int hiddenRows() const { return _device.hiddenRows(); }
     // Since the renderer was made.
     long framesDrawn() const { return _frames; }
     // Pictures made in textures of their own, and drawn into frames' shared textures.
@@ -117,6 +119,7 @@ private:
     TextureCache _textures;
     MeshCache _meshes;
     std::vector<Vertex> _scratch;
+    std::vector<std::uint8_t> _readback;  // a wide picture's pixels, to find its opaque rows
     int _width = 0;
     int _height = 0;
     bool _forceSmooth = false;
@@ -134,8 +137,9 @@ private:
     int _shelfX = 0, _shelfBase = 0, _shelfHeight = 0;
     struct Region {
         int x, y, width, height;  // GL's rows, bottom first
+        long pictured;            // pixels of the pictures in it
     };
-    std::vector<Region> _sharedRegions;  // the pictures in it this frame
+    std::vector<Region> _sharedRegions;  // the pictures in it this frame, to resolve
     bool _drawingUnpictured = false;     // as triangles, a shape whose picture was due to be made
     bool _edgesElsewhere = false;        // the stage frame has vector edges of other shapes
     bool _edgesElsewhereBefore = false;  // and the last one had

@@ -216,6 +216,7 @@ void RenderDevice::begin(int width, int height) {
     _alphaIndices.clear();
     _commands.clear();
     _usesStencil = false;
+    _hides = false;
 }
 
 void RenderDevice::clear(std::uint32_t argb) {
@@ -340,6 +341,47 @@ void RenderDevice::scissor(int x, int y, int width, int height) {
     _commands.push_back(c);
 }
 
+void RenderDevice::hideRows(int top, int bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, _height);
+    if (bottom <= top) return;
+    Command c{Op::Hide};
+    c.y = top;
+    c.h = bottom - top;
+    _commands.push_back(c);
+    _hides = true;
+}
+
+void RenderDevice::_markShownRows() {
+    const bool scissored =
+        std::any_of(_commands.begin(), _commands.end(), [](const Command& c) { return c.op == Op::Scissor; });
+    int top = 0, bottom = _height;
+    for (auto c = _commands.rbegin(); c != _commands.rend(); ++c) {
+        if (c->op == Op::Hide && !scissored) {
+            const int hideTop = c->y, hideBottom = c->y + c->h;
+            if (hideTop <= top && hideBottom > top) top = std::min(hideBottom, bottom);
+            else if (hideBottom >= bottom && hideTop < bottom) bottom = std::max(hideTop, top);
+        }
+        c->shownTop = top;
+        c->shownBottom = bottom;
+    }
+    _hiddenRows = _height - (_commands.front().shownBottom - _commands.front().shownTop);
+}
+
+bool RenderDevice::_keepToShownRows(const Command& c, int& scissorTop, int& scissorBottom) {
+    if (c.shownBottom <= c.shownTop) return false;
+    if (c.shownTop == scissorTop && c.shownBottom == scissorBottom) return true;
+    scissorTop = c.shownTop;
+    scissorBottom = c.shownBottom;
+    if (scissorTop == 0 && scissorBottom == _height) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, _height - scissorBottom, _width, scissorBottom - scissorTop);
+    }
+    return true;
+}
+
 void RenderDevice::_use(const Program& program, GLuint vertexBuffer, std::uint32_t baseVertex) {
     if (_current != &program) {
         if (_current)
@@ -403,9 +445,23 @@ void RenderDevice::flush() {
         upload(GL_ELEMENT_ARRAY_BUFFER, _buffers[3], _alphaIndices);
     }
 
+    _hiddenRows = 0;
+    if (_hides) _markShownRows();
+    // The rows the scissor keeps drawing to, while hidden rows are left out.
+    int scissorTop = 0, scissorBottom = _height;
     for (const Command& c : _commands) {
+        const bool draws = c.op != Op::Scissor && c.op != Op::Hide && c.op != Op::Clear;
+        if (_hides && draws && !_keepToShownRows(c, scissorTop, scissorBottom)) continue;
         switch (c.op) {
+            case Op::Hide:
+                break;
             case Op::Clear: {
+                // The stencil is cleared whole: draws after a hide may stencil the hidden rows.
+                if (scissorTop != 0 || scissorBottom != _height) {
+                    glDisable(GL_SCISSOR_TEST);
+                    scissorTop = 0;
+                    scissorBottom = _height;
+                }
                 const float a = float((c.argb >> 24) & 0xFF) / 255.0f;
                 glClearColor(float((c.argb >> 16) & 0xFF) / 255.0f * a, float((c.argb >> 8) & 0xFF) / 255.0f * a,
                              float(c.argb & 0xFF) / 255.0f * a, a);

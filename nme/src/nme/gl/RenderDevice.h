@@ -51,6 +51,10 @@ public:
 
     // Limits drawing to a rectangle of the target (y down); a negative width turns it off.
     void scissor(int x, int y, int width, int height);
+    // What is recorded next paints rows top..bottom (y down, the end left out) of the target
+    // opaque across its whole width: what was recorded before is not drawn there. Only a band at
+    // the top or bottom of what is still to be seen saves drawing; a frame that scissors ignores it.
+    void hideRows(int top, int bottom);
 
     // Sends the recorded frame to the bound framebuffer and starts an empty one of the same size.
     void flush();
@@ -62,13 +66,15 @@ public:
     int height() const { return _height; }
     // Draw calls issued since the last begin().
     int drawCalls() const { return _drawCalls; }
+    // Of the last frame sent: rows of the target that what was drawn first was kept out of.
+    int hiddenRows() const { return _hiddenRows; }
 
 private:
     // A vertex whose colour transform is only an alpha multiplier in 0..1.
     struct AlphaVertex {
         float x, y, u, v, alpha;
     };
-    enum class Op : std::uint8_t { Clear, Draw, DrawAlpha, Stencil, Cover, Scissor };
+    enum class Op : std::uint8_t { Clear, Draw, DrawAlpha, Stencil, Cover, Scissor, Hide };
     struct Command {
         Op op;
         bool repeat = false, smooth = false, evenOdd = false;
@@ -76,7 +82,8 @@ private:
         const Texture* texture = nullptr;
         std::uint32_t first = 0, count = 0;  // indices (draws) or vertices (stencil, cover)
         std::uint32_t base = 0;              // first vertex a draw's indices refer to
-        int x = 0, y = 0, w = 0, h = 0;      // scissor
+        int x = 0, y = 0, w = 0, h = 0;      // scissor; a hide's rows are y to y + h
+        int shownTop = 0, shownBottom = 0;   // rows a draw can still be seen in (set as it is sent)
         std::uint32_t argb = 0;              // clear
     };
     struct Program;
@@ -92,6 +99,10 @@ private:
     // The program that paints a batch (of full or alpha-only vertices), its texture bound if it has one.
     const Program& _paintProgram(const Command& c, bool full);
     void _drawElements(const Command& c, const std::vector<std::uint32_t>& indices, GLuint indexBuffer);
+    // Works out, from the last command back, the rows each one can still be seen in.
+    void _markShownRows();
+    // Keeps the command to its rows; false when none is left.
+    bool _keepToShownRows(const Command& c, int& scissorTop, int& scissorBottom);
 
     std::unique_ptr<Program> _full;
     std::unique_ptr<Program> _alpha;
@@ -104,7 +115,9 @@ private:
     int _width = 0;
     int _height = 0;
     int _drawCalls = 0;
+    int _hiddenRows = 0;
     bool _usesStencil = false;  // the recorded frame draws through the stencil
+    bool _hides = false;        // and hides rows from what it drew first
 
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

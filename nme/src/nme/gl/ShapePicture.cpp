@@ -59,6 +59,7 @@ Texture& ShapePicture::reserve(int width, int height) {
 }
 
 void ShapePicture::made(const Placement& placement) {
+    _opaqueRows.clear();
     _placement = placement;
     _shown = _texture.get();
     _cornerX = _cornerY = 0;
@@ -68,12 +69,50 @@ void ShapePicture::made(const Placement& placement) {
 
 void ShapePicture::madeShared(const Placement& placement, const Texture& shared, int cornerX, int cornerY,
                               long frame) {
+    _opaqueRows.clear();
     _placement = placement;
     _shown = &shared;
     _cornerX = cornerX;
     _cornerY = cornerY;
     _sharedFrame = frame;
     _valid = true;
+}
+
+void ShapePicture::measureOpaqueRows(const std::uint8_t* rgba, int stride) {
+    _opaqueRows.resize(std::size_t(_placement.height));
+    for (int r = 0; r < _placement.height; ++r) {
+        const std::uint8_t* row = rgba + std::size_t(_placement.height - 1 - r) * std::size_t(stride) * 4;
+        OpaqueRun longest{0, 0};
+        for (int x = 0; x < _placement.width;) {
+            if (row[std::size_t(x) * 4 + 3] != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < _placement.width && row[std::size_t(x) * 4 + 3] == 255) ++x;
+            if (x - start > longest.end - longest.start) longest = {start, x};
+        }
+        _opaqueRows[std::size_t(r)] = longest;
+    }
+}
+
+bool ShapePicture::hidesRows(const geom::Matrix& m, int targetWidth, int& top, int& bottom) const {
+    if (_opaqueRows.empty()) return false;
+    const double dx = m.tx - _placement.matrix.tx, dy = m.ty - _placement.matrix.ty;
+    const double left = _placement.x + dx, upper = _placement.y + dy;
+    // Between pixels each pixel is filtered from the texels round it: a texel more on each side.
+    const int marginX = whole(dx) ? 0 : 1, marginY = whole(dy) ? 0 : 1;
+    int bestStart = 0, bestEnd = 0;
+    for (int r = 0, start = 0; r <= _placement.height; ++r) {
+        const bool spans = r < _placement.height && _opaqueRows[std::size_t(r)].start + left <= -marginX &&
+                           _opaqueRows[std::size_t(r)].end + left >= targetWidth + marginX;
+        if (spans) continue;
+        if (r - start > bestEnd - bestStart) bestStart = start, bestEnd = r;
+        start = r + 1;
+    }
+    top = int(std::ceil(upper + bestStart)) + marginY;
+    bottom = int(std::floor(upper + bestEnd)) - marginY;
+    return bottom > top;
 }
 
 bool ShapePicture::place(const geom::Matrix& m, Vertex quad[4]) const {

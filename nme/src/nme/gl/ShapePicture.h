@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace nme::gl {
 
@@ -61,6 +62,14 @@ public:
     // `shared` holds it for frame `frame` only, its bottom-left corner at texel (cornerX, cornerY).
     void madeShared(const Placement& placement, const Texture& shared, int cornerX, int cornerY, long frame);
 
+    // Of a picture in its own texture, as wide as the target or wider: notes which of its texels
+    // are opaque (`rgba` holds its rows as GL reads them, bottom first, `stride` texels apart).
+    void measureOpaqueRows(const std::uint8_t* rgba, int stride);
+    // Whether the picture drawn for the shape placed by `m` (which fits) paints some rows of a
+    // target `targetWidth` wide opaque from edge to edge: then the largest such band is rows
+    // top..bottom (y down, the end left out).
+    bool hidesRows(const geom::Matrix& m, int targetWidth, int& top, int& bottom) const;
+
     // Null before anything was made.
     const Texture* texture() const { return _valid ? _shown : nullptr; }
     // The corners (top left, top right, bottom left, bottom right) of its quad on the target for
@@ -76,6 +85,10 @@ private:
     std::unique_ptr<Texture> _texture;
     const Texture* _shown = nullptr;  // _texture or a frame's shared one
     Placement _placement;
+    struct OpaqueRun {
+        int start, end;  // the row's longest run of opaque texels
+    };
+    std::vector<OpaqueRun> _opaqueRows;  // top row first; empty when not measured
     int _cornerX = 0, _cornerY = 0;
     long _sharedFrame = -1;  // the frame whose shared texture holds it, or -1 for its own
     Placement _due;          // as it was last drawn while its picture was due
