@@ -316,6 +316,11 @@ play_balloon() {
 # A letters round shows the letters in the windows; the word's letters show in the speech bubble
 # beside the tower as they are found. A wrong window drops the monster back to where the word began.
 monster_at() { awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/shown.txt"; }
+# The monster's height over the tower's window nearest to it (the camera moves both alike).
+monster_rel() {
+    awk -F'\t' '$1 == "monster" && my == "" {my = $3} $1 == "window" {y[++n] = $3}
+        END {if (my == "" || !n) exit; for (i = 1; i <= n; i++) if (best == "" || (y[i] - my) ^ 2 < best ^ 2) best = y[i] - my; print int(best)}' "$WS_DIR/shown.txt"
+}
 # The monster and the tower stand still (the camera follows the monster as it climbs).
 climb_still() {
     local a b
@@ -324,65 +329,98 @@ climb_still() {
     b="$(monster_at) $(awk -F'\t' '$1 ~ /^text / {print $2, $3}' "$WS_DIR/shown.txt" | tr '\n' ' ')"
     [ "$a" = "$b" ] && [ -n "$(monster_at)" ]
 }
-# The floor above the monster: "X Y LETTER" of each of its windows, left to right.
+# The tower's windows on the screen, "X Y" of each (named "window": in a sounds round they show no
+# letters). One is level with the monster within 40 pixels, above it when higher.
+climb_windows() { awk -F'\t' '$1 == "window" && $2 > 250 && $2 < 780 {print $2, $3}' "$WS_DIR/snap.txt"; }
+# The floor above the monster: "X Y LABEL" of each of its windows, left to right, LABEL the window's
+# letter, or its place on the floor (w1, w2 ...) where it shows none.
 next_floor() {
     local my
     read -r _ my <<<"$(awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/snap.txt")"
-    awk -F'\t' -v my="$my" '$1 ~ /^text / && $2 > 250 && $2 < 780 && $3 < my - 40 {print $3, $2, substr($1, 6)}' "$WS_DIR/snap.txt" |
-        sort -nr | awk 'NR == 1 {top = $1} $1 > top - 40 {print $2, $1, $3}' | sort -n
+    climb_windows | awk -v my="$my" '$2 < my - 40 {print $2, $1}' | sort -nr |
+        awk 'NR == 1 {top = $1} $1 > top - 40 {print $2, $1}' | sort -n |
+        awk -F'\t' -v OFS=' ' 'FNR == NR {split($0, p, " "); x[++n] = p[1]; y[n] = p[2]; next}
+            $1 ~ /^text [a-z]+$/ {for (i = 1; i <= n; i++) if (($2 - x[i]) ^ 2 < 900 && ($3 - y[i]) ^ 2 < 900) l[i] = substr($1, 6)}
+            END {for (i = 1; i <= n; i++) print x[i], y[i], (i in l ? l[i] : "w" i)}' - "$WS_DIR/snap.txt"
 }
-# The word's letters found so far, in the speech bubble left of the tower.
-found_letters() { awk -F'\t' '$1 ~ /^text / && $2 < 250 && $3 > 150 {n++} END {print n + 0}' "$WS_DIR/snap.txt"; }
+# Whether a window stands level with the monster, as after a jump to a right one that was not its
+# word's last (the word's floors go with the word).
+climb_level() {
+    local my
+    read -r _ my <<<"$(awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/snap.txt")"
+    climb_windows | awk -v my="$my" '($2 - my) ^ 2 <= 1600 {f = 1} END {exit !f}'
+}
+# The speech bubble left of the tower: the word's letters found so far in a letters round, the whole
+# word in a sounds round.
+word_bubble() { awk -F'\t' '$1 ~ /^text / && $2 < 250 && $3 > 150 {print $2, substr($1, 6)}' "$WS_DIR/snap.txt" | sort -n | cut -d' ' -f2 | tr '\n' ' '; }
+# The HUD's progress bar, filled by a right pick and emptied back to the word's start by a wrong
+# one: the fill's width in pixels (its three parts, frame, back and fill, share the name; an empty
+# fill has no area and is not listed).
+climb_progress() { awk -F'\t' '$1 == "progress" {n++; if (!w || $4 < w) w = $4} END {print (n >= 3 ? w : 0)}' "${1:-$WS_DIR/snap.txt}"; }
+progress_past() { [ "$(climb_progress "$WS_DIR/shown.txt")" -gt "$1" ]; }
 
+# A pick is judged by the progress bar once the monster has come to rest. The picks right and wrong
+# are remembered by the place in the word, the speech bubble's letters and the floor's windows.
 play_climb() {
     local -A right=() wrong=()
-    local n g key choice x y my i letter floor at jumped tries=0
-    for ((n = 0; n < 40; n++)); do
+    local n key choice x y i label floor at jumped tries=0 place=0 progress verdict top rel now
+    for ((n = 0; n < 80; n++)); do
         until climb_still && snap && [ -n "$(next_floor)" ]; do
             in_front_end && return 0
-            [ $((SECONDS - game_from)) -lt 300 ] || { ws_fail_shot climb-2-stuck "climb: the tower's next floor never came to a stand"; return 1; }
+            [ $((SECONDS - game_from)) -lt 600 ] || { ws_fail_shot climb-2-stuck "climb: the tower's next floor never came to a stand"; return 1; }
             sleep 0.3
         done
         floor=$(next_floor)
-        [ "$(echo "$floor" | awk 'NF < 3' | grep -c .)" -eq 0 ] ||
-            { ws_fail_shot climb-2-sounds "climb: a floor's windows show no letters"; return 1; }
-        g=$(found_letters)
-        key="$g $(echo "$floor" | cut -d' ' -f3 | sort | tr '\n' ' ')"
+        progress=$(climb_progress)
+        key="$place $(word_bubble)| $(echo "$floor" | cut -d' ' -f3 | tr '\n' ' ')"
         choice=${right[$key]:-}
         if [ -z "$choice" ]; then
-            while read -r x y letter; do
-                [[ " ${wrong[$key]:-} " == *" $letter "* ]] || { choice=$letter; break; }
+            while read -r x y label; do
+                [[ " ${wrong[$key]:-} " == *" $label "* ]] || { choice=$label; break; }
             done <<<"$floor"
         fi
-        [ -n "$choice" ] || { ws_fail_shot climb-2-no-choice "climb: every window of a floor was taken for wrong"; return 1; }
+        # Every window tried here: a pick was misjudged, so the word is begun afresh in the script's mind.
+        [ -n "$choice" ] || { echo "climb: every window tried ($key); tried afresh"; right=() wrong=(); continue; }
         at=$(echo "$floor" | awk -v l="$choice" '$3 == l {print $1, $2; exit}')
-        read -r _ my <<<"$(monster_at)"
+        read -r _ y <<<"$at"
+        top=no
+        climb_windows | awk -v y="$y" '$2 < y - 40 {f = 1} END {exit f}' && top=yes
+        rel=$(monster_rel)
         ws_click $at
-        # The monster jumps to the window; from a wrong one it falls back. Before the game takes
-        # clicks (its introduction still playing) it stays where it is, and the click is made again.
+        # The monster jumps to the window: a right one moves the progress bar on; from a wrong one it
+        # falls back (it moves against the tower, which the camera follows). Before the game takes
+        # clicks (a cut-scene playing) it stays where it is, and the click is made again.
         jumped=no
-        for ((i = 0; i < 15; i++)); do
-            sleep 0.1
-            read -r _ y <<<"$(monster_at)"
-            [ $(((y - my) * (y - my))) -gt 900 ] && jumped=yes
+        for ((i = 0; i < 20; i++)); do
+            sleep 0.05
+            now=$(monster_rel)
+            [ -n "$now" ] && [ -n "$rel" ] && [ $(((now - rel) * (now - rel))) -gt 900 ] && jumped=yes
+            [ "$(climb_progress "$WS_DIR/shown.txt")" = "$progress" ] || jumped=yes
         done
         if [ $jumped = no ]; then
             tries=$((tries + 1))
             [ $tries -lt 20 ] || { ws_fail_shot climb-2-no-jump "climb: clicks on a window of the next floor make the monster jump to none"; return 1; }
+            echo "climb: $choice not taken"
             continue
         fi
-        sleep 0.5
+        tries=0
+        ws_wait 10 climb_still
         snap
-        # No new letter: a wrong window, or the word's last letter, after which the bubble goes.
-        if [ "$(found_letters)" -gt "$g" ]; then
+        # A round's last window, the tower's top floor: the bar moves on once the round's ending has
+        # played, or the game is over.
+        [ $top = yes ] && ws_wait 15 progress_past "$progress" && snap
+        if [ "$(climb_progress)" -gt "$progress" ] || in_front_end; then
+            verdict=right place=$((place + 1))
             right[$key]=$choice
-            echo "climb: $choice is right ($key)"
+            # The word's last letter: the next word's floors are above.
+            climb_level || place=0
         else
+            verdict=wrong place=0
             wrong[$key]="${wrong[$key]:-} $choice"
-            echo "climb: $choice found no new letter ($key)"
         fi
+        echo "climb: $choice is $verdict ($key)"
     done
-    ws_fail_shot climb-3-endless "climb: forty windows clicked and the game not over"
+    ws_fail_shot climb-3-endless "climb: eighty windows clicked and the game not over"
     return 1
 }
 

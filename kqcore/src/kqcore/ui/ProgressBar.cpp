@@ -18,6 +18,8 @@ void ProgressBar::init(int width, int height) {
     Ref<Draw> frame = qorkit::make<Draw>(qorkit::display::DrawBase::NO_FILL, 5.0, UIConsts::COLOR_BACKGROUND);
     frame->rectangle(0, 0, width, height, 13);
     QORObject::init(frame);
+    // For the screen listing: the fill's width there is the progress a child sees.
+    name = "progress";
     visual->setAnchor(0, 0);
     auto fill = [this, width, height](uint32_t colour, int z) {
         Ref<Draw> d = qorkit::make<Draw>(colour);

@@ -201,6 +201,12 @@ void ClimbWorld::startRound(const WordList& words, int type) {
     if (!words.empty()) playRoundStart(_octopus, _bear, _speechBubble, words.front(), *_cameraController);
 }
 
+// Named for the screen listing: in a sounds round a window shows no letter to find it by.
+Ref<QORObject> ClimbWorld::createObjectForGPCOption(const Ref<phonics::BaseView>& view) {
+    view->name = "window";
+    return view;
+}
+
 Ref<QORObject> ClimbWorld::createBuilding(const Options& floors) {
     auto tower = qorkit::make<QORObject>();
     double a = 0;

@@ -84,6 +84,7 @@ public:
     void completeWord() override;
     void completeRound() override;
     void completeGame() override;
+    qorkit::Ref<qorkit::QORObject> createObjectForGPCOption(const qorkit::Ref<phonics::BaseView>& view) override;
 
     void build();
     qorkit::Ref<qorkit::QORObject> createBuilding(const Options& floors);
