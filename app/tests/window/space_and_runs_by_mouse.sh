@@ -109,12 +109,20 @@ play_run() {
     return 1
 }
 
-# untried LETTERS... -- TRIED: the first of the letters not among the tried ones.
-untried() {
-    local l
-    for l in "${@:1:$#-2}"; do
-        case " ${!#} " in *" $l "*) ;; *) echo "$l"; return ;; esac
+# choose PLACE LABEL...: what to pick at the word's PLACE (0 the first) among the labels shown, by
+# the caller's known and tried: what was right there before, which always comes back (status 1 while
+# it is not shown), else the first not tried there yet (status 2 when every one shown was).
+choose() {
+    local place=$1 k l
+    shift
+    k=${known[$place]:-}
+    if [ -n "$k" ]; then
+        case " $* " in *" $k "*) echo "$k"; return 0 ;; *) return 1 ;; esac
+    fi
+    for l in "$@"; do
+        case " ${tried[$place]:-} " in *" $l "*) ;; *) echo "$l"; return 0 ;; esac
     done
+    return 2
 }
 
 # The space game: for each letter sound of a word three rocks fly in and stop on the right; a click
@@ -161,15 +169,12 @@ play_space() {
             i=$((i + 1))
             labels+=("$(rock_label "$at" "$i")")
         done <<<"$shown"
-        # What was right at this place is taken again; it always comes, perhaps a moment later.
-        label=${known[$place]:-}
-        if [ -n "$label" ]; then
-            case " ${labels[*]} " in *" $label "*) ;; *) sleep 0.1; continue ;; esac
-        else
-            label=$(untried "${labels[@]}" -- "${tried[$place]:-}")
-        fi
+        label=$(choose "$place" "${labels[@]}")
+        case $? in
+        1) sleep 0.1; continue ;;
         # Every rock tried here: a pick was misread, so the word is begun afresh in the script's mind.
-        [ -n "$label" ] || { echo "space: every rock tried at place $((place + 1)); tried afresh"; place=0 known=() tried=(); continue; }
+        2) echo "space: every rock tried at place $((place + 1)); tried afresh"; place=0 known=() tried=(); continue ;;
+        esac
         for ((i = 0; i < ${#labels[@]}; i++)); do [ "${labels[$i]}" = "$label" ] && break; done
         at=$(echo "$shown" | sed -n "$((i + 1))p")
         [ "$picks" -eq 0 ] && ws_shot space-1-rocks
@@ -216,14 +221,8 @@ play_superjump() {
         shown=$(bubbles | awk '$3 > 180 && $3 < 520' | sort -n -k2)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
         mapfile -t letters < <(echo "$shown" | awk '{print $1}')
-        # What was right at this place is taken again; it always comes, perhaps a moment later.
-        letter=${known[$place]:-}
-        if [ -n "$letter" ]; then
-            case " ${letters[*]} " in *" $letter "*) ;; *) sleep 0.1; continue ;; esac
-        else
-            letter=$(untried "${letters[@]}" -- "${tried[$place]:-}")
-        fi
-        [ -n "$letter" ] || { ws_fail_shot superjump-1-none "superjump: every meteor tried at place $((place + 1))"; return 1; }
+        # Not among these meteors (the one right here before, or any not tried yet): one falls soon.
+        letter=$(choose "$place" "${letters[@]}") || { sleep 0.1; continue; }
         # Where it will be a moment later: it falls about 90 pixels a second.
         at=$(echo "$shown" | awk -v l="$letter" '$1 == l {print $2, $3 + 10; exit}')
         [ "$catches" -eq 0 ] && ws_shot superjump-1-meteors
