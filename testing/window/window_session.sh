@@ -5,6 +5,8 @@
 #   ws_begin 1024x768                  skip (77) with the reason when a tool is missing; HOME and the
 #                                      XDG folders go to a temporary folder of the session's own; the
 #                                      server of that size (ws_display SIZE [bare], ws_stop: others)
+#   ws_begin_game KQ BUNDLE [SCRIPTS]  a script's usual start: $kq, $bundle (and $scripts) as full
+#                                      paths, ws_begin 1024x768, $docs the game's documents folder
 #   ws_headless KQ BUNDLE DOCS SCRIPT  a headless replay first (a save to start from, references)
 #   ws_launch KQ BUNDLE DOCS [ARGS]    the game on the server; waits for its window over the screen
 #   ws_wait_out SECONDS TEXT           waits for a line of the game's standard output holding TEXT
@@ -70,6 +72,13 @@ ws_begin() {
     mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     [ -n "${1:-}" ] && ws_display "$1"
+}
+
+ws_begin_game() {
+    kq=$(realpath "$1") bundle=$(realpath "$2")
+    [ -n "${3:-}" ] && scripts=$(realpath "$3")
+    ws_begin 1024x768
+    docs=$WS_DIR/docs
 }
 
 # ws_display WIDTHxHEIGHT [bare]: an X server of that size, with the window manager unless bare;

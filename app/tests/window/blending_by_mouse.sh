@@ -12,12 +12,10 @@
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/practice_game.sh"
-kq=$(realpath "$1") bundle=$(realpath "$2")
+ws_begin_game "$1" "$2"
 shift 2
 games=("$@")
 [ $# -gt 0 ] || games=(balloon climb build submarine)
-ws_begin 1024x768
-docs=$WS_DIR/docs
 start=$SECONDS
 
 # The listing as one moment's picture, so a decision reads one state of the screen.

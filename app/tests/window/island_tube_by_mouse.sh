@@ -7,9 +7,7 @@
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/choose_player.sh"
-kq=$(realpath "$1") bundle=$(realpath "$2") scripts=$(realpath "$3")
-ws_begin 1024x768
-docs=$WS_DIR/docs
+ws_begin_game "$1" "$2" "$3"
 
 start_on_meadow "$kq" "$bundle" "$docs" "$scripts"
 

@@ -12,14 +12,12 @@
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/practice_game.sh"
-kq=$(realpath "$1") bundle=$(realpath "$2")
+ws_begin_game "$1" "$2"
 shift 2
 games=("$@")
 [ $# -gt 0 ] || games=(sheep duck dash villagerchase)
 # plays NAME: whether the run is asked to play NAME.
 plays() { [[ " ${games[*]} " == *" $1 "* ]]; }
-ws_begin 1024x768
-docs=$WS_DIR/docs
 
 # The screen is 4:3 like the game's 800 x 600 design space: a design point is 1.28 screen pixels.
 pt() { echo $(($1 * 128 / 100)); }

@@ -9,9 +9,7 @@
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/choose_player.sh"
-kq=$(realpath "$1") bundle=$(realpath "$2") scripts=$(realpath "$3")
-ws_begin 1024x768
-docs=$WS_DIR/docs
+ws_begin_game "$1" "$2" "$3"
 
 # Her monster's look fixed, so that its legs, the one purple thing on the planet, show where it is.
 look=mp_arm_green,mp_bodylower_spots_blue,mp_bodyupper_stripe_orange,mp_face_cyclops_orange,mp_leg_purple,mp_topsides_green

@@ -9,9 +9,7 @@
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/practice_game.sh"
-kq=$(realpath "$1") bundle=$(realpath "$2")
-ws_begin 1024x768
-docs=$WS_DIR/docs
+ws_begin_game "$1" "$2"
 
 other() { [ "$1" = s ] && echo other || echo s; }
 # The letters shown, "X Y LETTER" a line (the star count and other words aside).

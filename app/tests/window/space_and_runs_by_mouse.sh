@@ -10,9 +10,7 @@
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/practice_game.sh"
-kq=$(realpath "$1") bundle=$(realpath "$2")
-ws_begin 1024x768
-docs=$WS_DIR/docs
+ws_begin_game "$1" "$2"
 snap=$WS_DIR/snap.txt
 
 # The listing as one consistent copy (the game replaces the file whole), with the time it was made.
