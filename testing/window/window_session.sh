@@ -21,6 +21,7 @@
 #   ws_fail TEXT ...; ws_finish        failures are counted; ws_finish exits 1 after any
 #   ws_fail_shot SHOT TEXT             a failure with the screen that shows it, kept as SHOT.png
 #                                      (ws_shot), the text naming the screenshot
+#   ws_pair A B                        two texts' lines side by side
 #
 # Everything the session starts is ended by its own process id when the script exits. The session
 # folder is $WS_DIR; the game's output is $WS_DIR/game.out and game.err.
@@ -166,6 +167,11 @@ ws_shot() {
         mkdir -p "$KQ_WINDOW_SHOTS" && cp "$WS_DIR/$1.png" "$KQ_WINDOW_SHOTS/"
     fi
 }
+
+# ws_pair A B: the lines of two texts side by side, as paste -d' ' does. Without process
+# substitutions: the shell of these scripts (bash 5.2.15) was once seen waiting for ever on a child
+# already gone in a loop that made them several times a second.
+ws_pair() { awk -v a="$1" -v b="$2" 'BEGIN {n = split(a, x, "\n"); m = split(b, y, "\n"); if (m > n) n = m; for (i = 1; i <= n; i++) print x[i], y[i]}'; }
 
 # Pixels that differ between two pictures of one size (a little colour noise aside).
 ws_differ() { compare -metric AE -fuzz 15% "$1" "$2" null: 2>&1 | awk '{printf "%d", $1}'; }

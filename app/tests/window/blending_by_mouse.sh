@@ -218,7 +218,7 @@ balloons_up() {
     sleep 0.5
     b=$(balloons)
     [ "$(echo "$b" | grep -c .)" -eq 3 ] &&
-        paste -d' ' <(echo "$a") <(echo "$b") | awk '{d = $2 - $4; if (d > 6 || $1 != $3 || $2 > 700) f = 1} END {exit f}'
+        ws_pair "$a" "$b" | awk '{d = $2 - $4; if (d > 6 || $1 != $3 || $2 > 700) f = 1} END {exit f}'
 }
 # The letter on the balloon at X Y, if the round shows them.
 balloon_letter() {

@@ -108,7 +108,7 @@ goblins_resting() {
     sleep 0.25
     b=$(goblins_shown)
     [ -n "$b" ] && [ "$(echo "$a" | wc -l)" = "$(echo "$b" | wc -l)" ] &&
-        paste -d' ' <(echo "$a") <(echo "$b") | awk '($1 - $3) ^ 2 + ($2 - $4) ^ 2 > 900 {exit 1}' && echo "$b"
+        ws_pair "$a" "$b" | awk '($1 - $3) ^ 2 + ($2 - $4) ^ 2 > 900 {exit 1}' && echo "$b"
 }
 # Each word's goblins are taken in the word's order. The script cannot hear the word (nor, in a
 # sounds round, a goblin's sound), so it tries the goblins in turn, as a child guessing does: a right

@@ -156,7 +156,7 @@ play_space() {
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
         # The rocks have stopped once two sightings agree (within a few pixels: a rock wobbles).
         sleep 0.3
-        take_snap && paste -d' ' <(echo "$shown") <(rocks) |
+        take_snap && ws_pair "$shown" "$(rocks)" |
             awk '{if (NF != 4 || ($1 - $3) ^ 2 + ($2 - $4) ^ 2 > 50) f = 1} END {exit f}' || continue
         if [ "$(stars)" -ne "$word_stars" ]; then
             words=$((words + 1)) word_stars=$(stars) place=0 known=() tried=()
