@@ -108,8 +108,9 @@ _ws_start_wm() {
 
 _ws_wm_up() {
     if ! kill -0 "$ws_wm" 2>/dev/null; then
+        [ "$ws_wm_starts" -lt 3 ] || return 1
         echo "the window manager ended:"; tail -3 "$WS_DIR/wm.log"
-        [ "$ws_wm_starts" -lt 3 ] && _ws_start_wm
+        _ws_start_wm
         return 1
     fi
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
@@ -168,9 +169,9 @@ ws_shot() {
     fi
 }
 
-# ws_pair A B: the lines of two texts side by side, as paste -d' ' does. Without process
-# substitutions: the shell of these scripts (bash 5.2.15) was once seen waiting for ever on a child
-# already gone in a loop that made them several times a second.
+# ws_pair A B: the lines of two texts side by side, as paste -d' ' does. The scripts make no process
+# substitutions: bash 5.2.15 was once seen waiting for ever on a child already gone, in a loop that
+# made two a pass (suspected, not shown to be the cause).
 ws_pair() { awk -v a="$1" -v b="$2" 'BEGIN {n = split(a, x, "\n"); m = split(b, y, "\n"); if (m > n) n = m; for (i = 1; i <= n; i++) print x[i], y[i]}'; }
 
 # Pixels that differ between two pictures of one size (a little colour noise aside).

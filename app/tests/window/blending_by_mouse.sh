@@ -54,7 +54,7 @@ stack_read() {
             x += $2}
         END {if (n == 4) printf "%d %d\n", x / 4, (hi - lo) / 3}' "$WS_DIR/snap.txt")"
     [ -n "$sx" ] && [ "$su" -gt 20 ] || return 1
-    mapfile -t sy < <(awk -F'\t' '$1 ~ /^text / && $3 > 150 {print $3}' "$WS_DIR/snap.txt" | sort -nr)
+    mapfile -t sy <<<"$(awk -F'\t' '$1 ~ /^text / && $3 > 150 {print $3}' "$WS_DIR/snap.txt" | sort -nr)"
 }
 # ground_crates: each crate resting beside the rocket, with enough of it on the screen to click, as
 # "SLOT X Y" (slots -2 -1 1 2, left to right; X the middle of its part on the screen); on_block K:
@@ -256,7 +256,7 @@ play_balloon() {
             sleep 0.3
         done
         snap
-        mapfile -t up < <(balloons)
+        mapfile -t up <<<"$(balloons)"
         letters=$(balloon_letter ${up[0]})
         if [ -n "$letters" ]; then
             # Letters round: the word's letters show above the monster as they are found.
@@ -313,7 +313,8 @@ play_balloon() {
 # ---- The tower game: the monster climbs a floor for each letter of the word, a click on a window. ----
 # A letters round shows the letters in the windows; the word's letters show in the speech bubble
 # beside the tower as they are found. A wrong window drops the monster back to where the word began.
-monster_at() { awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/shown.txt"; }
+# monster_at [LISTING]: the monster's place, "X Y", in the listing (the game's own by default).
+monster_at() { awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "${1:-$WS_DIR/shown.txt}"; }
 # The monster's height over the tower's window nearest to it (the camera moves both alike).
 monster_rel() {
     awk -F'\t' '$1 == "monster" && my == "" {my = $3} $1 == "window" {y[++n] = $3}
@@ -334,7 +335,7 @@ climb_windows() { awk -F'\t' '$1 == "window" && $2 > 250 && $2 < 780 {print $2, 
 # letter, or its place on the floor (w1, w2 ...) where it shows none.
 next_floor() {
     local my
-    read -r _ my <<<"$(awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/snap.txt")"
+    read -r _ my <<<"$(monster_at "$WS_DIR/snap.txt")"
     climb_windows | awk -v my="$my" '$2 < my - 40 {print $2, $1}' | sort -nr |
         awk 'NR == 1 {top = $1} $1 > top - 40 {print $2, $1}' | sort -n |
         awk -F'\t' -v OFS=' ' 'FNR == NR {split($0, p, " "); x[++n] = p[1]; y[n] = p[2]; next}
@@ -345,7 +346,7 @@ next_floor() {
 # word's last (the word's floors go with the word).
 climb_level() {
     local my
-    read -r _ my <<<"$(awk -F'\t' '$1 == "monster" {print $2, $3; exit}' "$WS_DIR/snap.txt")"
+    read -r _ my <<<"$(monster_at "$WS_DIR/snap.txt")"
     climb_windows | awk -v my="$my" '($2 - my) ^ 2 <= 1600 {f = 1} END {exit !f}'
 }
 # The speech bubble left of the tower: the word's letters found so far in a letters round, the whole

@@ -46,9 +46,9 @@ play_run() {
     while [ "$SECONDS" -lt "$end" ]; do
         in_front_end && { echo "$name: over after $junctions junction(s), $right with stars"; return 0; }
         take_snap || { sleep 0.1; continue; }
-        read -r mx my < <(monster)
+        read -r mx my <<<"$(monster)"
         # The signpost's two letters, still ahead of the monster: the upper one first.
-        mapfile -t pair < <(bubbles | awk -v mx="${mx:-0}" '$2 > mx + 150' | sort -n -k3)
+        mapfile -t pair <<<"$(bubbles | awk -v mx="${mx:-0}" '$2 > mx + 150' | sort -n -k3)"
         if [ -z "${mx:-}" ] || [ "${#pair[@]}" -ne 2 ]; then
             sleep 0.05
             continue
@@ -64,12 +64,12 @@ play_run() {
         [ "$junctions" -eq 1 ] && ws_shot "$name-1-junction"
         before=$(stars)
         # Two sightings of the letters, far enough apart, give their speed and the moment they pass.
-        read -r x0 t0 < <(echo "$(bubbles | awk 'NR == 1 {print $2}') $(snap_time)")
+        read -r x0 t0 <<<"$(bubbles | awk 'NR == 1 {print $2}') $(snap_time)"
         passing=''
         while [ "$SECONDS" -lt "$end" ]; do
             sleep 0.05
             take_snap || continue
-            read -r x1 t1 < <(echo "$(bubbles | awk -v mx="$mx" '$2 > mx - 100 {print $2; exit}') $(snap_time)")
+            read -r x1 t1 <<<"$(bubbles | awk -v mx="$mx" '$2 > mx - 100 {print $2; exit}') $(snap_time)"
             [ -n "$x1" ] || break
             passing=$(awk -v x0="$x0" -v t0="$t0" -v x1="$x1" -v t1="$t1" -v mx="$mx" \
                 'BEGIN {if (t1 - t0 > 0.3 && x0 - x1 > 60) printf "%.3f", t1 + (x1 - mx) * (t1 - t0) / (x0 - x1)}')
@@ -131,8 +131,9 @@ choose() {
 # word starts over. After a word the shuttle flies through stars (the counter rises). The script
 # tries a place's rocks in turn, from the top (by their letters, or in a sounds round by their
 # places, which a word's rocks keep), and keeps what it learnt while the word lasts.
-# Each rock still in play as "X Y", from the top, and its letter (or its place when it shows none).
-# (A rock's picture and its bubble both carry its name: one place a rock.)
+# rocks: each rock still in play as "X Y", from the top (a rock's picture and its bubble both carry
+# its name: one place a rock); rock_label AT PLACE: the letter of the rock at AT, or PLACE where it
+# shows none; no_rock_in_play: the rocks have all gone.
 rocks() {
     awk -F'\t' '$1 == "rock" && $3 < 640 && $2 < 800 {
         for (i = 1; i <= n; i++) if ((y[i] - $3) ^ 2 < 900) next
@@ -144,6 +145,7 @@ rock_label() {
     l=$(awk -F'\t' -v x="$x" -v y="$y" '$1 ~ /^text [a-z][a-z]?[a-z]?$/ && ($2 - x) ^ 2 < 900 && ($3 - y) ^ 2 < 900 {print substr($1, 6); exit}' "$snap")
     echo "${l:-$2}"
 }
+no_rock_in_play() { ! awk -F'\t' '$1 == "rock" && $2 < 800 {f = 1} END {exit !f}' "$WS_DIR/shown.txt"; }
 play_space() {
     local end=$((SECONDS + 600)) picks=0 words=1 word_stars place=0 shown label labels at n outcome i
     local -A known=() tried=()
@@ -195,7 +197,7 @@ play_space() {
         *) ws_fail_shot space-2-not-taken "space: a rock clicked twice was not taken"; return 1 ;;
         esac
         # The rocks gone before the next ones are read.
-        ws_wait 5 sh -c "! awk -F'\t' '\$1 == \"rock\" && \$2 < 800 {f = 1} END {exit !f}' '$WS_DIR/shown.txt'" || true
+        ws_wait 5 no_rock_in_play || true
     done
     ws_fail_shot space-3-not-over "space: not over after $picks pick(s)"
     return 1
@@ -218,7 +220,7 @@ play_superjump() {
         take_snap || { sleep 0.1; continue; }
         shown=$(bubbles | awk '$3 > 180 && $3 < 520' | sort -n -k2)
         [ "$(echo "$shown" | grep -c .)" -ge 2 ] || { sleep 0.1; continue; }
-        mapfile -t letters < <(echo "$shown" | awk '{print $1}')
+        mapfile -t letters <<<"$(echo "$shown" | awk '{print $1}')"
         # Not among these meteors (the one right here before, or any not tried yet): one falls soon.
         letter=$(choose "$place" "${letters[@]}") || { sleep 0.1; continue; }
         # Where it will be a moment later: it falls about 90 pixels a second.
