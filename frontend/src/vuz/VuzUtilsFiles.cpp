@@ -83,8 +83,8 @@ bool isUsableUser(const Dynamic& user) {
     return type.isNullOrUndefined() || type.isNumber();
 }
 
-// The files whose last read found them there but unreadable; for the whole run (a test's run ends
-// at the reset).
+// The files whose last read found them there but unreadable, kept for the rest of the run (tests
+// start afresh at the reset).
 std::set<std::string>& unreadablePaths() {
     static std::set<std::string> paths;
     static const bool hooked = qorkit::ResetHooks::add([] { paths.clear(); });
