@@ -269,6 +269,10 @@ void FrontEndController::update(double dt) {
     QORObject::update(dt);
     qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
     if (_transitionCount > 0 && pointer && pointer->get_justDown()) _blockedPressTime = qorkit::QORGame::get_time();
+    if (_layoutOnRelease && !(pointer && pointer->get_down())) {
+        _layoutOnRelease = false;
+        _layoutCurrentScreen(KEYBOARD_SLIDE_TIME);
+    }
 }
 
 void FrontEndController::_giveLatePress() {
@@ -437,7 +441,15 @@ void FrontEndController::handleListenerLostKeyFocus(qorkit::ui::QORUIEventListen
 
 void FrontEndController::setKeyboardHeight(double height) {
     if (height == _keyboardHeight) return;
+    const bool going = height < _keyboardHeight;
     _keyboardHeight = height;
+    // A press on the form's button takes the focus from the field and the keyboard goes: the form
+    // stays under the finger until it is let go, or the release would miss the button.
+    qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
+    if (going && pointer && pointer->get_down()) {
+        _layoutOnRelease = true;
+        return;
+    }
     _layoutCurrentScreen(KEYBOARD_SLIDE_TIME);
 }
 
