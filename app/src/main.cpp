@@ -2,8 +2,9 @@
 // screenshots, input replay, bundle and documents directories, a URL to open), runs the
 // application main (stage, then the App) and the event loop. Its complaints name the program, as
 // command-line tools do: a bad argument (or a path it names that cannot serve) exits 2, an error
-// that escapes the run, or a fault that stopped the game at its error screen, exits 1, and screenshots the run ended too soon for are listed. The engine's
-// platform adapter listens for app links (web-login callbacks first, then the game's handleAppLink).
+// that escapes the run, or a fault that stopped the game at its error screen, exits 1, and
+// screenshots the run ended too soon for are listed. The engine's platform adapter listens for app
+// links (web-login callbacks first, then the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
 #include "kqcore/Chapter.h"

@@ -147,10 +147,10 @@ void Game::presentCriticalGenericError(const std::optional<session::SessionError
 }
 
 void Game::presentCriticalError(const std::string& message) {
-    // When the primary font is what failed, the outline font of the same face still tells it.
+    // When the primary font is what failed, the rounded outline font still tells it.
     const Ref<qorkit::text::QORBitmapFont>& primary = Content::primaryFont();
-    Ref<qorkit::text::IFont> font = primary && primary->get_damage().empty() ? Ref<qorkit::text::IFont>(primary)
-                                                                             : Ref<qorkit::text::IFont>(Content::primaryFontVector());
+    Ref<qorkit::text::IFont> font(primary);
+    if (!primary || !primary->get_damage().empty()) font = Ref<qorkit::text::IFont>(Content::primaryFontVector());
     auto text = qorkit::make<qorkit::text::QORText>(message, font, 20, 600, 0x000000, 2);
     text->visual->set_anchor(9);
     auto screen = qorkit::make<world::GameWorldBase>(Ref<session::Save>());
