@@ -9,6 +9,7 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/sys/flash/Draw.h"
+#include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/tween/QORTween.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
@@ -82,6 +83,8 @@ void FrontEndController::init(double width, double height, const Dynamic& option
     Dynamic base = opts.get("baseFontSize");
     style = VuzUtils::createDefaultStyle(base.isNumber() ? std::optional<double>(base.asFloat()) : std::nullopt,
                                          FrontEndOptions::text(opts, "logoPath"), _cacheTag);
+    // Every label and button of the front end is drawn with this one font.
+    style.get("font").asRef<qorkit::text::QORBitmapFont>()->requireUsable();
 
     auto back = createRoundButton(style, "kqoog/assets/icon_back.png",
                                   [self](qorkit::ui::QORUIEvent* e) {
