@@ -1,6 +1,7 @@
 // The HUD (its buttons, star counter and progress bar) is drawn above all scenery of every world a
-// child plays: every practice minigame and the activity game, looked at every half second of their
-// first seconds of play, while a running game's foreground trees sweep past the star counter.
+// child plays: every practice minigame and the activity game, looked at every second of their
+// first half minute of play, in which a running game's foreground trees sweep past the star
+// counter. The draw order is looked at, so a tree elsewhere on the screen shows it as well.
 #include "AppFixture.h"
 
 #include "kqcore/minigame/GameData.h"
@@ -42,7 +43,7 @@ TEST_F(AppTest, EveryMinigameAndTheActivityGameDrawTheirHudAboveAllScenery) {
         SCOPED_TRACE(game->id.value_or(""));
         app->vuzLoadGame(player, user, Dynamic::object({{"practice_type", 2}, {"gpcs", gpcs}, {"game", Dynamic(game)}}));
         for (int i = 0; i < 90; ++i) stepper->frame();
-        EXPECT_EQ(sceneryOverHud(*stepper, app->world.get(), 16), "");
+        EXPECT_EQ(sceneryOverHud(*stepper, app->world.get(), 32), "");
         app->loadChapter(nullptr, nullptr);
     }
     SCOPED_TRACE("the activity game");
