@@ -71,7 +71,8 @@ play_balloon() {
             g=$(word_letters | wc -w)
             key="letters $g $(for i in 0 1 2; do balloon_letter ${up[$i]}; done | sort | tr '\n' ' ')"
         else
-            [ "$(word_letters)" = "$word" ] || { word=$(word_letters); g=0; }
+            # A sounds round shows its word whole: each new one is kept as a screenshot.
+            [ "$(word_letters)" = "$word" ] || { word=$(word_letters); g=0; ws_shot "balloon-2-sounds-${word// /}"; }
             key="sounds $word $g"
         fi
         choice=${right[$key]:-}
