@@ -118,6 +118,58 @@ TEST_F(BalloonTest, PlayedToItsEndWithRightAndWrongBalloonsAndBackToTheLaunching
     EXPECT_EQ(core->world, world);
 }
 
+// A second-edition village's word game: "ch" is one GPC of two letters, so each word has a balloon
+// fewer than letters. Every word is played in turn, letters and sounds rounds alternating, a wrong
+// balloon first in each, until the monster lands and the game goes back to the launching world.
+class BalloonVillageWordsTest : public BalloonTest {
+protected:
+    void SetUp() override {
+        BalloonTest::SetUp();
+        for (const char* t : {"ch", "e", "ss", "ck"})
+            gpcs.push_back(make<kqcore::phonics::GPCData>(Dynamic::object({{"grapheme", t}, {"phoneme", t}})));
+        for (const char* w : {"chess", "chick", "chip", "chin"})
+            words.push_back(make<kqcore::phonics::WordData>(Dynamic::object({{"word", w}})));
+        kqcore::Phonics::reset();
+        kqcore::Phonics::init(gpcs, words);
+        goals->words = Words{word("chess"), word("chick"), word("chip"), word("chin")};
+        goals->targetGPCs = std::vector<GPC>{gpcs[6]};
+        goals->otherGPCsPriority = std::vector<GPC>{gpcs[7], gpcs[3], gpcs[5], gpcs[8], gpcs[9], gpcs[0]};
+    }
+};
+
+TEST_F(BalloonVillageWordsTest, EveryWordPlayedInLettersAndSoundsRoundsToTheLanding) {
+    auto b = launch<BalloonWorld>();
+    settle(*b);
+    ASSERT_EQ(b->_rounds->size(), 4u);
+    for (const char* expected : {"chess", "chick", "chip", "chin"}) {
+        SCOPED_TRACE(expected);
+        settle(*b);
+        ASSERT_EQ(b->_word, word(expected));
+        const int round = b->_roundIndex;
+        EXPECT_EQ(b->_roundType, round % 2 == 0 ? 1 : 0);
+        ASSERT_EQ(b->_word->gpcs().size(), 3u);  // ch + two: a letter fewer than the word has
+        EXPECT_EQ(b->_wordGPCsBalloons.size(), 3u);
+        EXPECT_EQ(b->_gpcOptionBalloons->size(), 3u);
+        // A wrong balloon: the monster drops and bounces back, and the word starts again.
+        take(*b, *balloon(*b, false));
+        ASSERT_EQ(b->state, BalloonWorld::STATE_INSTRUCTING);
+        settle(*b);
+        ASSERT_EQ(b->_gpcIndex, 0);
+        playWord(*b);
+        if (round + 1 < 4) {
+            ASSERT_EQ(b->state, BalloonWorld::STATE_BONUS);
+            for (const auto& filled : b->_wordGPCsBalloons) EXPECT_EQ(filled->visual->asset, b->_balloonGraphics[1]);
+        }
+    }
+    for (int i = 0; i < 1200 && chapter->events.size() < 2; ++i) stepper->frame(3 * stepper->step());
+    EXPECT_TRUE(b->complete);
+    EXPECT_EQ(b->state, BalloonWorld::STATE_LANDED);
+    EXPECT_EQ(chapter->events,
+              (std::vector<std::string>{"minigame_started:game_balloon:ch", "minigame_completed:game_balloon:ch"}));
+    run(0.5);
+    EXPECT_EQ(core->world, world);
+}
+
 TEST_F(BalloonTest, WithAMouseTheMonsterFollowsThePointerAndAPressAnywhereTakes) {
     qorkit::input::QORInput::_api()->isTouch = false;
     auto b = start<BalloonWorld>();
