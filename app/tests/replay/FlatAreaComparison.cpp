@@ -44,23 +44,34 @@ FlatAreaComparison::FlatAreaComparison(const nme::image::Image& plain, const nme
             same = same && std::abs(int(plain.rgba[p * 4 + c]) - int(fast.rgba[p * 4 + c])) <= kSameWithin;
         differs[p] = !same && flatAround(plain, int(p % std::size_t(w)), int(p / std::size_t(w)), kReach, kFlatWithin);
     }
+    // Groups of differing pixels, side by side or corner to corner, too small to count are left out.
     _mismatch.assign(pixels, false);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t p = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            if (!differs[p]) continue;
-            bool neighbour = false;
-            for (int dy = -1; dy <= 1 && !neighbour; ++dy)
-                for (int dx = -1; dx <= 1 && !neighbour; ++dx) {
+    std::vector<bool> seen(pixels, false);
+    std::vector<std::size_t> group;
+    for (std::size_t start = 0; start < pixels; ++start) {
+        if (!differs[start] || seen[start]) continue;
+        group.assign(1, start);
+        seen[start] = true;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const int x = int(group[i] % std::size_t(w)), y = int(group[i] / std::size_t(w));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    neighbour = (dx || dy) && nx >= 0 && ny >= 0 && nx < w && ny < h &&
-                                differs[std::size_t(ny) * std::size_t(w) + std::size_t(nx)];
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const std::size_t n = std::size_t(ny) * std::size_t(w) + std::size_t(nx);
+                    if (differs[n] && !seen[n]) {
+                        seen[n] = true;
+                        group.push_back(n);
+                    }
                 }
-            if (!neighbour) continue;
-            _mismatch[p] = true;
-            ++_mismatched;
-            if (_first.size() < kListed) _first.push_back({x, y, rgb(plain, p), rgb(fast, p)});
         }
+        if (group.size() < kSmallestGroup) continue;
+        for (std::size_t p : group) _mismatch[p] = true;
+        _mismatched += long(group.size());
+    }
+    for (std::size_t p = 0; p < pixels && _first.size() < kListed; ++p)
+        if (_mismatch[p])
+            _first.push_back({int(p % std::size_t(w)), int(p / std::size_t(w)), rgb(plain, p), rgb(fast, p)});
 }
 
 nme::image::Image FlatAreaComparison::difference() const {

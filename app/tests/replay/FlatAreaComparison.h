@@ -28,10 +28,12 @@ public:
         std::uint32_t plain, fast;  // 0xRRGGBB
     };
 
-    // A differing pixel counts when one of its eight neighbours differs too: a lone one is where a
-    // point thinner than a pixel (a horn's tip), in a picture drawn between pixels and filtered,
-    // ends a pixel further than in the plain frame; a seam, a picture's edge, a halo or a cut shape
-    // differs in pixels side by side.
+    // Differing pixels count in groups of `kSmallestGroup` or more, touching side by side or corner
+    // to corner. A smaller group is where a point thinner than a pixel (a horn's tip), in a
+    // picture drawn between pixels and filtered, ends a pixel further than in the plain frame, or
+    // the dot where two parts' smoothed edges meet falls a pixel aside; a seam, a picture's edge,
+    // a halo or a cut shape differs in a line or an area.
+    static constexpr std::size_t kSmallestGroup = 4;
     FlatAreaComparison(const nme::image::Image& plain, const nme::image::Image& fast);
 
     bool sameSize() const { return _sameSize; }
