@@ -10,6 +10,7 @@
 
 #include "nme/image/PngCodec.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 struct Flow {
     const char* name;
     const char* script;  // of scripts/, timed in frames
-    long frames;         // the script's end
+    long frames;         // run this long: past the last frame compared
     std::vector<std::pair<long, long>> compared;  // runs of consecutive frames, first and last
 };
 
