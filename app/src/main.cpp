@@ -2,8 +2,9 @@
 // screenshots, input replay, bundle and documents directories, a URL to open), runs the
 // application main (stage, then the App) and the event loop. Its complaints name the program, as
 // command-line tools do: a bad argument (or a path it names that cannot serve) exits 2, an error
-// that escapes the run exits 1, and screenshots the run ended too soon for are listed. The engine's
-// platform adapter listens for app links (web-login callbacks first, then the game's handleAppLink).
+// that escapes the run, or a fault that stopped the game at its error screen, exits 1, and
+// screenshots the run ended too soon for are listed. The engine's platform adapter listens for app
+// links (web-login callbacks first, then the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
 #include "kqcore/Chapter.h"
@@ -29,6 +30,13 @@ namespace {
 constexpr const char* PROGRAM = "kq123";
 
 void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
+
+// A fault's message may hold line breaks (a file's name on a line of its own): one line for stderr.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\t') c = ' ';
+    return text;
+}
 
 // Worlds let go of their objects when disposed (a running script holds its own object), so the
 // worlds go before the App: what is still alive after that is a real leak.
@@ -77,7 +85,14 @@ int main(int argc, char** argv) {
             const std::string unwritten = options.unwrittenScreenshots(host->frameCount());
             if (!unwritten.empty()) complain(unwritten);
         }
+        // A run that ended at the error screen failed, however it was closed.
+        const auto& app = kqapp::App::instance();
+        const std::string fault = app && app->get_stopped() ? app->get_stopReason() : std::string();
         closeGame();
+        if (!fault.empty()) {
+            complain("the game stopped: " + oneLine(fault));
+            return 1;
+        }
         return code;
     } catch (const std::exception& e) {
         complain(e.what());

@@ -16,6 +16,7 @@
 #                                      until one is shown; ws_seen_all NAME prints every one's
 #   ws_wait_shows SECONDS PNG PERCENT  waits until the screen differs from PNG in under PERCENT of it
 #   ws_click X Y, ws_hold X Y SECONDS, ws_press X Y, ws_release, ws_move X Y   (screen points)
+#   ws_quick_click X Y                 a click let go at once, as a touchpad's tap sends it
 #   ws_shot NAME                       the screen as $WS_DIR/NAME.png (also into $KQ_WINDOW_SHOTS,
 #                                      when set, for a person to look at)
 #   ws_fail TEXT ...; ws_finish        failures are counted; ws_finish exits 1 after any
@@ -192,3 +193,5 @@ ws_press() { xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1; }
 ws_release() { xdotool mouseup 1; }
 ws_click() { xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep 0.15 mouseup 1; }
 ws_hold() { xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep "$3" mouseup 1; }
+# The press and its release in one burst, both before the game's next frame.
+ws_quick_click() { xdotool mousemove "$1" "$2" sleep 0.3 click 1; }

@@ -158,13 +158,17 @@ std::string App::getPathForDataFile(const std::string& name) const {
 }
 
 void App::loadLocalData() {
+    using nme::filesystem::File;
+    // The front end reads the stash only when it is wanted; an unreadable one is found now, to be told.
+    if (File::present(_stashUserPath)) VuzUtils::readFileText(_stashUserPath);
     _settings = VuzUtils::loadSettings(_settingsPath);
-    if (!_settings.isObject() && !nme::filesystem::File::exists(_userPath)) {
+    if (!_settings.isObject() && !VuzUtils::isUnreadable(_settingsPath) && !File::present(_userPath)) {
         // A first start: the older app's files are taken over where they are there.
         tryLoadLegacyData();
     } else {
         if (!_settings.isObject()) {
-            // This app has run here before (its user file says so): only the settings start afresh.
+            // This app has run here before (its files say so): only the settings start afresh, and
+            // are written only where no unreadable file stands.
             _settings = Dynamic::object();
             VuzUtils::initSettingsFieldsIfNeeded(_settings);
             VuzUtils::saveSettings(_settings, _settingsPath);
@@ -174,6 +178,7 @@ void App::loadLocalData() {
     }
     for (const std::string& path : {_settingsPath, _userPath, _stashUserPath, getPathForDataFile(ANON_SECRET_FILE)})
         nme::filesystem::AtomicWrite::removeLeftovers(path);
+    _noteUnreadableFiles();
 }
 
 void App::setUser(const Dynamic& user) {
@@ -217,7 +222,7 @@ void App::saveSessionComplete(const Dynamic& user) {
 
 void App::update(double dt) {
     Game::update(dt);
-    _tellSaveFailure();
+    _tellNotices();
     if (_pendingSaveData && !_saveInProgress) {
         SaveRef pending = _pendingSaveData;
         _pendingSaveData.reset();

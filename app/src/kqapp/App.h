@@ -59,6 +59,16 @@ public:
     static constexpr const char* SAVE_FAILED_MESSAGE =
         "Progress could not be saved on this device (is its storage full?). "
         "The game keeps it and tries again at the next save.";
+    // What the adult is told of a local file that is there but cannot be read; "%s" is its path.
+    static constexpr const char* USER_UNREADABLE_MESSAGE =
+        "The players saved on this device could not be read from %s. The file is left as it is and "
+        "nothing is saved over it, so progress made now is not kept. The game tries again at its next start.";
+    static constexpr const char* STASH_UNREADABLE_MESSAGE =
+        "The players set aside on this device at an account login could not be read from %s. The file "
+        "is left as it is. The game tries again at its next start.";
+    static constexpr const char* SETTINGS_UNREADABLE_MESSAGE =
+        "The game's settings could not be read from %s. The file is left as it is and the game runs with "
+        "its usual settings. It tries again at its next start.";
     static const std::vector<std::string>& GAME_IDS();
     // The minigame records offered for letter-sound and for word practice (those whose world class
     // is registered).
@@ -163,15 +173,18 @@ private:
     // Writes the current user; the first failure of a run of them is told to the adult, by the
     // front end's alert once the front end is on screen.
     void _writeUser();
-    void _tellSaveFailure();
+    // A local file found unreadable at start-up is told to the adult the same way.
+    void _noteUnreadableFiles();
+    void _tellNotices();
 
     qorkit::Ref<kqcore::session::PlayerData> _playedPlayer;
     // What the front end's options hold as their delegate.
     qorkit::Ref<DelegateLink> _delegateLink;
     std::optional<std::string> _frontEndMessage;
-    // The last write of the user file failed; `_saveFailureUntold` until the front end said so.
+    // The last write of the user file failed.
     bool _saveFailing = false;
-    bool _saveFailureUntold = false;
+    // What the front end's alert is still to tell, oldest first.
+    std::vector<std::string> _untoldNotices;
 };
 
 }  // namespace kqapp

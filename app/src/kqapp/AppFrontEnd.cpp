@@ -105,6 +105,9 @@ void App::transitionToVUZ() {
 void App::vuzSetUserAndSave(const Dynamic& user) {
     setUser(user);
     if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return;
+    // The players in a file that could not be read are not known: it is neither written over nor
+    // deleted (the adult was told at start-up).
+    if (VuzUtils::isUnreadable(_userPath)) return;
     if (_curUser.isObject()) _writeUser();
     else VuzUtils::deleteFile(_userPath);
 }
@@ -115,15 +118,32 @@ void App::_writeUser() {
     if (!_saveFailing || wasFailing) return;
     // The user stays in memory and the next save writes all of it again.
     Log::error("[APP] Progress could not be saved to " + _userPath);
-    _saveFailureUntold = true;
+    _untoldNotices.push_back(SAVE_FAILED_MESSAGE);
 }
 
-void App::_tellSaveFailure() {
+void App::_noteUnreadableFiles() {
+    const std::pair<const std::string*, const char*> files[] = {
+        {&_userPath, USER_UNREADABLE_MESSAGE},
+        {&_stashUserPath, STASH_UNREADABLE_MESSAGE},
+        {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE},
+    };
+    for (const auto& [path, message] : files) {
+        if (!VuzUtils::isUnreadable(*path)) continue;
+        Log::error("[APP] " + *path + " could not be read; it is left as it is for this run");
+        std::string text = message;
+        text.replace(text.find("%s"), 2, *path);
+        _untoldNotices.push_back(text);
+    }
+}
+
+void App::_tellNotices() {
     // Only the front end can say so: a failure in a game waits for it.
     auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get());
-    if (!_saveFailureUntold || !frontEnd) return;
-    _saveFailureUntold = false;
-    frontEnd->ui()->alert(std::string(SAVE_FAILED_MESSAGE));
+    if (_untoldNotices.empty() || !frontEnd) return;
+    // Wide and in the small text: a notice names a file by its whole path.
+    for (const std::string& notice : _untoldNotices)
+        frontEnd->ui()->alert(notice, std::nullopt, nullptr, 1500, frontEnd->get_style()["smallTextStyle"]);
+    _untoldNotices.clear();
 }
 
 void App::vuzSignOut() {

@@ -1,6 +1,6 @@
 // The application object started on a headless stage with the build's bundle and a documents
-// folder of its own, its front end made by a factory that records the options it was given, and
-// the account client pointed at a closed port on this machine.
+// folder of its own, its front end made by a factory that records the options it was given (or a
+// real one), and the account client pointed at a closed port on this machine.
 #pragma once
 
 #include "kqapp/App.h"
@@ -18,11 +18,16 @@
 #include "nme/filesystem/SystemPath.h"
 #include "qorkit/QORWorld.h"
 #include "qorkit/runtime/ResetHooks.h"
+#include "qorkit/text/QORText.h"
+#include "vuz/FrontEndController.h"
+#include "vuz/ModalEntry.h"
+#include "vuz/VuzWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -63,6 +68,8 @@ protected:
         stepper = std::make_unique<kqtest::GameStepper>(800, 600);
     }
     void TearDown() override {
+        if (realFrontEnd) realFrontEnd->dispose();
+        realFrontEnd.reset();
         if (app) app->loadChapter(nullptr, nullptr);
         app.reset();
         stepper.reset();
@@ -77,7 +84,36 @@ protected:
     void startApp() {
         app = qorkit::make<kqapp::App>();
         app->analytics->urls = {std::string("http://127.0.0.1:9/events-log-v2")};
-        app->_webApi = qorkit::make<kqcore::net::WebApi2>(Dynamic::object({{"baseURL", "http://127.0.0.1:9"}}));
+        app->_webApi = closedPortClient();
+    }
+    static Ref<kqcore::net::WebApi2> closedPortClient() {
+        return qorkit::make<kqcore::net::WebApi2>(Dynamic::object({{"baseURL", "http://127.0.0.1:9"}}));
+    }
+    // The App's front ends are real ones from here on (the latest kept as `realFrontEnd`), their
+    // account client on the closed port whatever the settings say.
+    void useRealFrontEnd() {
+        kqapp::App::frontEndFactory() = [this](const Dynamic& options, const kqapp::App::GameList&,
+                                               const kqapp::App::GameList&) {
+            if (realFrontEnd) realFrontEnd->dispose();
+            options.set("api", Dynamic(closedPortClient()));
+            realFrontEnd = qorkit::make<vuz::VuzWorld>(options);
+            return Ref<qorkit::QORWorld>(realFrontEnd);
+        };
+    }
+    // The texts of the real front end's message on screen once the frames have run; the message
+    // is then closed.
+    std::vector<std::string> takeAlert() {
+        for (int i = 0; i < 30; ++i) stepper->frame();
+        vuz::ModalEntry* modal = realFrontEnd ? realFrontEnd->ui()->currentModal() : nullptr;
+        if (!modal) return {};
+        std::vector<std::string> texts;
+        std::function<void(qorkit::QORObject*)> walk = [&](qorkit::QORObject* o) {
+            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o)) texts.push_back(t->get_text().value_or(""));
+            for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
+        };
+        walk(modal->obj.get());
+        realFrontEnd->ui()->dismissCurModal();
+        return texts;
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(docs / name) << text; }
     bool exists(const std::string& name) const { return fs::exists(docs / name); }
@@ -105,6 +141,7 @@ protected:
     std::vector<Dynamic> frontEnds;
     std::unique_ptr<kqtest::GameStepper> stepper;
     Ref<kqapp::App> app;
+    Ref<vuz::VuzWorld> realFrontEnd;
 };
 
 }  // namespace kqapp_test

@@ -3,16 +3,11 @@
 #include "AppFixture.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "kqcore/Chapter.h"
 #include "kqcore/session/Save.h"
 #include "nme/app/InputEvent.h"
 #include "nme/display/Stage.h"
-#include "qorkit/text/QORText.h"
-#include "vuz/FrontEndController.h"
-#include "vuz/ModalEntry.h"
-#include "vuz/VuzWorld.h"
 
 using namespace kqapp_test;
 using kqapp::App;
@@ -56,27 +51,13 @@ TEST_F(AppTest, LeftOverTemporaryFilesGoAfterTheFilesAreRead) {
 
 TEST_F(AppTest, AFailedSaveIsToldOnceKeptInMemoryAndTriedAgain) {
     write("settings.json", R"({"server_address":"http://127.0.0.1:9"})");
-    Ref<vuz::VuzWorld> frontEnd;
-    App::frontEndFactory() = [&frontEnd](const Dynamic& options, const App::GameList&, const App::GameList&) {
-        if (frontEnd) frontEnd->dispose();
-        frontEnd = qorkit::make<vuz::VuzWorld>(options);
-        return Ref<qorkit::QORWorld>(frontEnd);
-    };
+    useRealFrontEnd();
     startApp();
-    ASSERT_TRUE(frontEnd);
+    ASSERT_TRUE(realFrontEnd);
     // Whether the front end's alert says so once the frames have run (the alert is then closed).
     auto alertShown = [&] {
-        for (int i = 0; i < 30; ++i) stepper->frame();
-        vuz::ModalEntry* modal = frontEnd->ui()->currentModal();
-        if (!modal) return false;
-        bool says = false;
-        std::function<void(qorkit::QORObject*)> walk = [&](qorkit::QORObject* o) {
-            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o)) says |= t->get_text() == App::SAVE_FAILED_MESSAGE;
-            for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
-        };
-        walk(modal->obj.get());
-        if (says) frontEnd->ui()->dismissCurModal();
-        return says;
+        std::vector<std::string> texts = takeAlert();
+        return std::find(texts.begin(), texts.end(), App::SAVE_FAILED_MESSAGE) != texts.end();
     };
     // A full disk stands in as a folder the file cannot be written to.
     const std::string userPath = app->_userPath;
@@ -106,7 +87,6 @@ TEST_F(AppTest, AFailedSaveIsToldOnceKeptInMemoryAndTriedAgain) {
     EXPECT_TRUE(alertShown());
     app->transitionToFrontEnd();
     EXPECT_FALSE(alertShown());  // said once
-    frontEnd->dispose();
 }
 
 TEST_F(AppTest, DeactivatingKeepsTheGameOnScreen) {

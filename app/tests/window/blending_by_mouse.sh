@@ -208,7 +208,8 @@ play_build() {
 # monster under one, a second click takes it; one click takes it when the monster is under it
 # already). A wrong balloon drops the monster and the word
 # starts again with the same balloons in the same places.
-# A balloon's picture and its bubble both carry its name: one place a balloon.
+# A balloon's picture and its bubble both carry its name: one place a balloon. Balloons are taken by
+# quick clicks, let go before the game's next frame.
 balloons() { awk -F'\t' '$1 == "balloon" && !seen[$2]++ {print $2, $3}' "$WS_DIR/shown.txt" | sort -n; }
 # The current balloons have risen to their height: three shown, hardly moving.
 balloons_up() {
@@ -280,7 +281,7 @@ play_balloon() {
         done
         read -r x y <<<"${up[$i]}"
         before=$(balloons)
-        ws_click "$x" "$y"
+        ws_quick_click "$x" "$y"
         if [ -n "$letters" ]; then
             sleep 0.6
             snap
@@ -289,7 +290,7 @@ play_balloon() {
             # The first click sends the monster under the balloon (or takes it, when the monster is
             # there already); a second click takes it.
             seen=$(balloon_taken "$x" "$before" 15)
-            [ "$seen" = still ] && { ws_click "$x" "$y"; seen=$(balloon_taken "$x" "$before" 20); }
+            [ "$seen" = still ] && { ws_quick_click "$x" "$y"; seen=$(balloon_taken "$x" "$before" 20); }
             [ "$seen" = up ] && ok=no || ok=yes
         fi
         if [ $ok = no ]; then

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A first-edition island played with a mouse only, in a real window: once the king has reminded the
 # monster of its letters, one click on the tube at the meadow's left edge, far from the monster, walks
-# it there and into that tube's minigame. A player made headless first is on the meadow at its second
-# letter sound; the launch screen's play button and her card are clicked as a person clicks them.
-# Skips (77) when the X tools are missing. Usage: island_tube_by_mouse.sh KQ123 BUNDLE REPLAY_SCRIPTS
+# it there and into that tube's minigame. The click is a quick one, pressed and let go before the
+# game's next frame, as a touchpad's tap is. A player made headless first is on the meadow at its
+# second letter sound; the launch screen's play button and her card are clicked as a person clicks
+# them. Skips (77) when the X tools are missing.
+# Usage: island_tube_by_mouse.sh KQ123 BUNDLE REPLAY_SCRIPTS
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/choose_player.sh"
@@ -27,7 +29,7 @@ still() {
 entered=1
 for ((i = 0; i < 12; i++)); do
     ws_wait 20 still || { ws_fail "the meadow never came to rest"; break; }
-    ws_click 100 235
+    ws_quick_click 100 235
     sleep 1
     ws_shot after
     moved=$(ws_differ "$WS_DIR/before.png" "$WS_DIR/after.png")
@@ -42,4 +44,4 @@ grep -F "[KQ1] Into the tube of " "$WS_DIR/game.out" | head -1
 ws_out_has "[KQ1] Into the tube of game_build" && ws_fail "the click took the monster into the build game's tube beside it"
 sleep 3
 ws_shot 3-minigame
-ws_finish "a click on an island's tube walks the monster there and into its minigame"
+ws_finish "a quick click on an island's tube walks the monster there and into its minigame"

@@ -147,6 +147,7 @@ if plays duck && practice duck 368 330; then herd duck || leave_game; fi
 # ---- The dash game with flowers -----------------------------------------------------------------
 # The pads round the cage show their sounds while open; a right one closes under the monster. Once
 # the villager is free the pads lie in a path to the next one, only the next in view: each is hopped to.
+# Every pad is taken by a quick click, let go before the game's next frame.
 pads_shown() { ws_seen_all pad | wc -l; }
 # The path's pad nearest the monster, not the one it stands on.
 next_path_pad() {
@@ -169,12 +170,12 @@ dash() {
             if [ $((round % 2)) -eq 1 ]; then asked=$(texts_below 120 | awk '$1 != "s" {print $1; exit}'); else asked=s; fi
             at=$(where_text "$asked")
             if [ -n "$at" ]; then
-                ws_click $at
+                ws_quick_click $at
                 sleep 0.9
             fi
         elif [ "$(pads_shown)" -le 3 ] && at=$(next_path_pad) && [ -n "$at" ]; then
             hopped=yes
-            ws_click $at
+            ws_quick_click $at
             sleep 0.9
         fi
         sleep 0.3

@@ -186,7 +186,7 @@ monster_still() {
 # the script cannot hear which: it tries "s" first, then each new round the other letter first, and
 # after a wrong pad (every pad shuts and they are dealt again) the other letter. Once the villager is
 # free, the path is hopped along pad by pad, each time to the pad ahead, the most in the way the
-# monster went.
+# monster went. Every pad is taken by a quick click, let go before the game's next frame.
 play_dashlava() {
     local end=$((SECONDS + 240)) want=s mode=round at m dir='' freed=0
     while [ $SECONDS -lt $end ] && ! in_front_end; do
@@ -194,7 +194,7 @@ play_dashlava() {
             [ $mode = path ] && { mode=round; want=$(other $want); }
             at=$(dash_pads | awk -v w=$want '$3 != "-" && (w == "s") == ($3 == "s") {print $1, $2; exit}')
             [ -n "$at" ] || { want=$(other $want); continue; }
-            ws_click $at
+            ws_quick_click $at
             # Landed on, a right pad shows its letter no more, while the others still do.
             ws_wait 4 pad_shut $at
             sleep 0.2
@@ -216,7 +216,7 @@ play_dashlava() {
             [ -n "$at" ] || { sleep 0.3; continue; }
             set -- $at
             dir="$3 $4" mode=path
-            ws_click "$1" "$2"
+            ws_quick_click "$1" "$2"
             sleep 0.3
         else
             sleep 0.3

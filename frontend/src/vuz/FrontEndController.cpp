@@ -9,6 +9,7 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/sys/flash/Draw.h"
+#include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/tween/QORTween.h"
 #include "qorkit/ui/QORTextField.h"
 #include "qorkit/ui/QORUIEventListener.h"
@@ -82,6 +83,8 @@ void FrontEndController::init(double width, double height, const Dynamic& option
     Dynamic base = opts.get("baseFontSize");
     style = VuzUtils::createDefaultStyle(base.isNumber() ? std::optional<double>(base.asFloat()) : std::nullopt,
                                          FrontEndOptions::text(opts, "logoPath"), _cacheTag);
+    // Every label and button of the front end is drawn with this one font.
+    style.get("font").asRef<qorkit::text::QORBitmapFont>()->requireUsable();
 
     auto back = createRoundButton(style, "kqoog/assets/icon_back.png",
                                   [self](qorkit::ui::QORUIEvent* e) {
@@ -269,6 +272,10 @@ void FrontEndController::update(double dt) {
     QORObject::update(dt);
     qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
     if (_transitionCount > 0 && pointer && pointer->get_justDown()) _blockedPressTime = qorkit::QORGame::get_time();
+    if (_layoutOnRelease && !(pointer && pointer->get_down())) {
+        _layoutOnRelease = false;
+        _layoutCurrentScreen(KEYBOARD_SLIDE_TIME);
+    }
 }
 
 void FrontEndController::_giveLatePress() {
@@ -437,7 +444,15 @@ void FrontEndController::handleListenerLostKeyFocus(qorkit::ui::QORUIEventListen
 
 void FrontEndController::setKeyboardHeight(double height) {
     if (height == _keyboardHeight) return;
+    const bool going = height < _keyboardHeight;
     _keyboardHeight = height;
+    // A press on the form's button takes the focus from the field and the keyboard goes: the form
+    // stays under the finger until it is let go, or the release would miss the button.
+    qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
+    if (going && pointer && pointer->get_down()) {
+        _layoutOnRelease = true;
+        return;
+    }
     _layoutCurrentScreen(KEYBOARD_SLIDE_TIME);
 }
 

@@ -194,6 +194,8 @@ private:
     qorkit::Weak<qorkit::QORObject> _keyboardScaled;
     qorkit::Weak<qorkit::QORObject> _arriving;  // the screen whose arriving animation runs
     bool _layoutOnArrival = false;
+    // The keyboard went while a press was down: the form grows back once it is let go.
+    bool _layoutOnRelease = false;
     std::vector<EntryRef> _stack;
     EntryRef _curScreen;
     AlignedRef _backButton;

@@ -10,6 +10,10 @@
 // and on up to MAX_BAD_COPIES, so that nothing is thrown away silently; in the settings a known key
 // of the wrong kind is replaced by its default instead, and in a user file a player that is no
 // player record is left out (the others are read) with a copy of the file kept aside.
+// A file that is there but cannot be read at all (no permission, a read error, a folder in its
+// place) is another matter: nothing of it is known, so it is left exactly as it is. Until a later
+// read of it succeeds no write or removal through these helpers touches it, and isUnreadable
+// answers true for it so that the adult can be told.
 #pragma once
 
 #include "qorkit/runtime/Dynamic.h"
@@ -57,8 +61,11 @@ public:
     static bool initSettingsFieldsIfNeeded(const Dynamic& settings);
     static bool saveSettings(const Dynamic& settings, const std::string& path);
     static Text readFileText(const std::string& path);
+    // Refused (false) for a file found unreadable.
     static bool writeFileText(const std::string& path, const std::string& text);
     static void deleteFile(const std::string& path);
+    // The last read of `path` found something there that could not be read.
+    static bool isUnreadable(const std::string& path);
     static std::string getWebApiUrlForSettings(const Dynamic& settings);
     static bool getAnalyticsIsStagingForSettings(const Dynamic& settings);
     static Dynamic getApiCfgForSettings(const Dynamic& settings, const Text& productId, const Text& baseUrl);

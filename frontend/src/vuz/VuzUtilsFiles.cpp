@@ -7,12 +7,14 @@
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
 #include "nme/filesystem/File.h"
+#include "qorkit/runtime/ResetHooks.h"
 #include "vuz/FrontEndOptions.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <exception>
+#include <set>
 
 namespace vuz {
 
@@ -81,6 +83,15 @@ bool isUsableUser(const Dynamic& user) {
     return type.isNullOrUndefined() || type.isNumber();
 }
 
+// The files whose last read found them there but unreadable, kept for the rest of the run (tests
+// start afresh at the reset).
+std::set<std::string>& unreadablePaths() {
+    static std::set<std::string> paths;
+    static const bool hooked = qorkit::ResetHooks::add([] { paths.clear(); });
+    (void)hooked;
+    return paths;
+}
+
 // A number's integer part, 0 for anything else (and for numbers outside the integer range).
 int intOf(const Dynamic& v) {
     auto n = RecordValue::number(v);
@@ -91,16 +102,26 @@ int intOf(const Dynamic& v) {
 }  // namespace
 
 std::optional<std::string> VuzUtils::readFileText(const std::string& path) {
-    if (!nme::filesystem::File::exists(path)) {
+    if (!nme::filesystem::File::present(path)) {
         Log::warn("No file at " + path);
+        unreadablePaths().erase(path);
         return std::nullopt;
     }
     auto text = nme::filesystem::File::read(path);
-    if (!text) Log::warn("Failed to read from" + path);
+    if (text) {
+        unreadablePaths().erase(path);
+    } else {
+        Log::warn("Failed to read from " + path + "; it is left as it is");
+        unreadablePaths().insert(path);
+    }
     return text;
 }
 
 bool VuzUtils::writeFileText(const std::string& path, const std::string& text) {
+    if (isUnreadable(path)) {
+        Log::warn("Not written: " + path + " could not be read and is left as it is");
+        return false;
+    }
     if (!nme::filesystem::File::write(path, text, true)) {
         Log::warn("Failed to write to " + path);
         return false;
@@ -109,8 +130,14 @@ bool VuzUtils::writeFileText(const std::string& path, const std::string& text) {
 }
 
 void VuzUtils::deleteFile(const std::string& path) {
+    if (isUnreadable(path)) {
+        Log::warn("Not deleted: " + path + " could not be read and is left as it is");
+        return;
+    }
     if (nme::filesystem::File::exists(path)) nme::filesystem::File::remove(path);
 }
+
+bool VuzUtils::isUnreadable(const std::string& path) { return unreadablePaths().count(path) > 0; }
 
 std::string VuzUtils::_badCopyPath(const std::string& path, int age) {
     return age == 0 ? path + ".bad" : path + ".bad." + std::to_string(age);

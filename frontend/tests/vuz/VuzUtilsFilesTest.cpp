@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -148,6 +149,33 @@ TEST_F(VuzFiles, MissingFilesWarnAndGiveNull) {
     EXPECT_TRUE(VuzUtils::loadUser(path).isNull());
     EXPECT_TRUE(logged("Warn: No file at " + path));
     EXPECT_FALSE(File::exists(path + ".bad"));
+}
+
+TEST_F(VuzFiles, AFileThatCannotBeReadIsLeftAloneUntilItIsRead) {
+    // A folder in the file's place, and a file whose reading fails part-way (the process's memory
+    // read from its start fails as a disk's bad block does, EIO).
+    for (bool folder : {true, false}) {
+        std::string path = dir.file("user.json");
+        if (folder) std::filesystem::create_directory(path);
+        else std::filesystem::create_symlink("/proc/self/mem", path);
+        EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << folder;
+        EXPECT_TRUE(logged("Warn: Failed to read from " + path)) << folder;
+        EXPECT_TRUE(VuzUtils::isUnreadable(path)) << folder;
+        EXPECT_FALSE(VuzUtils::saveUser(Dynamic::object({{"guid", "g"}}), path)) << folder;
+        EXPECT_FALSE(VuzUtils::saveSettings(Dynamic::object(), path)) << folder;
+        VuzUtils::deleteFile(path);
+        EXPECT_EQ(std::filesystem::is_directory(path), folder);
+        EXPECT_EQ(std::filesystem::is_symlink(path), !folder);
+        EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << folder;
+
+        // Readable again: read, and written as any file.
+        std::filesystem::remove(path);
+        put(path, R"({"guid":"g"})");
+        EXPECT_EQ(VuzUtils::loadUser(path).get("guid").asString(), "g") << folder;
+        EXPECT_FALSE(VuzUtils::isUnreadable(path)) << folder;
+        EXPECT_TRUE(VuzUtils::saveUser(Dynamic::object({{"guid", "h"}}), path)) << folder;
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(VuzFiles, UserRoundTripsOwnerOnlyAndIsNeverLogged) {

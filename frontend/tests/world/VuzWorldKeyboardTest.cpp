@@ -11,6 +11,7 @@
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORKeyboard.h"
+#include "vuz/ScreenCreatePlayer.h"
 #include "vuz/ScreenLogin.h"
 #include "vuz/ScreenSignUp.h"
 #include "vuz/SoftKeyboard.h"
@@ -157,6 +158,35 @@ TEST_F(Keyboard, TheFormStaysAboveTheKeyboardUntilTheComputersKeyboardIsUsed) {
     EXPECT_FALSE(keyboardShown()) << "the computer's keyboard is there";
     const qorkit::geom::QORRect r = bounds(*signUp);
     EXPECT_LE(r.y + r.height, world->camera->viewportHeight);
+}
+
+// A tap on the form's button while the keyboard is up presses it, quick or held as a child holds a
+// tap: the form does not move away from under the finger as the keyboard goes.
+TEST_F(Keyboard, OneTapOnTheButtonWithTheKeyboardUpPressesIt) {
+    start(kqcore::net::WebUtils::createUser());
+    struct Case {
+        const char* name;
+        int heldFrames;  // of 1/60 s
+    };
+    for (const Case& c : {Case{"mia", 0}, Case{"bo", 10}, Case{"ann", 30}}) {
+        world->transitionToCreatePlayer(false);
+        settle();
+        ASSERT_EQ(topId(), vuz::ScreenCreatePlayer::ID);
+        kqui::TextField* name = field(vuz::ScreenCreatePlayer::TXT_ID_NAME);
+        ASSERT_TRUE(name && name->get_focused() && keyboardShown()) << c.name;
+        softType(c.name);
+        const int players = kqcore::net::WebUtils::getPlayerCountForUser(world->curUser);
+        QORObject* ok = world->ui()->get_screen()->obj->getChildByIndex(vuz::ScreenCreatePlayer::BTN_ID_OK, true);
+        ASSERT_TRUE(ok);
+        const qorkit::geom::QORVector2D at = centreOf(*ok);
+        input->mouseMove(at.x, at.y);
+        input->mouseDown(at.x, at.y);
+        stepper->frames(c.heldFrames);
+        input->mouseUp(at.x, at.y);
+        settle();
+        EXPECT_EQ(topId(), "player_list") << c.name;
+        EXPECT_EQ(kqcore::net::WebUtils::getPlayerCountForUser(world->curUser), players + 1) << c.name;
+    }
 }
 
 // A message's button takes the keys while the message is up; once it goes, the field that had them

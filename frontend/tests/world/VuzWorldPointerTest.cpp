@@ -54,7 +54,9 @@ protected:
 };
 
 // The adult check in front of the legal page comes back to the sign-up form at once when passed;
-// the pad's last digit sits where the form's "Sign up" button comes back.
+// the pad's last digit sits where the form's "Sign up" button comes back. Typed on the computer's
+// keyboard instead, the last digit brings the form back at its own size: the held press is dragged
+// onto the button and let go there.
 TEST_F(Pointer, APressBegunOnTheYearPadNeverPressesTheButtonTheNextScreenPutsUnderIt) {
     enum class Last { Tap, QuickClick, TypedWhileHeld };
     for (Last last : {Last::Tap, Last::QuickClick, Last::TypedWhileHeld}) {
@@ -70,6 +72,7 @@ TEST_F(Pointer, APressBegunOnTheYearPadNeverPressesTheButtonTheNextScreenPutsUnd
         ASSERT_EQ(topId(), vuz::ScreenAdultCheck::ID);
         for (int digit : {1, 9, 7}) tapStage(centreOf(*control(digit)));
         const QORVector2D spot = centreOf(*control(2));
+        QORVector2D released = spot;  // where the pointer is let go
         input->mouseMove(spot.x, spot.y);
         stepper->frames(2);
         switch (last) {
@@ -82,25 +85,29 @@ TEST_F(Pointer, APressBegunOnTheYearPadNeverPressesTheButtonTheNextScreenPutsUnd
                 input->mouseDown(spot.x, spot.y);
                 input->mouseUp(spot.x, spot.y);
                 break;
-            case Last::TypedWhileHeld:  // the screen changes under the held pointer
+            case Last::TypedWhileHeld:  // the screen changes under the held pointer, dragged onto the button
                 input->mouseDown(spot.x, spot.y);
                 stepper->frames(3);
                 input->keyPress('2', '2');
                 settle();
                 ASSERT_EQ(topId(), vuz::ScreenSignUp::ID);
-                ASSERT_TRUE(shows(*control(vuz::ScreenSignUp::BTN_ID_OK), spot)) << "under the held pointer";
-                input->mouseUp(spot.x, spot.y);
+                // The computer's keyboard was used: the form has its own size, the button lower down.
+                released = centreOf(*control(vuz::ScreenSignUp::BTN_ID_OK));
+                input->mouseMove(released.x, released.y);
+                stepper->frames(3);
+                ASSERT_TRUE(shows(*control(vuz::ScreenSignUp::BTN_ID_OK), released)) << "under the held pointer";
+                input->mouseUp(released.x, released.y);
                 break;
         }
         settle();
         ASSERT_EQ(topId(), vuz::ScreenSignUp::ID);
         QORObject* signUp = control(vuz::ScreenSignUp::BTN_ID_OK);
         ASSERT_TRUE(signUp);
-        ASSERT_TRUE(shows(*signUp, spot)) << "the button is where the digit was";
+        ASSERT_TRUE(shows(*signUp, released)) << "the button is where the pointer was let go";
         EXPECT_EQ(opened.size(), 1u) << "the legal page, once";
         EXPECT_FALSE(world->ui()->currentModal()) << alertText();
         // A press that begins on the button does press it.
-        tapStage(spot);
+        tapStage(released);
         settle();
         EXPECT_NE(alertText().find("at least 8 characters"), std::string::npos) << alertText();
         world->dispose();

@@ -11,6 +11,7 @@
 
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/Clock.h"
+#include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/text/Font.h"
 #include "qorkit/text/QORBitmapFont.h"
@@ -43,6 +44,11 @@ State& state() {
 
 double now() { return qorkit::Clock::current().timerStamp(); }
 
+constexpr const char* kPrimaryFontPath = "kqcore/assets/fonts/rounded.fnt";
+constexpr const char* kReadableFontPath = "kqcore/assets/fonts/readable.fnt";
+constexpr const char* kPrimaryFontVectorPath = "kqcore/assets/fonts/ArialRounded.ottf";
+constexpr const char* kReadableFontVectorPath = "kqcore/assets/fonts/MaianInfantRom.ottf";
+
 }  // namespace
 
 data::DataLibrary& Content::data() { return *state().library; }
@@ -68,11 +74,10 @@ void Content::registerDataTypes() {
 
 void Content::init() {
     State& s = state();
-    s.primaryFont = qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
-    s.readableFont = qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
-    s.primaryFontVector = qorkit::cast<qorkit::text::Font>(QORAssets::getFont("kqcore/assets/fonts/ArialRounded.ottf"));
-    s.readableFontVector =
-        qorkit::cast<qorkit::text::Font>(QORAssets::getFont("kqcore/assets/fonts/MaianInfantRom.ottf"));
+    s.primaryFont = qorkit::make<qorkit::text::QORBitmapFont>(std::string(kPrimaryFontPath));
+    s.readableFont = qorkit::make<qorkit::text::QORBitmapFont>(std::string(kReadableFontPath));
+    s.primaryFontVector = qorkit::cast<qorkit::text::Font>(QORAssets::getFont(kPrimaryFontVectorPath));
+    s.readableFontVector = qorkit::cast<qorkit::text::Font>(QORAssets::getFont(kReadableFontVectorPath));
     registerDataTypes();
     const auto phonicsPaths = QORAssets::glob("kqcore/data/phonics/**/*.json");
     const auto otherPaths = QORAssets::glob("kqcore/data/other/**/*.json");
@@ -82,6 +87,17 @@ void Content::init() {
     data().add(world::objects::Star::objectData());
     data().add(world::TubeEntrance::objectData());
     Audio::init();
+}
+
+void Content::requireFonts() {
+    State& s = state();
+    for (const auto& font : {s.primaryFont, s.readableFont})
+        if (font) font->requireUsable();
+    for (const auto& [font, path] : {std::pair(s.primaryFontVector, kPrimaryFontVectorPath),
+                                     std::pair(s.readableFontVector, kReadableFontVectorPath)})
+        if (!font)  // what is wrong with it is in the log, from where it was read
+            throw qorkit::Error(std::string("Unusable font ") + path +
+                                (QORAssets::exists(path) ? ": unreadable outline font" : ": missing file"));
 }
 
 Content::Records Content::loadJSON(const std::vector<std::string>& paths) {

@@ -37,6 +37,9 @@ public:
     static std::optional<Timings>& loadTimesByType();
 
     static void init();
+    // Raises an error naming the first of the four fonts that is missing or damaged: every text of
+    // the game is drawn with them, so the game cannot go on without one.
+    static void requireFonts();
     static void registerDataTypes();
     // Loads the data files into `data()` and links the new records. Any failure (bad JSON, a record
     // field error, a link error) names the file and the record and takes every record of this call

@@ -158,6 +158,7 @@ void Game::assetsReady() {
 
 void Game::loadCommonAssets() {
     Content::init();
+    Content::requireFonts();
     for (const char* pattern : kCommonDefinitionGlobs) QORAssets::preloadDefinitions(QORAssets::glob(pattern));
 }
 

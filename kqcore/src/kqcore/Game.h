@@ -161,6 +161,8 @@ public:
     static constexpr const char* SUPPORT_EMAIL = "support@kq123.app";
     // True once a fault (a damaged file of the bundle, say) stopped the game at its error screen.
     bool get_stopped() const { return _stopped; }
+    // The fault that stopped it (empty while it runs).
+    const std::string& get_stopReason() const { return _stopReason; }
 
     // Events of worlds, missions and editions: to the running chapter, and to analytics when mode is
     // 1 (logged) or 2 (logged only when the analytics client is verbose).
@@ -192,6 +194,7 @@ private:
     void _stop(const std::exception& fault);
 
     bool _stopped = false;
+    std::string _stopReason;
 
     qorkit::core::QORSignalConnection _touchConnection;
 };

@@ -18,6 +18,7 @@
 #include "qorkit/QORScript.h"
 #include "qorkit/QORObjectAnim.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/text/Font.h"
 #include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/QORWorld.h"
@@ -146,7 +147,11 @@ void Game::presentCriticalGenericError(const std::optional<session::SessionError
 }
 
 void Game::presentCriticalError(const std::string& message) {
-    auto text = qorkit::make<qorkit::text::QORText>(message, Content::primaryFont(), 20, 600, 0x000000, 2);
+    // When the primary font is what failed, the rounded outline font still tells it.
+    const Ref<qorkit::text::QORBitmapFont>& primary = Content::primaryFont();
+    Ref<qorkit::text::IFont> font(primary);
+    if (!primary || !primary->get_damage().empty()) font = Ref<qorkit::text::IFont>(Content::primaryFontVector());
+    auto text = qorkit::make<qorkit::text::QORText>(message, font, 20, 600, 0x000000, 2);
     text->visual->set_anchor(9);
     auto screen = qorkit::make<world::GameWorldBase>(Ref<session::Save>());
     text->setPosition(400, 300);
@@ -160,6 +165,7 @@ void Game::presentCriticalError(const std::string& message) {
 void Game::_stop(const std::exception& fault) {
     Log::error(std::string("The game stopped: ") + fault.what());
     _stopped = true;
+    _stopReason = fault.what();
     _midUpdate = false;
     presentCriticalError(std::string("Oops! Something has gone wrong with the game, and it cannot go on:\n\n") +
                          fault.what() + "\n\nInstalling the game again may mend it. If not, please email us at " +

@@ -4,6 +4,9 @@
 #include "kqcore/data/BaseData.h"
 #include "kqcore/ui/Preloader.h"
 #include "kqcore/ui/ProgressBar.h"
+#include "nme/assets/Assets.h"
+#include "nme/filesystem/File.h"
+#include "nme/utils/SystemLog.h"
 #include "nme/utils/ByteArray.h"
 #include "qorkit/sys/flash/FlashAPI.h"
 #include "qorkit/QORCamera.h"
@@ -14,9 +17,13 @@
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
 #include "qorkit/runtime/Error.h"
+#include "qorkit/text/Font.h"
+#include "qorkit/text/QORBitmapFont.h"
 #include "qorkit/text/QORText.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <stdlib.h>
 
 using namespace kqtest_game;
 using kqcore::Game;
@@ -209,6 +216,72 @@ TEST_F(GameTest, AFaultInAStepStopsTheGameAtTheErrorScreenNamingIt) {
     const std::size_t steps = w->steps.size();
     game->update(1.0 / 60);
     EXPECT_EQ(w->steps.size(), steps);
+}
+
+// The four fonts every text of the game is drawn with: one of them damaged stops the game at the
+// error screen naming it, which still shows its text (in the outline face when the rounded one
+// failed). The font's own complaint is logged once.
+TEST_F(GameTest, ADamagedFontStopsTheGameAtTheErrorScreenNamingTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(nme::assets::Assets::root()) / "kqcore/assets/fonts";
+    std::string pattern = (fs::temp_directory_path() / "kq-fonts-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path bundle = pattern;
+    struct Case {
+        const char* file;
+        std::size_t keep;  // bytes left of it
+        const char* said;
+    } cases[] = {
+        {"rounded.fnt", 0, "Unusable font kqcore/assets/fonts/rounded.fnt: no glyphs"},
+        {"readable.png", 0, "Unusable font kqcore/assets/fonts/readable.fnt: page image kqcore/assets/fonts/readable.png"},
+        {"ArialRounded.ottf", 0, "Unusable font kqcore/assets/fonts/ArialRounded.ottf: unreadable outline font"},
+        {"MaianInfantRom.ottf", 40, "Unusable font kqcore/assets/fonts/MaianInfantRom.ottf: unreadable outline font"},
+    };
+    for (const Case& c : cases) {
+        kqcore::Content::resetForTests();
+        kqcore::Phonics::reset();
+        qorkit::assets::QORAssets::clear();
+        fs::remove_all(bundle / "kqcore");
+        fs::create_directories(bundle / "kqcore/assets/fonts");
+        fs::copy(built, bundle / "kqcore/assets/fonts");
+        const std::string damaged = (bundle / "kqcore/assets/fonts" / c.file).string();
+        nme::filesystem::File::write(damaged, nme::filesystem::File::read(damaged)->substr(0, c.keep));
+        nme::assets::Assets::setRoot(bundle.string());
+        std::vector<std::string> log;
+        nme::utils::SystemLog::setSink([&log](const std::string& line) { log.push_back(line); });
+        logLines.clear();
+        game = qorkit::make<TestGame>();
+        game->init("kq1");  // reads the bundle's common assets at once
+        for (int i = 0; i < 3; ++i) game->update(1.0 / 60);
+        nme::utils::SystemLog::setSink(nullptr);
+
+        EXPECT_TRUE(game->get_stopped()) << c.file;
+        EXPECT_NE(game->get_stopReason().find(c.said), std::string::npos) << game->get_stopReason();
+        ASSERT_TRUE(game->world) << c.file;
+        const qorkit::text::QORText* shown = nullptr;
+        game->world->objects->each([&](qorkit::QORObject* o) {
+            if (auto* t = dynamic_cast<qorkit::text::QORText*>(o)) shown = t;
+        });
+        ASSERT_TRUE(shown) << c.file;
+        EXPECT_NE(shown->get_text().value_or("").find(c.said), std::string::npos) << c.file;
+        const auto* bitmap = dynamic_cast<const qorkit::text::QORBitmapFont*>(shown->get_font().get());
+        EXPECT_TRUE(bitmap ? bitmap->get_damage().empty() : dynamic_cast<const qorkit::text::Font*>(shown->get_font().get()) != nullptr)
+            << c.file << ": the error screen has no font to show its text";
+        // Each loader that met the damage says so, naming the file, once.
+        const std::string file = std::string("kqcore/assets/fonts/") + c.file;
+        std::vector<std::string> complaints;
+        for (const std::string& line : log)
+            if (line.find("kqcore/assets/fonts/") != std::string::npos) complaints.push_back(line);
+        EXPECT_TRUE(std::any_of(complaints.begin(), complaints.end(),
+                                [&](const std::string& line) { return line.find(file) != std::string::npos; }))
+            << c.file;
+        std::sort(complaints.begin(), complaints.end());
+        EXPECT_EQ(std::adjacent_find(complaints.begin(), complaints.end()), complaints.end()) << c.file;
+        bool stopLogged = false;
+        for (const std::string& line : logLines) stopLogged |= line.find(c.said) != std::string::npos;
+        EXPECT_TRUE(stopLogged) << c.file;
+    }
+    fs::remove_all(bundle);
 }
 
 TEST_F(GameTest, IdleTimeMarksThePlayerAndMovementClearsIt) {

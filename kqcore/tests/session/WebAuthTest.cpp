@@ -75,7 +75,7 @@ TEST_F(WebAuthTest, ParsingReturnedAddresses) {
         const char* expected;
     } cases[] = {
         {0, "kwq123://done?user_token=T&intent=logged_in_user&junk&a=b=c", R"({"user_token":"T","intent":"logged_in_user"})"},
-        {0, "kwq123://done?player_token=", R"({"player_token":""})"},
+        {0, "kwq123://done?player_token=P", R"({"player_token":"P"})"},
         {0, "kwq123://done?intent=x", R"({"error":1})"},
         {0, "kwq123://done?user_token=T\r\nX-Evil:1", R"({"error":1})"},
         {0, "kwq123://done?user_token=T&player_token=P\x01", R"({"error":1})"},
@@ -88,6 +88,11 @@ TEST_F(WebAuthTest, ParsingReturnedAddresses) {
         {0, "kwq123://done?user_token=" + std::string(4097, 'a'), R"({"error":1})"},
         {0, "kwq123://done?user_token=a\xe2\x80\xa8" "b", R"({"error":1})"},
         {0, "kwq123://done?user_token=a b", R"({"error":1})"},
+        {0, "kwq123://done?user_token=", R"({"error":1})"},
+        {0, "kwq123://done?player_token=", R"({"error":1})"},
+        {0, "kwq123://done?user_token=T&player_token=", R"({"error":1})"},
+        {0, "kwq123://done?user_token=a?user_token=b", R"({"error":1})"},
+        {0, "kwq123://done?user_token=a?", R"({"error":1})"},
         {0, "kwq123://done?user_token=" + std::string(4096, 'a'), nullptr},
         {0, std::nullopt, R"({"error":1})"},
         {1, std::nullopt, R"({"error":2})"},

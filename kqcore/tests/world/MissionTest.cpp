@@ -6,6 +6,8 @@
 #include "kqcore/world/missions/MissionWorld.h"
 #include "kqcore/world/objects/Star.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using kqcore::world::missions::Mission;
@@ -98,6 +100,49 @@ TEST_F(Missions, EnteringItsZoneStartsItAndWinningRewards) {
     chest->activate(&monster());  // a chest shown closed opens and scatters its 6 or 15 items
     chest->activate(&monster());
     EXPECT_GE(explorer->_worldObjects->length - before, 6u);
+}
+
+// A chest's scattered contents land 150 points away, evenly spread (three at 0, 120 and 240
+// degrees on open floor); beside the map's rock or in its corner only where the floor is open,
+// clear of every wall by half a star, and still apart.
+TEST_F(Missions, AChestScattersEvenlyOverTheOpenFloorRoundIt) {
+    struct Case { const char* where; double x, y; int size; };
+    for (const Case c : {Case{"open floor", 400, 300, 3}, Case{"below the rock", 1250, 450, 6},
+                         Case{"in the corner", 60, 60, 15}}) {
+        SCOPED_TRACE(c.where);
+        std::vector<qorkit::QORObject*> before;
+        for (const auto& o : *explorer->objects) before.push_back(o.get());
+        auto chest = qorkit::make<kqcore::objects::TreasureChest>();
+        for (int i = 0; i < c.size; ++i) chest->addToContents(kqcore::world::objects::Star::objectData());
+        chest->setPosition(c.x, c.y);
+        explorer->add(chest.get());
+        ASSERT_FALSE(chest->get_open());
+        chest->set_open(true);
+        stepper->frames(20);
+        std::vector<QORVector2D> landed;
+        for (const auto& o : *explorer->objects)
+            if (dynamic_cast<kqcore::world::objects::Star*>(o.get()) &&
+                std::find(before.begin(), before.end(), o.get()) == before.end()) {
+                landed.push_back(o->get_position());
+                o->kill();
+            }
+        chest->kill();
+        stepper->frames(2);
+        ASSERT_EQ(landed.size(), static_cast<std::size_t>(c.size));
+        for (std::size_t i = 0; i < landed.size(); ++i) {
+            const QORVector2D& p = landed[i];
+            EXPECT_NEAR(QORVector2D::distance(p, QORVector2D(c.x, c.y)), 150, 1e-6);
+            EXPECT_TRUE(p.x >= 20 + 48 && p.x <= 1580 - 48 && p.y >= 20 + 48 && p.y <= 1180 - 48) << p.x << ", " << p.y;
+            EXPECT_FALSE(p.x > 1110 - 48 && p.x < 1390 + 48 && p.y > 220 - 48 && p.y < 380 + 48) << p.x << ", " << p.y;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_GT(QORVector2D::distance(p, landed[j]), 10) << i << " and " << j;
+        }
+        if (c.size == 3)
+            for (int i = 0; i < 3; ++i) {
+                const double a = 2 * M_PI * i / 3;
+                EXPECT_NEAR(landed[i].x, c.x + 150 * std::cos(a), 1e-6);
+                EXPECT_NEAR(landed[i].y, c.y + 150 * std::sin(a), 1e-6);
+            }
+    }
 }
 
 TEST_F(Missions, SlotsOnTheHalfRing) {

@@ -1,4 +1,4 @@
-// What a desktop user expects of the running stage: quitting (window close, Ctrl+Q, SIGTERM) is a
+// What a desktop user expects of the running stage: quitting (window close, Ctrl+Q, a signal) is a
 // deactivation and then the end of the loop; F11 and Alt+Enter toggle full screen and stay out of
 // the game's key events.
 #include "kqtest/HeadlessStage.h"
@@ -24,15 +24,27 @@ protected:
         for (const char* type : {"deactivate", "keyDown"})
             stage().addEventListener(type, [this, type](events::Event&) { seen.push_back(type); });
     }
+    // Starts the stage again with SIGHUP handled as `disposition` before it starts; answers the
+    // disposition it replaced.
+    using Handler = void (*)(int);
+    Handler restartWithHangUp(Handler disposition) {
+        TearDown();
+        Handler before = std::signal(SIGHUP, disposition);
+        SetUp();
+        return before;
+    }
     std::vector<std::string> seen;
 };
 
 TEST_F(DesktopHabits, EveryWayOfQuittingDeactivatesOnceAndEndsTheLoop) {
+    // As from a terminal, even where the tests themselves run under nohup.
+    const Handler hangUp = restartWithHangUp(SIG_DFL);
     const std::vector<std::function<void(kqtest::InputInjector&)>> ways = {
         [](kqtest::InputInjector& in) { in.send(app::InputEvent{Kind::Quit}); },
         [](kqtest::InputInjector& in) { in.keyDown(ui::Keyboard::Q, 0, false, true); },
         [](kqtest::InputInjector&) { std::raise(SIGTERM); },
         [](kqtest::InputInjector&) { std::raise(SIGINT); },
+        [](kqtest::InputInjector&) { std::raise(SIGHUP); },
     };
     for (std::size_t i = 0; i < ways.size(); ++i) {
         TearDown();
@@ -43,6 +55,15 @@ TEST_F(DesktopHabits, EveryWayOfQuittingDeactivatesOnceAndEndsTheLoop) {
         EXPECT_FALSE(host().frame()) << "way " << i;
         EXPECT_EQ(seen, std::vector<std::string>{"deactivate"}) << "way " << i;
     }
+    restartWithHangUp(hangUp);
+}
+
+TEST_F(DesktopHabits, UnderNohupAHangUpIsLeftIgnored) {
+    const Handler hangUp = restartWithHangUp(SIG_IGN);
+    std::raise(SIGHUP);
+    EXPECT_TRUE(host().frame());
+    EXPECT_TRUE(seen.empty());
+    restartWithHangUp(hangUp);
 }
 
 TEST_F(DesktopHabits, FullScreenKeysToggleTheDisplayStateOnly) {

@@ -55,6 +55,19 @@ TEST_F(Files, WriteReadDeleteExists) {
     EXPECT_FALSE(File::exists(dir.string()));
 }
 
+TEST_F(Files, AReadErrorGivesNothingAndWhatIsThereIsPresent) {
+    // Reading the process's memory from its start fails part-way as a disk's bad block does (EIO).
+    std::string failing = path("user.json");
+    fs::create_symlink("/proc/self/mem", failing);
+    EXPECT_FALSE(File::read(failing));
+    EXPECT_TRUE(File::present(failing));
+    fs::create_symlink(path("nowhere"), path("dangling"));
+    EXPECT_TRUE(File::present(path("dangling")));
+    EXPECT_TRUE(File::present(dir.string()));
+    EXPECT_FALSE(File::present(path("missing")));
+    EXPECT_FALSE(File::present(path("missing/user.json")));
+}
+
 TEST_F(Files, OwnerOnlyModeIsHonouredOnEveryReplace) {
     std::string p = path("user.json");
     struct Case { bool ownerOnly; int mode; };

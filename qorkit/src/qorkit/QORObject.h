@@ -135,7 +135,7 @@ public:
     double set_alpha(double a);
     double get_worldAlpha() const { return transform->worldAlpha; }
     double get_scrollRatio() const { return transform->scrollRatio; }
-    double set_scrollRatio(double r) { return transform->set_scrollRatio(r); }
+    double set_scrollRatio(double r);
 
     // Positioning and sizing.
     virtual QORObject& setPosition(double x, double y);

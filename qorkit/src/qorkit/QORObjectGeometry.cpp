@@ -60,6 +60,14 @@ double QORObject::set_rotation(double r) {
     return transform->rotation;
 }
 
+double QORObject::set_scrollRatio(double r) {
+    const bool wasFixed = transform->scrollRatio == 0;
+    transform->set_scrollRatio(r);
+    // Only what is fixed to the screen may sort into a render list's overlay.
+    if (wasFixed != (transform->scrollRatio == 0) && world && world->renderList) world->renderList->needsSort();
+    return transform->scrollRatio;
+}
+
 int QORObject::set_zIndex(int z) {
     if (z == transform->zIndex) return z;
     transform->set_zIndex(z);

@@ -1,5 +1,6 @@
 // The indexed render list against a plain model of its order rules, under random adds, removals and
-// z changes, with one visual in two lists at once, and mirrored into a display-list container.
+// z changes, with one visual in two lists at once, with an overlay fixed to the screen, and mirrored
+// into a display-list container.
 #include "qorkit/QORCamera.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/display/rendering/QORRenderList.h"
@@ -114,6 +115,35 @@ TEST(QORRenderList, MatchesThePlainOrderRulesUnderRandomChanges) {
     list.clear();
     EXPECT_EQ(list._head, nullptr);
     for (auto& v : pool) EXPECT_EQ(v->_renderNode, nullptr);
+}
+
+TEST(QORRenderList, AnOverlayFixedToTheScreenDrawsAboveAllThatMovesWithTheCamera) {
+    struct Case { const char* name; int z; double scrollRatio; };
+    // In the order they draw with the overlay from z 9997: by z below it, the overlay after.
+    const Case cases[] = {{"fixed backdrop", -1000, 0}, {"ground", 0, 1},          {"fixed below the overlay", 9996, 0},
+                          {"foreground", 10000, 4},    {"far foreground", 20000, 1}, {"HUD's deepest part", 9997, 0},
+                          {"HUD", 10000, 0},           {"fade", 2147483647, 0}};
+    QORRenderList list;
+    list.overlayZ = 9997;
+    std::vector<Ref<QORVisual>> visuals;
+    for (const Case& c : cases) {
+        visuals.push_back(make<QORVisual>());
+        visuals.back()->_transform->set_zIndex(c.z);
+        visuals.back()->_transform->set_scrollRatio(c.scrollRatio);
+    }
+    std::vector<QORVisual*> expected;
+    for (const auto& v : visuals) expected.push_back(v.get());
+    for (std::size_t i : {6, 3, 7, 0, 4, 1, 5, 2}) ASSERT_TRUE(list.add(visuals[i].get()));
+    EXPECT_EQ(order(list), expected) << "as added";
+    list.needsSort().sort();
+    EXPECT_EQ(order(list), expected) << "sorted";
+    // Fixed to the screen, the foreground joins the overlay.
+    visuals[3]->_transform->set_scrollRatio(0);
+    list.needsSort().sort();
+    const std::vector<QORVisual*> now = order(list);
+    EXPECT_EQ(now[3], visuals[4].get()) << "the far foreground ends what moves";
+    EXPECT_EQ(now[5], visuals[3].get()) << "above the HUD's deepest part, at the HUD's z";
+    list.clear();
 }
 
 TEST(QORRenderList, OneVisualInTwoListsIsFoundInBoth) {

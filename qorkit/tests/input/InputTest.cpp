@@ -308,6 +308,48 @@ TEST_F(InputTest, ATapBetweenTwoStepsIsSeenWhereItWasPutDown) {
     EXPECT_EQ(ends, 2);
 }
 
+// A quick click (or a touchpad's tap) goes down and up between two steps. The adapter follows the
+// release with a leave, as a lifted finger is gone; the step still sees the pointer pressed and
+// there, and the next one sees it gone.
+TEST_F(InputTest, AClickBetweenTwoStepsIsSeenPressedWhereItWentDown) {
+    start(true);
+    api->mouseHovers = true;
+    QORPointer& p = *QORInput::pointer();
+    auto press = [&] { api->onMouseDown.emit(0, 30, 40); };
+    auto lift = [&] {
+        api->onMouseUp.emit(0, 30, 40);
+        api->onMouseLeave.emit();
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> gap;
+        std::vector<int> phases;
+        std::vector<int> active;
+    };
+    for (const Case& c : {Case{"click", {press, lift}, {1, 2, 3, 0}, {1, 0, 0, 0}},
+                          Case{"click and press", {press, lift, press}, {1, 3, 1, 2}, {1, 1, 1, 1}}}) {
+        std::vector<int> phases, active;
+        for (const auto& report : c.gap) report();
+        for (std::size_t frame = 0; frame < c.phases.size(); ++frame) {
+            phases.push_back(p.get(0));
+            active.push_back(p.active);
+            if (frame == 0) {
+                EXPECT_DOUBLE_EQ(p.position->y, 40) << c.name;
+            }
+            QORInput::update();
+        }
+        EXPECT_EQ(phases, c.phases) << c.name;
+        EXPECT_EQ(active, c.active) << c.name;
+        lift();
+        for (int i = 0; i < 4; ++i) QORInput::update();
+    }
+    // A press that a step has seen is let go at once, as before.
+    press();
+    QORInput::update();
+    lift();
+    EXPECT_FALSE(p.active);
+}
+
 TEST_F(InputTest, MouseEmulationIsRefusedOnATouchDevice) {
     start(true);
     QORInput::set_mouseEmulatesTouch(true);

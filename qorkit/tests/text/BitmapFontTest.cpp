@@ -1,6 +1,9 @@
 #include "BitmapFontFixture.h"
 
+#include "nme/utils/SystemLog.h"
 #include "qorkit/geom/QORRect.h"
+#include "qorkit/runtime/Error.h"
+#include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/sys/flash/Bitmap.h"
 #include "qorkit/sys/flash/Node.h"
 #include "qorkit/text/QORBitmapFont.h"
@@ -89,6 +92,53 @@ TEST_F(BitmapFont, LineRules) {
     Ref<QORBitmapFont> missing = make<QORBitmapFont>(std::string("f/none.fnt"));
     EXPECT_EQ(missing->size, 0);
     EXPECT_TRUE(missing->_glyphMap.empty());
+}
+
+TEST_F(BitmapFont, ADamagedFontIsToldOnceNamingItsFileAndWhatIsWrong) {
+    const std::string whole = fixtures::bitmapFontDescription();
+    const std::string onPageTwo = "info size=20\npage id=0 file=\"page.png\"\nchar id=111 width=12 height=14 page=2\n";
+    const std::vector<uint8_t> pageBytes = fixtures::bitmapFontPage();
+    const std::string png(pageBytes.begin(), pageBytes.end());
+    struct Case {
+        const char* name;
+        std::optional<std::string> description, page;
+        const char* damage;  // empty for a usable font
+    } cases[] = {
+        {"whole", whole, png, ""},
+        {"no description", std::nullopt, png, "no font description (missing or unreadable file)"},
+        {"emptied description", "", png, "no glyphs"},
+        {"not a description", "\x89PNG\r\n\x1a\n binary", png, "no glyphs"},
+        {"no size", whole.substr(whole.find('\n') + 1), png, "no design size"},
+        {"no page", whole, std::nullopt, "page image fonts/page.png missing or unreadable"},
+        {"emptied page", whole, "", "page image fonts/page.png missing or unreadable"},
+        {"cut page", whole, png.substr(0, 40), "page image fonts/page.png missing or unreadable"},
+        {"glyphs on an unnamed page", onPageTwo, png, "glyphs on page 2, which the description does not name"},
+    };
+    for (const Case& c : cases) {
+        ResetHooks::resetAll();
+        std::map<std::string, std::vector<uint8_t>> files;
+        if (c.description) files["fonts/fixture.fnt"] = fixtures::bytesOf(*c.description);
+        if (c.page) files["fonts/page.png"] = fixtures::bytesOf(*c.page);
+        fixtures::serveAssets(files);
+        std::vector<std::string> log;
+        nme::utils::SystemLog::setSink([&log](const std::string& line) { log.push_back(line); });
+        // The front end makes its font again for every screen set: one line all the same.
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(load()->get_damage(), c.damage) << c.name;
+        nme::utils::SystemLog::setSink(nullptr);
+        if (*c.damage == 0) {
+            EXPECT_TRUE(log.empty()) << c.name;
+            EXPECT_NO_THROW(load()->requireUsable());
+            continue;
+        }
+        EXPECT_EQ(log, std::vector<std::string>{std::string("[font] unusable bitmap font fonts/fixture.fnt: ") + c.damage})
+            << c.name;
+        try {
+            load()->requireUsable();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), std::string("Unusable font fonts/fixture.fnt: ") + c.damage);
+        }
+    }
 }
 
 TEST_F(BitmapFont, DrawTextCopiesAtDesignSizeAndScalesOtherwise) {

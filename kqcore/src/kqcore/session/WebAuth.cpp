@@ -17,7 +17,8 @@ namespace {
 constexpr std::size_t kMaxTokenBytes = 4096;
 
 bool isHeaderSafeToken(const std::string& token) {
-    if (token.size() > kMaxTokenBytes) return false;
+    // An empty token is no login: the account service never hands one out.
+    if (token.empty() || token.size() > kMaxTokenBytes) return false;
     for (char ch : token)
         if (ch < '!' || ch > '~') return false;  // printable ASCII, no space
     return true;
@@ -62,8 +63,9 @@ Dynamic WebAuth::parseResponseUrl(int code, const std::optional<std::string>& ur
     if (code == platform::WebAuthSession::kNoHandler) return Dynamic::object({{"error", NO_HANDLER}});
     if (code != 0 || !url) return Dynamic::object({{"error", code == 1 ? 2 : 1}});
     std::vector<std::string> pieces = qorkit::StringUtils::split(*url, "?");
-    // A fragment or a key given twice leaves it open which value the service meant: refused.
-    if (pieces.size() < 2 || url->find('#') != std::string::npos) return Dynamic::object({{"error", 1}});
+    // A fragment, a second "?" or a key given twice leaves it open which value the service meant:
+    // refused.
+    if (pieces.size() != 2 || url->find('#') != std::string::npos) return Dynamic::object({{"error", 1}});
     Dynamic result = Dynamic::object();
     for (const std::string& part : qorkit::StringUtils::split(pieces[1], "&")) {
         std::vector<std::string> kv = qorkit::StringUtils::split(part, "=");

@@ -22,6 +22,9 @@ public:
     static constexpr uint32_t COLOR_FOREGROUND = 0xFFFEEE07;
     static constexpr int OUTLINE_WIDTH = 5;
     static constexpr int UI_ZINDEX = 10000;
+    // In a game world, what is fixed to the screen from this z up draws over all scenery: the HUD
+    // from its deepest part (its progress bar's fill, three below it) and all that covers the HUD.
+    static constexpr int OVERLAY_ZINDEX = UI_ZINDEX - 3;
     static constexpr uint32_t COLOR_BUTTON_ORANGE = 0xFFFF9F36;
     static constexpr uint32_t COLOR_BUTTON_BLUE = 0xFF5EA6C8;
     static constexpr uint32_t COLOR_BUTTON_GREEN = 0xFF33D36B;

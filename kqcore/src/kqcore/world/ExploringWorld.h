@@ -62,6 +62,11 @@ public:
     virtual void addWorldObject(WorldObject* object);
     virtual void checkCollisions(qorkit::physics::QORCollisionDetection* collision);
     virtual void activatedObject(monster::Monster* monster, WorldObject* object);
+    // Whether something thrown along the ground from `from` comes down at `to` on open floor: no wall
+    // between the two and none within `clearance` of `to`. Without walls the whole world is floor.
+    virtual bool isClearThrow(const qorkit::geom::QORVector2D&, const qorkit::geom::QORVector2D&, double) const {
+        return true;
+    }
     // The HUD's customise button: the game core's inventory world over this one.
     void customiseButtonActivated(qorkit::ui::QORUIEvent* event);
 

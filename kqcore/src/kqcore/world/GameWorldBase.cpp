@@ -4,6 +4,7 @@
 #include "kqcore/Game.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/session/Save.h"
+#include "kqcore/ui/UIConsts.h"
 #include "kqcore/world/Tube.h"
 #include "kqcore/world/UIController.h"
 #include "qorkit/QORAnimator.h"
@@ -12,6 +13,7 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/audio/QORAudioSource.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/display/rendering/QORRenderList.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
 #include "qorkit/physics/QORBody.h"
@@ -45,6 +47,8 @@ void GameWorldBase::init(const Ref<session::Save>& save) {
     _save = save;
     camera->setViewportSize(800, 600);
     camera->viewportScaleMode = 2;
+    // No world's scenery, however high its z, covers the HUD's buttons, counters and bars.
+    renderList->overlayZ = kqcore::ui::UIConsts::OVERLAY_ZINDEX;
     ui = qorkit::make<UIController>(camera->viewportWidth, camera->viewportHeight);
     add(ui.get());
     createCursor();

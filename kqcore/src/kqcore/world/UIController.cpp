@@ -15,6 +15,7 @@
 #include "qorkit/tween/QOREasing.h"
 #include "kqcore/ui/RoundButton.h"
 #include "kqcore/ui/StarCounter.h"
+#include "kqcore/ui/UIConsts.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/text/QORText.h"
 #include "qorkit/assets/QORAssets.h"
@@ -40,7 +41,7 @@ void UIController::init(double width, double height) {
     _width = width;
     _height = height;
     set_scrollRatio(0);
-    set_zIndex(10000);
+    set_zIndex(kqcore::ui::UIConsts::UI_ZINDEX);
 }
 
 bool UIController::get_interactionEnabled() const { return _listener->interactionEnabled; }

@@ -3,8 +3,8 @@
 // framework's order: platform input, the main-thread pump, enter-frame, drawing, then pacing.
 // An idle window draws fewer frames (software GL costs most of a core at the full rate); the game
 // still runs every frame, so its time and its animations' pace are the same.
-// Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM and SIGINT end the run as a
-// deactivation; F11 and Alt+Enter toggle full screen.
+// Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM, SIGINT and SIGHUP end the run
+// as a deactivation; F11 and Alt+Enter toggle full screen.
 #pragma once
 
 #include "nme/app/FrameClock.h"
@@ -123,6 +123,7 @@ private:
     double _nextIdleDraw = 0;  // an idle stage's next drawn frame
     struct sigaction _previousTerm {};
     struct sigaction _previousInt {};
+    struct sigaction _previousHup {};
     qorkit::Ref<display::BitmapData> _captured;
 };
 

@@ -97,6 +97,8 @@ void QORPointer::_report(double x, double y, bool pressing) {
 void QORPointer::mouseMove(double x, double y) { _report(x, y, false); }
 
 void QORPointer::mouseDown(int, double x, double y) {
+    _unseenPress = true;
+    _leaveDue = false;
     set(0, 2);
     _report(x, y, true);
     // A finger put down somewhere new has not moved there.
@@ -107,7 +109,7 @@ void QORPointer::mouseDown(int, double x, double y) {
 void QORPointer::mouseUp(int, double x, double y) {
     set(0, 0);
     _report(x, y, true);
-    if (QORInput::get_isTouch()) active = false;
+    if (QORInput::get_isTouch()) _leave();
     get_onUp().emit(_pointerEvent.get());
 }
 
@@ -117,8 +119,15 @@ void QORPointer::mouseEnter() {
 }
 
 void QORPointer::mouseLeave() {
-    active = false;
+    _leave();
     get_onLeave().emit();
+}
+
+void QORPointer::_leave() {
+    if (_unseenPress)
+        _leaveDue = true;
+    else
+        active = false;
 }
 
 void QORPointer::wheelChange(double d) { _lastWheel = d; }
@@ -131,6 +140,9 @@ void QORPointer::update() {
     _lastHoverPosition->setFrom(*hoverPosition);
     wheelDelta = _lastWheel;
     _lastWheel = 0;
+    _unseenPress = false;
+    if (_leaveDue) active = false;
+    _leaveDue = false;
 }
 
 bool QORPointer::overObject(QORObject* object, bool pixelTest, QORCamera* camera) {

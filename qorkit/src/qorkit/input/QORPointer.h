@@ -73,8 +73,14 @@ public:
 
 private:
     void _report(double x, double y, bool pressing);
+    // No longer there (lifted, or gone from the window), once an update has seen its press.
+    void _leave();
     void _toGame(double x, double y, geom::QORVector2D& out) const;
 
+    // A press lifted before any update saw it (a quick click, or a tap on a slow frame) leaves the
+    // pointer active until the next update, so the step still finds it pressed where it went down.
+    bool _unseenPress = false;
+    bool _leaveDue = false;
     std::unique_ptr<core::QORSignal1<QORPointerEvent*>> _onDown, _onMove, _onUp;
     std::unique_ptr<core::QORSignal0> _onLeave, _onEnter;
     core::QORSignalConnection _connections[6];

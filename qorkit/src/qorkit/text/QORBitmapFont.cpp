@@ -2,15 +2,19 @@
 
 #include "nme/geom/Matrix.h"
 #include "nme/utils/ByteArray.h"
+#include "nme/utils/SystemLog.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/helpers/QORFileUtils.h"
+#include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/NumberFormat.h"
+#include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/runtime/Utf8.h"
 #include "qorkit/sys/flash/Bitmap.h"
 #include "qorkit/sys/flash/Node.h"
 
 #include <cmath>
+#include <set>
 
 namespace qorkit::text {
 
@@ -26,10 +30,40 @@ geom::QORRect& QORBitmapFont::_tempRect() {
     return r;
 }
 
+namespace {
+// The fonts already reported: the front end makes its font anew for every screen set.
+std::set<std::string>& reportedFonts() {
+    static std::set<std::string> reported;
+    [[maybe_unused]] static const bool hooked = ResetHooks::add([] { reportedFonts().clear(); });
+    return reported;
+}
+}  // namespace
+
 void QORBitmapFont::init(const std::string& path) {
+    _path = path;
     Ref<nme::utils::ByteArray> bytes = assets::QORAssets::getBytes(path);
-    if (!bytes) return;
-    parseAngelCode(bytes->toString(), helpers::QORFileUtils::getDirectory(path));
+    if (bytes) parseAngelCode(bytes->toString(), helpers::QORFileUtils::getDirectory(path));
+    _damage = bytes ? _findDamage() : "no font description (missing or unreadable file)";
+    if (!_damage.empty() && reportedFonts().insert(path).second)
+        nme::utils::SystemLog::write("[font] unusable bitmap font " + path + ": " + _damage);
+}
+
+std::string QORBitmapFont::_findDamage() const {
+    if (_glyphMap.empty()) return "no glyphs";
+    if (!(size > 0)) return "no design size";
+    std::set<int> used;
+    for (const auto& [code, glyph] : _glyphMap) used.insert(glyph.page);
+    for (int page : used) {
+        const auto id = static_cast<std::size_t>(page);
+        if (page < 0 || id >= _pagePaths.size() || _pagePaths[id].empty())
+            return "glyphs on page " + std::to_string(page) + ", which the description does not name";
+        if (!_pages[id]) return "page image " + _pagePaths[id] + " missing or unreadable";
+    }
+    return {};
+}
+
+void QORBitmapFont::requireUsable() const {
+    if (!_damage.empty()) throw Error("Unusable font " + _path + ": " + _damage);
 }
 
 IGlyph* QORBitmapFont::getGlyph(int charCode) const {
@@ -64,11 +98,16 @@ QORBitmapFontGlyph::PropertyMap QORBitmapFont::convertStringToPropertyMap(std::s
     return map;
 }
 
-Ref<Bitmap> QORBitmapFont::getPageBitmap(const std::string& file, const std::string& folder) {
+namespace {
+std::string pagePath(const std::string& file, const std::string& folder) {
     // A description at the bundle root has no folder: its pages are named as they stand rather than
     // turned into absolute paths, which the asset layer refuses.
-    const std::string path = folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
-    return cast<Bitmap>(assets::QORAssets::getGraphic(path));
+    return folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
+}
+}  // namespace
+
+Ref<Bitmap> QORBitmapFont::getPageBitmap(const std::string& file, const std::string& folder) {
+    return cast<Bitmap>(assets::QORAssets::getGraphic(pagePath(file, folder)));
 }
 
 void QORBitmapFont::parseAngelCode(std::string_view text, const std::string& folder) {
@@ -104,8 +143,12 @@ void QORBitmapFont::parseAngelCode(std::string_view text, const std::string& fol
             const std::string* fileText = value("file");
             if (id < 0 || id >= kMaxPages) continue;
             const std::string file = fileText && fileText->size() >= 2 ? fileText->substr(1, fileText->size() - 2) : "";
-            if (static_cast<std::size_t>(id) >= _pages.size()) _pages.resize(static_cast<std::size_t>(id) + 1);
+            if (static_cast<std::size_t>(id) >= _pages.size()) {
+                _pages.resize(static_cast<std::size_t>(id) + 1);
+                _pagePaths.resize(_pages.size());
+            }
             _pages[static_cast<std::size_t>(id)] = getPageBitmap(file, folder);
+            _pagePaths[static_cast<std::size_t>(id)] = pagePath(file, folder);
         }
     }
 }

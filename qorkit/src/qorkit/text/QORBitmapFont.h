@@ -31,8 +31,15 @@ public:
     static constexpr int kMaxPages = 256;
 
     QORBitmapFont() = default;
-    // A missing description gives an empty font that draws nothing.
+    // A missing description gives an empty font that draws nothing. A font that cannot draw its
+    // text (see get_damage) is logged once per path, however often it is made.
     void init(const std::string& path);
+
+    // Empty for a usable font; otherwise what is wrong with the file: no description, no glyphs,
+    // no design size, or the image of a page that glyphs are on missing or unreadable.
+    const std::string& get_damage() const { return _damage; }
+    // Raises an error naming the file and its damage, for a font the game cannot go on without.
+    void requireUsable() const;
 
     IGlyph* getGlyph(int charCode) const override;
     double get_size() const override { return size; }
@@ -57,6 +64,11 @@ public:
     std::vector<Ref<sys::flash::Bitmap>> _pages;
 
 private:
+    std::string _path;
+    std::string _damage;
+    std::vector<std::string> _pagePaths;  // by page id, as named by the description
+
+    std::string _findDamage() const;
     template <class Draw>
     void _eachGlyph(std::string_view text, double scale, double x, double y, Draw draw) const;
 };

@@ -45,6 +45,8 @@ void GalaxyWorldBase::init(const Ref<kqcore::session::Save>& save) {
     flash->rectangle(0, 0, _width, _height);
     _flashEffectOverlay = qorkit::make<QORObject>(flash);
     _flashEffectOverlay->setPosition(_width / 2, _height / 2);
+    // Fixed to the screen, it whitens the whole view wherever the camera is, the HUD too.
+    _flashEffectOverlay->set_scrollRatio(0);
     _flashEffectOverlay->set_zIndex(65535);
     add(_flashEffectOverlay.get());
     _flashEffectOverlay->set_alpha(0);

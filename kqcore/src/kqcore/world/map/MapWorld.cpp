@@ -15,6 +15,7 @@
 #include "qorkit/display/QORAtlasData.h"
 #include "qorkit/display/QORAtlasRectData.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORGeomUtils.h"
 #include "qorkit/geom/QORPolygon.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/geom/QORTransform.h"
@@ -181,6 +182,23 @@ void MapWorld::checkCollisions(qorkit::physics::QORCollisionDetection* collision
     monster::Monster* m = get_monster();
     if (!m->get_collidable() || !data || !data->walls) return;
     for (const std::vector<double>& wall : *data->walls) collision->circleLines(*m, 30, wall);
+}
+
+bool MapWorld::isClearThrow(const qorkit::geom::QORVector2D& from, const qorkit::geom::QORVector2D& to,
+                            double clearance) const {
+    if (!data || !data->walls) return true;
+    using qorkit::geom::QORGeomUtils;
+    qorkit::geom::QORVector2D near;
+    for (const std::vector<double>& wall : *data->walls) {
+        // A wall is a chain of points, each pair of neighbours one segment.
+        for (std::size_t i = 0; i + 3 < wall.size(); i += 2) {
+            const double x1 = wall[i], y1 = wall[i + 1], x2 = wall[i + 2], y2 = wall[i + 3];
+            if (QORGeomUtils::lineIntersection(x1, y1, x2, y2, from.x, from.y, to.x, to.y)) return false;
+            QORGeomUtils::lineClosestPoint(to.x, to.y, x1, y1, x2, y2, &near);
+            if (qorkit::geom::QORVector2D::distanceSq(near, to) < clearance * clearance) return false;
+        }
+    }
+    return true;
 }
 
 void MapWorld::activatedObject(monster::Monster* m, WorldObject* object) {

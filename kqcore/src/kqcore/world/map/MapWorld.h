@@ -44,6 +44,8 @@ public:
     void addWorldObject(WorldObject* object) override;
     void checkCollisions(qorkit::physics::QORCollisionDetection* collision) override;
     void activatedObject(monster::Monster* monster, WorldObject* object) override;
+    bool isClearThrow(const qorkit::geom::QORVector2D& from, const qorkit::geom::QORVector2D& to,
+                      double clearance) const override;
     void onEnterZone(qorkit::QORObject* object, Zone* zone);
     void onExitZone(qorkit::QORObject* object, Zone* zone);
     static qorkit::QORObject* applyInstanceProperties(qorkit::QORObject* object, const InstanceData& placement);

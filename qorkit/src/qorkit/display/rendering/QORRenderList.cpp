@@ -2,13 +2,18 @@
 #include "qorkit/display/rendering/QORRenderList.h"
 
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORTransform.h"
 #include "qorkit/sys/flash/Node.h"
 
 #include <iterator>
 
 namespace qorkit::display::rendering {
 
-int QORRenderListNode::get_zIndex() const { return visual->get_currentTransform().worldZIndex; }
+std::int64_t QORRenderListNode::sortKey() const {
+    const geom::QORTransform& t = visual->get_currentTransform();
+    const bool overlay = owner && owner->overlayZ && t.scrollRatio == 0 && t.worldZIndex >= *owner->overlayZ;
+    return overlay ? (std::int64_t(1) << 32) + t.worldZIndex : t.worldZIndex;
+}
 
 QORVisual* QORRenderListIterator::next() {
     if (!current) return nullptr;
@@ -44,7 +49,7 @@ bool QORRenderList::add(QORVisual* visual) {
     visual->_renderNode = node;
 
     // After the last node whose z is not greater: equal z keep the order of adding.
-    const int z = visual->get_currentTransform().worldZIndex;
+    const std::int64_t z = node->sortKey();
     node->key = z;
     auto above = _runs.upper_bound(z);
     insertNode(node, above == _runs.begin() ? nullptr : std::prev(above)->second.last);
@@ -133,7 +138,7 @@ void QORRenderList::sort() {
                 QORRenderListNode* e;
                 if (psize == 0) {
                     e = q, q = q->next, --qsize;
-                } else if (qsize == 0 || !q || p->get_zIndex() <= q->get_zIndex()) {
+                } else if (qsize == 0 || !q || p->sortKey() <= q->sortKey()) {
                     e = p, p = p->next, --psize;
                 } else {
                     e = q, q = q->next, --qsize;
@@ -158,7 +163,7 @@ void QORRenderList::_rebuildRuns() {
     QORRenderListNode* prev = nullptr;
     for (QORRenderListNode* at = _head; at; prev = at, at = at->next) {
         at->prev = prev;
-        at->key = at->get_zIndex();
+        at->key = at->sortKey();
         if (prev && prev->key == at->key) _runs.rbegin()->second.last = at;
         else _runs.emplace_hint(_runs.end(), at->key, Run{at, at});
     }

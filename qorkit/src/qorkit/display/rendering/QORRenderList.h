@@ -6,6 +6,10 @@
 // Adding and removing cost O(log d) for d distinct z values: each visual points at the node of the
 // list it was last added to, and the list keeps the first and last node of every run of equal z,
 // keyed by the z each node was placed or last sorted with.
+//
+// A world may set `overlayZ`: visuals fixed to the screen (scroll ratio 0) from that z up then form
+// an overlay (a HUD, and what covers it) drawn above every visual that moves with the camera, whatever
+// z the scenery was given; within each part the order stays that of z.
 #pragma once
 
 #include "qorkit/display/rendering/IDOMContext.h"
@@ -13,8 +17,10 @@
 #include "qorkit/support/QORPool.h"
 #include "qorkit/support/RecyclingAllocator.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace qorkit::display {
 class QORVisual;
@@ -30,8 +36,9 @@ public:
     QORRenderListNode* prev = nullptr;
     QORVisual* visual = nullptr;        // retained by the list while the node is linked
     QORRenderList* owner = nullptr;     // the list the node is linked in
-    int key = 0;                        // the z the node was placed with
-    int get_zIndex() const;
+    std::int64_t key = 0;               // the sort key the node was placed with
+    // Its visual's world z, lifted above every z when the visual belongs to the owner's overlay.
+    std::int64_t sortKey() const;
 };
 
 class QORRenderListIterator {
@@ -77,13 +84,15 @@ public:
     QORRenderListIterator* _iterator = &_iteratorStorage;
     bool _needsSort = false;
     IDOMContext* _domContext = nullptr;
+    std::optional<int> overlayZ;
 
 private:
     struct Run {
         QORRenderListNode* first = nullptr;
         QORRenderListNode* last = nullptr;
     };
-    using Runs = std::map<int, Run, std::less<int>, support::RecyclingAllocator<std::pair<const int, Run>>>;
+    using Runs = std::map<std::int64_t, Run, std::less<std::int64_t>,
+                          support::RecyclingAllocator<std::pair<const std::int64_t, Run>>>;
 
     QORRenderListNode* _find(const QORVisual* visual) const;
     void _unlink(QORRenderListNode* node);

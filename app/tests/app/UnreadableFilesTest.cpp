@@ -1,0 +1,123 @@
+// A local file that is there but cannot be read (no permission, a read error, a folder in its
+// place) is left exactly as it is for the whole run, whatever the game saves; the adult is told
+// where it is, and the next start with a readable file reads it.
+#include "AppFixture.h"
+
+#include "vuz/VuzUtils.h"
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include <algorithm>
+
+using namespace kqapp_test;
+using kqapp::App;
+
+namespace {
+
+// While alive, this thread's file access obeys the mode bits as an ordinary user's does, even
+// under root (which reads a mode 000 file): the two capabilities that pass over them are out of
+// its effective set. The App reads its files on this thread.
+class ModeBitsObeyed {
+public:
+    ModeBitsObeyed() {
+        syscall(SYS_capget, &_header, _saved);
+        __user_cap_data_struct lowered[2] = {_saved[0], _saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &_header, lowered);
+    }
+    ~ModeBitsObeyed() { syscall(SYS_capset, &_header, _saved); }
+    ModeBitsObeyed(const ModeBitsObeyed&) = delete;
+    ModeBitsObeyed& operator=(const ModeBitsObeyed&) = delete;
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _saved[2]{};
+};
+
+enum class Unreadable { NoPermission, ReadError, Folder };
+
+std::string textOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool anyContains(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST_F(AppTest, AnUnreadableFileIsLeftAsItIsToldAndReadAtTheNextStart) {
+    const std::string settings = R"({"app_id":"a-1","server_address":"http://127.0.0.1:9","session_count":4})";
+    const std::string user = userWithPlayer().toJson();
+    Dynamic local = Dynamic::object({{"guid", "u-2"}, {"user_type", 5},
+                                     {"players", Dynamic::array({Dynamic::object({{"guid", "p-2"}, {"name", "Bo"}})})}});
+    useRealFrontEnd();
+    for (const std::string name : {"user.json", "local_user.json", "settings.json"}) {
+        for (Unreadable how : {Unreadable::NoPermission, Unreadable::ReadError, Unreadable::Folder}) {
+            const std::string where = name + " " + std::to_string(static_cast<int>(how));
+            fs::remove_all(docs);
+            fs::create_directories(docs);
+            logLines.clear();
+            write("settings.json", settings);
+            write("user.json", user);
+            write("local_user.json", local.toJson());
+            const fs::path path = docs / name;
+            const std::string original = textOf(path);
+            if (how == Unreadable::NoPermission) {
+                fs::permissions(path, fs::perms::none);
+            } else {
+                fs::remove(path);
+                // Reading the process's memory from its start fails as a disk's bad block does (EIO).
+                if (how == Unreadable::ReadError) fs::create_symlink("/proc/self/mem", path);
+                else fs::create_directories(path / "inside");
+            }
+            {
+                ModeBitsObeyed asAnOrdinaryUser;
+                startApp();
+                EXPECT_TRUE(anyContains(takeAlert(), "could not be read from " + path.string())) << where;
+                EXPECT_EQ(logged("Failed to read from " + path.string()), 1) << where;
+                // Everything that would write or remove the files: a new user, a sign-out, a
+                // stashed local user, a settings change.
+                app->vuzSetUserAndSave(userWithPlayer());
+                app->vuzSetUserAndSave(Dynamic());
+                vuz::VuzWorld::stashUserIfAppropriate(local, app->_stashUserPath);
+                vuz::VuzUtils::saveSettings(app->_settings, app->_settingsPath);
+                for (int i = 0; i < 30; ++i) stepper->frame();
+                app->loadChapter(nullptr, nullptr);
+                app.reset();
+            }
+            if (how == Unreadable::NoPermission) {
+                EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::none) << where;
+                fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+                EXPECT_EQ(textOf(path), original) << where;
+            } else if (how == Unreadable::ReadError) {
+                EXPECT_EQ(fs::read_symlink(path), "/proc/self/mem") << where;
+            } else {
+                EXPECT_TRUE(fs::is_directory(path / "inside")) << where;
+            }
+            for (const char* file : {"settings.json", "user.json", "local_user.json"})
+                EXPECT_FALSE(exists(std::string(file) + ".bad")) << where << ": " << file;
+
+            // Readable again: the next start reads it and tells nothing of it.
+            fs::remove_all(path);
+            write(name, original);
+            startApp();
+            EXPECT_FALSE(anyContains(takeAlert(), "could not be read")) << where;
+            if (name == "user.json") {
+                EXPECT_EQ(app->_curUser.get("players").size(), 1u) << where;
+            } else if (name == "settings.json") {
+                EXPECT_EQ(app->_settings.get("app_id").asString(), "a-1") << where;
+            } else {
+                Dynamic stashed = vuz::VuzUtils::loadUser(app->_stashUserPath);
+                EXPECT_EQ(stashed.get("players").get(0).get("name").asString(), "Bo") << where;
+            }
+            app->loadChapter(nullptr, nullptr);
+            app.reset();
+        }
+    }
+}
