@@ -34,12 +34,18 @@ void ReplayFixture::SetUp() {
     std::ofstream(docs / "settings.json") << qorkit::Dynamic::object({{"server_address", service.baseUrl()}}).toJson();
 }
 
-pid_t ReplayFixture::start(const std::string& script, long frames, int seed) {
+pid_t ReplayFixture::start(const std::string& script, long frames, int seed, const std::vector<std::string>& options) {
     const std::string scriptPath = script.front() == '/' ? script : std::string(KQ_TEST_DIR) + "/scripts/" + script;
     const std::string n = std::to_string(++runs);
     const std::string out = (dir / ("run" + n + ".out")).string(), err = (dir / ("run" + n + ".err")).string();
     const std::string frameText = std::to_string(frames), docsText = docs.string(), bundle = std::string(KQ_BUILD_DIR) + "/bundle";
     const std::string seedText = std::to_string(seed);
+    std::vector<std::string> args = {"kq123",    "--headless", "--frames", frameText, "--bundle", bundle, "--docs",
+                                     docsText, "--replay",   scriptPath, "--seed", seedText};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         // Relative screenshot names land in the test's folder.
@@ -48,10 +54,10 @@ pid_t ReplayFixture::start(const std::string& script, long frames, int seed) {
         if (o < 0 || e < 0) _exit(126);
         dup2(o, 1);
         dup2(e, 2);
-        execl(KQ123_PATH, "kq123", "--headless", "--frames", frameText.c_str(), "--bundle", bundle.c_str(), "--docs",
-              docsText.c_str(), "--replay", scriptPath.c_str(), "--seed", seedText.c_str(), static_cast<char*>(nullptr));
+        execv(KQ123_PATH, argv.data());
         _exit(127);
     }
+    runOf[pid] = runs;
     return pid;
 }
 
@@ -71,7 +77,8 @@ ReplayFixture::Outcome ReplayFixture::finish(pid_t pid) {
         if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
         if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
     }
-    const std::string n = std::to_string(runs);
+    const auto run = runOf.find(pid);
+    const std::string n = std::to_string(run == runOf.end() ? runs : run->second);
     outcome.out = readText(dir / ("run" + n + ".out"));
     outcome.err = readText(dir / ("run" + n + ".err"));
     return outcome;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/types.h>
@@ -28,8 +29,9 @@ protected:
     void SetUp() override;
 
     // Starts kq123 on the script (a file of scripts/, or an absolute path) for at most `frames` frames,
-    // its random numbers drawn from `seed`: a script meets the same game each time.
-    pid_t start(const std::string& script, long frames, int seed = 1);
+    // its random numbers drawn from `seed`: a script meets the same game each time. `options` go to
+    // the program too.
+    pid_t start(const std::string& script, long frames, int seed = 1, const std::vector<std::string>& options = {});
     Outcome finish(pid_t pid);
     Outcome run(const std::string& script, long frames, int seed = 1) { return finish(start(script, frames, seed)); }
     // A copy of the script of scripts/ without its quit, in the test's folder: the game goes on
@@ -56,6 +58,7 @@ protected:
     std::filesystem::path dir;
     std::filesystem::path docs;
     int runs = 0;
+    std::map<pid_t, int> runOf;  // each started process's run number, naming its output files
 };
 
 }  // namespace replaytest

@@ -50,6 +50,17 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
     // The game's clock moves on one frame interval a frame, however long a frame takes to make.
     ASSERT_EQ(stamps.size(), 5u);
     for (std::size_t i = 1; i < stamps.size(); ++i) EXPECT_NEAR(stamps[i] - stamps[i - 1], 1.0 / 30, 1e-9);
+    // A replayed run's clock is its own from the host's start, whenever the run begins: a second
+    // run reads the same stamps, so what the game draws from them repeats too.
+    std::vector<double> again;
+    {
+        nme::app::StageHost host(settings, options);
+        host.stage().addEventListener("enterFrame",
+                                      [&](nme::events::Event&) { again.push_back(qorkit::Clock::current().timerStamp()); });
+        EXPECT_EQ(host.run(), 0);
+    }
+    qorkit::MainThreadQueue::resetForTests();
+    EXPECT_EQ(again, stamps);
     EXPECT_FALSE(fs::exists(dir / "frame-02.png"));
     EXPECT_FALSE(fs::exists(dir / "frame-05.png"));
     for (const char* name : {"frame-03.png", "frame-04.png", "asked.png"}) {

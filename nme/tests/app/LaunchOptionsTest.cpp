@@ -13,7 +13,7 @@ using nme::app::LaunchOptions;
 TEST(LaunchOptions, ReadsEveryOption) {
     auto o = LaunchOptions::parse({"--headless", "--frames", "12", "--screenshot", "last.png", "--screenshots",
                                    "2:4:shot-%03d.png", "--replay", "in.txt", "--bundle", "/b", "--docs", "/d",
-                                   "--open-url", "kq123://open?x=1", "--seed", "42", "--probe", "shown.txt", "--other"},
+                                   "--open-url", "kq123://open?x=1", "--seed", "42", "--probe", "shown.txt", "--plain-render", "--other"},
                                   true);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
@@ -24,6 +24,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.openUrl, "kq123://open?x=1");
     EXPECT_EQ(o.seed, 42);
     EXPECT_EQ(o.probe, "shown.txt");
+    EXPECT_TRUE(o.plainRender);
+    EXPECT_FALSE(LaunchOptions::parse({"--headless"}, true).plainRender);
     EXPECT_FALSE(LaunchOptions::parse({"--headless"}, true).seed);
     EXPECT_EQ(o.unknown, "--other");
     EXPECT_EQ(o.screenshotFor(1), "");
@@ -92,7 +94,7 @@ TEST(LaunchOptions, HelpAndUnknownOptionsEndTheRunWithTheUsage) {
         const std::string& usage = c.onStderr ? err : out;
         EXPECT_TRUE((c.onStderr ? out : err).empty());
         for (const char* option : {"--headless", "--windowed", "--frames", "--screenshot ", "--screenshots", "--replay",
-                                   "--bundle", "--docs", "--seed", "--open-url", "--help"})
+                                   "--bundle", "--docs", "--seed", "--plain-render", "--open-url", "--help"})
             EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -13,6 +13,10 @@ class FrameTimeClock : public qorkit::Clock {
 public:
     // Continues from the readings of `previous` (the clock in use until now), so none jumps back.
     FrameTimeClock(const FrameClock& frames, const qorkit::Clock& previous);
+    // Readings of its own from the frame clock's start, for a clock in use before the game reads
+    // any: the system's timer stamp counts from the machine's start, which would give every wave
+    // the game draws from it (a swaying sun, a blinking cursor) another phase in each run.
+    explicit FrameTimeClock(const FrameClock& frames);
 
     double realTime() const override;
     double timerStamp() const override;

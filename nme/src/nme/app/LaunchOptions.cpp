@@ -82,6 +82,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
             o.seed = number(value(), a);
         } else if (a == "--probe") {
             o.probe = value();
+        } else if (a == "--plain-render") {
+            o.plainRender = true;
         } else if (a == "--open-url") {
             // The desktop entry's link field is dropped when the menu starts the game: a last
             // --open-url without a link is a plain start.
@@ -123,6 +125,9 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                             game each time)\n"
            "  --probe FILE               keep FILE listing what the screen shows (named display objects,\n"
            "                             texts as \"text ...\") with their places, ten times a second\n"
+           "  --plain-render             draw every frame the plain way: each shape tessellated and\n"
+           "                             smoothed anew, each bitmap whole, nothing kept in pictures or\n"
+           "                             left out as hidden (the same game, to compare drawings with)\n"
            "  --open-url URL             hand a link to the running game; with none running, the\n"
            "                             game starts as usual (only a running login awaits links)\n"
            "  -h, --help                 print this text\n"

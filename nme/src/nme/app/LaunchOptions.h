@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string openUrl;
     std::optional<long> seed;       // the random numbers' seed, so that a replay plays the same game
     std::string probe;              // where what the screen shows is listed, for tests driving a window
+    bool plainRender = false;       // draw every frame the plain way, to compare the fast way with
     bool help = false;              // --help or -h: print the usage and end
     std::string unknown;            // the first argument not recognised: print the usage and fail
 

@@ -3,7 +3,6 @@
 
 #include "nme/app/Application.h"
 #include "nme/app/DisplayProbe.h"
-#include "nme/app/FrameTimeClock.h"
 #include "nme/app/Window.h"
 #include "nme/display/BitmapData.h"
 #include "nme/display/Sprite.h"
@@ -65,10 +64,12 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     : _options(options), _window(std::make_unique<Window>(windowConfig(settings, options))),
       _renderer(std::make_unique<gl::DisplayRenderer>()), _clock(options.headless),
       _drawing(options.headless ? Drawing::EveryFrame : Drawing::FewerWhenIdle) {
+    _renderer->setPlainDrawing(options.plainRender);
     // A script's frames were timed against a running game, services answering in real time.
     if (!options.replay.empty()) {
         _replay = InputReplay::load(options.replay);
         _clock.setPaced(true);
+        if (options.headless) _followFrames(true);
     }
     _view = StageView::fit(_window->width(), _window->height(), Application::getFixedOrientation());
     _stage = qorkit::make<display::Stage>(_view.width, _view.height, settings.color);
@@ -104,6 +105,24 @@ StageHost::~StageHost() {
     _root.reset();
     _stage.reset();
     _renderer.reset();
+    _stopFollowingFrames();
+}
+
+void StageHost::_followFrames(bool fromTheStart) {
+    _clockBefore = &qorkit::Clock::current();
+    if (fromTheStart)
+        _frameTime.emplace(_clock);
+    else
+        _frameTime.emplace(_clock, *_clockBefore);
+    qorkit::Clock::setCurrent(&*_frameTime);
+}
+
+void StageHost::_stopFollowingFrames() {
+    if (!_frameTime) return;
+    _clockBefore->setGameTime(_frameTime->gameTime());
+    // A clock installed since (a test's) stays.
+    if (&qorkit::Clock::current() == &*_frameTime) qorkit::Clock::setCurrent(_clockBefore);
+    _frameTime.reset();
 }
 
 void StageHost::setIdleDrawingAllowed(bool allowed) {
@@ -212,19 +231,13 @@ qorkit::Ref<display::BitmapData> StageHost::captureFrame() {
 int StageHost::run() {
     // Headless, the game's clocks follow the frames too, so a run does not depend on the machine;
     // and only the frames written as pictures are drawn, since no one sees the others.
-    std::optional<FrameTimeClock> frameTime;
-    qorkit::Clock* previous = &qorkit::Clock::current();
     if (_options.headless) {
-        frameTime.emplace(_clock, *previous);
-        qorkit::Clock::setCurrent(&*frameTime);
+        if (!_frameTime) _followFrames(false);
         setDrawing(Drawing::PicturesOnly);
     }
     while (frame()) {
     }
-    if (frameTime) {
-        previous->setGameTime(frameTime->gameTime());
-        qorkit::Clock::setCurrent(previous);
-    }
+    _stopFollowingFrames();
     return 0;
 }
 

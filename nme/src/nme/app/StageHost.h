@@ -8,6 +8,7 @@
 #pragma once
 
 #include "nme/app/FrameClock.h"
+#include "nme/app/FrameTimeClock.h"
 #include "nme/app/InputEvent.h"
 #include "nme/app/InputReplay.h"
 #include "nme/app/LaunchOptions.h"
@@ -95,6 +96,10 @@ private:
     void _deliver(const InputEvent& event, bool fromWindow);
     bool _drawsThisFrame(bool pictureTaken);
     void _draw();
+    // Headless, the game's clocks follow the frames: from the host's start in a replayed run (the
+    // game is set up before run(), and the run is made to repeat), else from run() on.
+    void _followFrames(bool fromTheStart);
+    void _stopFollowingFrames();
 
     LaunchOptions _options;
     std::unique_ptr<Window> _window;
@@ -103,6 +108,8 @@ private:
     qorkit::Ref<display::Stage> _stage;
     qorkit::Ref<display::Sprite> _root;
     FrameClock _clock;
+    std::optional<FrameTimeClock> _frameTime;
+    qorkit::Clock* _clockBefore = nullptr;  // in use before _frameTime
     std::optional<InputReplay> _replay;
     std::unique_ptr<DisplayProbe> _probe;
     std::vector<InputEvent> _injected;

@@ -172,17 +172,18 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     _begin(width, height, clearArgb);
     _stageFrame = true;
     _edgesElsewhere = false;
-    if (_multisample) _beginShared();
+    const bool pictures = _multisample && !_plain;
+    if (pictures) _beginShared();
     _drawTree(root, geom::Matrix(), geom::ColorTransform(), true);
     _stageFrame = false;
-    if (_multisample) _paintShared();
+    if (pictures) _paintShared();
     _edgesElsewhereBefore = _edgesElsewhere;
     // The frame is recorded: only one with vector edges is worth four samples a pixel. One without
     // goes straight into a destination that holds the whole stage; into a smaller one (or none,
     // headless) it is drawn offscreen at the stage's size and copied on, so capture() sees it whole.
     bool multisample = false, single = false;
     if (_multisample) {
-        multisample = _vectorEdges && _screenTarget.bind(width, height);
+        multisample = (_vectorEdges || _plain) && _screenTarget.bind(width, height);
         single = !multisample && !destinationFits && _screenTarget.bindSingle(width, height);
     }
     if (!multisample && !single) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
@@ -217,7 +218,7 @@ void DisplayRenderer::_drawTree(const display::DisplayObject& obj, const geom::M
             drew = true;
         }
     } else if (const display::Graphics* g = obj._graphics()) {
-        Mesh& mesh = _meshes.get(*g, std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+        Mesh& mesh = _meshes.get(*g, std::sqrt(std::abs(m.a * m.d - m.b * m.c)), _plain);
         if (!_drawPicture(mesh, m, ct))
             for (const auto& part : mesh.parts) _drawPart(part, m, ct);
         drew = !mesh.parts.empty();
@@ -293,7 +294,7 @@ void DisplayRenderer::_drawBitmapQuad(const Texture* tex, const display::BitmapD
     // A large bitmap with transparent margins is drawn as its opaque bands (transparent texels
     // stay so under a colour transform without an alpha offset).
     const OpaqueBands* bands = nullptr;
-    if (bmp.get_transparent() && ct.alphaOffset <= 0 && std::abs(ux * vy - uy * vx) >= kBandedArea) {
+    if (!_plain && bmp.get_transparent() && ct.alphaOffset <= 0 && std::abs(ux * vy - uy * vx) >= kBandedArea) {
         bands = &_textures.opaqueBands(bmp);
         if (bands->coverage() > kBandedCoverage) bands = nullptr;
     }
@@ -334,7 +335,7 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     paintColour(part.paint, ct, proto);
     // An opaque picture or colour over the whole stage (a world's or a screen's background) hides
     // all drawn before it; a colour is then the clear's, as filling every pixel costs far more.
-    if (_stageFrame && _hidesTarget(part, m, ct)) {
+    if (_stageFrame && !_plain && _hidesTarget(part, m, ct)) {
         _into->begin(_width, _height);
         _vectorEdges = _edgesElsewhere = false;
         if (!textured) {
@@ -418,7 +419,7 @@ bool DisplayRenderer::_wholeBitmap(const MeshPart& part, const geom::Matrix& m, 
 }
 
 bool DisplayRenderer::_worthAPicture(const Mesh& mesh, const geom::Matrix& m, const geom::ColorTransform& ct) const {
-    if (!_multisample || !_stageFrame || mesh.parts.empty()) return false;
+    if (!_multisample || _plain || !_stageFrame || mesh.parts.empty()) return false;
     // Bitmap triangles alone have no vector edges to smooth.
     bool edges = false;
     for (const auto& part : mesh.parts) {

@@ -61,6 +61,12 @@ public:
     void drawInto(display::BitmapData& target, const display::DisplayObject& source, const geom::Matrix& matrix,
                   const geom::ColorTransform* colorTransform, const geom::Rectangle* clipRect, bool smoothing);
 
+    // Plain drawing, to compare the fast way with: every shape tessellated anew and every frame
+    // multisampled, every bitmap drawn whole, no shape pictures and nothing left out as hidden
+    // under what is drawn later (only what lies off the target is still culled).
+    void setPlainDrawing(bool plain) { _plain = plain; }
+    bool plainDrawing() const { return _plain; }
+
     RenderDevice& device() { return _device; }
     TextureCache& textures() { return _textures; }
     MeshCache& meshes() { return _meshes; }
@@ -112,6 +118,7 @@ private:
     RenderDevice _sharedDevice;   // records the frame's shared picture texture
     RenderDevice* _into = &_device;  // where drawing is being recorded
     bool _multisample;
+    bool _plain = false;
     MultisampleTarget _screenTarget;
     MultisampleTarget _bitmapTarget;
     MultisampleTarget _pictureTarget;

@@ -35,10 +35,10 @@ void MeshCache::prefetchParts(const display::Graphics& graphics) {
     __builtin_prefetch(part.indices.data());
 }
 
-Mesh& MeshCache::get(const display::Graphics& graphics, double scale) {
+Mesh& MeshCache::get(const display::Graphics& graphics, double scale, bool anew) {
     // Only this class sets a Graphics' renderer cache.
     auto* cached = static_cast<CachedMesh*>(graphics.rendererCache());
-    if (cached && cached->revision == graphics.revision() && closeEnough(cached->mesh, scale)) return cached->mesh;
+    if (cached && !anew && cached->revision == graphics.revision() && closeEnough(cached->mesh, scale)) return cached->mesh;
     if (!cached) {
         auto made = std::make_unique<CachedMesh>();
         cached = made.get();

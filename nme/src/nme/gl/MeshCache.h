@@ -14,8 +14,9 @@ namespace nme::gl {
 class MeshCache {
 public:
     // `scale` is the shape's screen scale; it matters only to meshes whose strokes keep their width.
-    // The mesh stays the renderer's to change: it keeps the shape's picture there.
-    Mesh& get(const display::Graphics& graphics, double scale = 1);
+    // The mesh stays the renderer's to change: it keeps the shape's picture there. `anew` tessellates
+    // it even when unchanged.
+    Mesh& get(const display::Graphics& graphics, double scale = 1, bool anew = false);
 
     // Ask for what a get() soon will read to be brought into the CPU cache: the cached mesh, then
     // (once it is in) its first part's data.
