@@ -457,11 +457,14 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
         }
         // Off the target its parts are culled as ever.
         if (hi[0] < 0 || hi[1] < 0 || lo[0] > _width || lo[1] > _height) return false;
-        // A pixel of margin keeps every sample a covered edge touches. A shape larger than the
-        // target is pictured where it is on it, so no texture outgrows the screen; a smaller one
-        // is pictured whole, so that it can move on and off the target as that picture.
-        const int x0 = int(std::floor(lo[0])) - 1, y0 = int(std::floor(lo[1])) - 1;
-        const int x1 = int(std::ceil(hi[0])) + 1, y1 = int(std::ceil(hi[1])) + 1;
+        // A pixel of margin keeps every sample a covered edge touches, and a second one, cleared
+        // but left out of the quad drawn (ShapePicture::place), keeps filtering between pixels
+        // from reading past the picture, into the texels of another or of an older one. A shape
+        // larger than the target is pictured where it is on it, so no texture outgrows the
+        // screen; a smaller one is pictured whole, so that it can move on and off the target as
+        // that picture.
+        const int x0 = int(std::floor(lo[0])) - 2, y0 = int(std::floor(lo[1])) - 2;
+        const int x1 = int(std::ceil(hi[0])) + 2, y1 = int(std::ceil(hi[1])) + 2;
         ShapePicture::Placement placement;
         placement.matrix = m;
         placement.bitmapRevision = revision;
