@@ -70,8 +70,12 @@ public:
     enum class Drawing {
         EveryFrame,     // headless by default, and benchmarks of the GL frame
         FewerWhenIdle,  // a window: every frame, but fewer while the stage is idle
-        PicturesOnly,   // a test or headless run that steps a game for minutes: nobody sees the others
+        PicturesOnly,   // a test or headless run that steps a game for minutes: nobody sees the others,
+                        // but for the PICTURE_LEAD_IN frames before a screenshot due (of the options
+                        // or the replay script), drawn so that the renderer's caches hold what a
+                        // window's would: pictures made frames before and moved since
     };
+    static constexpr long PICTURE_LEAD_IN = 10;
     void setDrawing(Drawing value) { _drawing = value; }
     // The stage is idle once no input (nor resize, full-screen switch or picture) has come for
     // IDLE_AFTER seconds while its owner allows it: what it shows moves only slowly (the front end's
@@ -93,7 +97,8 @@ public:
 
 private:
     void _deliver(const InputEvent& event, bool fromWindow);
-    bool _drawsThisFrame(bool pictureTaken);
+    bool _drawsThisFrame(long number, bool pictureTaken);
+    bool _screenshotSoon(long number) const;
     void _draw();
 
     LaunchOptions _options;
