@@ -395,14 +395,16 @@ def journey_sheet(theme):
     ground, road, accent, _, _, _, kind = THEMES[theme]
     r = Rand(sum(map(ord, theme)) * 3)
     body = []
+    # Each piece stays within its rectangle (a blob's wobble pushes its outline out by that share):
+    # a piece drawn from the sheet would show the edge of one reaching into it.
     for name, x, y, w, h in SHEET_PIECES:
         cx, cy = x + w / 2, y + h / 2
         if name == "path":
-            body.append(svg_element(path(blob(cx, cy, w / 2 - 6, h / 2 - 6, 0.06, 12, 0.5), road)))
+            body.append(svg_element(path(blob(cx, cy, (w / 2 - 6) / 1.06, (h / 2 - 6) / 1.06, 0.06, 12, 0.5), road)))
         elif name == "plant":
-            body += [svg_element(e) for e in plant(kind, cx, y + h - 6, h * 0.72, theme)]
+            body += [svg_element(e) for e in plant(kind, cx, y + h - 6, h * 0.7, theme)]
         elif name == "bush":
-            body += [svg_element(path(blob(cx, cy + 8, w / 2 - 8, h / 2 - 12, 0.15, 9, 1.1), darker(ground, 0.75), darker(ground, 0.55), 3)),
+            body += [svg_element(path(blob(cx, cy + 8, (w / 2 - 8) / 1.15, h / 2 - 12, 0.15, 9, 1.1), darker(ground, 0.75), darker(ground, 0.55), 3)),
                      svg_element(circle(cx - 20, cy, 6, accent)), svg_element(circle(cx + 24, cy + 10, 6, accent))]
         elif name == "stone":
             body.append(svg_element(path(blob(cx, cy + 6, w / 2 - 10, h / 2 - 16, 0.1, 8, 0.2), "#9E9E9E", "#616161", 3)))

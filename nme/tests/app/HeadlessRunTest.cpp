@@ -1,6 +1,6 @@
 // A whole headless run as `kq123 --headless` makes it: frame limit, a replay script (with its
-// screenshots), screenshots of a frame range (the only frames drawn) and the clock that follows
-// the frames.
+// screenshots), screenshots of a frame range (the only frames drawn, with those leading up to them)
+// and the clock that follows the frames.
 #include "nme/app/StageHost.h"
 
 #include "nme/display/Stage.h"
@@ -42,7 +42,8 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
                                       [&](nme::events::Event&) { stamps.push_back(qorkit::Clock::current().timerStamp()); });
         EXPECT_EQ(host.run(), 0);
         EXPECT_EQ(host.frameCount(), 5);  // the script's quit ends the run before the frame limit
-        EXPECT_EQ(host.renderer().framesDrawn(), 2);  // frames 3 and 4 (the asked shot is frame 4)
+        // Frames 3 and 4 (the asked shot is frame 4), and those before them, within the lead-in.
+        EXPECT_EQ(host.renderer().framesDrawn(), 4);
         EXPECT_THROW(host.saveScreenshot((dir / "missing" / "shot.png").string()), qorkit::Error);
     }
     qorkit::MainThreadQueue::resetForTests();
@@ -74,4 +75,34 @@ TEST(HeadlessRun, ReplaysInputAndWritesTheFramesAsked) {
     }
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
+}
+
+// A screenshot late in a run is drawn after the frames leading up to it, as a window draws them, so
+// that it shows what the renderer's caches would hold there; the frames before those are not drawn.
+TEST(HeadlessRun, DrawsTheFramesLeadingUpToAScreenshot) {
+    const fs::path dir = fs::path(KQ_BUILD_DIR) / "headless-lead-in-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "input.txt") << "f30 shot " << (dir / "asked.png").string() << "\n";
+    const struct {
+        const char* asked;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"by the options", {"--screenshots", "30:30:" + (dir / "frame-%02d.png").string()}},
+        {"by a replay script", {"--replay", (dir / "input.txt").string()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        std::vector<std::string> arguments = {"--headless", "--frames", "40"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        nme::app::StageHost::Settings settings;
+        settings.width = 32;
+        settings.height = 24;
+        {
+            nme::app::StageHost host(settings, nme::app::LaunchOptions::parse(arguments, true));
+            EXPECT_EQ(host.run(), 0);
+            EXPECT_EQ(host.renderer().framesDrawn(), nme::app::StageHost::PICTURE_LEAD_IN + 1);
+        }
+        qorkit::MainThreadQueue::resetForTests();
+    }
 }

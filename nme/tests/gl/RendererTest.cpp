@@ -282,6 +282,42 @@ TEST_F(ShapePictures, AFadedShapeOfSeveralPartsFadesEachPart) {
     EXPECT_EQ(renderer().picturesMade(), 1);
 }
 
+// A picture drawn between pixels is filtered from the texels round each pixel: its quad's edges
+// must not read the texture past the picture, where an older, larger picture left its texels. Far
+// from the shape the background shows as it is, with no line along the picture's rectangle.
+TEST_F(ShapePictures, APictureBetweenPixelsShowsNoLineAlongItsRectangle) {
+    auto shape = make<Shape>();
+    auto& g = shape->get_graphics();
+    g.beginFill(0xC02020);
+    g.drawCircle(32, 32, 28);
+    root().addChild(shape);
+    step(nme::gl::ShapePicture::kSteadyFrames + 1);
+    // Smaller, pictured into the texture the large one leaves its texels in.
+    g.clear();
+    g.beginFill(0x2040C0);
+    g.drawCircle(30, 30, 15);
+    step(nme::gl::ShapePicture::kSteadyFrames + 1);
+    const long own = renderer().picturesMade();
+    for (const double offset : {0.25, 0.5, 0.75}) {
+        SCOPED_TRACE(offset);
+        shape->set_x(10 + offset);
+        shape->set_y(20 + offset);
+        auto picture = frame();
+        // Filtered, the circle (bounds 15..45, moved) reaches the pixels whose centres lie within a
+        // pixel of its texels' centres: half a pixel past its bounds.
+        const double left = 25 + offset - 0.5, top = 35 + offset - 0.5, right = 55 + offset + 0.5,
+                     bottom = 65 + offset + 0.5;
+        int marked = 0;
+        for (int y = 0; y < stageHeight; ++y)
+            for (int x = 0; x < stageWidth; ++x) {
+                const bool near = x + 0.5 > left && x + 0.5 < right && y + 0.5 > top && y + 0.5 < bottom;
+                if (!near && picture->getPixel32(x, y) != 0xFFFFFFFFu) ++marked;
+            }
+        EXPECT_EQ(marked, 0);
+    }
+    EXPECT_EQ(renderer().picturesMade(), own);  // the moves drew the same picture
+}
+
 // A picture that paints whole rows of the stage opaque from edge to edge (a keyboard's panel) keeps
 // what was drawn before it out of those rows; a faded one, or one between rows, hides fewer or none.
 TEST_F(ShapePictures, AWidePanelHidesTheRowsUnderItFromWhatIsDrawnFirst) {

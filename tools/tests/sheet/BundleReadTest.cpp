@@ -15,6 +15,7 @@
 #include "qorkit/runtime/Error.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <tinyxml2.h>
 
 #include <regex>
@@ -128,6 +129,60 @@ TEST_F(BundleRead, EverySvgDrawsEachOfItsShapes) {
         Ref<display::VectorImage> image = make<display::SVGData>(*doc)->getImage();
         ASSERT_TRUE(image) << path;
         EXPECT_EQ(long(image->paths.size()), shapes) << path;
+    }
+}
+
+// A journey's scenery is drawn piece by piece from its sheet: a piece whose rectangle holds the edge
+// of its neighbour (a path blob reaching past its own) shows that edge as a sliver beside it.
+TEST_F(BundleRead, EveryJourneySheetPieceIsClearAtItsBorder) {
+    int sheets = 0;
+    for (const std::string& path : sheet::bundleFiles(".json")) {
+        if (path.rfind("kq2/assets/images/world/", 0) != 0 || !path.ends_with("/sheet.json")) continue;
+        SCOPED_TRACE(path);
+        ++sheets;
+        auto text = sheet::readBytes(sheet::bundleDir() / path);
+        ASSERT_TRUE(text);
+        const auto json = nlohmann::json::parse(text->begin(), text->end());
+        const std::filesystem::path png = (sheet::bundleDir() / path).parent_path() / json.at("file").get<std::string>();
+        auto bytes = sheet::readBytes(png);
+        ASSERT_TRUE(bytes);
+        auto image = nme::image::ImageDecoder::decode(*bytes);
+        ASSERT_TRUE(image);
+        for (const auto& element : json.at("elements")) {
+            const auto& rect = element.at("rect");
+            const int x0 = rect[0], y0 = rect[1], x1 = x0 + int(rect[2]), y1 = y0 + int(rect[3]);
+            int shown = 0;
+            for (int y = y0; y < std::min(y1, image->height); ++y)
+                for (int x = x0; x < std::min(x1, image->width); ++x)
+                    if ((y == y0 || y == y1 - 1 || x == x0 || x == x1 - 1) &&
+                        image->rgba[(std::size_t(y) * std::size_t(image->width) + std::size_t(x)) * 4 + 3] != 0)
+                        ++shown;
+            EXPECT_EQ(shown, 0) << element.at("name");
+        }
+    }
+    EXPECT_GT(sheets, 0);
+}
+
+// The dash game lays its water (or lava) tile side by side along its path, and corner to corner on
+// a slanted one: anything crossing the tile's edge would meet nothing on the next tile, cut by a
+// straight line. Its border holds the plain ground colour alone.
+TEST_F(BundleRead, TheDashGroundTilesHoldNothingAtTheirEdges) {
+    for (const char* path : {"kqgames/assets/dash/background.png", "kqgames/assets/dash/backgroundflower.png"}) {
+        SCOPED_TRACE(path);
+        auto bytes = sheet::readBytes(sheet::bundleDir() / path);
+        ASSERT_TRUE(bytes);
+        auto image = nme::image::ImageDecoder::decode(*bytes);
+        ASSERT_TRUE(image);
+        const auto texel = [&](int x, int y) {
+            const uint8_t* p = &image->rgba[(std::size_t(y) * std::size_t(image->width) + std::size_t(x)) * 4];
+            return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+        };
+        int other = 0;
+        for (int y = 0; y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x)
+                if ((y == 0 || y == image->height - 1 || x == 0 || x == image->width - 1) && texel(x, y) != texel(0, 0))
+                    ++other;
+        EXPECT_EQ(other, 0);
     }
 }
 

@@ -170,4 +170,10 @@ void InputReplay::takeDue(long frame, double time, std::vector<InputEvent>& out,
     }
 }
 
+bool InputReplay::shotDueBy(long frame) const {
+    for (std::size_t i = _next; i < _entries.size(); ++i)
+        if (_entries[i].byFrame && !_entries[i].shot.empty() && _entries[i].at <= double(frame)) return true;
+    return false;
+}
+
 }  // namespace nme::app

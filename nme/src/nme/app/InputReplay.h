@@ -21,6 +21,9 @@ public:
     // Appends, in script order, every event due by this frame (counted from 1) or time (seconds),
     // and the screenshots asked for by then.
     void takeDue(long frame, double time, std::vector<InputEvent>& out, std::vector<std::string>& shots);
+    // Whether a screenshot not taken yet is due by this frame (by frame number: one due by time is
+    // not foreseen).
+    bool shotDueBy(long frame) const;
     bool finished() const { return _next >= _entries.size(); }
     std::size_t size() const { return _entries.size(); }
 

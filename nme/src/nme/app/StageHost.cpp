@@ -183,7 +183,7 @@ bool StageHost::frame() {
     if (_probe && number % PROBE_FRAMES == 0) _probe->write(*_stage);
 
     std::string shot = _options.screenshotFor(number);
-    if (_drawsThisFrame(!shot.empty() || !_shots.empty() || _captureWanted)) {
+    if (_drawsThisFrame(number, !shot.empty() || !_shots.empty() || _captureWanted)) {
         const double start = _clock.time();
         _draw();
         if (!shot.empty()) saveScreenshot(shot);
@@ -198,14 +198,20 @@ bool StageHost::frame() {
     return !_quit;
 }
 
-bool StageHost::_drawsThisFrame(bool pictureTaken) {
+bool StageHost::_drawsThisFrame(long number, bool pictureTaken) {
     const double now = _clock.time();
     if (pictureTaken) _lastActivity = now;
     if (pictureTaken || _drawing == Drawing::EveryFrame) return true;
-    if (_drawing == Drawing::PicturesOnly) return false;
+    if (_drawing == Drawing::PicturesOnly) return _screenshotSoon(number);
     if (!_idleAllowed || now - _lastActivity < IDLE_AFTER) return true;
     // A quarter frame early still counts as due: frames start a little late or early.
     return now + 0.25 / _stage->get_frameRate() >= _nextIdleDraw;
+}
+
+bool StageHost::_screenshotSoon(long number) const {
+    for (long ahead = 1; ahead <= PICTURE_LEAD_IN; ++ahead)
+        if (!_options.screenshotFor(number + ahead).empty()) return true;
+    return _replay && _replay->shotDueBy(number + PICTURE_LEAD_IN);
 }
 
 void StageHost::_draw() {
@@ -230,7 +236,8 @@ qorkit::Ref<display::BitmapData> StageHost::captureFrame() {
 
 int StageHost::run() {
     // Headless, the game's clocks follow the frames too, so a run does not depend on the machine;
-    // and only the frames written as pictures are drawn, since no one sees the others.
+    // and only the frames written as pictures (and those leading up to them) are drawn, since no
+    // one sees the others.
     if (_options.headless) {
         if (!_frameTime) _followFrames(false);
         setDrawing(Drawing::PicturesOnly);

@@ -71,8 +71,12 @@ public:
     enum class Drawing {
         EveryFrame,     // headless by default, and benchmarks of the GL frame
         FewerWhenIdle,  // a window: every frame, but fewer while the stage is idle
-        PicturesOnly,   // a test or headless run that steps a game for minutes: nobody sees the others
+        PicturesOnly,   // a test or headless run that steps a game for minutes: nobody sees the others,
+                        // but for the PICTURE_LEAD_IN frames before a screenshot due (of the options
+                        // or the replay script), drawn so that the renderer's caches hold what a
+                        // window's would: pictures made frames before and moved since
     };
+    static constexpr long PICTURE_LEAD_IN = 10;
     void setDrawing(Drawing value) { _drawing = value; }
     // The stage is idle once no input (nor resize, full-screen switch or picture) has come for
     // IDLE_AFTER seconds while its owner allows it: what it shows moves only slowly (the front end's
@@ -94,7 +98,8 @@ public:
 
 private:
     void _deliver(const InputEvent& event, bool fromWindow);
-    bool _drawsThisFrame(bool pictureTaken);
+    bool _drawsThisFrame(long number, bool pictureTaken);
+    bool _screenshotSoon(long number) const;
     void _draw();
     // Headless, the game's clocks follow the frames: from the host's start in a replayed run (the
     // game is set up before run(), and the run is made to repeat), else from run() on.

@@ -73,8 +73,9 @@ public:
     // Null before anything was made.
     const Texture* texture() const { return _valid ? _shown : nullptr; }
     // The corners (top left, top right, bottom left, bottom right) of its quad on the target for
-    // the shape placed by `m`, which fits; true when they fall on whole pixels, so that every
-    // pixel is one texel and no filtering is needed.
+    // the shape placed by `m`, which fits: all of the picture but its outer ring of texels, which
+    // is clear. True when they fall on whole pixels, so that every pixel is one texel and no
+    // filtering is needed.
     bool place(const geom::Matrix& m, Vertex quad[4]) const;
 
 private:
