@@ -182,6 +182,8 @@ EXIT_GATES = (800, 220)
 VILLAGE_SPAWN = (800, 1360)
 VILLAGE_EXIT = (800, 90)
 GATE_HALF = 225
+# How far a gate's door reaches over its post, past the post's outline.
+DOOR_TUCK = 6
 # Each village's own layout between its two gates: the three tubes (around the villager's corner, in
 # view while the camera follows the monster there, none behind the entrance gates), the square's middle
 # and half sizes, how far the road bends sideways between the gates, and where its houses stand.
@@ -447,10 +449,15 @@ def gates_library():
                           circle(x, -166, 20, accent, darker(accent), 4)]
         shapes[f"gates_{theme}_posts"] = post(-GATE_HALF) + post(GATE_HALF) + [
             path(f"M {-GATE_HALF} -150 C -100 -230 100 -230 {GATE_HALF} -150", None, roof, 12)]
-        door = lambda x0, x1: [path(poly([(x0, 6), (x1, 6), (x1, -118), (x0, -118)]), darker(fence, 1.3), fence, 4),
-                               path(f"M {x0 + 10} -40 L {x1 - 10} -40 M {x0 + 10} -90 L {x1 - 10} -90", None, fence, 5)]
-        shapes[f"gates_{theme}_closed"] = door(-GATE_HALF + 22, -2) + door(2, GATE_HALF - 22)
-        shapes[f"gates_{theme}_open"] = door(-GATE_HALF + 22, -GATE_HALF + 58) + door(GATE_HALF - 58, GATE_HALF - 22)
+        # A door reaches over its post (tuck0 on its left, tuck1 on its right), so that its smoothed
+        # edge lies on the post's fill, its own outline's colour, and not on the post's outline: two
+        # shapes smoothed apart with an edge on one line let the lower one's show through there.
+        door = lambda x0, x1, tuck0, tuck1: [
+            path(poly([(x0 - tuck0, 6), (x1 + tuck1, 6), (x1 + tuck1, -118), (x0 - tuck0, -118)]), darker(fence, 1.3), fence, 4),
+            path(f"M {x0 + 10} -40 L {x1 - 10} -40 M {x0 + 10} -90 L {x1 - 10} -90", None, fence, 5)]
+        shapes[f"gates_{theme}_closed"] = door(-GATE_HALF + 22, -2, DOOR_TUCK, 0) + door(2, GATE_HALF - 22, 0, DOOR_TUCK)
+        shapes[f"gates_{theme}_open"] = (door(-GATE_HALF + 22, -GATE_HALF + 58, DOOR_TUCK, 0) +
+                                         door(GATE_HALF - 58, GATE_HALF - 22, 0, DOOR_TUCK))
         clips.append(state_clip("kq2.world.objects.gates." + theme,
                                 [("closed", [f"gates_{theme}_posts", f"gates_{theme}_closed"]),
                                  ("open", [f"gates_{theme}_posts", f"gates_{theme}_open"])]))
