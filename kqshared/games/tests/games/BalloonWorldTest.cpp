@@ -170,6 +170,47 @@ TEST_F(BalloonVillageWordsTest, EveryWordPlayedInLettersAndSoundsRoundsToTheLand
     EXPECT_EQ(core->world, world);
 }
 
+// The window losing focus pauses the game and getting it back resumes it, however the platform
+// orders its focus and activation events, wherever in the last word it happens (its announcement,
+// a fall) and with presses made while paused: the game goes on to the landing each time.
+TEST_F(BalloonVillageWordsTest, FocusLostAndRegainedAnywhereInTheLastWordLeavesItPlayable) {
+    using Events = std::vector<std::string>;
+    const std::vector<Events> orders = {{"out", "in"},       {"out", "deactivate", "activate", "in"},
+                                        {"deactivate", "deactivate", "activate"}, {"out", "out", "in"},
+                                        {"deactivate", "in"}, {"out", "activate"}};
+    for (const Events& events : orders)
+        for (const char* moment : {"balloons up", "falling", "announcing"}) {
+            SCOPED_TRACE(testing::Message() << events.front() << " ... " << events.back() << " while " << moment);
+            auto b = launch<BalloonWorld>();
+            while (b->_word != word("chin") && !HasFailure()) {
+                settle(*b);
+                playWord(*b);
+                for (int i = 0; i < 600 && b->state == BalloonWorld::STATE_BONUS; ++i) stepper->frame();
+            }
+            settle(*b);
+            if (std::string(moment) == "falling") take(*b, *balloon(*b, false));
+            if (std::string(moment) == "announcing") b->restartWord();
+            for (const std::string& e : events) {
+                if (e == "out") input->focusOut();
+                if (e == "in") input->focusIn();
+                if (e == "deactivate") input->deactivate();
+                if (e == "activate") input->activate();
+                // A press on the sky below the monster: taken by nothing, paused or not.
+                press(b->_monster->get_position().x, b->camera->viewportHeight - 10);
+            }
+            run(1);  // presses made while paused are caught up first
+            EXPECT_FALSE(core->paused);
+            while (!b->complete && !HasFailure() && b->state != BalloonWorld::STATE_LANDING) {
+                settle(*b);
+                if (!b->complete) playWord(*b);
+            }
+            for (int i = 0; i < 1200 && !b->complete; ++i) stepper->frame(3 * stepper->step());
+            EXPECT_TRUE(b->complete) << "state " << b->state;
+            run(1);
+            if (HasFailure()) return;
+        }
+}
+
 TEST_F(BalloonTest, WithAMouseTheMonsterFollowsThePointerAndAPressAnywhereTakes) {
     qorkit::input::QORInput::_api()->isTouch = false;
     auto b = start<BalloonWorld>();
