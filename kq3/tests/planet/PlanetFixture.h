@@ -104,6 +104,13 @@ protected:
         stepper->frames(2);
         return *planet;
     }
+    // The clips of every mission a bundle map's rooms may hold.
+    static void preloadMissionClips() {
+        qorkit::assets::QORAssets::preloadDefinitions(
+            {"kq3/assets/images/world/challengedoor.json", "kq3/assets/images/world/dragon.json",
+             "kq3/assets/images/world/match_cast.json", "kq3/assets/images/world/meteor.json",
+             "kq3/assets/images/objects/signs.json", "kq3/assets/images/objects/stepping_stones.json"});
+    }
     kqcore::monster::Monster& monster() { return *planet->get_monster(); }
     // The planet's objects of type T, in the order they stand.
     template <class T>

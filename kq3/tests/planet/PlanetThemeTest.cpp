@@ -14,10 +14,7 @@ struct PlanetThemes : kq3_test::PlanetFixture {
     void SetUp() override {
         PlanetFixture::SetUp();
         // Whatever mission a map's later rooms hold, its clips are there.
-        qorkit::assets::QORAssets::preloadDefinitions(
-            {"kq3/assets/images/world/challengedoor.json", "kq3/assets/images/world/dragon.json",
-             "kq3/assets/images/world/match_cast.json", "kq3/assets/images/world/meteor.json",
-             "kq3/assets/images/objects/signs.json", "kq3/assets/images/objects/stepping_stones.json"});
+        preloadMissionClips();
     }
 };
 

@@ -28,10 +28,7 @@ struct TreasureLanding : kq3_test::PlanetFixture {
     void SetUp() override {
         PlanetFixture::SetUp();
         // Whatever mission a map's rooms hold, its clips are there, and both of the planets' minigames.
-        qorkit::assets::QORAssets::preloadDefinitions(
-            {"kq3/assets/images/world/challengedoor.json", "kq3/assets/images/world/dragon.json",
-             "kq3/assets/images/world/match_cast.json", "kq3/assets/images/world/meteor.json",
-             "kq3/assets/images/objects/signs.json", "kq3/assets/images/objects/stepping_stones.json"});
+        preloadMissionClips();
         game->registerAdventures({qorkit::make<kqcore::minigame::GameData>("superjump", MINIGAME, std::nullopt, std::nullopt)});
     }
 
