@@ -14,8 +14,11 @@ ws_begin_game "$1" "$2"
 other() { [ "$1" = s ] && echo other || echo s; }
 # The letters shown, "X Y LETTER" a line (the star count and other words aside).
 letters() { awk -F'\t' '$1 ~ /^text [a-z]+$/ {print $2, $3, substr($1, 6)}' "$WS_DIR/shown.txt" 2>/dev/null; }
-# first_letter WANT: the place of the first letter shown that is "s" (WANT s) or is not (other).
-first_letter() { letters | awk -v w="$1" '(w == "s") == ($3 == "s") {print $1, $2; exit}'; }
+# first_letter WANT [AVOID [FROM]]: the place and letter ("X Y LETTER") of the first letter shown
+# that is "s" (WANT s) or is not (other), AVOID aside, right of FROM.
+first_letter() {
+    letters | awk -v w="$1" -v avoid="${2:-}" -v from="${3:--1}" '(w == "s") == ($3 == "s") && $3 != avoid && $1 > from {print; exit}'
+}
 
 # practice NAME X Y: from the front end's practice button on, the game at X Y of the game list
 # (places of a 1024 x 768 screen), the sound "s"; true once the game has started.
@@ -23,28 +26,49 @@ practice() { practice_game "$@"; }
 
 # The race: the monster, steered by a held and dragged press, flies through the pad that shows the
 # letter sound asked for. The script cannot hear which, so it aims at "s" first and, after each pad
-# it flies through, at the other letter: the rounds ask for them in turn, and a wrong pad only sends
-# the race round again. A pad the press missed drifts off the left of the screen.
+# it flies through rightly, at the other letter: the rounds ask for them in turn. A right pad sends
+# the monster boosting ahead on the screen; a wrong one sends the round again: then the letter flown
+# through is avoided, and after a wrong "s" the other letter is asked for. A pad the monster did not
+# reach (the race's opening, which steers it itself, or a missed press) counts for neither.
+boosted() { local m; m=$(ws_seen monster) && [ "${m% *}" -gt $(($1 + 25)) ]; }
 play_race() {
-    local want=s held=no last='' passes=0 end=$((SECONDS + 180)) m at
+    local want=s avoid='' held=no last='' letter='' passes=0 end=$((SECONDS + 300)) m at from x y=0 level=0 aim=''
     while [ $SECONDS -lt $end ] && ! in_front_end; do
         m=$(ws_seen monster) || { sleep 0.1; continue; }
-        at=$(first_letter $want)
-        # Pads that show neither: the other letter is asked for.
-        [ -z "$at" ] && [ -n "$(letters)" ] && want=$(other $want) && at=$(first_letter $want)
-        if [ -n "$at" ]; then
-            # The pads are taken 40 points above the monster's feet, which follow the press.
-            if [ $held = no ]; then ws_press 200 $((${at#* } + 51)); held=yes
-            else ws_move 200 $((${at#* } + 51 + RANDOM % 2)); fi
-            last=${at% *}
-        elif [ -n "$last" ]; then
-            if [ "$last" -gt $((${m% *} - 30)) ]; then
+        # Only pads ahead of the monster are still to be had.
+        from=$((${m% *} - 30))
+        at=$(first_letter $want "$avoid" $from)
+        if [ -z "$at" ] && [ -n "$last" ]; then
+            # The pad aimed at has gone: flown through, unless it drifted off behind the monster or
+            # the monster was not at its height when last seen aiming.
+            if [ "$last" -gt $from ] && [ $(((level - y) ** 2)) -lt 6400 ]; then
                 passes=$((passes + 1))
-                echo "race: flew through a pad of $want ($passes)"
+                if ws_wait 1 boosted "$aim"; then
+                    echo "race: flew through a pad of $letter, right ($passes)"
+                    want=$(other $want) avoid=''
+                else
+                    echo "race: flew through a pad of $letter, wrong ($passes)"
+                    if [ $want = s ]; then want=other avoid=''; else avoid=$letter; fi
+                fi
                 [ $passes -eq 2 ] && ws_shot race-2-playing
-                want=$(other $want)
             fi
-            last=''
+            last='' aim=''
+            sleep 0.1
+            continue
+        fi
+        # Pads that show neither: the other letter is asked for.
+        if [ -z "$at" ] && [ -n "$(letters | awk -v from=$from '$1 > from')" ]; then
+            want=$(other $want) avoid=''
+            at=$(first_letter $want '' $from)
+        fi
+        if [ -n "$at" ]; then
+            read -r x y letter <<<"$at"
+            # The pads are taken 40 points above the monster's feet, which follow the press.
+            if [ $held = no ]; then ws_press 200 $((y + 51)); held=yes
+            else ws_move 200 $((y + 51 + RANDOM % 2)); fi
+            last=$x level=${m#* }
+            # Where the monster flies while it aims: a boost takes it ahead of that.
+            [ -z "$aim" ] || [ "${m% *}" -lt "$aim" ] && aim=${m% *}
         fi
         sleep 0.1
     done

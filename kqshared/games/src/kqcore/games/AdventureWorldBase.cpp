@@ -111,7 +111,7 @@ void AdventureWorldBase::completed() {
 
 void AdventureWorldBase::exitActivated() {
     Ref<AdventureWorldBase> keep(this);  // leaving may drop the game's last reference
-        GameWorldBase::exitActivated();
+    GameWorldBase::exitActivated();
     sendEvent("minigame_cancelled");
 }
 

@@ -183,8 +183,9 @@ void BlendSegmentAdventureBase::start(const Rounds& rounds, int roundChange) {
     _rounds = rounds;
     _roundChange = roundChange;
     if (rounds.empty()) {
-        Log::warn("no words to play: the game ends");        exitActivated();
-                return;
+        Log::warn("no words to play: the game ends");
+        exitActivated();
+        return;
     }
     startRound(rounds.front(), getRoundTypeForRoundIndex(_roundIndex, _roundChange));
 }
