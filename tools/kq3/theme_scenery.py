@@ -314,5 +314,18 @@ def sheet_parts(theme, colours, boxes):
             *marks(kind, colours)]
     path = [f'<rect x="4" y="20" width="{pw - 8}" height="{ph - 40}" rx="30" fill="{floor}" stroke="{shade}" stroke-width="6"/>',
             *(f'<ellipse cx="{x}" cy="{ph / 2}" rx="20" ry="12" fill="{shade}" fill-opacity="0.35"/>' for x in range(50, pw - 20, 55))]
-    return [group(rx, ry, room), group(px, py, path), group(*boxes["rock"][:2], prop(colours)),
-            group(*boxes["plant"][:2], plant(colours))]
+    return [group(rx, ry, room), group(px, py, path), inset(boxes["rock"], prop(colours)),
+            inset(boxes["plant"], plant(colours))]
+
+
+# A piece is drawn from the sheet by its box alone: drawn a little smaller about the box's middle,
+# art that reaches a few points past its box (a crown, a root, a tip) keeps clear of the box's
+# edge rather than being cut straight there.
+PIECE_INSET = 0.92
+
+
+def inset(box, parts):
+    x, y, w, h = box
+    cx, cy = w / 2, h / 2
+    return (f'<g transform="translate({x + cx} {y + cy}) scale({PIECE_INSET}) translate({-cx} {-cy})">'
+            + "".join(parts) + "</g>")

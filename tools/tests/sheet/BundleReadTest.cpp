@@ -132,12 +132,16 @@ TEST_F(BundleRead, EverySvgDrawsEachOfItsShapes) {
     }
 }
 
-// A journey's scenery is drawn piece by piece from its sheet: a piece whose rectangle holds the edge
-// of its neighbour (a path blob reaching past its own) shows that edge as a sliver beside it.
-TEST_F(BundleRead, EveryJourneySheetPieceIsClearAtItsBorder) {
+// A journey's or a planet's scenery is drawn piece by piece from its sheet: a piece whose rectangle
+// holds the edge of its neighbour (a path blob reaching past its own) shows that edge as a sliver
+// beside it, and one reaching past its rectangle is cut straight there. A planet's room is the
+// exception: its rim is stroked on the ellipse the walls follow and meets its rectangle's edge,
+// where nothing lies beyond.
+TEST_F(BundleRead, EveryJourneyAndPlanetSheetPieceIsClearAtItsBorder) {
     int sheets = 0;
     for (const std::string& path : sheet::bundleFiles(".json")) {
-        if (path.rfind("kq2/assets/images/world/", 0) != 0 || !path.ends_with("/sheet.json")) continue;
+        const bool planet = path.rfind("kq3/assets/images/world/", 0) == 0;
+        if ((!planet && path.rfind("kq2/assets/images/world/", 0) != 0) || !path.ends_with("/sheet.json")) continue;
         SCOPED_TRACE(path);
         ++sheets;
         auto text = sheet::readBytes(sheet::bundleDir() / path);
@@ -149,6 +153,7 @@ TEST_F(BundleRead, EveryJourneySheetPieceIsClearAtItsBorder) {
         auto image = nme::image::ImageDecoder::decode(*bytes);
         ASSERT_TRUE(image);
         for (const auto& element : json.at("elements")) {
+            if (planet && element.at("name") == "room") continue;
             const auto& rect = element.at("rect");
             const int x0 = rect[0], y0 = rect[1], x1 = x0 + int(rect[2]), y1 = y0 + int(rect[3]);
             int shown = 0;
@@ -160,7 +165,7 @@ TEST_F(BundleRead, EveryJourneySheetPieceIsClearAtItsBorder) {
             EXPECT_EQ(shown, 0) << element.at("name");
         }
     }
-    EXPECT_GT(sheets, 0);
+    EXPECT_GT(sheets, 15);  // the second edition's journeys and the third's planet themes
 }
 
 // The dash game lays its water (or lava) tile side by side along its path, and corner to corner on
