@@ -458,24 +458,24 @@ bool DisplayRenderer::_drawPicture(Mesh& mesh, const geom::Matrix& m, const geom
         }
         // Off the target its parts are culled as ever.
         if (hi[0] < 0 || hi[1] < 0 || lo[0] > _width || lo[1] > _height) return false;
-        // A pixel of margin keeps every sample a covered edge touches, and a second one, cleared
-        // but left out of the quad drawn (ShapePicture::place), keeps filtering between pixels
-        // from reading past the picture, into the texels of another or of an older one. A shape
-        // larger than the target is pictured where it is on it, so no texture outgrows the
-        // screen; a smaller one is pictured whole, so that it can move on and off the target as
-        // that picture.
-        const int x0 = int(std::floor(lo[0])) - 2, y0 = int(std::floor(lo[1])) - 2;
-        const int x1 = int(std::ceil(hi[0])) + 2, y1 = int(std::ceil(hi[1])) + 2;
+        // The margin keeps every sample a covered edge touches, and its clear outer ring keeps
+        // filtering between pixels from reading past the picture, into the texels of another or
+        // of an older one (ShapePicture::MARGIN). A shape larger than the target is pictured where
+        // it is on it, so no texture outgrows the screen; a smaller one is pictured whole, so that
+        // it can move on and off the target as that picture.
+        constexpr int margin = ShapePicture::MARGIN;
+        const int x0 = int(std::floor(lo[0])) - margin, y0 = int(std::floor(lo[1])) - margin;
+        const int x1 = int(std::ceil(hi[0])) + margin, y1 = int(std::ceil(hi[1])) + margin;
         ShapePicture::Placement placement;
         placement.matrix = m;
         placement.bitmapRevision = revision;
         placement.baked = baked;
-        placement.clippedX = x1 - x0 > _width + 4;
-        placement.clippedY = y1 - y0 > _height + 4;
-        placement.x = placement.clippedX ? std::max(x0, -2) : x0;
-        placement.y = placement.clippedY ? std::max(y0, -2) : y0;
-        placement.width = (placement.clippedX ? std::min(x1, _width + 2) : x1) - placement.x;
-        placement.height = (placement.clippedY ? std::min(y1, _height + 2) : y1) - placement.y;
+        placement.clippedX = x1 - x0 > _width + 2 * margin;
+        placement.clippedY = y1 - y0 > _height + 2 * margin;
+        placement.x = placement.clippedX ? std::max(x0, -margin) : x0;
+        placement.y = placement.clippedY ? std::max(y0, -margin) : y0;
+        placement.width = (placement.clippedX ? std::min(x1, _width + margin) : x1) - placement.x;
+        placement.height = (placement.clippedY ? std::min(y1, _height + margin) : y1) - placement.y;
         // A pass of its own costs a software rasteriser a millisecond or so whatever its size: a
         // shape that has stayed unchanged is worth one, the frame's changing shapes share one, and
         // in frames that other shapes multisample anyway they are drawn as triangles.
@@ -592,7 +592,7 @@ void DisplayRenderer::_beginShared() {
     _sharedRegions.clear();
     // Any changing shape on the target fits alone, margin included, and a screenful of new ones
     // (a screen's shapes as it comes in) fit together.
-    const int width = _width + 4, height = 2 * (_height + 4);
+    const int width = _width + 2 * ShapePicture::MARGIN, height = 2 * (_height + 2 * ShapePicture::MARGIN);
     if (!_shared || _shared->width() != width || _shared->height() != height) {
         _shared = std::make_unique<Texture>(width, height, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer);

@@ -119,11 +119,12 @@ bool ShapePicture::place(const geom::Matrix& m, Vertex quad[4]) const {
     // The outer ring of texels is left out: a pixel filtered from the texels round it then reads
     // that ring at most, which is clear, and never the texture past the picture.
     const double dx = m.tx - _placement.matrix.tx, dy = m.ty - _placement.matrix.ty;
-    const float x0 = float(_placement.x + 1 + dx), y0 = float(_placement.y + 1 + dy);
-    const float x1 = x0 + float(_placement.width - 2), y1 = y0 + float(_placement.height - 2);
+    constexpr int ring = CLEAR_RING;
+    const float x0 = float(_placement.x + ring + dx), y0 = float(_placement.y + ring + dy);
+    const float x1 = x0 + float(_placement.width - 2 * ring), y1 = y0 + float(_placement.height - 2 * ring);
     const float tw = float(_shown->width()), th = float(_shown->height());
-    const float u0 = float(_cornerX + 1) / tw, u1 = float(_cornerX + _placement.width - 1) / tw;
-    const float v0 = float(_cornerY + 1) / th, v1 = float(_cornerY + _placement.height - 1) / th;
+    const float u0 = float(_cornerX + ring) / tw, u1 = float(_cornerX + _placement.width - ring) / tw;
+    const float v0 = float(_cornerY + ring) / th, v1 = float(_cornerY + _placement.height - ring) / th;
     // The texture's rows are GL's, bottom first: its top row is the picture's last.
     const float corners[4][4] = {{x0, y0, u0, v1}, {x1, y0, u1, v1}, {x0, y1, u0, v0}, {x1, y1, u1, v0}};
     for (int i = 0; i < 4; ++i) {

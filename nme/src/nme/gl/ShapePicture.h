@@ -47,6 +47,11 @@ public:
     // bitmap pixels and baked colour transform, and a picture that lasts until then.
     bool fits(const geom::Matrix& m, std::uint64_t bitmapRevision, const geom::ColorTransform& baked,
               long frame) const;
+    // The texels of margin round a shape in its picture: the first holds the samples its covered
+    // edges touch; the outer CLEAR_RING are cleared and left out of the quad drawn (place), so that
+    // filtering between pixels never reads past the picture.
+    static constexpr int CLEAR_RING = 1;
+    static constexpr int MARGIN = 1 + CLEAR_RING;
     // Frames a shape is drawn unchanged, while its picture is due, before it is worth a picture of
     // its own: one animated frame by frame (a clip, a blinking eye) changes every few frames.
     static constexpr int kSteadyFrames = 8;
