@@ -18,6 +18,8 @@
 #include <nlohmann/json.hpp>
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <regex>
 
 using namespace qorkit;
@@ -34,6 +36,27 @@ protected:
     }
     void TearDown() override { assets::QORAssets::_resetForTests(); }
 };
+
+// How many texels on the border of the rectangle [x0, x1) x [y0, y1) of the image (clipped to it)
+// are not as wanted.
+template <class Wanted>
+int borderTexelsAmiss(const nme::image::Image& image, int x0, int y0, int x1, int y1, Wanted wanted) {
+    x1 = std::min(x1, image.width);
+    y1 = std::min(y1, image.height);
+    int amiss = 0;
+    auto look = [&](int x, int y) {
+        amiss += wanted(&image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4]) ? 0 : 1;
+    };
+    for (int x = x0; x < x1; ++x) {
+        look(x, y0);
+        if (y1 - 1 > y0) look(x, y1 - 1);
+    }
+    for (int y = y0 + 1; y < y1 - 1; ++y) {
+        look(x0, y);
+        if (x1 - 1 > x0) look(x1 - 1, y);
+    }
+    return amiss;
+}
 
 // Bundle JSON files that hold a clip library.
 std::vector<std::string> libraryFiles() {
@@ -155,13 +178,9 @@ TEST_F(BundleRead, EveryJourneyAndPlanetSheetPieceIsClearAtItsBorder) {
         for (const auto& element : json.at("elements")) {
             if (planet && element.at("name") == "room") continue;
             const auto& rect = element.at("rect");
-            const int x0 = rect[0], y0 = rect[1], x1 = x0 + int(rect[2]), y1 = y0 + int(rect[3]);
-            int shown = 0;
-            for (int y = y0; y < std::min(y1, image->height); ++y)
-                for (int x = x0; x < std::min(x1, image->width); ++x)
-                    if ((y == y0 || y == y1 - 1 || x == x0 || x == x1 - 1) &&
-                        image->rgba[(std::size_t(y) * std::size_t(image->width) + std::size_t(x)) * 4 + 3] != 0)
-                        ++shown;
+            const int x0 = rect[0], y0 = rect[1];
+            const int shown = borderTexelsAmiss(*image, x0, y0, x0 + int(rect[2]), y0 + int(rect[3]),
+                                                [](const std::uint8_t* rgba) { return rgba[3] == 0; });
             EXPECT_EQ(shown, 0) << element.at("name");
         }
     }
@@ -178,15 +197,10 @@ TEST_F(BundleRead, TheDashGroundTilesHoldNothingAtTheirEdges) {
         ASSERT_TRUE(bytes);
         auto image = nme::image::ImageDecoder::decode(*bytes);
         ASSERT_TRUE(image);
-        const auto texel = [&](int x, int y) {
-            const uint8_t* p = &image->rgba[(std::size_t(y) * std::size_t(image->width) + std::size_t(x)) * 4];
-            return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-        };
-        int other = 0;
-        for (int y = 0; y < image->height; ++y)
-            for (int x = 0; x < image->width; ++x)
-                if ((y == 0 || y == image->height - 1 || x == 0 || x == image->width - 1) && texel(x, y) != texel(0, 0))
-                    ++other;
+        const std::uint8_t* ground = image->rgba.data();
+        const int other = borderTexelsAmiss(*image, 0, 0, image->width, image->height, [&](const std::uint8_t* rgba) {
+            return std::equal(rgba, rgba + 4, ground);
+        });
         EXPECT_EQ(other, 0);
     }
 }
