@@ -239,6 +239,15 @@ void Window::setCursorVisible(bool visible) {
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(sdl(_window), title.c_str()); }
 
+void Window::_takeFocusOnPress() {
+    SDL_Window* window = sdl(_window);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) return;
+    // The game pauses while another window has the keyboard. A press in this one is the player back
+    // at it: a window manager hands the focus over on the press, but without one (a kiosk) nothing
+    // does, and the game would stay paused under every click. Its focus-in event resumes it.
+    SDL_SetWindowInputFocus(window);
+}
+
 void Window::poll(std::vector<InputEvent>& out) {
     using K = InputEvent::Kind;
     SDL_Event ev;
@@ -287,6 +296,7 @@ void Window::poll(std::vector<InputEvent>& out) {
         case SDL_MOUSEBUTTONUP: {
             if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
             bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+            if (down) _takeFocusOnPress();
             out.push_back(pointer(down ? K::MouseDown : K::MouseUp, ev.button.x, ev.button.y));
             out.push_back(pointer(down ? K::TouchBegin : K::TouchEnd, ev.button.x, ev.button.y));
             break;
@@ -298,6 +308,7 @@ void Window::poll(std::vector<InputEvent>& out) {
             int id = fingerId(ev.tfinger.fingerId);
             bool primary = id == 1;
             if (ev.type == SDL_FINGERDOWN) {
+                if (primary) _takeFocusOnPress();
                 out.push_back(pointer(K::TouchBegin, x, y, id));
                 if (primary) out.push_back(pointer(K::MouseDown, x, y));
             } else if (ev.type == SDL_FINGERMOTION) {

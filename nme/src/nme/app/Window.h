@@ -52,6 +52,8 @@ public:
 private:
     // Without a window manager: a borderless window over the screen, and back to where it was.
     void _coverScreen(bool on);
+    // A press while another window has the keyboard focus takes the focus back.
+    void _takeFocusOnPress();
 
     void* _window = nullptr;
     bool _headless;
