@@ -2,11 +2,13 @@
 # with a window manager (openbox), the game full screen on it, xdotool for the mouse, screenshots
 # by ImageMagick. Source it from a bash test, then:
 #
-#   ws_begin 1024x768                  skip (77) with the reason when a tool is missing; HOME and the
+#   ws_begin 1024x768 [bare]           skip (77) with the reason when a tool is missing; HOME and the
 #                                      XDG folders go to a temporary folder of the session's own; the
 #                                      server of that size (ws_display SIZE [bare], ws_stop: others)
-#   ws_begin_game KQ BUNDLE [SCRIPTS]  a script's usual start: $kq, $bundle (and $scripts) as full
-#                                      paths, ws_begin 1024x768, $docs the game's documents folder
+#   ws_begin_game KQ BUNDLE [SCRIPTS [bare]]
+#                                      a script's usual start: $kq, $bundle (and $scripts) as full
+#                                      paths, ws_begin 1024x768 (bare: without the window manager),
+#                                      $docs the game's documents folder
 #   ws_headless KQ BUNDLE DOCS SCRIPT  a headless replay first (a save to start from, references)
 #   ws_launch KQ BUNDLE DOCS [ARGS]    the game on the server; waits for its window over the screen
 #   ws_wait_out SECONDS TEXT           waits for a line of the game's standard output holding TEXT
@@ -73,13 +75,13 @@ ws_begin() {
     export XDG_CACHE_HOME=$WS_DIR/home/cache XDG_STATE_HOME=$WS_DIR/home/state XDG_RUNTIME_DIR=$WS_DIR/run
     mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    [ -n "${1:-}" ] && ws_display "$1"
+    [ -n "${1:-}" ] && ws_display "$1" "${2:-}"
 }
 
 ws_begin_game() {
     kq=$(realpath "$1") bundle=$(realpath "$2")
     [ -n "${3:-}" ] && scripts=$(realpath "$3")
-    ws_begin 1024x768
+    ws_begin 1024x768 "${4:-}"
     docs=$WS_DIR/docs
 }
 

@@ -12,6 +12,11 @@
 #                                  Mia, with a monster, on the first edition's meadow at its second
 #                                  letter sound (make_player), chosen (choose_player) until her island
 #                                  shows; its screenshot 1-meadow
+#   start_at_village_balloon KQ BUNDLE DOCS SCRIPTS
+#                                  Mia at the first second-edition village's word games (make_player),
+#                                  chosen, and the village's balloon tube clicked until she is in its
+#                                  game; its screenshot 1-village; false, with a screenshot, when the
+#                                  village or the game does not come
 #
 # The launch screen and the player list are drawn headless first, on a copy of DOCS, so the window
 # run waits on what they really look like.
@@ -47,4 +52,24 @@ start_on_meadow() {
     choose_player "$1" "$2" "$3"
     ws_wait_out 120 "[KQ1] World kq1.world.IslandWorld" || { ws_fail "choosing Mia opened no island"; ws_finish; }
     ws_shot 1-meadow
+}
+
+start_at_village_balloon() {
+    local i
+    make_player "$1" "$2" "$3" "$4" \
+        'player["current_game_id"] = "kq2"; save.update(game_id="kq2", current_goal="eg_v1_words1", current_gpc="ch")'
+    choose_player "$1" "$2" "$3"
+    ws_wait_out 120 "[KQ2] Entering kq2_v1 at eg_v1_words1" || { ws_fail "choosing Mia opened no village"; return 1; }
+    sleep 2
+    ws_shot 1-village
+    # The balloon game's tube is the second, below the tower game's. The village takes no input while
+    # the villager speaks, so the click is tried again, as a child would.
+    for ((i = 0; i < 15; i++)); do
+        ws_click 218 498
+        ws_wait 6 ws_out_has "[KQ2] Into the tube of " && break
+    done
+    ws_out_has "[KQ2] Into the tube of " ||
+        { ws_fail_shot 2-no-game "clicks on the balloon game's tube took the monster into no minigame"; return 1; }
+    ws_out_has "[KQ2] Into the tube of game_balloon" ||
+        { ws_fail_shot 2-other-game "the tube clicked is not the balloon game's"; return 1; }
 }

@@ -9,22 +9,8 @@ set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
 . "$(dirname "$0")/choose_player.sh"
 . "$(dirname "$0")/balloon_game.sh"
-kq=$(realpath "$1") bundle=$(realpath "$2") scripts=$(realpath "$3")
-ws_begin
-ws_display 1024x768 bare
-docs=$WS_DIR/docs
-
-make_player "$kq" "$bundle" "$docs" "$scripts" \
-    'player["current_game_id"] = "kq2"; save.update(game_id="kq2", current_goal="eg_v1_words1", current_gpc="ch")'
-choose_player "$kq" "$bundle" "$docs"
-ws_wait_out 120 "[KQ2] Entering kq2_v1 at eg_v1_words1" || { ws_fail "choosing Mia opened no village"; ws_finish; }
-sleep 2
-# The balloon game's tube; the village takes no input while the villager speaks.
-for ((i = 0; i < 15; i++)); do
-    ws_click 218 498
-    ws_wait 6 ws_out_has "[KQ2] Into the tube of " && break
-done
-ws_out_has "[KQ2] Into the tube of game_balloon" || { ws_fail_shot 1-no-game "no click took the monster into the balloon game"; ws_finish; }
+ws_begin_game "$1" "$2" "$3" bare
+start_at_village_balloon "$kq" "$bundle" "$docs" "$scripts" || ws_finish
 ws_wait 60 balloons_up || { ws_fail_shot 1-no-balloons "no balloons came up"; ws_finish; }
 ws_shot 1-balloons
 
