@@ -5,6 +5,8 @@
 #include "kqcore/games/build/SubmarineWorld.h"
 #include "kqcore/phonics/BaseView.h"
 #include "kqcore/ui/ProgressBar.h"
+#include "kqcore/ui/RoundButton.h"
+#include "kqcore/ui/StarCounter.h"
 #include "kqtest/GoldenImage.h"
 #include "kqtest/InputInjector.h"
 #include "qorkit/QORCamera.h"
@@ -64,9 +66,8 @@ protected:
         for (int i = 0; i < 600 && w._activeCrate.get() != &crate; ++i) stepper->frame();
         ASSERT_EQ(w._activeCrate.get(), &crate);
     }
-    // Taps the crate until it is lit, taps it again, waits until it is in the ship, taps the lowest
-    // empty block and waits until the crate has landed on the stack (at most 30 s each).
-    void carryToStack(BuildWorld& w, QORObject& crate) {
+    // Taps the crate until it is lit, taps it again and waits until it is in the ship (at most 30 s).
+    void beamUp(BuildWorld& w, QORObject& crate) {
         ASSERT_NO_FATAL_FAILURE(lightUp(w, crate));
         EXPECT_FALSE(w._carriedCrate);
         tapWorld(w, crate.get_position().x, crate.get_position().y - 30);
@@ -74,6 +75,11 @@ protected:
             stepper->frame();
         ASSERT_EQ(w._carriedCrate.get(), &crate);
         ASSERT_EQ(w.state, BuildWorld::STATE_GAMEPLAY);
+    }
+    // Beams the crate up, taps the lowest empty block and waits until the crate has landed on the
+    // stack (at most 30 s).
+    void carryToStack(BuildWorld& w, QORObject& crate) {
+        ASSERT_NO_FATAL_FAILURE(beamUp(w, crate));
         kqcore::phonics::BaseView* block = w.activeBlock();
         ASSERT_TRUE(block);
         tapWorld(w, block->get_position().x, block->get_position().y);
@@ -114,6 +120,71 @@ TYPED_TEST(BuildPlay, PlayedToItsEndWithRightAndWrongCrates) {
     EXPECT_EQ(this->chapter->events, (std::vector<std::string>{"minigame_started:game_build:s",
                                                                "minigame_completed:game_build:s"}));
     EXPECT_EQ(this->core->world, this->world);  // back to the world that launched it
+}
+
+// Dragged hard to either end of the landscape, and up towards the HUD, the ship stays whole on the
+// screen, also while the camera follows it, and at rest keeps clear of the HUD's pieces (back button
+// and progress bar on the left, star counter on the right) by flying under them. A crate at either
+// end, even one pushed half past it, is still lit and beamed up.
+TYPED_TEST(BuildPlay, TheShipStaysOnTheScreenAndClearOfTheHUDAtTheLandscapesEnds) {
+    this->goals->canExit = true;
+    this->goals->starCounterVisible = true;
+    auto w = this->template start<TypeParam>();
+    this->untilCratesDown(*w);
+    qorkit::QORCamera& camera = *w->camera;
+    const double vw = camera.viewportWidth, vh = camera.viewportHeight;
+    const qorkit::geom::QORRect view(-1e-6, -1e-6, vw + 2e-6, vh + 2e-6);  // rounding aside
+    // The ship's upright outline in viewport points.
+    auto shipOnScreen = [&] {
+        const qorkit::geom::QORRect r = *w->_ship->getBoundsLocal();
+        const QORVector2D& p = w->_ship->get_position();
+        QORVector2D a, b;
+        camera.worldToViewport(QORVector2D(p.x + r.x, p.y + r.y), a);
+        camera.worldToViewport(QORVector2D(p.x + r.x + r.width, p.y + r.y + r.height), b);
+        return qorkit::geom::QORRect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    QORVector2D at;
+    struct Drag {
+        const char* to;
+        double x, y;  // shares of the viewport
+    };
+    for (const Drag d : {Drag{"the top left corner", 0, 0}, Drag{"the right edge", 1, 0.5},
+                         Drag{"the top right corner", 1, 0}, Drag{"the left edge", 0, 0.5}}) {
+        camera.worldToViewport(w->_ship->get_position(), at);
+        this->input->mouseDown(at.x, at.y);
+        for (int i = 0; i < 240; ++i) {
+            this->input->mouseMove(d.x * vw, d.y * vh);
+            this->stepper->frame();
+            const qorkit::geom::QORRect ship = shipOnScreen();
+            ASSERT_TRUE(view.containsRect(ship))
+                << "dragged to " << d.to << ", frame " << i << ": the ship at " << ship.x << ", " << ship.y << ", "
+                << ship.width << " x " << ship.height;
+        }
+        this->input->mouseUp(d.x * vw, d.y * vh);
+        this->stepper->frame();
+        const qorkit::geom::QORRect ship = shipOnScreen();
+        // All the way there: the ship's outline at the screen's edge.
+        EXPECT_NEAR(d.x == 0 ? ship.x : vw - ship.x - ship.width, 0, 1) << d.to;
+        for (QORObject* piece : {static_cast<QORObject*>(w->ui->backButton.get()),
+                                 static_cast<QORObject*>(w->ui->_progressBar.get()),
+                                 static_cast<QORObject*>(w->ui->_starCounter.get())}) {
+            qorkit::geom::QORRect r;
+            piece->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+            EXPECT_FALSE(r.intersects(ship)) << "dragged to " << d.to << ": the ship's top at " << ship.y
+                                             << ", a HUD piece's bottom at " << r.y + r.height;
+        }
+    }
+    QORObject& crate = *w->_crates[0];
+    const double half = crate.visual->get_width() / 2;
+    // Pushed half past the left end, and standing at the right end.
+    for (const double x : {0.0, w->_bgWidth - half}) {
+        crate.setPosition(x, BuildWorld::FLOOR_Y);
+        this->stepper->frame();
+        ASSERT_NO_FATAL_FAILURE(this->beamUp(*w, crate)) << x;
+        this->tapWorld(*w, w->_ship->get_position().x, w->_ship->get_position().y);
+        this->stepper->frames(5);
+        EXPECT_FALSE(w->_carriedCrate) << x;
+    }
 }
 
 TEST_F(BuildTest, AnOddCrateGoesToARandomSide) {

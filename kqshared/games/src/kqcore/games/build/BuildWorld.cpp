@@ -33,6 +33,7 @@
 #include "qorkit/text/QORTextVisual.h"
 #include "qorkit/tween/QOREasing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,8 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<BuildWorld>(BuildWorld::kCla
 
 double random() { return qorkit::Random::current().next(); }
 constexpr double kTwoPi = 6.28318530718;
+// The share of a gap closed in a step of dt: a quarter per 1/60 s, the same share for any step.
+double easedShare(double dt) { return 1 - std::pow(0.75, dt * 60); }
 
 }  // namespace
 
@@ -121,6 +124,9 @@ void BuildWorld::init(const Ref<session::Save>& save, const Ref<minigame::Advent
     if (qorkit::display::QORVisual* rider =
             _ship->addVisual(qorkit::make<monster::MonsterVisual>(save ? save->monster : nullptr, 4)))
         rider->set_zIndex(-1);
+    const qorkit::geom::QORRect outline = *_ship->getBoundsLocal();
+    _shipMinX = bg.x - outline.x;
+    _shipMaxX = bg.x + bg.width - (outline.x + outline.width);
 
     _beam = QORAssets::getObject(std::string(BEAM));
     if (!_beam) _beam = qorkit::make<QORObject>();
@@ -323,6 +329,7 @@ void BuildWorld::update(double dt) {
             _cameraPos.set(_ship->get_position().x, FLOOR_Y);
             _cameraController->setPosition(_cameraPos);
             UpdateGameplay();
+            keepShipBelowHUD(dt);
         }
     }
     UpdateBasics(dt);
@@ -415,7 +422,8 @@ void BuildWorld::UpdateGameplay() {
                            ((std::sin(kTwoPi * t) + 1) / 2 * 4 - 2));
     qorkit::input::QORPointer* pointer = qorkit::input::QORInput::pointer();
     const double x = _ship->get_position().x;
-    _shipMotor->setVelocity(pointer->get_down() ? (_worldInput.x - x) * STEERING : 0, 0);
+    if (pointer->get_down()) steerTowards(_worldInput.x);
+    else _shipMotor->setVelocity(0, 0);
 
     if (pointer->get_justDown()) {
         bool used = false;
@@ -442,12 +450,12 @@ void BuildWorld::UpdateGameplay() {
         _hasBeenDragged = used;
     }
     if (_lockOnBlock) {
-        _shipMotor->setVelocity((_lockOnBlock->get_position().x - x) * STEERING, 0);
+        steerTowards(_lockOnBlock->get_position().x);
         if (std::abs(_lockOnBlock->get_position().x - x) < LOCK_DISTANCE) DropCrate();
         return;
     }
     if (_lockOnCrate) {
-        _shipMotor->setVelocity((_lockOnCrate->get_position().x - x) * STEERING, 0);
+        steerTowards(_lockOnCrate->get_position().x);
         if (_activeCrate == _lockOnCrate) _lockOnCrate.reset();
         return;
     }
@@ -465,6 +473,26 @@ void BuildWorld::UpdateGameplay() {
     if (!tap) return;
     if (_carriedCrate) DropCrate();
     else if (_activeCrate) PickUpCrate();
+}
+
+void BuildWorld::steerTowards(double x) {
+    _shipMotor->setVelocity((std::clamp(x, _shipMinX, _shipMaxX) - _ship->get_position().x) * STEERING, 0);
+}
+
+void BuildWorld::keepShipBelowHUD(double dt) {
+    // The upright outline at the hover height: the tilt of a fast flight and the dip itself do not
+    // feed back into the dip.
+    camera->updateTransforms();
+    const qorkit::geom::QORRect outline = *_ship->getBoundsLocal();
+    const QORVector2D& at = _ship->get_position();
+    QORVector2D top, bottom;
+    camera->worldToViewport(QORVector2D(at.x + outline.x, at.y + outline.y), top);
+    camera->worldToViewport(QORVector2D(at.x + outline.x + outline.width, at.y + outline.y + outline.height), bottom);
+    const double below =
+        ui->clearTopBelowPieces(qorkit::geom::QORRect(top.x, top.y, bottom.x - top.x, bottom.y - top.y), HUD_GAP);
+    // Eased, so that the ship glides under a piece rather than jumping as its outline reaches one.
+    _hudDip += ((below - top.y) / camera->get_zoom() - _hudDip) * easedShare(dt);
+    _ship->setPosition(at.x, at.y + _hudDip);
 }
 
 void BuildWorld::PickUpCrate() {
@@ -486,8 +514,7 @@ void BuildWorld::PickingUpCrate(double dt) {
     }
     QORObject& crate = *_carriedCrate;
     const QORVector2D& ship = _ship->get_position();
-    // A quarter of the gap per 1/60 s, the same share for any step.
-    const double pull = 1 - std::pow(0.75, dt * 60);
+    const double pull = easedShare(dt);
     crate.setPosition(crate.get_position().x + (ship.x - crate.get_position().x) * pull, crate.get_position().y - 600 * dt);
     if (std::abs(crate.get_position().y - ship.y) >= 120) return;
     if (_collectSFX && audio) audio->play(_collectSFX);
@@ -531,10 +558,12 @@ void BuildWorld::UpdateBasics(double dt) {
     _background->setPosition((camera->get_position().x - camera->viewportWidth / 2) * 0.5, 0);
     _ship->set_rotation(_shipMotor->get_velocity().x * 0.0005);
     _collision->resolve(30);
-    // The ground holds the crates up: a crate landing on another pushes that one down.
+    // The ground holds the crates up (a crate landing on another pushes that one down) and the
+    // landscape's ends hold them where the ship can fly over them (one pushed aside goes outwards).
     for (const Ref<QORObject>& crate : _crates)
-        if (crate->state == CRATE_STATE_ACTIVE && crate->world && crate->get_position().y > FLOOR_Y)
-            crate->setPosition(crate->get_position().x, FLOOR_Y);
+        if (crate->state == CRATE_STATE_ACTIVE && crate->world)
+            crate->setPosition(std::clamp(crate->get_position().x, _shipMinX, _shipMaxX),
+                               std::min(crate->get_position().y, FLOOR_Y));
 }
 
 void BuildWorld::completeRound() {

@@ -50,6 +50,8 @@ public:
     static constexpr double HOVER_HEIGHT_OVER_ROCKET = 125.0;
     static constexpr double LOCK_DISTANCE = 80;
     static constexpr double STEERING = 2.5;
+    // Room left between the ship and a HUD piece above it.
+    static constexpr double HUD_GAP = 6;
     static constexpr int STATE_GAMEPLAY = 0;
     static constexpr int STATE_BEAMING_UP = 1;
     static constexpr int CRATE_STATE_ACTIVE = 0;
@@ -91,6 +93,11 @@ public:
     std::string _musicAssetPath = "kqgames/assets/build/music.mp3";
     std::vector<double> _highlightRGB{1, 1, 1};
     bool _hasBeenDragged = false;
+    // Where the ship's x may go for its outline to stay within the landscape, which the camera shows
+    // up to its ends; the crates on the ground are held there too, so that the beam reaches each.
+    double _shipMinX = 0, _shipMaxX = 0;
+    // How much lower the ship flies than its hover height to pass under the HUD's top pieces.
+    double _hudDip = 0;
     qorkit::Ref<nme::media::Sound> _beamSFX, _collectSFX, _takeoffSFX, _materialiseSFX;
 
     BuildWorld();
@@ -124,6 +131,11 @@ public:
     qorkit::Ref<phonics::GPCData> crateGPC(const qorkit::QORObject& crate) const;
 
 private:
+    // Sets the ship's velocity towards that x, kept within the ship's range.
+    void steerTowards(double x);
+    // Eases the ship down from its hover height under the HUD pieces its outline would reach, and
+    // back up once clear of them.
+    void keepShipBelowHUD(double dt);
     void crateHitStack(qorkit::QORObject& crate, phonics::BaseView& block);
     void highlight(qorkit::QORObject* candidate);
 };
