@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace replaytest {
@@ -58,6 +59,25 @@ std::string hex(std::uint32_t rgb) {
     return text;
 }
 
+// The counts a headless run logs of its drawing ("[nme] Drawing: frames=N ..."), by name.
+std::map<std::string, long> drawingCounts(const std::string& log) {
+    std::map<std::string, long> counts;
+    const std::string mark = "[nme] Drawing: ";
+    const std::size_t at = log.rfind(mark);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "the run logged no drawing counts";
+        return counts;
+    }
+    std::istringstream rest(log.substr(at + mark.size()));
+    std::string line;
+    std::getline(rest, line);
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+        if (const std::size_t equals = word.find('='); equals != std::string::npos)
+            counts[word.substr(0, equals)] = std::strtol(word.c_str() + equals + 1, nullptr, 10);
+    return counts;
+}
+
 // A frame number of a script line ("f390 ..."), or -1 for a comment or a blank line.
 long frameOf(const std::string& line) {
     if (line.empty() || line[0] == '#') return -1;
@@ -101,8 +121,19 @@ TEST_P(PlainDrawing, FastFramesShowThePlainFramesFlatColours) {
     const pid_t fast = start(scriptShooting("fast").string(), flow.frames);
     docs = plainDocs;
     const pid_t plain = start(scriptShooting("plain").string(), flow.frames, 1, {"--plain-render"});
-    expectCleanExit(finish(fast));
-    expectCleanExit(finish(plain));
+    const Outcome fastRun = finish(fast), plainRun = finish(plain);
+    expectCleanExit(fastRun);
+    expectCleanExit(plainRun);
+    // The plain run drew the plain way, or the frames would hold the fast way up to itself: no
+    // shortcut of the fast way taken, which the fast run shows it does take.
+    auto fastCounts = drawingCounts(fastRun.err), plainCounts = drawingCounts(plainRun.err);
+    EXPECT_GT(fastCounts["pictures"] + fastCounts["shared"], 0);
+    EXPECT_GT(fastCounts["reused"], 0);
+    EXPECT_GT(plainCounts["frames"], 0);
+    EXPECT_EQ(plainCounts["multisampled"], plainCounts["frames"]);
+    EXPECT_GT(plainCounts["tessellated"], 0);
+    for (const char* shortcut : {"reused", "pictures", "shared", "banded", "backdrops", "hiding"})
+        EXPECT_EQ(plainCounts[shortcut], 0) << shortcut;
     if (HasFailure()) return;
 
     long framesDiffering = 0, pixelsDiffering = 0;

@@ -83,6 +83,16 @@ TEST_F(WebAuthTest, ParsingReturnedAddresses) {
         // One value for each key, no fragment, a token a header can carry.
         {0, "kwq123://done?user_token=abc&user_token=evil", R"({"error":1})"},
         {0, "kwq123://done?intent=a&user_token=T&intent=b", R"({"error":1})"},
+        // A key counts as given whatever its value holds, and in any spelling that decodes to it.
+        {0, "kwq123://done?user_token=A=B&user_token=C", R"({"error":1})"},
+        {0, "kwq123://done?user_token=C&user_token=A=B", R"({"error":1})"},
+        {0, "kwq123://done?user_token=&user_token=C", R"({"error":1})"},
+        {0, "kwq123://done?user_token&user_token=C", R"({"error":1})"},
+        {0, "kwq123://done?intent=a=b&user_token=T&intent=logged_in_user", R"({"error":1})"},
+        {0, "kwq123://done?user%5Ftoken=A&user_token=C", R"({"error":1})"},
+        {0, "kwq123://done?user_token=C&%75ser%5ftoken=A", R"({"error":1})"},
+        // No part between two "&" names no key.
+        {0, "kwq123://done?user_token=T&&intent=x&", R"({"user_token":"T","intent":"x"})"},
         {0, "kwq123://done?user_token=abc#evil", R"({"error":1})"},
         {0, "kwq123://done#?user_token=abc", R"({"error":1})"},
         {0, "kwq123://done?user_token=" + std::string(4097, 'a'), R"({"error":1})"},

@@ -412,6 +412,73 @@ TEST_F(Renderer, ABitmapDrawnAsItsOpaqueBandsLooksAsTheWholeOfItDoes) {
     EXPECT_GT(worstDifference(*banded, *make<BitmapData>(stageWidth, stageHeight, false, stageColor)), 100);
 }
 
+// Plain drawing, what the fast way is compared with, takes none of its shortcuts: a scene that
+// takes each of them drawn fast, then plainly, until the fast way's pictures are steady.
+TEST_F(Renderer, PlainDrawingTakesNoneOfTheFastWaysShortcuts) {
+    root().addChild(filledRect(0x304050, 0, 0, stageWidth, stageHeight));  // a backdrop: a clear
+    auto ring = make<Shape>();                                              // vector edges: a picture
+    ring->get_graphics().lineStyle(3, 0x802040);
+    ring->get_graphics().drawCircle(40.2, 30.6, 20.3);
+    root().addChild(ring);
+    auto ray = make<BitmapData>(40, 200, true, 0);  // large, turned, mostly transparent: its bands
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (std::abs(x - 20) * 200 <= 20 * (200 - y)) ray->setPixel32(x, y, 0xFF402080u);
+    auto rayBitmap = make<Bitmap>(ray);
+    rayBitmap->set_x(90.3);
+    rayBitmap->set_y(10.6);
+    rayBitmap->set_scaleX(1.2);
+    rayBitmap->set_scaleY(0.8);
+    rayBitmap->set_rotation(35);
+    root().addChild(rayBitmap);
+    auto panel = make<Shape>();  // opaque from edge to edge: hides the rows under it
+    panel->get_graphics().beginFill(0x2060A0);
+    panel->get_graphics().drawRoundRect(0, 0, stageWidth, 60, 16, 16);
+    panel->set_y(70);
+    root().addChild(panel);
+    // The three shapes' drawings and the root sprite's, empty.
+    constexpr long drawings = 4, frames = nme::gl::ShapePicture::kSteadyFrames + 2;
+
+    struct Taken {
+        long frames, multisampled, tessellated, reused, pictures, banded, backdrops, hiding;
+    };
+    auto drawn = [&] {
+        auto& r = renderer();
+        return Taken{r.framesDrawn(),        r.framesMultisampled(), r.meshes().builds(), r.meshes().reuses(),
+                     r.picturesMade() + r.picturesShared(), r.bitmapsBanded(), r.backdropsCleared(),
+                     r.framesHidingRows()};
+    };
+    auto draw = [&] {
+        const Taken before = drawn();
+        for (long f = 0; f < frames; ++f) frame();
+        const Taken after = drawn();
+        return Taken{after.frames - before.frames,           after.multisampled - before.multisampled,
+                     after.tessellated - before.tessellated, after.reused - before.reused,
+                     after.pictures - before.pictures,       after.banded - before.banded,
+                     after.backdrops - before.backdrops,     after.hiding - before.hiding};
+    };
+    const Taken fast = draw();
+    EXPECT_EQ(fast.frames, frames);
+    EXPECT_LT(fast.multisampled, frames);
+    EXPECT_EQ(fast.tessellated, drawings);
+    EXPECT_EQ(fast.reused, drawings * (frames - 1));
+    EXPECT_GT(fast.pictures, 0);
+    EXPECT_EQ(fast.banded, frames);
+    EXPECT_EQ(fast.backdrops, frames);
+    EXPECT_GT(fast.hiding, 0);
+
+    renderer().setPlainDrawing(true);
+    const Taken plain = draw();
+    EXPECT_EQ(plain.frames, frames);
+    EXPECT_EQ(plain.multisampled, frames);
+    EXPECT_EQ(plain.tessellated, drawings * frames);
+    EXPECT_EQ(plain.reused, 0);
+    EXPECT_EQ(plain.pictures, 0);
+    EXPECT_EQ(plain.banded, 0);
+    EXPECT_EQ(plain.backdrops, 0);
+    EXPECT_EQ(plain.hiding, 0);
+}
+
 TEST_F(Renderer, BitmapsSharingATextureAreDrawnInOneBatch) {
     auto red = make<BitmapData>(4, 4, false, 0xFFFF0000);
     auto blue = make<BitmapData>(4, 4, false, 0xFF0000FF);

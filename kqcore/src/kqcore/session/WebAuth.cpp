@@ -9,6 +9,8 @@
 #include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/runtime/StringUtils.h"
 
+#include <set>
+
 namespace kqcore::session {
 
 using qorkit::Dynamic;
@@ -22,6 +24,29 @@ bool isHeaderSafeToken(const std::string& token) {
     for (char ch : token)
         if (ch < '!' || ch > '~') return false;  // printable ASCII, no space
     return true;
+}
+
+int hexValue(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// Each "%" and two hex digits as the byte they name; anything else as it stands.
+std::string percentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+        if (low < 0) {
+            out += text[i];
+        } else {
+            out += char(high * 16 + low);
+            i += 2;
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -64,14 +89,17 @@ Dynamic WebAuth::parseResponseUrl(int code, const std::optional<std::string>& ur
     if (code != 0 || !url) return Dynamic::object({{"error", code == 1 ? 2 : 1}});
     std::vector<std::string> pieces = qorkit::StringUtils::split(*url, "?");
     // A fragment, a second "?" or a key given twice leaves it open which value the service meant:
-    // refused.
+    // refused. A key counts as given whatever follows it (no value, an empty one, one holding "="),
+    // and in any spelling that decodes to it, as a reader of the address would take it.
     if (pieces.size() != 2 || url->find('#') != std::string::npos) return Dynamic::object({{"error", 1}});
     Dynamic result = Dynamic::object();
+    std::set<std::string> given;
     for (const std::string& part : qorkit::StringUtils::split(pieces[1], "&")) {
+        if (part.empty()) continue;
+        if (!given.insert(percentDecoded(part.substr(0, part.find('=')))).second)
+            return Dynamic::object({{"error", 1}});
         std::vector<std::string> kv = qorkit::StringUtils::split(part, "=");
-        if (kv.size() != 2) continue;
-        if (result.has(kv[0])) return Dynamic::object({{"error", 1}});
-        result.set(kv[0], kv[1]);
+        if (kv.size() == 2) result.set(kv[0], kv[1]);
     }
     // The tokens are stored and go into later request headers: only a header's visible characters,
     // and no more of them than a token needs.

@@ -15,6 +15,7 @@
 #include "nme/ui/Keyboard.h"
 #include "nme/ui/Mouse.h"
 #include "nme/ui/Multitouch.h"
+#include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
 
@@ -245,6 +246,8 @@ int StageHost::run() {
     while (frame()) {
     }
     _stopFollowingFrames();
+    // What the drawing did, for a run compared with another (--plain-render against the fast way).
+    if (_options.headless) utils::SystemLog::write("[nme] Drawing: " + _renderer->countsLine());
     return 0;
 }
 

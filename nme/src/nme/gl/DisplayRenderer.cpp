@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace nme::gl {
 
@@ -188,7 +189,11 @@ void DisplayRenderer::render(const display::DisplayObject& root, int width, int 
     }
     if (!multisample && !single) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
     _end();
-    if (multisample) _screenTarget.resolveInto(GLuint(destination), destinationX, destinationY);
+    if (_device.hiddenRows() > 0) ++_framesHidingRows;
+    if (multisample) {
+        ++_framesMultisampled;
+        _screenTarget.resolveInto(GLuint(destination), destinationX, destinationY);
+    }
     if (single) _screenTarget.copySingleInto(GLuint(destination), destinationX, destinationY);
     _frameOffscreen = multisample || single;
     _frameDestination = GLuint(destination);
@@ -297,6 +302,7 @@ void DisplayRenderer::_drawBitmapQuad(const Texture* tex, const display::BitmapD
     if (!_plain && bmp.get_transparent() && ct.alphaOffset <= 0 && std::abs(ux * vy - uy * vx) >= kBandedArea) {
         bands = &_textures.opaqueBands(bmp);
         if (bands->coverage() > kBandedCoverage) bands = nullptr;
+        else ++_bitmapsBanded;
     }
     const float w = float(bmp.get_width()), h = float(bmp.get_height());
     auto addQuad = [&](float top0, float top1, float v0, float bottom0, float bottom1, float v1) {
@@ -336,6 +342,7 @@ void DisplayRenderer::_drawPart(const MeshPart& part, const geom::Matrix& m, con
     // An opaque picture or colour over the whole stage (a world's or a screen's background) hides
     // all drawn before it; a colour is then the clear's, as filling every pixel costs far more.
     if (_stageFrame && !_plain && _hidesTarget(part, m, ct)) {
+        ++_backdropsCleared;
         _into->begin(_width, _height);
         _vectorEdges = _edgesElsewhere = false;
         if (!textured) {
@@ -611,6 +618,28 @@ void DisplayRenderer::_paintShared() {
     // Only the pictures' rectangles: shelves leave much of their rows empty.
     for (const auto& r : _sharedRegions)
         _pictureTarget.resolveCornerInto(_pictureFramebuffer, r.width, r.height, r.x, r.y);
+}
+
+std::string DisplayRenderer::countsLine() const {
+    const std::pair<const char*, long> counts[] = {
+        {"frames", _frames},
+        {"multisampled", _framesMultisampled},
+        {"tessellated", _meshes.builds()},
+        {"reused", _meshes.reuses()},
+        {"pictures", _picturesMade},
+        {"shared", _picturesShared},
+        {"banded", _bitmapsBanded},
+        {"backdrops", _backdropsCleared},
+        {"hiding", _framesHidingRows},
+    };
+    std::string line;
+    for (const auto& [name, count] : counts) {
+        if (!line.empty()) line += ' ';
+        line += name;
+        line += '=';
+        line += std::to_string(count);
+    }
+    return line;
 }
 
 qorkit::Ref<display::BitmapData> DisplayRenderer::capture(int width, int height) {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace nme::display {
@@ -81,6 +82,15 @@ public:
     // Pictures made in textures of their own, and drawn into frames' shared textures.
     long picturesMade() const { return _picturesMade; }
     long picturesShared() const { return _picturesShared; }
+    // What else the fast way does, which plain drawing turns off: stage frames multisampled (plain
+    // drawing: every one), bitmaps drawn as their opaque bands, backdrops drawn as the clear, and
+    // stage frames whose first draws were kept out of rows that later pictures hid.
+    long framesMultisampled() const { return _framesMultisampled; }
+    long bitmapsBanded() const { return _bitmapsBanded; }
+    long backdropsCleared() const { return _backdropsCleared; }
+    long framesHidingRows() const { return _framesHidingRows; }
+    // Those counts and the meshes', as "name=value" words on one line.
+    std::string countsLine() const;
 
 private:
     void _begin(int width, int height, std::uint32_t clearArgb);
@@ -140,6 +150,10 @@ private:
     long _frames = 0;
     long _picturesMade = 0;
     long _picturesShared = 0;
+    long _framesMultisampled = 0;
+    long _bitmapsBanded = 0;
+    long _backdropsCleared = 0;
+    long _framesHidingRows = 0;
     std::unique_ptr<Texture> _shared;  // the changing shapes of a stage frame, on shelves
     int _shelfX = 0, _shelfBase = 0, _shelfHeight = 0;
     struct Region {

@@ -38,7 +38,10 @@ void MeshCache::prefetchParts(const display::Graphics& graphics) {
 Mesh& MeshCache::get(const display::Graphics& graphics, double scale, bool anew) {
     // Only this class sets a Graphics' renderer cache.
     auto* cached = static_cast<CachedMesh*>(graphics.rendererCache());
-    if (cached && !anew && cached->revision == graphics.revision() && closeEnough(cached->mesh, scale)) return cached->mesh;
+    if (cached && !anew && cached->revision == graphics.revision() && closeEnough(cached->mesh, scale)) {
+        ++_reuses;
+        return cached->mesh;
+    }
     if (!cached) {
         auto made = std::make_unique<CachedMesh>();
         cached = made.get();

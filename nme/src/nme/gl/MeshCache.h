@@ -23,11 +23,13 @@ public:
     static void prefetch(const display::Graphics& graphics);
     static void prefetchParts(const display::Graphics& graphics);
 
-    // Tessellations so far.
+    // Tessellations so far, and meshes handed out as they were.
     long builds() const { return _builds; }
+    long reuses() const { return _reuses; }
 
 private:
     long _builds = 0;
+    long _reuses = 0;
 };
 
 }  // namespace nme::gl
