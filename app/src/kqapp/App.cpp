@@ -21,6 +21,7 @@
 #include "qorkit/QORScript.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/sys/flash/FlashAPI.h"
+#include "vuz/FrontEndOptions.h"
 #include "vuz/VuzUtils.h"
 
 namespace kqapp {
@@ -159,8 +160,9 @@ std::string App::getPathForDataFile(const std::string& name) const {
 
 void App::loadLocalData() {
     using nme::filesystem::File;
-    // The front end reads the stash only when it is wanted; an unreadable one is found now, to be told.
-    if (File::present(_stashUserPath)) VuzUtils::readFileText(_stashUserPath);
+    // The front end reads the stash only when it is wanted; an unreadable or damaged one is found
+    // now, to be told.
+    Dynamic stashed = File::present(_stashUserPath) ? VuzUtils::loadUser(_stashUserPath) : Dynamic();
     _settings = VuzUtils::loadSettings(_settingsPath);
     if (!_settings.isObject() && !VuzUtils::isUnreadable(_settingsPath) && !File::present(_userPath)) {
         // A first start: the older app's files are taken over where they are there.
@@ -175,10 +177,24 @@ void App::loadLocalData() {
         }
         _curUser = VuzUtils::loadUser(_userPath);
         VuzUtils::setServicesUser(_curUser, _webApi.get(), analytics.get());
+        _takeInStashedPlayers(stashed);
     }
     for (const std::string& path : {_settingsPath, _userPath, _stashUserPath, getPathForDataFile(ANON_SECRET_FILE)})
         nme::filesystem::AtomicWrite::removeLeftovers(path);
-    _noteUnreadableFiles();
+    _noteFileTroubles();
+}
+
+void App::_takeInStashedPlayers(const Dynamic& stashed) {
+    // The front end reads the stash back only when it plays without an account and has no user.
+    // One left beside a purely local user (it could not be read when that user was made) would
+    // never be offered: its players join that user, and the stash goes once they are written.
+    if (!stashed.isObject() || !_curUser.isObject() || WebUtils::userOrAnyPlayerIsLoggedIn(_curUser)) return;
+    if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return;
+    Log::info("[APP] Players set aside in " + _stashUserPath + " join the players on this device");
+    WebUtils::syncSafeCopyLocalPlayersToRemoteUser(stashed, _curUser, Dynamic(),
+                                                   [](const std::string& message, uint32_t colour) { Log::info(message, colour); });
+    vuzSetUserAndSave(_curUser);
+    if (!_saveFailing) VuzUtils::deleteFile(_stashUserPath);
 }
 
 void App::setUser(const Dynamic& user) {

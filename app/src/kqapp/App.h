@@ -69,6 +69,25 @@ public:
     static constexpr const char* SETTINGS_UNREADABLE_MESSAGE =
         "The game's settings could not be read from %s. The file is left as it is and the game runs with "
         "its usual settings. It tries again at its next start.";
+    // What the adult is told of a damaged local file set aside; "%s" is where its copy is kept.
+    static constexpr const char* USER_SET_ASIDE_MESSAGE =
+        "The file of the players saved on this device was damaged. It is kept as %s, so the players in it "
+        "are not lost, but the game cannot read them and starts without them.";
+    static constexpr const char* USER_PARTLY_SET_ASIDE_MESSAGE =
+        "Some players saved on this device were damaged and are left out. The file as it was is kept as %s, "
+        "so they are not lost.";
+    static constexpr const char* STASH_SET_ASIDE_MESSAGE =
+        "The file of the players set aside on this device at an account login was damaged. It is kept as %s, "
+        "so the players in it are not lost, but the game cannot offer them.";
+    static constexpr const char* STASH_PARTLY_SET_ASIDE_MESSAGE =
+        "Some players set aside on this device at an account login were damaged and are left out. The file "
+        "as it was is kept as %s, so they are not lost.";
+    static constexpr const char* SETTINGS_SET_ASIDE_MESSAGE =
+        "The game's settings were damaged and are reset to the usual ones. The file as it was is kept as %s.";
+    // A player whose edition a later version of the game made (this one has no chapter for it).
+    static constexpr const char* NEWER_EDITION_MESSAGE =
+        "This player's game needs a newer version of Wisp Reading Quest. Nothing of it is lost: please "
+        "update the game to play it.";
     static const std::vector<std::string>& GAME_IDS();
     // The minigame records offered for letter-sound and for word practice (those whose world class
     // is registered).
@@ -170,11 +189,19 @@ private:
     void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
     // The edition has no chapter yet: back to the front end, with a message.
     void _editionMissing(const SaveRef& save);
+    // An edition that is none of GAME_IDS and has no chapter: a later version's, whose saves this
+    // one keeps as they are and cannot play.
+    bool _isLaterEdition(const std::string& gameId) const;
+    // The practice chapters' saves are not kept in the user file: each practice starts afresh from
+    // the player's edition save.
+    static void _leaveOutPracticeSaves(const Dynamic& user);
+    // Players of a stash left beside a purely local user are taken into it (see loadLocalData).
+    void _takeInStashedPlayers(const Dynamic& stashed);
     // Writes the current user; the first failure of a run of them is told to the adult, by the
     // front end's alert once the front end is on screen.
     void _writeUser();
-    // A local file found unreadable at start-up is told to the adult the same way.
-    void _noteUnreadableFiles();
+    // A local file found unreadable or damaged at start-up is told to the adult the same way.
+    void _noteFileTroubles();
     void _tellNotices();
 
     qorkit::Ref<kqcore::session::PlayerData> _playedPlayer;

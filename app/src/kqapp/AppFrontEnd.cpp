@@ -108,8 +108,24 @@ void App::vuzSetUserAndSave(const Dynamic& user) {
     // The players in a file that could not be read are not known: it is neither written over nor
     // deleted (the adult was told at start-up).
     if (VuzUtils::isUnreadable(_userPath)) return;
-    if (_curUser.isObject()) _writeUser();
-    else VuzUtils::deleteFile(_userPath);
+    if (_curUser.isObject()) {
+        _leaveOutPracticeSaves(_curUser);
+        _writeUser();
+    } else {
+        VuzUtils::deleteFile(_userPath);
+    }
+}
+
+void App::_leaveOutPracticeSaves(const Dynamic& user) {
+    Dynamic players = WebUtils::getAllPlayersFromUser(user);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        Dynamic saves = players.get(i).get("saves");
+        for (std::size_t j = saves.size(); j-- > 0;) {
+            std::optional<std::string> gameId = textOf(saves.get(j).get("game_id"));
+            if (gameId == kqcore::vuvevidov::VuvevidovChapter::CHAPTER_ID || gameId == SingleGameChapter::CHAPTER_ID)
+                saves.removeAt(j);
+        }
+    }
 }
 
 void App::_writeUser() {
@@ -121,18 +137,30 @@ void App::_writeUser() {
     _untoldNotices.push_back(SAVE_FAILED_MESSAGE);
 }
 
-void App::_noteUnreadableFiles() {
-    const std::pair<const std::string*, const char*> files[] = {
-        {&_userPath, USER_UNREADABLE_MESSAGE},
-        {&_stashUserPath, STASH_UNREADABLE_MESSAGE},
-        {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE},
+void App::_noteFileTroubles() {
+    struct FileMessages {
+        const std::string* path;
+        const char* unreadable;
+        const char* setAside;
+        const char* partlySetAside;
     };
-    for (const auto& [path, message] : files) {
-        if (!VuzUtils::isUnreadable(*path)) continue;
-        Log::error("[APP] " + *path + " could not be read; it is left as it is for this run");
+    const FileMessages files[] = {
+        {&_userPath, USER_UNREADABLE_MESSAGE, USER_SET_ASIDE_MESSAGE, USER_PARTLY_SET_ASIDE_MESSAGE},
+        {&_stashUserPath, STASH_UNREADABLE_MESSAGE, STASH_SET_ASIDE_MESSAGE, STASH_PARTLY_SET_ASIDE_MESSAGE},
+        {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE},
+    };
+    auto tell = [this](const char* message, const std::string& path) {
         std::string text = message;
-        text.replace(text.find("%s"), 2, *path);
+        text.replace(text.find("%s"), 2, path);
         _untoldNotices.push_back(text);
+    };
+    for (const FileMessages& file : files) {
+        if (VuzUtils::isUnreadable(*file.path)) {
+            Log::error("[APP] " + *file.path + " could not be read; it is left as it is for this run");
+            tell(file.unreadable, *file.path);
+        } else if (auto aside = VuzUtils::takeSetAside(*file.path)) {
+            tell(aside->partlyRead ? file.partlySetAside : file.setAside, aside->copy);
+        }
     }
 }
 
@@ -179,6 +207,15 @@ void App::vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic&
             games.insert(games.end(), words.begin(), words.end());
             load10MinuteAdventure(player, gpcs, games);
         }
+        return;
+    }
+    if (auto gameId = textOf(player.get("current_game_id")); gameId && _isLaterEdition(*gameId)) {
+        // Loading it would change nothing and leave the screen black: the list stays, and says why.
+        Log::info("[APP] No chapter for " + *gameId + ", a later version's edition: its save is kept as it is");
+        setPlayer(Dynamic());
+        analytics->datasetId = std::string("vuz");
+        if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get()))
+            frontEnd->ui()->alert(std::string(NEWER_EDITION_MESSAGE));
         return;
     }
     if (player.get("current_game_id").isNullOrUndefined()) {
@@ -271,6 +308,10 @@ bool App::loadSave(const SaveRef& save) {
 
 void App::handleAppLink(const std::string& url) {
     if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get())) frontEnd->handleAppLink(url);
+}
+
+bool App::_isLaterEdition(const std::string& gameId) const {
+    return std::find(GAME_IDS().begin(), GAME_IDS().end(), gameId) == GAME_IDS().end() && !getChapter(gameId);
 }
 
 void App::_editionMissing(const SaveRef& save) {

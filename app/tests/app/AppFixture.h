@@ -116,6 +116,13 @@ protected:
         return texts;
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(docs / name) << text; }
+    // The file's bytes as they are ("" when there is none).
+    std::string fileText(const std::string& name) const {
+        std::ifstream in(docs / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     bool exists(const std::string& name) const { return fs::exists(docs / name); }
     Dynamic readJson(const std::string& name) const {
         std::ifstream in(docs / name);

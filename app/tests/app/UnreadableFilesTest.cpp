@@ -3,6 +3,7 @@
 // where it is, and the next start with a readable file reads it.
 #include "AppFixture.h"
 
+#include "kqcore/net/WebUtils.h"
 #include "vuz/VuzUtils.h"
 
 #include <linux/capability.h>
@@ -120,4 +121,57 @@ TEST_F(AppTest, AnUnreadableFileIsLeftAsItIsToldAndReadAtTheNextStart) {
             app.reset();
         }
     }
+}
+
+// The stash keeps the players of a local user set aside at an account login; the front end reads
+// it back only to play without an account when there is no user. Unreadable then, a new local
+// user is made beside it: the next start with the stash readable offers its players in that user.
+TEST_F(AppTest, AStashUnreadableAtOneStartIsOfferedAtTheNextAndNothingWritesOverItBetween) {
+    const std::string stash =
+        R"({"guid":"u-2","user_type":5,"players":[{"guid":"p-2","name":"Bo","saves":[{"game_id":"kq1","current_gpc":"t"}]}]})";
+    write("settings.json", R"({"app_id":"a-1","server_address":"http://127.0.0.1:9"})");
+    write("local_user.json", stash);
+    const fs::path path = docs / "local_user.json";
+    fs::permissions(path, fs::perms::none);
+    useRealFrontEnd();
+    {
+        ModeBitsObeyed asAnOrdinaryUser;
+        startApp();
+        EXPECT_TRUE(anyContains(takeAlert(), "could not be read from " + path.string()));
+        realFrontEnd->handlePlayWithoutAccountContinueButton();
+        for (int i = 0; i < 60; ++i) stepper->frame();
+        ASSERT_TRUE(app->_curUser.isObject());
+        // A new player's save, and the setting aside of this local user a login would make.
+        kqcore::net::WebUtils::addPlayerToUser(app->_curUser, kqcore::net::WebUtils::createPlayer("Cy", Dynamic()));
+        app->vuzSetUserAndSave(app->_curUser);
+        vuz::VuzWorld::stashUserIfAppropriate(app->_curUser, app->_stashUserPath);
+        app->loadChapter(nullptr, nullptr);
+        app.reset();
+    }
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::none);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(textOf(path), stash);
+
+    startApp();
+    EXPECT_FALSE(anyContains(takeAlert(), "could not be read"));
+    std::vector<std::string> names;
+    Dynamic players = realFrontEnd->curUser.get("players");
+    for (std::size_t i = 0; i < players.size(); ++i) names.push_back(players.get(i).get("name").asString());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Bo", "Cy"}));
+    Dynamic bo = kqcore::net::WebUtils::getPlayersWithName(readJson("user.json"), std::string("Bo")).get(0);
+    EXPECT_EQ(bo.get("saves").get(0).get("current_gpc").asString(), "t");
+    EXPECT_FALSE(exists("local_user.json"));  // its players are in the user file now
+
+    // A stash beside a user with a player logged in (a school login's) is where it belongs: kept.
+    app->loadChapter(nullptr, nullptr);
+    app.reset();
+    write("local_user.json", stash);
+    Dynamic pupil = Dynamic::object({{"guid", "u-3"}, {"user_type", 5},
+                                     {"players", Dynamic::array({Dynamic::object({{"guid", "p-3"}, {"name", "Di"},
+                                                                                  {"player_token", "pt"}})})}});
+    write("user.json", pupil.toJson());
+    startApp();
+    EXPECT_EQ(textOf(path), stash);
+    EXPECT_EQ(app->_curUser.get("players").size(), 1u);
 }

@@ -10,6 +10,7 @@
 // and on up to MAX_BAD_COPIES, so that nothing is thrown away silently; in the settings a known key
 // of the wrong kind is replaced by its default instead, and in a user file a player that is no
 // player record is left out (the others are read) with a copy of the file kept aside.
+// takeSetAside answers where, so that the adult can be told.
 // A file that is there but cannot be read at all (no permission, a read error, a folder in its
 // place) is another matter: nothing of it is known, so it is left exactly as it is. Until a later
 // read of it succeeds no write or removal through these helpers touches it, and isUnreadable
@@ -66,6 +67,14 @@ public:
     static void deleteFile(const std::string& path);
     // The last read of `path` found something there that could not be read.
     static bool isUnreadable(const std::string& path);
+    // A read found `path` damaged and set it aside: where its copy is, and whether the usable part
+    // was still read (players that are no player records left out of a user file). Answered once,
+    // for the latest such read.
+    struct SetAside {
+        std::string copy;
+        bool partlyRead = false;
+    };
+    static std::optional<SetAside> takeSetAside(const std::string& path);
     static std::string getWebApiUrlForSettings(const Dynamic& settings);
     static bool getAnalyticsIsStagingForSettings(const Dynamic& settings);
     static Dynamic getApiCfgForSettings(const Dynamic& settings, const Text& productId, const Text& baseUrl);

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <set>
 
 namespace vuz {
@@ -92,6 +93,14 @@ std::set<std::string>& unreadablePaths() {
     return paths;
 }
 
+// The damaged files reads set aside and nobody has asked about yet, by path, with their copies.
+std::map<std::string, VuzUtils::SetAside>& setAsidePaths() {
+    static std::map<std::string, VuzUtils::SetAside> paths;
+    static const bool hooked = qorkit::ResetHooks::add([] { paths.clear(); });
+    (void)hooked;
+    return paths;
+}
+
 // A number's integer part, 0 for anything else (and for numbers outside the integer range).
 int intOf(const Dynamic& v) {
     auto n = RecordValue::number(v);
@@ -139,6 +148,14 @@ void VuzUtils::deleteFile(const std::string& path) {
 
 bool VuzUtils::isUnreadable(const std::string& path) { return unreadablePaths().count(path) > 0; }
 
+std::optional<VuzUtils::SetAside> VuzUtils::takeSetAside(const std::string& path) {
+    auto found = setAsidePaths().find(path);
+    if (found == setAsidePaths().end()) return std::nullopt;
+    SetAside taken = found->second;
+    setAsidePaths().erase(found);
+    return taken;
+}
+
 std::string VuzUtils::_badCopyPath(const std::string& path, int age) {
     return age == 0 ? path + ".bad" : path + ".bad." + std::to_string(age);
 }
@@ -153,18 +170,22 @@ std::string VuzUtils::_freeBadCopySlot(const std::string& path) {
 
 void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
     std::string aside = _freeBadCopySlot(path);
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
         Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside);
-    else
+        setAsidePaths()[path] = SetAside{aside, false};
+    } else {
         Log::warn("Damaged file " + path + " (" + why + ") could not be kept aside; it is ignored");
+    }
 }
 
 void VuzUtils::_keepCopyAside(const std::string& path, const std::string& text, const std::string& why) {
     std::string aside = _freeBadCopySlot(path);
-    if (nme::filesystem::File::write(aside, text, true))
+    if (nme::filesystem::File::write(aside, text, true)) {
         Log::warn("Damaged file " + path + " (" + why + ") copied aside as " + aside);
-    else
+        setAsidePaths()[path] = SetAside{aside, true};
+    } else {
         Log::warn("Damaged file " + path + " (" + why + ") could not be copied aside");
+    }
 }
 
 Dynamic VuzUtils::_loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check) {

@@ -127,7 +127,6 @@ void VuzWorld::handlePlayerLoginFail(int status, const Dynamic&, bool schoolLogi
 }
 
 void VuzWorld::addPlayerToCurrentUserAndSave(const Dynamic& player) {
-    WebUtils::removeRedundantSavesFromPlayer(player, _gameIds);
     WebUtils::addPlayerToUser(curUser, player);
     if (delegate) delegate->vuzSetUserAndSave(curUser);
 }

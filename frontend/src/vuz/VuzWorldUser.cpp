@@ -41,11 +41,9 @@ void VuzWorld::setCurrentUser(const Dynamic& user) {
     } else {
         kqcore::Log::info("[VUZ] Current user is now null");
     }
+    // Every save stays, those of editions this front end does not offer too: a later version of
+    // the game may have made them, and they are kept for it as they are.
     curUser = u;
-    if (u.isObject()) {
-        Dynamic players = WebUtils::getAllPlayersFromUser(u);
-        for (std::size_t i = 0; i < players.size(); ++i) WebUtils::removeRedundantSavesFromPlayer(players[i], _gameIds);
-    }
     if (delegate) delegate->vuzSetUserAndSave(u);
 }
 

@@ -57,9 +57,9 @@ protected:
         return result;
     }
     // Runs a user sync to its end; a second completion, if any, would be counted too.
-    Completion syncUser(const Dynamic& local, std::vector<std::string>* lines = nullptr) {
+    Completion syncUser(const Dynamic& local, std::vector<std::string>* lines = nullptr, const Dynamic& gameIds = Dynamic()) {
         Completion done;
-        WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&done](const Dynamic& u, bool ok) {
+        WebUtils::syncUser(client, local, gameIds, nullptr, 0, [&done](const Dynamic& u, bool ok) {
             ++done.calls;
             done.record = u;
             done.ok = ok;
@@ -207,6 +207,75 @@ TEST_F(SyncFlowsTest, PlayerLoggedInWithItsOwnTokenIsSyncedOnItsOwn) {
     EXPECT_TRUE(done.ok);
     EXPECT_EQ(service.player(player.get("guid").asString()).get("current_game_id").asString(), "kq2");
     EXPECT_EQ(local.get("players")[0].get("current_game_id").asString(), "kq2");
+}
+
+// A save of a game outside the game ids (a later version's edition, say) is not the sync's to
+// judge: it is never sent, and when the service's copy of the user or player is gone on with, the
+// device's save goes on in it as it is, unless the service holds one of its own for that game.
+TEST_F(SyncFlowsTest, SavesOfOtherGamesAreNotSentAndStayOnTheDeviceAsTheyAre) {
+    const Dynamic gameIds = Dynamic::array({"kq1", "kq2", "kq3"});
+    const std::string laterSave = R"({"game_id":"kq9","progress":3,"raw_data":"{}","starship":{"fuel":0.75}})";
+    auto savesOf = [](const Dynamic& player, const char* gameId) {
+        std::vector<Dynamic> found;
+        Dynamic saves = player.get("saves");
+        for (std::size_t i = 0; i < saves.size(); ++i)
+            if (saves[i].get("game_id").isString() && saves[i].get("game_id").asString() == gameId) found.push_back(saves[i]);
+        return found;
+    };
+    struct Case {
+        const char* name;
+        bool localChange;  // the sync sends an update first
+        bool serviceHasOne;
+    };
+    const Case cases[] = {{"nothing to send", false, false}, {"a change sent", true, false}, {"the service's own", false, true}};
+    for (const Case& c : cases) {
+        const std::string email = std::string("parent-") + std::to_string(&c - cases) + "@example.org";
+        Dynamic remote = service.addUser(email, "pw");
+        const std::string guid = service.addPlayer(remote.get("guid").asString(), "Sam").get("guid").asString();
+        service.addSave(guid, "kq1", 3, "{}");
+        if (c.serviceHasOne) service.addSave(guid, "kq9", 5, R"({"theirs":1})");
+        Dynamic local = login(email, "pw");
+        Dynamic player = local.get("players")[0];
+        if (c.serviceHasOne) WebUtils::removeSaveFromPlayer(player, savesOf(player, "kq9").at(0));
+        player.get("saves").push(Dynamic::parseJson(laterSave));
+        if (c.localChange) {
+            player.set("name", "Samantha");
+            player.set("updated_at", "2031-01-01T00:00:00.000Z");
+        }
+
+        Completion done = syncUser(local, nullptr, gameIds);
+        ASSERT_TRUE(done.ok) << c.name;
+        std::vector<Dynamic> kept = savesOf(done.record.get("players")[0], "kq9");
+        ASSERT_EQ(kept.size(), 1u) << c.name;
+        if (c.serviceHasOne) {
+            EXPECT_EQ(kept[0].get("raw_data").asString(), R"({"theirs":1})") << c.name;
+        } else {
+            EXPECT_EQ(kept[0].toJson(), laterSave) << c.name;
+        }
+        std::vector<Dynamic> onService = savesOf(service.player(guid), "kq9");
+        ASSERT_EQ(onService.size(), c.serviceHasOne ? 1u : 0u) << c.name;
+        if (c.serviceHasOne) {
+            EXPECT_EQ(onService[0].get("raw_data").asString(), R"({"theirs":1})") << c.name;
+        }
+        EXPECT_EQ(service.player(guid).get("name").asString(), c.localChange ? "Samantha" : "Sam") << c.name;
+    }
+
+    // A player logged in with its own token is replaced by the service's copy the same way.
+    Dynamic teacher = service.addUser("teacher@example.org", "pw", 1);
+    const std::string kim = service.addPlayer(teacher.get("guid").asString(), "Kim").get("guid").asString();
+    Dynamic pupil;
+    client->playerLogin("Kim", "pw", 12, [&](const Dynamic& p) { pupil = p; }, nullptr);
+    pumpUntil([&] { return !pupil.isNull(); });
+    ASSERT_TRUE(pupil.isObject());
+    pupil.get("saves").push(Dynamic::parseJson(laterSave));
+    Dynamic local = WebUtils::createUser();
+    local.get("players").push(pupil);
+    ASSERT_TRUE(syncUser(local, nullptr, gameIds).ok);
+    EXPECT_FALSE(local.get("players")[0].sameAs(pupil));  // the service's copy
+    std::vector<Dynamic> kept = savesOf(local.get("players")[0], "kq9");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].toJson(), laterSave);
+    EXPECT_TRUE(savesOf(service.player(kim), "kq9").empty());
 }
 
 TEST_F(SyncFlowsTest, AnalyticsFailsOverFromAClosedPortToTheNextEndpoint) {

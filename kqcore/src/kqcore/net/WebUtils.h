@@ -98,7 +98,12 @@ public:
     static int compareSaves(const Dynamic& a, const Dynamic& b, const SaveComparator& comparator = nullptr);
     static Dynamic getMostRecentlyPlayedSave(const Dynamic& saves);
     static Dynamic filterSavesForGameIds(const Dynamic& saves, const Dynamic& gameIds);
-    static void removeRedundantSavesFromPlayer(const Dynamic& player, const Dynamic& gameIds);
+    // The saves of games outside gameIds are not the sync's to judge: it neither compares nor sends
+    // them (a later version's edition, say). When the service's copy of a player is gone on with,
+    // those the device's copy holds and the service's lacks go into it as they are.
+    static void keepSavesOutsideGameIds(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds);
+    // The same for each of the device's players (by database id, else guid) in the service's copy of the user.
+    static void keepSavesOutsideGameIdsOfUser(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds);
     static void addPlayerToUser(const Dynamic& user, const Dynamic& player, const Dynamic& guardianGuid = Dynamic());
     static bool replacePlayer(const Dynamic& user, const Dynamic& oldPlayer, const Dynamic& newPlayer);
     static void removePlayerFromUser(const Dynamic& user, const Dynamic& player, bool recordDeleted = false);

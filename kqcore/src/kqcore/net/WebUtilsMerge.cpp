@@ -1,5 +1,6 @@
 // The local merge of account records: adding, replacing and removing players and saves, choosing
 // between saves, unique player names and the copy of one user's players into another.
+#include "kqcore/net/PlayerIndex.h"
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebUtils.h"
 
@@ -69,9 +70,27 @@ Dynamic WebUtils::filterSavesForGameIds(const Dynamic& saves, const Dynamic& gam
     return kept;
 }
 
-void WebUtils::removeRedundantSavesFromPlayer(const Dynamic& player, const Dynamic& gameIds) {
-    if (!V::isSet(player, "saves") || !gameIds.isArray() || gameIds.size() == 0) return;
-    player.set("saves", filterSavesForGameIds(player.get("saves"), gameIds));
+void WebUtils::keepSavesOutsideGameIds(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds) {
+    if (!gameIds.isArray() || !remote.isObject() || local.sameAs(remote)) return;
+    Dynamic saves = V::list(local, "saves");
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        Dynamic save = saves[i];
+        if (!save.isObject() || _inGameIds(gameIds, save.get("game_id"))) continue;
+        if (getSaveWithGameId(V::list(remote, "saves"), save.get("game_id")).isObject()) continue;
+        V::pushTo(remote, "saves", save);
+    }
+}
+
+void WebUtils::keepSavesOutsideGameIdsOfUser(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds) {
+    if (!gameIds.isArray() || !remote.isObject() || local.sameAs(remote)) return;
+    const PlayerIndex remotePlayers = PlayerIndex::ofUser(remote);
+    _forEachPlayer(local, [&](const Dynamic& player) {
+        Dynamic match = V::hasDatabaseId(player) ? remotePlayers.withDatabaseId(*V::number(player.get("id")))
+                                                 : Dynamic::undefined();
+        if (!match.isObject()) match = remotePlayers.withGuid(V::textOf(player, "guid"));
+        keepSavesOutsideGameIds(player, match, gameIds);
+        return true;
+    });
 }
 
 void WebUtils::addPlayerToUser(const Dynamic& user, const Dynamic& player, const Dynamic& guardianGuid) {

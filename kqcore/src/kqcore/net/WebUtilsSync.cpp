@@ -121,6 +121,7 @@ void WebUtils::syncUser(const Client& client, const Dynamic& user, const Dynamic
             finish(user, true);
         } else {
             say(out, "Update complete");
+            keepSavesOutsideGameIdsOfUser(user, data, gameIds);
             finish(data, true);
         }
     };
@@ -134,6 +135,7 @@ void WebUtils::syncUser(const Client& client, const Dynamic& user, const Dynamic
                 finish(user, true);
             } else {
                 say(out, "No changes needed");
+                keepSavesOutsideGameIdsOfUser(user, remote, gameIds);
                 finish(remote, true);
             }
             return;
@@ -206,6 +208,7 @@ void WebUtils::syncPlayer(const Client& client, const Dynamic& user, const Dynam
             copySaveIds(V::list(data, "saves"), V::list(player, "saves"));
             finish(player, true);
         } else {
+            keepSavesOutsideGameIds(player, data, gameIds);
             replacePlayer(user, player, data);
             finish(data, true);
         }
@@ -219,6 +222,7 @@ void WebUtils::syncPlayer(const Client& client, const Dynamic& user, const Dynam
                 copySaveIds(V::list(remote, "saves"), V::list(player, "saves"));
                 finish(player, true);
             } else {
+                keepSavesOutsideGameIds(player, remote, gameIds);
                 replacePlayer(user, player, remote);
                 finish(remote, true);
             }
