@@ -19,6 +19,7 @@
 #include "platform/AppLinkSocket.h"
 #include "qorkit/runtime/Random.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -38,6 +39,17 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+// A closed output (`kq123 | head`, a launcher whose log pipe went) must not end the game unsaved:
+// its writes fail instead. A handler that does nothing rather than SIG_IGN, which the programs the
+// game starts (xdg-open, a browser) would inherit.
+void ignoreClosedOutput() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
 // Worlds let go of their objects when disposed (a running script holds its own object), so the
 // worlds go before the App: what is still alive after that is a real leak.
 void closeGame() {
@@ -49,6 +61,7 @@ void closeGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreClosedOutput();
     nme::utils::SystemLog::write(std::string("Launching ") + kqapp::ApplicationMain::IDENTIFIER);
     nme::app::LaunchOptions options;
     try {
