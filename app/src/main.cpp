@@ -1,10 +1,11 @@
 // Process entry of kq123: logs the launch, reads the launch options (headless, frame count,
-// screenshots, input replay, bundle and documents directories, a URL to open), runs the
-// application main (stage, then the App) and the event loop. Its complaints name the program, as
-// command-line tools do: a bad argument (or a path it names that cannot serve) exits 2, an error
-// that escapes the run, or a fault that stopped the game at its error screen, exits 1, and
-// screenshots the run ended too soon for are listed. The engine's platform adapter listens for app
-// links (web-login callbacks first, then the game's handleAppLink).
+// screenshots, input replay, bundle and documents directories, a URL to open), makes sure of the
+// data folder, runs the application main (stage, then the App) and the event loop. Its complaints
+// name the program, as command-line tools do: a bad argument (or a path it names that cannot
+// serve) exits 2, an error that escapes the run, a data folder that cannot be used, or a fault
+// that stopped the game at its error screen, exits 1, and screenshots the run ended too soon for
+// are listed. The engine's platform adapter listens for app links (web-login callbacks first, then
+// the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
 #include "kqcore/Chapter.h"
@@ -84,6 +85,14 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         complain(e.what());
         return 2;
+    }
+    // Settled before anything in the folder is read or written: no file may go anywhere else.
+    try {
+        nme::filesystem::SystemPath::usableDocumentsDirectory();
+    } catch (const std::exception& e) {
+        complain(e.what());
+        // A folder named on the command line is a bad argument.
+        return options.docs.empty() ? 1 : 2;
     }
     try {
         nme::app::Application::setOptions(options);
