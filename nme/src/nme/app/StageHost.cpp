@@ -2,6 +2,7 @@
 #include "nme/app/StageHost.h"
 
 #include "nme/app/Application.h"
+#include "nme/app/DataFolderGuard.h"
 #include "nme/app/DisplayProbe.h"
 #include "nme/app/Window.h"
 #include "nme/display/BitmapData.h"
@@ -168,6 +169,7 @@ bool StageHost::frame() {
     _window->poll(_pending);
     for (const auto& e : _pending) _deliver(e, true);
     _pending.clear();
+    if (DataFolderGuard::takeShowRequest()) _window->bringToFront();
     _shots.clear();
     if (_replay) {
         // A script was written against services that answer at once: the frame waits for their

@@ -4,7 +4,8 @@
 // An idle window draws fewer frames (software GL costs most of a core at the full rate); the game
 // still runs every frame, so its time and its animations' pace are the same.
 // Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM, SIGINT, SIGQUIT and SIGHUP end
-// the run as a deactivation; F11 and Alt+Enter toggle full screen.
+// the run as a deactivation; F11 and Alt+Enter toggle full screen; a second start on the data
+// folder (DataFolderGuard) brings the window to the front.
 #pragma once
 
 #include "nme/app/FrameClock.h"
