@@ -1,15 +1,18 @@
 // Process entry of kq123: logs the launch, reads the launch options (headless, frame count,
-// screenshots, input replay, bundle and documents directories, a URL to open), runs the
-// application main (stage, then the App) and the event loop. Its complaints name the program, as
-// command-line tools do: a bad argument (or a path it names that cannot serve) exits 2, an error
-// that escapes the run, or a fault that stopped the game at its error screen, exits 1, and
-// screenshots the run ended too soon for are listed. The engine's platform adapter listens for app
-// links (web-login callbacks first, then the game's handleAppLink).
+// screenshots, input replay, bundle and documents directories, a URL to open), makes sure of the
+// data folder and that no other game runs on it, runs the application main (stage, then the App)
+// and the event loop. Its complaints name the program, as command-line tools do: a bad argument
+// (or a path it names that cannot serve) exits 2, an error that escapes the run, a data folder
+// that cannot be used, or a fault that stopped the game at its error screen, exits 1, and
+// screenshots the run ended too soon for are listed. A start on a data folder that a running game
+// uses brings that game's window to the front instead, and exits 0. The engine's platform adapter
+// listens for app links (web-login callbacks first, then the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
 #include "kqcore/Chapter.h"
 #include "kqcore/session/Save.h"
 #include "nme/app/Application.h"
+#include "nme/app/DataFolderGuard.h"
 #include "nme/app/Lib.h"
 #include "nme/app/StageHost.h"
 #include "nme/app/Window.h"
@@ -19,6 +22,7 @@
 #include "platform/AppLinkSocket.h"
 #include "qorkit/runtime/Random.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -38,6 +42,17 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+// A closed output (`kq123 | head`, a launcher whose log pipe went) must not end the game unsaved:
+// its writes fail instead. A handler that does nothing rather than SIG_IGN, which the programs the
+// game starts (xdg-open, a browser) would inherit.
+void ignoreClosedOutput() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
 // Worlds let go of their objects when disposed (a running script holds its own object), so the
 // worlds go before the App: what is still alive after that is a real leak.
 void closeGame() {
@@ -49,6 +64,7 @@ void closeGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreClosedOutput();
     nme::utils::SystemLog::write(std::string("Launching ") + kqapp::ApplicationMain::IDENTIFIER);
     nme::app::LaunchOptions options;
     try {
@@ -71,6 +87,22 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         complain(e.what());
         return 2;
+    }
+    // Settled before anything in the folder is read or written: no file may go anywhere else.
+    std::optional<nme::app::DataFolderGuard> guard;
+    std::string folder;
+    try {
+        folder = nme::filesystem::SystemPath::usableDocumentsDirectory();
+        guard.emplace(folder);
+    } catch (const std::exception& e) {
+        complain(e.what());
+        // A folder named on the command line is a bad argument.
+        return options.docs.empty() ? 1 : 2;
+    }
+    if (!guard->held()) {
+        complain("already running on " + folder +
+                 (guard->showHolder() ? "; its window is brought to the front" : "; switch to its window"));
+        return 0;
     }
     try {
         nme::app::Application::setOptions(options);

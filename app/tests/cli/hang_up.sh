@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program, started headless on a documents folder with one player and left in her game,
-# is ended by a signal: SIGTERM, and SIGHUP as when the terminal that started it closes. Either
-# way the game on screen is saved (her first save is written only then) and the status is 0, with
-# no sanitizer report.
+# is ended by a signal: SIGTERM, SIGHUP as when the terminal that started it closes, and SIGQUIT
+# as Ctrl+\ sends it. Or its output is closed under it (`kq123 | head`, a launcher whose log pipe
+# went), and it goes on, writing its later lines to nothing, until its script quits. Every way,
+# the game on screen is saved (her first save is written only then) and the status is 0, with no
+# sanitizer report.
 # Usage: hang_up.sh KQ123 BUNDLE
 set -u
 kq=$1 bundle=$2
@@ -11,16 +13,26 @@ trap 'rm -rf "$tmp"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
 # The launch screen's play button, then Ann in the player list; the game then goes on.
 printf '%s\n' 'f420 down 512 452' 'f424 up 512 452' 'f560 down 282 440' 'f563 up 282 440' >"$tmp/choose-ann.txt"
+# With the output closed, the script ends the game: after the intro, whose end the game logs.
+{ cat "$tmp/choose-ann.txt"; echo 'f1800 quit'; } >"$tmp/choose-ann-and-quit.txt"
 failed=0
-for signal in TERM HUP; do
+for signal in TERM HUP QUIT PIPE; do
     docs=$tmp/docs-$signal
     mkdir -p "$docs"
     printf '%s' '{"server_address":"http://127.0.0.1:9"}' >"$docs/settings.json"
     printf '%s' '{"guid":"u-1","user_type":5,"players":[{"guid":"p-1","name":"Ann","current_game_id":"kq1","saves":[]}]}' \
         >"$docs/user.json"
-    # As from a terminal, even where the tests themselves run under nohup.
-    env --default-signal=HUP "$kq" --headless --replay "$tmp/choose-ann.txt" --bundle "$bundle" --docs "$docs" \
-        >"$tmp/out-$signal" 2>"$tmp/err-$signal" </dev/null &
+    script=$tmp/choose-ann.txt out=$tmp/out-$signal
+    if [ "$signal" = PIPE ]; then
+        # A reader that leaves after the line that shows her game started.
+        script=$tmp/choose-ann-and-quit.txt out=$tmp/pipe
+        mkfifo "$out"
+        sed -u '/World kq1\./q' <"$out" >"$tmp/out-$signal" &
+    fi
+    # As from a terminal, even where the tests themselves run under nohup (and a shell's background
+    # job ignores SIGQUIT).
+    env --default-signal=HUP,QUIT "$kq" --headless --replay "$script" --bundle "$bundle" --docs "$docs" \
+        >"$out" 2>"$tmp/err-$signal" </dev/null &
     pid=$!
     for _ in $(seq 300); do
         grep -q "World kq1\." "$tmp/out-$signal" && break
@@ -38,7 +50,7 @@ for signal in TERM HUP; do
     # Her first save would otherwise prove nothing about the signal.
     saved_before=0
     grep -q '"game_id":"kq1"' "$docs/user.json" && saved_before=1
-    kill "-$signal" "$pid"
+    [ "$signal" = PIPE ] || kill "-$signal" "$pid"
     wait "$pid"
     code=$?
     if [ "$code" -ne 0 ] || grep -q -e "Sanitizer" "$tmp/err-$signal"; then

@@ -2,6 +2,7 @@
 #include "nme/app/StageHost.h"
 
 #include "nme/app/Application.h"
+#include "nme/app/DataFolderGuard.h"
 #include "nme/app/DisplayProbe.h"
 #include "nme/app/Window.h"
 #include "nme/display/BitmapData.h"
@@ -38,9 +39,9 @@ Window::Config windowConfig(const StageHost::Settings& s, const LaunchOptions& o
     return c;
 }
 
-// SIGTERM, SIGINT and SIGHUP (the terminal that started the game closed) end the run like closing
-// the window: the game is deactivated and the loop ends after the frame, so nothing it saves on
-// deactivation is lost.
+// SIGTERM, SIGINT, SIGQUIT (Ctrl+\ in the terminal) and SIGHUP (the terminal that started the game
+// closed) end the run like closing the window: the game is deactivated and the loop ends after the
+// frame, so nothing it saves on deactivation is lost.
 volatile std::sig_atomic_t terminationAsked = 0;
 
 void askTermination(int) { terminationAsked = 1; }
@@ -90,6 +91,7 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, &_previousTerm);
     sigaction(SIGINT, &action, &_previousInt);
+    sigaction(SIGQUIT, &action, &_previousQuit);
     // Started under nohup, the game is meant to outlive its terminal.
     sigaction(SIGHUP, nullptr, &_previousHup);
     if (_previousHup.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
@@ -98,6 +100,7 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
 StageHost::~StageHost() {
     sigaction(SIGTERM, &_previousTerm, nullptr);
     sigaction(SIGINT, &_previousInt, nullptr);
+    sigaction(SIGQUIT, &_previousQuit, nullptr);
     sigaction(SIGHUP, &_previousHup, nullptr);
     ui::Mouse::_setCursorHook(nullptr);
     ui::Multitouch::_setSupportsTouchEvents(true);
@@ -167,6 +170,7 @@ bool StageHost::frame() {
     _window->poll(_pending);
     for (const auto& e : _pending) _deliver(e, true);
     _pending.clear();
+    if (DataFolderGuard::takeShowRequest()) _window->bringToFront();
     _shots.clear();
     if (_replay) {
         // A script was written against services that answer at once: the frame waits for their

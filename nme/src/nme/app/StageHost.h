@@ -3,8 +3,9 @@
 // framework's order: platform input, the main-thread pump, enter-frame, drawing, then pacing.
 // An idle window draws fewer frames (software GL costs most of a core at the full rate); the game
 // still runs every frame, so its time and its animations' pace are the same.
-// Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM, SIGINT and SIGHUP end the run
-// as a deactivation; F11 and Alt+Enter toggle full screen.
+// Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM, SIGINT, SIGQUIT and SIGHUP end
+// the run as a deactivation; F11 and Alt+Enter toggle full screen; a second start on the data
+// folder (DataFolderGuard) brings the window to the front.
 #pragma once
 
 #include "nme/app/FrameClock.h"
@@ -129,6 +130,7 @@ private:
     struct sigaction _previousTerm {};
     struct sigaction _previousInt {};
     struct sigaction _previousHup {};
+    struct sigaction _previousQuit {};
     qorkit::Ref<display::BitmapData> _captured;
 };
 

@@ -239,6 +239,15 @@ void Window::setCursorVisible(bool visible) {
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(sdl(_window), title.c_str()); }
 
+void Window::bringToFront() {
+    if (_headless) return;
+    SDL_Window* window = sdl(_window);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+    // A window manager hands the focus to the window it raises; without one, nobody does.
+    if (!windowManaged()) SDL_SetWindowInputFocus(window);
+}
+
 void Window::_takeFocusOnPress() {
     SDL_Window* window = sdl(_window);
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) return;

@@ -48,6 +48,9 @@ public:
     void setSize(int width, int height);
     void setCursorVisible(bool visible);
     void setTitle(const std::string& title);
+    // Brings the window to the front with the keyboard focus, restored first when minimised;
+    // nothing headless.
+    void bringToFront();
 
 private:
     // Without a window manager: a borderless window over the screen, and back to where it was.

@@ -1,10 +1,13 @@
 #include "nme/filesystem/SystemPath.h"
+#include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/ResetHooks.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -20,7 +23,21 @@ std::string& overridePath() {
 std::string home() {
     const char* h = std::getenv("HOME");
     if (h && h[0] == '/') return h;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+    return "";
+}
+
+std::string chosenDirectory() { return overridePath().empty() ? SystemPath::defaultDocumentsDirectory() : overridePath(); }
+
+// Empty once `dir` is a directory, made (0700) when missing; else why it is not.
+std::string makeDirectory(const std::string& dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return "";
+    std::filesystem::create_directories(dir, ec);
+    // mkdir met an entry that is_directory could not follow: a link that leads nowhere.
+    if (ec == std::errc::file_exists) return "it runs through a link to nothing";
+    if (ec) return ec.message();
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     return "";
 }
 }  // namespace
@@ -33,14 +50,19 @@ std::string SystemPath::defaultDocumentsDirectory() {
 }
 
 std::string SystemPath::documentsDirectory() {
-    std::string dir = overridePath().empty() ? defaultDocumentsDirectory() : overridePath();
-    if (dir.empty()) return "";
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        std::filesystem::create_directories(dir, ec);
-        if (ec) return "";
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    }
+    std::string dir = chosenDirectory();
+    if (dir.empty() || !makeDirectory(dir).empty()) return "";
+    return dir;
+}
+
+std::string SystemPath::usableDocumentsDirectory() {
+    std::string dir = chosenDirectory();
+    if (dir.empty())
+        throw qorkit::Error("cannot use the data folder ~/.local/share/kq123: HOME names no home folder, nor does the "
+                            "user's account entry");
+    std::string reason = makeDirectory(dir);
+    if (reason.empty() && access(dir.c_str(), R_OK | W_OK | X_OK) != 0) reason = std::strerror(errno);
+    if (!reason.empty()) throw qorkit::Error("cannot use the data folder " + dir + ": " + reason);
     return dir;
 }
 

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A data folder the game cannot use stops the start with one line, "kq123: cannot use the data
+# folder PATH: REASON", and status 1 (2 for a folder named with --docs: a bad argument), having
+# written nothing anywhere: not into the folder it was started in either, where its files once
+# went. With HOME unset, the folder is the one under the home of the user's account entry, as other
+# XDG programs find it; the cases that need an account entry of the test's own run in a user
+# namespace (skipped where none can be made).
+# Usage: data_folder.sh KQ123 BUNDLE
+set -u
+kq=$(realpath "$1") bundle=$(realpath "$2")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
+failures=0
+
+# expect NAME CODE LINE MADE -- COMMAND...: COMMAND (the program, with its environment) runs three
+# headless frames in an empty folder of its own and exits CODE; LINE is its one "kq123: " line on
+# the error stream, or empty for none; MADE, when not empty, is the folder its files went to.
+expect() {
+    local name=$1 code=$2 line=$3 made=$4
+    shift 5
+    local here=$tmp/started-in-$name said
+    mkdir "$here"
+    (cd "$here" && "$@" --headless --frames 3 --bundle "$bundle" >"$tmp/out" 2>"$tmp/err" </dev/null)
+    local got=$?
+    said=$(grep "^kq123: " "$tmp/err")
+    if [ "$got" -ne "$code" ]; then
+        echo "FAIL $name: exit $got, wanted $code"; tail -5 "$tmp/err"; failures=$((failures + 1))
+    elif [ "$said" != "$line" ]; then
+        echo "FAIL $name: said '$said', wanted '$line'"; failures=$((failures + 1))
+    elif [ -n "$(ls -A "$here")" ]; then
+        echo "FAIL $name: wrote into the folder it was started in: $(ls -A "$here" | tr '\n' ' ')"; failures=$((failures + 1))
+    elif [ -n "$made" ] && [ ! -f "$made/settings.json" ]; then
+        echo "FAIL $name: nothing saved in $made"; failures=$((failures + 1))
+    elif grep -q "Sanitizer" "$tmp/err"; then
+        echo "FAIL $name: sanitizer report"; head -c 20000 "$tmp/err"; failures=$((failures + 1))
+    else
+        echo "ok $name"
+    fi
+}
+
+touch "$tmp/a-file"
+ln -s loop "$tmp/loop"
+ln -s nowhere "$tmp/dangling"
+use="kq123: cannot use the data folder"
+expect through-a-file 1 "$use $tmp/a-file/data/kq123: Not a directory" "" -- \
+    env XDG_DATA_HOME="$tmp/a-file/data" "$kq"
+expect link-loop 1 "$use $tmp/loop/kq123: Too many levels of symbolic links" "" -- env XDG_DATA_HOME="$tmp/loop" "$kq"
+expect dangling-link 1 "$use $tmp/dangling/kq123: it runs through a link to nothing" "" -- \
+    env XDG_DATA_HOME="$tmp/dangling" "$kq"
+expect xdg-names-a-file 1 "$use $tmp/a-file/kq123: Not a directory" "" -- env XDG_DATA_HOME="$tmp/a-file" "$kq"
+# Named on the command line, the folder is a bad argument.
+expect docs-through-a-file 2 "$use $tmp/a-file/docs: Not a directory" "" -- "$kq" --docs "$tmp/a-file/docs"
+expect docs-dangling-link 2 "$use $tmp/dangling: it runs through a link to nothing" "" -- "$kq" --docs "$tmp/dangling"
+
+# HOME unset: the account entry's home, from a passwd file of the test's own (the process is root
+# in the namespace, so its entry is root's).
+if unshare -rm true 2>/dev/null; then
+    # as_account HOME COMMAND...: COMMAND with the account's home HOME and neither HOME nor
+    # XDG_DATA_HOME set.
+    as_account() {
+        local home=$1
+        shift
+        printf 'root:x:0:0:root:%s:/bin/sh\n' "$home" >"$tmp/passwd"
+        unshare -rm sh -c 'mount --bind "$0" /etc/passwd && exec env -u HOME -u XDG_DATA_HOME "$@"' "$tmp/passwd" "$@"
+    }
+    mkdir -p "$tmp/account-home" "$tmp/broken-home"
+    touch "$tmp/broken-home/.local"
+    expect home-unset "0" "" "$tmp/account-home/.local/share/kq123" -- as_account "$tmp/account-home" "$kq"
+    expect home-unset-unusable-account-home 1 "$use $tmp/broken-home/.local/share/kq123: Not a directory" "" -- \
+        as_account "$tmp/broken-home" "$kq"
+else
+    echo "skip home-unset: no user namespace can be made here"
+fi
+[ "$failures" -eq 0 ]

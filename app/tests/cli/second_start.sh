@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# One game per data folder. While a game runs on a folder, a second start on it (by its name, by a
+# link to it, or as the default $XDG_DATA_HOME/kq123) ends at once with status 0 and the line
+# "kq123: already running on FOLDER; its window is brought to the front", leaving the running game
+# and its user.json alone. A start on another folder runs; so does one after the first game was
+# killed with SIGKILL (the lock goes with its process). A link for the web login is still handed
+# to the running game.
+# Usage: second_start.sh KQ123 BUNDLE
+set -u
+kq=$1 bundle=$2
+tmp=$(mktemp -d)
+first=''
+trap '[ -n "$first" ] && kill -9 "$first" 2>/dev/null; rm -rf "$tmp"' EXIT
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
+# A runtime folder of the test's own: the running game's link socket is there.
+export XDG_RUNTIME_DIR=$tmp/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+docs=$tmp/data/kq123
+mkdir -p "$docs" "$tmp/other"
+ln -s "$docs" "$tmp/link"
+printf '%s' '{"server_address":"http://127.0.0.1:9"}' >"$docs/settings.json"
+printf '%s' '{"guid":"u-1","user_type":5,"players":[{"guid":"p-1","name":"Ann","current_game_id":"kq1","saves":[]}]}' \
+    >"$docs/user.json"
+failures=0
+
+# The first game, headless at the frame rate (a replay paces it) until it is ended.
+echo 'f36000 quit' >"$tmp/idle.txt"
+"$kq" --headless --replay "$tmp/idle.txt" --bundle "$bundle" --docs "$docs" >"$tmp/first.out" 2>"$tmp/first.err" </dev/null &
+first=$!
+for _ in $(seq 300); do
+    grep -q "^Build date" "$tmp/first.out" && break
+    kill -0 "$first" 2>/dev/null || break
+    sleep 0.5
+done
+grep -q "^Build date" "$tmp/first.out" || { echo "FAIL: the first game never started"; tail -20 "$tmp/first.err"; exit 1; }
+user_before=$(cat "$docs/user.json")
+
+# second NAME WANT -- ARGS...: a start of three headless frames with ARGS, while the first game
+# runs or after it was killed; WANT is "runs", "handed" (a link taken by the running game) or the
+# folder named by the line of a start turned away.
+second() {
+    local name=$1 want=$2 shot=$tmp/shot-$1.png said
+    shift 3
+    "$kq" --headless --frames 3 --screenshot "$shot" --bundle "$bundle" "$@" >"$tmp/out" 2>"$tmp/err" </dev/null
+    local code=$?
+    said=$(grep "^kq123: " "$tmp/err")
+    local ran=no
+    [ -f "$shot" ] && ran=yes
+    case $want in
+    runs) [ "$code" -eq 0 ] && [ -z "$said" ] && [ "$ran" = yes ] ;;
+    handed) [ "$code" -eq 0 ] && [ -z "$said" ] && [ "$ran" = no ] && ! grep -q "No running game took the link" "$tmp/err" ;;
+    *) [ "$code" -eq 0 ] && [ "$said" = "kq123: already running on $want; its window is brought to the front" ] &&
+        [ "$ran" = no ] ;;
+    esac || {
+        echo "FAIL $name: exit $code, said '$said', ran: $ran (wanted $want)"; tail -5 "$tmp/err"
+        failures=$((failures + 1)); return
+    }
+    if [ -n "$first" ] && ! kill -0 "$first" 2>/dev/null; then
+        echo "FAIL $name: the first game ended"; first=''; failures=$((failures + 1)); return
+    fi
+    if [ -n "$first" ] && [ "$(cat "$docs/user.json")" != "$user_before" ]; then
+        echo "FAIL $name: user.json changed"; failures=$((failures + 1)); return
+    fi
+    echo "ok $name"
+}
+
+second same-folder "$docs" -- --docs "$docs"
+second by-a-link "$tmp/link" -- --docs "$tmp/link"
+XDG_DATA_HOME=$tmp/data second default-folder "$docs" --
+second other-folder runs -- --docs "$tmp/other"
+second link-for-the-login handed -- --docs "$docs" --open-url "kwq123://login?code=1"
+kill -9 "$first"
+wait "$first" 2>/dev/null
+first=''
+second after-the-first-was-killed runs -- --docs "$docs"
+[ "$failures" -eq 0 ]
