@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on copies of the bundle with one file damaged. A damage the game cannot go on
-# from (a font, a data file, a clip library) ends at the error screen, and the run then exits 1 with
-# a "kq123: " line naming the file; a damaged sound or music is logged once and the game goes on to
-# a clean exit.
+# from (a font, a data file, a clip library, the monster library) ends at the error screen, and the
+# run then exits 1 with a "kq123: " line naming the file; a damaged sound or music is logged once
+# and the game goes on to a clean exit.
 # Usage: damaged_bundle.sh KQ123 BUNDLE [FRAMES]
 set -u
 kq=$1 bundle=$2 frames=${3:-300}
@@ -68,6 +68,8 @@ stops front-end-font-page kqoog/assets/font_vuz.png 0
 stops game-font kqcore/assets/fonts/rounded.fnt 0
 stops data-file kqcore/data/phonics/gpcs.json 100
 stops clip-library kqcore/assets/objects/chest.json 50
+# A library with no symbols at all: no rig, no part pictures.
+stops monster-library kqcore/assets/monster/monster.json '$!d;s/.*/{"library": {}}/'
 # A glyph's rectangle off its page, and glyph advances out of all proportion to the font's size.
 stops front-end-font-glyph kqoog/assets/font_vuz.fnt 's/^char id=65 x=[0-9]*/char id=65 x=5000/'
 stops game-font-advance kqcore/assets/fonts/rounded.fnt 's/^\(char id=97 .*xadvance=\)[0-9]*/\199999/'
