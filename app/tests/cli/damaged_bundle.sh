@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on copies of the bundle with one file damaged. A damage the game cannot go on
-# from (a font, a data file, a clip library) ends at the error screen, and the run then exits 1 with
-# a "kq123: " line naming the file; a damaged sound or music is logged once and the game goes on to
-# a clean exit.
+# from (a font, a data file, a clip library, the monster library) ends at the error screen, and the
+# run then exits 1 with a "kq123: " line naming the file; a damaged sound or music is logged once
+# and the game goes on to a clean exit.
 # Usage: damaged_bundle.sh KQ123 BUNDLE [FRAMES]
 set -u
 kq=$1 bundle=$2 frames=${3:-300}
@@ -14,18 +14,27 @@ failures=0
 # A copy of hard links costs no file data; one made on another file system copies.
 cp -al "$bundle" "$tmp/whole" 2>/dev/null || cp -r "$bundle" "$tmp/whole"
 
-# run NAME FILE BYTES-KEPT: a copy of the bundle with FILE cut to its first BYTES-KEPT bytes.
+# run NAME FILE DAMAGE: a copy of the bundle with FILE damaged. DAMAGE is a number of bytes, which
+# FILE is cut to, or a sed script, which edits it.
 run() {
-    local name=$1 file=$2 keep=$3
+    local name=$1 file=$2 damage=$3
     rm -rf "$tmp/copy" "$tmp/docs"
     cp -al "$tmp/whole" "$tmp/copy" 2>/dev/null || cp -r "$tmp/whole" "$tmp/copy"
     # A new file, not a write through the link into the bundle itself.
-    head -c "$keep" "$bundle/$file" >"$tmp/cut" && rm "$tmp/copy/$file" && mv "$tmp/cut" "$tmp/copy/$file"
+    if [[ $damage =~ ^[0-9]+$ ]]; then
+        head -c "$damage" "$bundle/$file" >"$tmp/cut"
+    else
+        sed -e "$damage" "$bundle/$file" >"$tmp/cut"
+        if cmp -s "$bundle/$file" "$tmp/cut"; then
+            echo "FAIL $name: the script changes nothing in $file"; failures=$((failures + 1))
+        fi
+    fi
+    rm "$tmp/copy/$file" && mv "$tmp/cut" "$tmp/copy/$file"
     "$kq" --headless --frames "$frames" --bundle "$tmp/copy" --docs "$tmp/docs" >"$tmp/out" 2>"$tmp/err" </dev/null
     code=$?
 }
 
-# stops NAME FILE BYTES-KEPT
+# stops NAME FILE DAMAGE
 stops() {
     run "$@"
     local name=$1 file=$2
@@ -41,7 +50,7 @@ stops() {
     echo "ok $name: exit 1, $(grep '^kq123: ' "$tmp/err" | head -c 160)"
 }
 
-# goes_on NAME FILE BYTES-KEPT
+# goes_on NAME FILE DAMAGE
 goes_on() {
     run "$@"
     local name=$1 file=$2
@@ -59,6 +68,12 @@ stops front-end-font-page kqoog/assets/font_vuz.png 0
 stops game-font kqcore/assets/fonts/rounded.fnt 0
 stops data-file kqcore/data/phonics/gpcs.json 100
 stops clip-library kqcore/assets/objects/chest.json 50
+# A library with no symbols at all: no rig, no part pictures.
+stops monster-library kqcore/assets/monster/monster.json '$!d;s/.*/{"library": {}}/'
+# A glyph's rectangle off its page, and glyph advances out of all proportion to the font's size.
+stops front-end-font-glyph kqoog/assets/font_vuz.fnt 's/^char id=65 x=[0-9]*/char id=65 x=5000/'
+stops game-font-advance kqcore/assets/fonts/rounded.fnt 's/^\(char id=97 .*xadvance=\)[0-9]*/\199999/'
+stops readable-font-advance kqcore/assets/fonts/readable.fnt 's/^\(char id=97 .*xadvance=\)[0-9]*/\1-29/'
 goes_on sound kqcore/assets/sfx/sfx_good1.ogg 0
 goes_on music app/assets/vuz/music_loop.ogg 10
 [ "$failures" -eq 0 ]

@@ -8,6 +8,7 @@
 #include "kqcore/Log.h"
 #include "kqcore/Narr.h"
 #include "kqcore/data/BaseData.h"
+#include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/net/Analytics.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/session/Remote.h"
@@ -160,6 +161,7 @@ void Game::loadCommonAssets() {
     Content::init();
     Content::requireFonts();
     for (const char* pattern : kCommonDefinitionGlobs) QORAssets::preloadDefinitions(QORAssets::glob(pattern));
+    monster::MonsterVisual::requireLibrary();
 }
 
 void Game::start() {}

@@ -6,6 +6,7 @@
 #include "qorkit/display/QORClip.h"
 #include "qorkit/display/QORClipLayer.h"
 #include "qorkit/runtime/Dynamic.h"
+#include "kqtest/ErrorText.h"
 #include "kqtest/RunningWorld.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,38 @@ TEST_F(MonsterRig, MissingArtworkEmptiesTheSlot) {
     Ref<MonsterVisual> v = make<MonsterVisual>(dressed({none, lost}), 4);
     EXPECT_FALSE(shown(*v, "ContainerFace"));
     EXPECT_FALSE(shown(*v, "ContainerLegL"));
+}
+
+// The start-up check of the library, on the built one with one symbol renamed away, or emptied.
+TEST_F(MonsterRig, TheLibraryCheckNamesWhatTheMonsterCannotBeDrawnWithout) {
+    using qorkit::assets::QORAssets;
+    const std::string library = MonsterVisual::LIBRARY;
+    const std::string built = QORAssets::getText(library).value_or("");
+    auto renamed = [&built](const std::string& className) {
+        const std::string from = "\"class_name\":\"" + className + "\"";
+        std::string text = built;
+        return text.replace(text.find(from), from.size(), "\"class_name\":\"" + className + "_gone\"");
+    };
+    const struct {
+        const char* name;
+        std::string json;
+        const char* lacks;  // empty when the library serves
+    } cases[] = {
+        {"whole", built, ""},
+        {"no symbols", R"({"library": {}})", "clip kq.monster.gfx.MCMonsterN"},
+        {"a facing's rig", renamed("kq.monster.gfx.MCMonsterS"), "clip kq.monster.gfx.MCMonsterS"},
+        {"a slot's layer", renamed("ContainerFace"), "layer ContainerFace in clip kq.monster.gfx.MCMonsterN"},
+        {"a marker", renamed("placementMarkerBodyBackCentre"),
+         "layer placementMarkerBodyBackCentre in clip kq.monster.gfx.MCMonsterN"},
+        {"a part's picture", renamed("kq.images.arm_green"), "picture kq.images.arm_green of part arm"},
+    };
+    for (const auto& c : cases) {
+        QORAssets::clear();
+        QORAssets::unloadDefinitions({library});
+        QORAssets::extractDefinitionsFromJSON(Dynamic::parseJson(c.json), library);
+        const std::string said = kqtest::errorOf([] { MonsterVisual::requireLibrary(); });
+        EXPECT_EQ(said, *c.lacks ? "Unusable monster library " + library + ": no " + c.lacks : "") << c.name;
+    }
 }
 
 }  // namespace

@@ -132,6 +132,12 @@ TEST(Container, OrderingChildrenInOnePassKeepsTheOthersAbove) {
     EXPECT_THROW(root->_orderChildren({b.get(), stranger.get()}), qorkit::Error);
     EXPECT_EQ(order(*root), "cabd") << "a refused order changes nothing";
     EXPECT_EQ(a->refCount(), 2) << "the container still holds one reference";
+    // A child named twice is held once, at its last place, and leaves whole.
+    root->_orderChildren({a.get(), d.get(), a.get()});
+    EXPECT_EQ(order(*root), "dacb");
+    root->removeChild(a.get());
+    EXPECT_EQ(order(*root), "dcb");
+    EXPECT_EQ(a->refCount(), 1);
 }
 
 TEST(Container, AddingAChildOfAnotherParentMovesIt) {

@@ -1,6 +1,6 @@
 // The indexed render list against a plain model of its order rules, under random adds, removals and
 // z changes, with one visual in two lists at once, with an overlay fixed to the screen, and mirrored
-// into a display-list container.
+// into a display-list container (also with one node several visuals show).
 #include "qorkit/QORCamera.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/display/rendering/QORRenderList.h"
@@ -216,4 +216,31 @@ TEST(QORRenderList, MirroredContainerHoldsTheListInOrderAfterEveryDraw) {
     }
     list->clear();
     EXPECT_EQ(children(*root), std::vector<nme::display::DisplayObject*>{ctx->_bars.get()});
+}
+
+TEST(QORRenderList, APictureSeveralVisualsShowIsMirroredOnceAndLeavesAtAFlush) {
+    // One cached picture (an SVG drawing, say) shown by three visuals; the visual added after the
+    // first draw makes the next one re-order the container, which once held the picture thrice and
+    // then spun in the flush, unable to take out the copies.
+    Ref<nme::display::Sprite> root = make<nme::display::Sprite>();
+    Ref<sys::flash::DisplayListContext> ctx = make<sys::flash::DisplayListContext>(root.get());
+    Ref<QORCamera> camera = make<QORCamera>(800, 600);
+    Ref<QORRenderList> list = make<QORRenderList>();
+    Ref<sys::flash::Node> picture = drawing();
+    std::vector<Ref<QORVisual>> visuals;
+    for (int i = 0; i < 3; ++i) {
+        visuals.push_back(make<QORVisual>(Ref<RefCounted>(picture)));
+        visuals.back()->_transform->set_zIndex(i);
+        list->add(visuals.back().get());
+    }
+    Ref<QORVisual> above = make<QORVisual>(Ref<RefCounted>(drawing()));
+    above->_transform->set_zIndex(5);
+    ctx->draw(*list, *camera, 0xFF000000);
+    list->add(above.get());
+    ctx->draw(*list, *camera, 0xFF000000);
+    ASSERT_EQ(children(*root),
+              (std::vector<nme::display::DisplayObject*>{picture.get(), above->node.get(), ctx->_bars.get()}));
+    ctx->flush();
+    EXPECT_EQ(root->get_numChildren(), 1) << "only the black cover stays";
+    EXPECT_EQ(picture->get_parent(), nullptr);
 }

@@ -99,6 +99,14 @@ TEST_F(BitmapFont, ADamagedFontIsToldOnceNamingItsFileAndWhatIsWrong) {
     const std::string onPageTwo = "info size=20\npage id=0 file=\"page.png\"\nchar id=111 width=12 height=14 page=2\n";
     const std::vector<uint8_t> pageBytes = fixtures::bitmapFontPage();
     const std::string png(pageBytes.begin(), pageBytes.end());
+    // The fixture with one text changed, in it or in the line of "l" (10 x 16 at 14,0 on the 64 x 32
+    // page, advancing 10 at design size 20).
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    auto edited = [&](const std::string& from, const std::string& to) { return replaced(whole, from, to); };
+    const std::string l = "char id=108 x=14 y=0 width=10 height=16 xoffset=0 yoffset=2 xadvance=10";
+    auto glyphL = [&](const std::string& from, const std::string& to) { return edited(l, replaced(l, from, to)); };
     struct Case {
         const char* name;
         std::optional<std::string> description, page;
@@ -113,6 +121,32 @@ TEST_F(BitmapFont, ADamagedFontIsToldOnceNamingItsFileAndWhatIsWrong) {
         {"emptied page", whole, "", "page image fonts/page.png missing or unreadable"},
         {"cut page", whole, png.substr(0, 40), "page image fonts/page.png missing or unreadable"},
         {"glyphs on an unnamed page", onPageTwo, png, "glyphs on page 2, which the description does not name"},
+        // Sizes drawn to nothing, lines on top of each other or far apart.
+        {"infinite design size", edited("size=20", "size=1e999"), png, "design size Infinity past 4096"},
+        {"huge design size", edited("size=20", "size=1e9"), png, "design size 1000000000 past 4096"},
+        {"no line height", edited("lineHeight=24", "lineHeight=none"), png,
+         "line height 0 outside 1..80 (4 design sizes)"},
+        {"huge line height", edited("lineHeight=24", "lineHeight=81"), png,
+         "line height 81 outside 1..80 (4 design sizes)"},
+        // A glyph rectangle off its page draws nothing, or what lies beside it.
+        {"glyph past the right edge", glyphL("x=14", "x=60"), png,
+         "glyph 108 (60,0 10x16) lies off its page image fonts/page.png (64x32)"},
+        {"glyph past the bottom", glyphL("y=0", "y=20"), png,
+         "glyph 108 (14,20 10x16) lies off its page image fonts/page.png (64x32)"},
+        {"glyph left of the page", glyphL("x=14", "x=-2"), png,
+         "glyph 108 (-2,0 10x16) lies off its page image fonts/page.png (64x32)"},
+        {"glyph of negative width", glyphL("width=10", "width=-10"), png,
+         "glyph 108 (14,0 -10x16) lies off its page image fonts/page.png (64x32)"},
+        // Advances and offsets that put the next glyphs, or this one, far from the pen.
+        {"huge advance", glyphL("xadvance=10", "xadvance=99999"), png,
+         "glyph 108 advance 99999 outside 0..80 (4 design sizes)"},
+        {"negative advance", glyphL("xadvance=10", "xadvance=-10"), png,
+         "glyph 108 advance -10 outside 0..80 (4 design sizes)"},
+        {"advance not a number", glyphL("xadvance=10", "xadvance=nan"), png, "glyph 108 xadvance is not a number"},
+        {"offset far below the line", glyphL("yoffset=2", "yoffset=900"), png,
+         "glyph 108 offset 900 outside -80..80 (4 design sizes)"},
+        {"the widest the limits allow",
+         edited(l, "char id=108 x=54 y=16 width=10 height=16 xoffset=-80 yoffset=80 xadvance=80"), png, ""},
     };
     for (const Case& c : cases) {
         ResetHooks::resetAll();

@@ -1,7 +1,8 @@
 // The bundle as the engine and the framework read it: clip libraries through the engine's library
 // reader (every shown character resolves, every class instantiates), SVG drawings through the
 // engine's SVG reader (no element lost to an unsupported feature), sounds through the framework's
-// decoder with lengths in the range their kind allows, PNG images through the framework's decoder.
+// decoder with lengths in the range their kind allows, PNG images through the framework's decoder,
+// bitmap fonts through the engine's font reader (each one usable, as the game requires).
 #include "BundleFiles.h"
 
 #include "nme/image/ImageDecoder.h"
@@ -13,6 +14,7 @@
 #include "qorkit/display/SVGData.h"
 #include "qorkit/display/VectorImage.h"
 #include "qorkit/runtime/Error.h"
+#include "qorkit/text/QORBitmapFont.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -136,6 +138,12 @@ TEST_F(BundleRead, EveryPngDecodes) {
         EXPECT_GT(image->width, 0) << path;
         EXPECT_GT(image->height, 0) << path;
     }
+}
+
+TEST_F(BundleRead, EveryBitmapFontIsUsable) {
+    const std::vector<std::string> files = sheet::bundleFiles(".fnt");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) EXPECT_EQ(make<text::QORBitmapFont>(path)->get_damage(), "") << path;
 }
 
 TEST_F(BundleRead, EverySvgDrawsEachOfItsShapes) {

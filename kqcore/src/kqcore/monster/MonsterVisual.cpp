@@ -7,6 +7,9 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORClip.h"
 #include "qorkit/display/QORClipLayer.h"
+#include "qorkit/runtime/Error.h"
+
+#include <set>
 
 namespace kqcore::monster {
 
@@ -42,6 +45,32 @@ const std::map<std::string, std::vector<std::string>>& MonsterVisual::CONTAINER_
         {"body back centre", {"placementMarkerBodyBackCentre"}},
     };
     return names;
+}
+
+void MonsterVisual::requireLibrary() {
+    auto lacking = [](const std::string& what) {
+        return qorkit::Error(std::string("Unusable monster library ") + LIBRARY + ": no " + what);
+    };
+    // Facings 5 to 7 mirror the rigs of 3 to 1.
+    for (int facing = 0; facing <= 4; ++facing) {
+        const std::string name = getMonsterClipNameForFacing(facing).value_or("");
+        const Ref<QORClip> rig = createClipForMonster(nullptr, facing);
+        if (!rig) throw lacking("clip " + name);
+        for (const auto& [slot, layers] : CONTAINER_NAMES())
+            for (const std::string& layer : layers)
+                if (!rig->getChildClip(layer)) throw lacking("layer " + layer + " in clip " + name);
+    }
+    std::set<std::string> found;
+    for (const auto& [slot, parts] : MonsterPartData::MONSTER_PARTS_BY_PART())
+        for (const Ref<MonsterPartData>& part : parts) {
+            if (!part->assets) continue;
+            for (const auto& [direction, picture] : *part->assets) {
+                if (found.count(picture)) continue;
+                if (!qorkit::assets::QORAssets::getGraphic(picture, std::string(kMonsterTag)))
+                    throw lacking("picture " + picture + " of part " + part->id.value_or(""));
+                found.insert(picture);
+            }
+        }
 }
 
 MonsterVisual::MonsterVisual() = default;

@@ -36,6 +36,13 @@ public:
     // Part slot -> the rig layers that show it (a second name gets a mirrored copy).
     static const std::map<std::string, std::vector<std::string>>& CONTAINER_NAMES();
 
+    // The clip library the rigs and the part pictures come from.
+    static constexpr const char* LIBRARY = "kqcore/assets/monster/monster.json";
+    // Raises an error naming the library when a facing's rig, a rig's layer of CONTAINER_NAMES or
+    // the picture of a loaded part record is missing: the monster would be drawn in part or not at
+    // all.
+    static void requireLibrary();
+
     static qorkit::Ref<qorkit::display::QORClip> createClipForMonster(const qorkit::Ref<MonsterData>& data, int facing,
                                                                       const Loader& loader = nullptr,
                                                                       const std::optional<std::string>& tag = std::nullopt);

@@ -182,10 +182,14 @@ void DisplayObjectContainer::_orderChildren(const std::vector<DisplayObject*>& b
         if (!child || child->get_parent() != this) throw notAChild();
     _childList();
     _reordered.clear();
-    for (DisplayObject* child : bottom) {
-        child->_ordering = true;
-        _reordered.emplace_back(child);
+    // A child named twice would otherwise be held twice, and the copy left behind when it is
+    // removed could never be taken out.
+    for (auto child = bottom.rbegin(); child != bottom.rend(); ++child) {
+        if ((*child)->_ordering) continue;
+        (*child)->_ordering = true;
+        _reordered.emplace_back(*child);
     }
+    std::reverse(_reordered.begin(), _reordered.end());
     for (qorkit::Ref<DisplayObject>& child : _children)
         if (!child->_ordering) _reordered.push_back(std::move(child));
     for (DisplayObject* child : bottom) child->_ordering = false;

@@ -38,7 +38,8 @@ public:
     void set_mouseChildren(bool v) { _mouseChildren = v; }
 
     // Puts these children at the bottom in this order; the others keep their order above them. Each
-    // must be a child and appear once. One pass over the children, for mirrors of long lists.
+    // must be a child; one named more than once takes its last place. One pass over the children,
+    // for mirrors of long lists.
     void _orderChildren(const std::vector<DisplayObject*>& bottom);
     // Bottom to top, for the renderer.
     const std::vector<qorkit::Ref<DisplayObject>>& _childList() const {

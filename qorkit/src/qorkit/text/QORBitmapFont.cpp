@@ -48,9 +48,37 @@ void QORBitmapFont::init(const std::string& path) {
         nme::utils::SystemLog::write("[font] unusable bitmap font " + path + ": " + _damage);
 }
 
+namespace {
+// The text " outside LEAST..REACH (N design sizes)" of a value out of range.
+std::string outsideDesignSizes(double least, double reach) {
+    return " outside " + formatNumber(least) + ".." + formatNumber(reach) + " (" +
+           formatInt(QORBitmapFont::kMaxDesignSizes) + " design sizes)";
+}
+
+// What makes the glyph draw wrong: a value that is not a number, its rectangle off its page image,
+// its advance or an offset out of reach of the pen; empty when nothing does.
+std::string glyphDamage(int code, const QORBitmapFontGlyph& g, const Bitmap& page, const std::string& pagePath,
+                        double reach) {
+    const std::string glyph = "glyph " + formatInt(code);
+    if (!g.unreadableKey.empty()) return glyph + " " + g.unreadableKey + " is not a number";
+    if (!(g.x >= 0 && g.y >= 0 && g.width >= 0 && g.height >= 0 && g.x + g.width <= page.get_width() &&
+          g.y + g.height <= page.get_height()))
+        return glyph + " (" + formatNumber(g.x) + "," + formatNumber(g.y) + " " + formatInt(g.width) + "x" +
+               formatInt(g.height) + ") lies off its page image " + pagePath + " (" + formatInt(page.get_width()) +
+               "x" + formatInt(page.get_height()) + ")";
+    if (g.xAdvance < 0 || g.xAdvance > reach)
+        return glyph + " advance " + formatInt(g.xAdvance) + outsideDesignSizes(0, reach);
+    for (int offset : {g.xOffset, g.yOffset})
+        if (std::fabs(double(offset)) > reach)
+            return glyph + " offset " + formatInt(offset) + outsideDesignSizes(-reach, reach);
+    return {};
+}
+}  // namespace
+
 std::string QORBitmapFont::_findDamage() const {
     if (_glyphMap.empty()) return "no glyphs";
     if (!(size > 0)) return "no design size";
+    if (!(size <= kMaxDesignSize)) return "design size " + formatNumber(size) + " past " + formatInt(kMaxDesignSize);
     std::set<int> used;
     for (const auto& [code, glyph] : _glyphMap) used.insert(glyph.page);
     for (int page : used) {
@@ -58,6 +86,14 @@ std::string QORBitmapFont::_findDamage() const {
         if (page < 0 || id >= _pagePaths.size() || _pagePaths[id].empty())
             return "glyphs on page " + std::to_string(page) + ", which the description does not name";
         if (!_pages[id]) return "page image " + _pagePaths[id] + " missing or unreadable";
+    }
+    const double reach = kMaxDesignSizes * size;
+    if (lineHeight < 1 || lineHeight > reach)
+        return "line height " + formatInt(lineHeight) + outsideDesignSizes(1, reach);
+    for (const auto& [code, glyph] : _glyphMap) {
+        const auto id = static_cast<std::size_t>(glyph.page);
+        std::string damage = glyphDamage(code, glyph, *_pages[id], _pagePaths[id], reach);
+        if (!damage.empty()) return damage;
     }
     return {};
 }

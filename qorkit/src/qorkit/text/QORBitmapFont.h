@@ -29,6 +29,11 @@ public:
     // Page ids past this are ignored: the page list grows to the largest id, and a file must not be
     // able to ask for an enormous one.
     static constexpr int kMaxPages = 256;
+    // A usable font's design size is at most this, and its line height, glyph advances and glyph
+    // offsets within this many design sizes (generated fonts stay within about 1.2): past them
+    // text is drawn shrunk to nothing or far from where it was laid out.
+    static constexpr int kMaxDesignSize = 4096;
+    static constexpr int kMaxDesignSizes = 4;
 
     QORBitmapFont() = default;
     // A missing description gives an empty font that draws nothing. A font that cannot draw its
@@ -36,7 +41,9 @@ public:
     void init(const std::string& path);
 
     // Empty for a usable font; otherwise what is wrong with the file: no description, no glyphs,
-    // no design size, or the image of a page that glyphs are on missing or unreadable.
+    // no design size or one past the limit, a line height out of range, the image of a page that
+    // glyphs are on missing or unreadable, or a glyph with a value that is not a number, its
+    // rectangle off its page image, or its advance or offsets out of range.
     const std::string& get_damage() const { return _damage; }
     // Raises an error naming the file and its damage, for a font the game cannot go on without.
     void requireUsable() const;

@@ -4,11 +4,19 @@
 
 namespace qorkit::text {
 
-int QORBitmapFontGlyph::readDecimal(std::string_view text) {
+namespace {
+// Where the digits of a decimal integer start: past spaces and a sign.
+std::size_t digitsStart(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    return i;
+}
+}  // namespace
+
+int QORBitmapFontGlyph::readDecimal(std::string_view text) {
+    std::size_t i = digitsStart(text);
+    const bool negative = i > 0 && text[i - 1] == '-';
     // Wraps like the runtime's 32-bit integers rather than overflowing.
     uint32_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + uint32_t(text[i] - '0');
@@ -16,9 +24,14 @@ int QORBitmapFontGlyph::readDecimal(std::string_view text) {
 }
 
 void QORBitmapFontGlyph::unarchive(const PropertyMap& map) {
-    auto get = [&map](const char* key) {
+    unreadableKey.clear();
+    auto get = [&](const char* key) {
         auto it = map.find(key);
-        return it == map.end() ? 0 : readDecimal(it->second);
+        if (it == map.end()) return 0;
+        const std::size_t digits = digitsStart(it->second);
+        const bool number = digits < it->second.size() && it->second[digits] >= '0' && it->second[digits] <= '9';
+        if (!number && unreadableKey.empty()) unreadableKey = key;
+        return readDecimal(it->second);
     };
     id = get("id");
     x = get("x");

@@ -36,6 +36,8 @@ public:
     int xOffset = 0;
     int yOffset = 0;
     int page = 0;
+    // The first key of the line whose value holds no number (read as 0), or empty.
+    std::string unreadableKey;
 };
 
 }  // namespace qorkit::text

@@ -169,8 +169,10 @@ void DisplayListContext::flush() {
     _dirty = true;
     for (const Ref<QORRenderList>& list : _renderlists) list->_domContext = nullptr;
     _renderlists.clear();
-    // From the top down (the overlay, last, stays): each removal then shifts nothing.
-    while (_nativeContext->get_numChildren() > 1) _nativeContext->removeChildAt(_nativeContext->get_numChildren() - 2);
+    // From the top down (the overlay, last, stays): each removal then shifts nothing. At most one
+    // removal per child there now, so nothing a removal sets off can hold the frame here.
+    for (int left = _nativeContext->get_numChildren() - 1; left > 0 && _nativeContext->get_numChildren() > 1; --left)
+        _nativeContext->removeChildAt(_nativeContext->get_numChildren() - 2);
 }
 
 void DisplayListContext::updateLetterBoxing(double offsetY, double offsetX) {
