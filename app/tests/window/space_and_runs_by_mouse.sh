@@ -193,7 +193,10 @@ play_space() {
         echo "space: word $words, place $((place + 1)): ${labels[*]}: $label, ${outcome:-not taken}"
         case $outcome in
         right) known[$place]=$label place=$((place + 1)) ;;
-        wrong) tried[$place]="${tried[$place]:-} $label" place=0 ;;
+        # A known pick found wrong was a misread "right" (a slow frame): it is forgotten.
+        wrong) tried[$place]="${tried[$place]:-} $label"
+            [ "${known[$place]:-}" = "$label" ] && unset "known[$place]"
+            place=0 ;;
         *) ws_fail_shot space-2-not-taken "space: a rock clicked twice was not taken"; return 1 ;;
         esac
         # The rocks gone before the next ones are read.
