@@ -143,7 +143,14 @@ TEST_F(AssetManager, SvgGraphicsAndTags) {
     EXPECT_NE(a, b);  // untagged requests get new nodes
     Ref<sys::flash::Node> tagged = node("img/pic.svg:dot", "core_cache");
     ASSERT_TRUE(tagged);
-    EXPECT_EQ(node("img/pic.svg:dot", "level_cache"), tagged);
+    // A cached picture is not read again, yet each request gets a node of its own (a node is in one
+    // place only) with the same drawing.
+    platform.reads.clear();
+    Ref<sys::flash::Node> again = node("img/pic.svg:dot", "level_cache");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, tagged);
+    EXPECT_TRUE(platform.reads.empty());
+    EXPECT_NEAR(again->getBounds(again.get()).width, 2, 0.01);
     EXPECT_EQ(QORAssets::listCached(), (std::vector<std::string>{"img/pic.svg:dot [core_cache,level_cache]"}));
     EXPECT_NE(node("img/pic.svg", "core_cache"), tagged);  // the bare path is the whole image
     EXPECT_NEAR(tagged->getBounds(tagged.get()).width, 2, 0.01);

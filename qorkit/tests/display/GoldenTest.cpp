@@ -175,4 +175,33 @@ TEST_F(EngineGolden, StageColourFollowsTheClearColourOnlyWhenItChanges) {
     EXPECT_EQ(root().getChildAt(0), context->_clearOverlay.get());
 }
 
+TEST_F(EngineGolden, OneCachedPictureIsDrawnByEveryVisualShowingItAsTheyComeAndGo) {
+    // Part bubbles all showing the "none" picture: each must draw it at its own place, and one
+    // leaving must neither take the picture from the others nor break the next re-ordering of the
+    // display list (that raised "Error #2025" and stopped the game).
+    const std::string svg = R"(<svg width="20" height="20"><rect x="0" y="0" width="20" height="20" fill="red"/></svg>)";
+    assets::QORAssets::setByteReader([svg](const std::string& p) -> std::optional<std::vector<uint8_t>> {
+        if (p == "img/none.svg") return std::vector<uint8_t>(svg.begin(), svg.end());
+        return std::nullopt;
+    });
+    for (double x : {30, 80, 130})
+        show(assets::QORAssets::getGraphic(std::string("img/none.svg"), std::string("level_cache")), x, 40);
+    Ref<QORCamera> camera = make<QORCamera>(160, 120);
+    Ref<nme::display::BitmapData> shown = render(*camera, 0xFFFFFFFF);
+    for (int x : {30, 80, 130}) EXPECT_EQ(shown->getPixel32(x, 40), 0xFFFF0000u) << "the picture at " << x;
+    // The middle one leaves; a visual added after it makes the next draw re-order the display list.
+    list->remove(visuals[1].get());
+    Ref<sys::flash::Node> other = make<sys::flash::Node>();
+    other->get_graphics().beginFill(0x0000FF);
+    other->get_graphics().drawRect(0, 0, 20, 20);
+    other->get_graphics().endFill();
+    show(other, 80, 90);
+    ASSERT_NO_THROW(shown = render(*camera, 0xFFFFFFFF));
+    for (int x : {30, 130}) EXPECT_EQ(shown->getPixel32(x, 40), 0xFFFF0000u) << "the picture at " << x;
+    EXPECT_EQ(shown->getPixel32(80, 40), 0xFFFFFFFFu) << "the one that left is gone";
+    EXPECT_EQ(shown->getPixel32(80, 90), 0xFF0000FFu);
+    context->flush();
+    EXPECT_EQ(root().get_numChildren(), 1) << "only the black cover stays";
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace qorkit;
 using kqtest::DrawnShape;
@@ -156,8 +157,18 @@ TEST_F(ButtonKinds, PartBubbleWithoutAPictureShowsTheNoPartPicture) {
     auto record = make<kqcore::monster::MonsterPartData>(Dynamic::parseJson(R"({"id":"p","part":"face","assets":"x"})"));
     Ref<kqui::PartBubble> b = make<kqui::PartBubble>(50.0, record);
     EXPECT_EQ(b->data, record);
-    EXPECT_EQ(b->get_icon(), assets::QORAssets::getGraphic(std::string(kqui::PartBubble::PART_NONE), "customisation"));
-    EXPECT_TRUE(b->get_icon());
+    ASSERT_TRUE(b->get_icon());
+    // The "none" picture, on a node of the bubble's own: another bubble without one shows it too.
+    auto drawing = [](const Ref<RefCounted>& asset) {
+        auto* node = dynamic_cast<sys::flash::Node*>(asset.get());
+        nme::geom::Rectangle r;
+        if (node) node->get_graphics().bounds(r);
+        return std::make_tuple(node ? node->get_graphics().items().size() : 0u, r.x, r.y, r.width, r.height);
+    };
+    const auto none = drawing(assets::QORAssets::getGraphic(std::string(kqui::PartBubble::PART_NONE), "customisation"));
+    EXPECT_GT(std::get<0>(none), 0u);
+    EXPECT_EQ(drawing(b->get_icon()), none);
+    EXPECT_NE(make<kqui::PartBubble>(50.0, record)->get_icon(), b->get_icon());
     auto shapes = kqtest::shapesOf(b->visual->asset.get());
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0].color, 0x4B88A7u);

@@ -10,6 +10,7 @@
 #include "qorkit/core/IDisposable.h"
 #include "qorkit/display/IDrawable.h"
 #include "qorkit/display/SVGData.h"
+#include "qorkit/display/VectorImage.h"
 #include "qorkit/helpers/QORFileUtils.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Error.h"
@@ -251,6 +252,7 @@ Ref<display::SVGData> readSvg(const std::string& file) {
     return svg;
 }
 
+// A bitmap, or the drawing of an SVG picture (what the cache keeps of it).
 Ref<RefCounted> decodeGraphic(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos) return nullptr;
@@ -264,9 +266,14 @@ Ref<RefCounted> decodeGraphic(const std::string& path) {
     if (extension != "svg") return nullptr;
     Ref<display::SVGData> svg = readSvg(file);
     if (!svg) return nullptr;
-    Ref<display::VectorImage> image =
-        colon == std::string::npos ? svg->getImage() : svg->getImage(path.substr(colon + 1));
-    if (!image) return nullptr;
+    return colon == std::string::npos ? svg->getImage() : svg->getImage(path.substr(colon + 1));
+}
+
+// The cache keeps an SVG picture's drawing, not a node: a display node can be in one place only, so
+// every request gets a node of its own, and two visuals showing one picture each draw it.
+Ref<RefCounted> handOut(const Ref<RefCounted>& graphic) {
+    const auto* image = dynamic_cast<const display::VectorImage*>(graphic.get());
+    if (!image) return graphic;
     Ref<sys::flash::Node> node = make<sys::flash::Node>();
     node->addVectorImage(*image);
     return node;
@@ -280,8 +287,8 @@ Ref<RefCounted> QORAssets::getGraphic(const std::optional<std::string>& path, co
         auto* disposable = dynamic_cast<core::IDisposable*>(c.get());
         if (disposable && disposable->get_disposed()) {
             cached().remove(*path);
-        } else if (dynamic_cast<display::IDrawable*>(c.get())) {
-            return c;
+        } else if (dynamic_cast<display::IDrawable*>(c.get()) || dynamic_cast<display::VectorImage*>(c.get())) {
+            return handOut(c);
         } else if (Ref<QORAssetLibrary> library = cast<QORAssetLibrary>(c)) {
             return library->getGraphic(*path);
         }
@@ -294,7 +301,7 @@ Ref<RefCounted> QORAssets::getGraphic(const std::optional<std::string>& path, co
     }
     Ref<RefCounted> result = decodeGraphic(*path);
     if (result) cached().store(*path, result, tag);
-    return result;
+    return handOut(result);
 }
 
 Ref<QORObject> QORAssets::getObject(const std::optional<std::string>& path, const Tag& tag) {

@@ -89,8 +89,9 @@ public:
     // Read through the class registered as "qorkit.text.Font" (constructed from the bytes); parse
     // errors give null.
     static Ref<RefCounted> getFont(const std::optional<std::string>& path, const Tag& tag = std::nullopt);
-    // A bitmap for ".png", a drawn node for ".svg" (":id" picks one registered element), an instance
-    // from a clip library for a registered class name; null otherwise.
+    // A bitmap for ".png", a drawn node for ".svg" (":id" picks one registered element; a node of its
+    // own for every request, cached or not), an instance from a clip library for a registered class
+    // name; null otherwise.
     static Ref<RefCounted> getGraphic(const std::optional<std::string>& path, const Tag& tag = std::nullopt);
     static Ref<QORObject> getObject(const std::optional<std::string>& path, const Tag& tag = std::nullopt);
     static void clear(const Tag& tag = std::nullopt, bool dispose = false);
