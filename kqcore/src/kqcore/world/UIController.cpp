@@ -274,6 +274,22 @@ bool UIController::hasFocus(const qorkit::geom::QORVector2D& point) {
     return _hitsChild(*this, point);
 }
 
+double UIController::clearTopBelowPieces(const qorkit::geom::QORRect& screen, double gap) {
+    double below = screen.y;
+    // The HUD is fixed to the screen: its pieces' world bounds are screen points.
+    auto clear = [&](QORObject* piece) {
+        if (!piece || piece->get_alpha() <= 0) return;
+        qorkit::geom::QORRect r;
+        piece->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        if (r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y < screen.y + screen.height)
+            below = std::max(below, r.y + r.height + gap);
+    };
+    for (const Ref<QORObject>& button : _topLeftButtons) clear(button.get());
+    clear(_progressBar.get());
+    clear(_starCounter.get());
+    return below;
+}
+
 void UIController::update(double dt) {
     QORObject::update(dt);
     if (_modal && !_modal->world) {

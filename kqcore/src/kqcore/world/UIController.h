@@ -99,6 +99,10 @@ public:
     void pulseInSequence(double delay = 0.2);
     // True while a modal is shown or any part of the HUD lies under the screen point.
     bool hasFocus(const qorkit::geom::QORVector2D& point);
+    // The least screen y for the top of a screen rectangle to lie `gap` below every shown top piece
+    // (round buttons, progress bar, star counter) over its columns that reaches below its top; its
+    // own top when no piece is in the way.
+    double clearTopBelowPieces(const qorkit::geom::QORRect& screen, double gap);
 
     void update(double dt) override;
 

@@ -13,8 +13,6 @@
 #include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/session/Save.h"
-#include "kqcore/ui/ProgressBar.h"
-#include "kqcore/ui/StarCounter.h"
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/UIController.h"
 #include "nme/media/Sound.h"
@@ -376,18 +374,7 @@ void ClimbWorld::keepOctopusBelowHUD() {
     QORVector2D top, bottom;
     camera->worldToViewport(QORVector2D(bounds.x, bounds.y), top);
     camera->worldToViewport(QORVector2D(bounds.x + bounds.width, bounds.y + bounds.height), bottom);
-    // The HUD is fixed to the screen: its pieces' world bounds are screen points.
-    double below = top.y;
-    auto clear = [&](QORObject* piece) {
-        if (!piece || piece->get_alpha() <= 0) return;
-        QORRect r;
-        piece->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
-        if (r.x < bottom.x && top.x < r.x + r.width && r.y < bottom.y)
-            below = std::max(below, r.y + r.height + kHUDGap);
-    };
-    for (const Ref<QORObject>& button : ui->_topLeftButtons) clear(button.get());
-    clear(ui->_progressBar.get());
-    clear(ui->_starCounter.get());
+    const double below = ui->clearTopBelowPieces(QORRect(top.x, top.y, bottom.x - top.x, bottom.y - top.y), kHUDGap);
     if (below <= top.y) return;
     const QORVector2D& at = _octopus->get_position();
     _octopus->setPosition(at.x, at.y + (below - top.y) / camera->get_zoom());
