@@ -99,7 +99,9 @@ TEST_F(Galaxy, TravellingTheShopkeeperWaitsBetweenTheCurrentAndTheNextPlanet) {
     GalaxyWorld& g = startAt(0);
     ASSERT_TRUE(g._shopkeeper->world);
     EXPECT_EQ(g._shopkeeper->get_position().x, (400 + 700) / 2.0 + 100);
-    EXPECT_EQ(g._shopkeeper->get_position().y, (300 - 150) / 2.0);
+    // Lower than midway, below the star counter as the camera on the current planet shows her.
+    EXPECT_GT(g._shopkeeper->get_position().y, (300 - 150) / 2.0);
+    EXPECT_LT(g._shopkeeper->get_position().y, 300);
 }
 
 TEST_F(Galaxy, ATrailBetweenTwoPlanetsHoldsFourteenStars) {

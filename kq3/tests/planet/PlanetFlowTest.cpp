@@ -137,7 +137,15 @@ TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     EXPECT_EQ(all<missions::Trampoline>().size(), 0u);
     ASSERT_EQ(all<kqcore::objects::TreasureChest>().size(), 1u);
     stepper->frames(30);
-    EXPECT_NEAR(all<kqcore::objects::TreasureChest>()[0]->get_position().x, 2100, 1);
+    // Its treasure is asked for where she lands: it stands beside her on the floor, not over her.
+    const auto chest = all<kqcore::objects::TreasureChest>()[0];
+    qorkit::geom::QORRect her, box;
+    monster().getBoundsWorld(her, true);
+    chest->getBoundsWorld(box, true);
+    EXPECT_LE(chest->get_position().y, 760);  // level with her or further back
+    EXPECT_FALSE(box.x < her.x + her.width && her.x < box.x + box.width && box.y < her.y + her.height && her.y < box.y + box.height)
+        << "the chest at (" << box.x << ", " << box.y << ") " << box.width << " x " << box.height << " covers the monster at ("
+        << her.x << ", " << her.y << ") " << her.width << " x " << her.height;
     EXPECT_TRUE(rooms[2]->_doors[0]->open);
     EXPECT_EQ(chapter->nextWorlds, 0);
     // Back at the finished trampoline the monster is left alone: no new trampoline, no minigame.

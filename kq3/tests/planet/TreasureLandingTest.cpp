@@ -2,7 +2,7 @@
 // the bundle's galaxy and every room whose mission gives a treasure, a chest of either size (6 or
 // 15 things) opened at each place the mission may drop it (the landing point of each of its
 // minigames, or many draws of its random place) puts every star inside the planet's wall, its
-// whole picture clear of the wall.
+// whole picture clear of the wall. A minigame's chest stands beside the monster it brings back.
 #include "PlanetFixture.h"
 #include "kq3/world/missions/AdventureEntrance.h"
 #include "kq3/world/missions/AdventureEntranceProperties.h"
@@ -109,6 +109,45 @@ TEST_F(TreasureLanding, EveryScatteredStarOfEveryPlanetsTreasureLandsOnTheFloor)
         planet->dispose();
     }
     EXPECT_GT(chestsOpened, 100);
+}
+
+// A minigame brings the monster back to the point its treasure is asked for: on every planet, at
+// the landing point of each of its minigames, the chest stands beside her, not over her, on the floor
+// with its whole picture clear of the wall and no wall between her and it.
+TEST_F(TreasureLanding, EveryMinigamesTreasureLandsBesideTheMonsterOnTheFloor) {
+    const qorkit::Dynamic galaxy = qorkit::assets::QORAssets::getJSON("kq3/data/galaxy/planets.json").get("galaxy");
+    int landings = 0;
+    for (const qorkit::Dynamic& p : galaxy.asArray()) {
+        const std::string map = p.get("map").asString();
+        SCOPED_TRACE(map);
+        land("kq3/data/planets/" + map + ".json", map, p.get("theme").asString());
+        for (const Ref<kq3::world::Room>& room : all<kq3::world::Room>()) {
+            auto* entrance = dynamic_cast<kq3::world::missions::AdventureEntrance*>(room->currentMission.get());
+            if (!entrance || !entrance->_entranceProperties) continue;
+            for (const auto& minigame : entrance->_entranceProperties->games) {
+                if (!minigame->returnLocation) continue;
+                const QORVector2D back = *minigame->returnLocation;
+                monster().setPosition(back.x, back.y);
+                qorkit::geom::QORRect her, box;
+                monster().getBoundsWorld(her, true);
+                Ref<TreasureChest> chest(planet->spawnTreasure(back, std::nullopt));
+                monster().setPosition(-10000, -10000);  // out of every mission's way while the chest falls
+                stepper->frames(30);
+                chest->getBoundsWorld(box, true);
+                const QORVector2D& at = chest->get_position();
+                EXPECT_FALSE(her.x < box.x + box.width && box.x < her.x + her.width && her.y < box.y + box.height &&
+                             box.y < her.y + her.height)
+                    << "back at (" << back.x << ", " << back.y << ") she is covered by the chest at (" << at.x << ", " << at.y << ")";
+                EXPECT_TRUE(onFloor(at, box.width / 2)) << at.x << ", " << at.y;
+                EXPECT_TRUE(planet->isClearThrow(back, at, 0)) << "a wall between her and the chest at " << at.x << ", " << at.y;
+                chest->kill();
+                ++landings;
+            }
+        }
+        game->set_world(nullptr);
+        planet->dispose();
+    }
+    EXPECT_GT(landings, 40);
 }
 
 }  // namespace

@@ -95,7 +95,13 @@ TEST_F(Missions, EnteringItsZoneStartsItAndWinningRewards) {
     for (const auto& o : *explorer->objects)
         if (auto* c = dynamic_cast<kqcore::objects::TreasureChest*>(o.get())) chest = c;
     ASSERT_NE(chest, nullptr);
-    EXPECT_LE(std::fabs(chest->get_position().x - 350), 75);
+    // Within 75 of the mission; or, where that covers the monster standing at it, beside her.
+    qorkit::geom::QORRect her, box;
+    monster().getBoundsWorld(her, true);
+    chest->getBoundsWorld(box, true);
+    EXPECT_TRUE(box.x >= her.x + her.width || box.x + box.width <= her.x || box.y + box.height <= her.y);
+    EXPECT_TRUE(std::fabs(chest->get_position().x - 350) <= 75 || chest->get_position().y == monster().get_position().y)
+        << chest->get_position().x << ", " << chest->get_position().y;
     const std::size_t before = explorer->_worldObjects->length;
     chest->activate(&monster());  // a chest shown closed opens and scatters its 6 or 15 items
     chest->activate(&monster());
@@ -142,6 +148,73 @@ TEST_F(Missions, AChestScattersEvenlyOverTheOpenFloorRoundIt) {
                 EXPECT_NEAR(landed[i].x, c.x + 150 * std::cos(a), 1e-6);
                 EXPECT_NEAR(landed[i].y, c.y + 150 * std::sin(a), 1e-6);
             }
+    }
+}
+
+// A chest asked for where the monster stands (as a minigame's treasure is, at the very point it
+// brings her back to) lands beside her, level with her feet, on the side it was asked for; on the
+// other where the map's wall takes that one; behind her where the wall and the rock take both, always
+// on open floor with no wall between her and it. One asked for clear of her lands where asked.
+TEST_F(Missions, AChestLandsBesideTheMonsterNotOverHer) {
+    using qorkit::geom::QORRect;
+    enum Side { ASKED, RIGHT, LEFT, BEHIND };
+    struct Case { const char* where; double monsterX, monsterY, askedX, askedY; Side lands; };
+    for (const Case c : {Case{"open floor", 400, 600, 410, 600, RIGHT}, Case{"asked left of her", 400, 600, 380, 640, LEFT},
+                         Case{"her right by the wall", 1530, 800, 1535, 800, LEFT},
+                         Case{"between the rock and the wall", 1485, 300, 1485, 300, BEHIND},
+                         Case{"asked clear of her", 400, 600, 700, 600, ASKED}}) {
+        SCOPED_TRACE(c.where);
+        monster().setPosition(c.monsterX, c.monsterY);
+        stepper->frame();
+        kqcore::objects::TreasureChest* chest = explorer->spawnTreasure(QORVector2D(c.askedX, c.askedY), std::nullopt);
+        stepper->frames(30);  // it lands
+        const QORVector2D& at = chest->get_position();
+        QORRect her, box;
+        monster().getBoundsWorld(her, true);
+        chest->getBoundsWorld(box, true);
+        EXPECT_FALSE(her.x < box.x + box.width && box.x < her.x + her.width && her.y < box.y + box.height &&
+                     box.y < her.y + her.height)
+            << "the chest at (" << at.x << ", " << at.y << ") covers the monster at (" << c.monsterX << ", " << c.monsterY << ")";
+        EXPECT_TRUE(explorer->isClearThrow(monster().get_position(), at, box.width / 2)) << at.x << ", " << at.y;
+        switch (c.lands) {
+            case ASKED: EXPECT_TRUE(at.x == c.askedX && at.y == c.askedY) << at.x << ", " << at.y; break;
+            case RIGHT: EXPECT_TRUE(at.x > c.monsterX && at.y == c.monsterY) << at.x << ", " << at.y; break;
+            case LEFT: EXPECT_TRUE(at.x < c.monsterX && at.y == c.monsterY) << at.x << ", " << at.y; break;
+            case BEHIND: EXPECT_LT(at.y, her.y) << at.x; break;
+        }
+        chest->kill();
+        stepper->frame();
+    }
+}
+
+// A tap on a chest sends the monster to it, and it opens as she comes near: she stops beside it,
+// not inside its picture (level with it, at its own depth, it was drawn over her), from the side
+// as from the front.
+TEST_F(Missions, ATappedChestOpensWithTheMonsterBesideIt) {
+    using qorkit::geom::QORRect;
+    struct Case { const char* from; double monsterX, monsterY; };
+    for (const Case c : {Case{"its left", 250, 600}, Case{"the front", 400, 800}}) {
+        SCOPED_TRACE(c.from);
+        monster().setPosition(c.monsterX, c.monsterY);
+        auto chest = qorkit::make<kqcore::objects::TreasureChest>();
+        chest->addToContents(kqcore::world::objects::Star::objectData());
+        chest->setPosition(400, 600);
+        explorer->add(chest.get());
+        stepper->frame();
+        tapWorld(400, 560);
+        ASSERT_NE(framesUntil([&] { return chest->get_open(); }, 300), -1) << "the chest never opened";
+        stepper->frames(10);
+        QORRect her, box;
+        monster().getBoundsWorld(her, true);
+        chest->getBoundsWorld(box, true);
+        const bool covered = her.x < box.x + box.width && box.x < her.x + her.width && her.y < box.y + box.height &&
+                             box.y < her.y + her.height && monster().get_zIndex() <= chest->get_zIndex();
+        EXPECT_FALSE(covered) << "the monster at (" << monster().get_position().x << ", " << monster().get_position().y
+                              << ") is behind the chest";
+        chest->kill();
+        for (const auto& o : *explorer->objects)
+            if (dynamic_cast<kqcore::world::objects::Star*>(o.get())) o->kill();
+        stepper->frame();
     }
 }
 

@@ -24,6 +24,7 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<TreasureChest>(TreasureChest
 void TreasureChest::init(const Ref<qorkit::RefCounted>&) {
     WorldObject::init(qorkit::assets::QORAssets::getGraphic(std::string(GRAPHIC), std::string("core_cache")));
     set_activatable(true);
+    detectionRadius = REACH;
 }
 
 void TreasureChest::addToContents(const Ref<world::WorldObjectData>& type, bool scattered) {

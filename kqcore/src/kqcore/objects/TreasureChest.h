@@ -27,6 +27,10 @@ public:
     static constexpr double LANDING_CLEARANCE = 48;
     // The directions round the chest tried for landing (every 3 degrees).
     static constexpr int LANDING_DIRECTIONS = 120;
+    // How near a monster sent to the chest comes before it opens (its detection radius): half its
+    // picture's width and half hers, so that she stands beside it, not inside it, where at its own
+    // depth it could hide her.
+    static constexpr double REACH = 85;
     using Types = std::vector<qorkit::Ref<world::WorldObjectData>>;
 
     std::optional<Types> _contents;

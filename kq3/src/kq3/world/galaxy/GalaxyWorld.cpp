@@ -107,15 +107,15 @@ void GalaxyWorld::init(const Ref<kqcore::session::Save>& save, const PlanetList*
     if (save && save->stars >= 1) {
         auto at = std::find(_planets.begin(), _planets.end(), _currentPlanet);
         const bool travelling = foundCurrent && at + 1 != _planets.end() && save->currentGoal;
+        _shopkeeper->setScale(SHOPKEEPER_SCALE, SHOPKEEPER_SCALE);
         if (travelling) {
-            const QORVector2D& next = (*(at + 1))->get_position();
-            _shopkeeper->setPosition((current.x + next.x) / 2 + 100, (current.y + next.y) / 2);
+            const QORVector2D waiting = shopkeeperPlaceBetween(current, (*(at + 1))->get_position());
+            _shopkeeper->setPosition(waiting.x, waiting.y);
         } else {
             // Below and beside the planet: level with it she stood under the star counter whenever the
             // planet was near the top of the screen.
             _shopkeeper->setPosition(current.x + 160, current.y + 130);
         }
-        _shopkeeper->setScale(0.75, 0.75);
         add(_shopkeeper.get());
     }
     _ship->setPosition(current.x, current.y);
@@ -236,10 +236,9 @@ void GalaxyWorld::playCompletePlanetAndUnlockPlanetForGPC(const GPC& gpc, bool i
     // star; without one she is not in it yet, so she is added here to wait on the way to the next
     // planet, rather than the scene animating someone who is not in the world.
     if (!_shopkeeper->world) {
-        const QORVector2D& a = previous->get_position();
-        const QORVector2D& b = next->get_position();
-        _shopkeeper->setPosition((a.x + b.x) / 2 + 100, (a.y + b.y) / 2);
-        _shopkeeper->setScale(0.75, 0.75);
+        _shopkeeper->setScale(SHOPKEEPER_SCALE, SHOPKEEPER_SCALE);
+        const QORVector2D waiting = shopkeeperPlaceBetween(previous->get_position(), next->get_position());
+        _shopkeeper->setPosition(waiting.x, waiting.y);
         add(_shopkeeper.get());
     }
     _shopkeeper->set_alpha(0);
@@ -276,6 +275,26 @@ void GalaxyWorld::playCompletePlanetAndLeaveGalaxy(qorkit::Func<void()> onEnter)
     playCutscene(script, [self, from, to] { createStarTrail(*self, from, to, 30, 50, true); });
     _currentPlanet = nullptr;
     _onEnterStargate = std::move(onEnter);
+}
+
+QORVector2D GalaxyWorld::shopkeeperPlaceBetween(const QORVector2D& from, const QORVector2D& to) {
+    // Her picture's farthest corner from the point she turns round, at her scale: the circle she
+    // fills whatever turn she has tumbled to.
+    qorkit::geom::QORRect picture;
+    _shopkeeper->getBoundsLocal(picture);
+    const double reach = _shopkeeper->get_scale().x *
+                         std::hypot(std::max(std::abs(picture.x), std::abs(picture.x + picture.width)),
+                                    std::max(std::abs(picture.y), std::abs(picture.y + picture.height)));
+    // Screen points with the camera on `from` at zoom 1, as it stands when she is to be tapped.
+    const double w = camera->viewportWidth, h = camera->viewportHeight;
+    auto inView = [reach](double at, double size) {
+        const double margin = reach + SHOPKEEPER_HUD_GAP;
+        return std::max(margin, std::min(at, size - margin));
+    };
+    const double x = inView((to.x - from.x) / 2 + 100 + w / 2, w);
+    double y = inView((to.y - from.y) / 2 + h / 2, h);
+    y = ui->clearTopBelowPieces(qorkit::geom::QORRect(x - reach, y - reach, 2 * reach, 2 * reach), SHOPKEEPER_HUD_GAP) + reach;
+    return QORVector2D(from.x + x - w / 2, from.y + y - h / 2);
 }
 
 bool GalaxyWorld::hitTestPlanets(const QORVector2D& point) {

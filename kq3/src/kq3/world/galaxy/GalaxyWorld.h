@@ -29,6 +29,9 @@ public:
     static constexpr const char* SHOP_KEEPER_ASSET_PATH = "kq3/assets/images/characters/shopkeeper.png";
     static constexpr const char* MUSIC = "kq3/assets/audio/music/galaxy.mp3";
     static constexpr int STAR_POOL_SIZE = 40;
+    static constexpr double SHOPKEEPER_SCALE = 0.75;
+    // Room between the shopkeeper and the HUD's pieces or the screen's edges.
+    static constexpr double SHOPKEEPER_HUD_GAP = 10;
     using PlanetList = std::vector<qorkit::Ref<PlanetData>>;
     using GPC = qorkit::Ref<kqcore::phonics::GPCData>;
 
@@ -66,6 +69,12 @@ public:
     void playCompletePlanetAndUnlockPlanetForGPC(const GPC& gpc, bool introduceShopkeeper,
                                                  qorkit::Func<void(const qorkit::Ref<PlanetData>&)> onArrive);
     void playCompletePlanetAndLeaveGalaxy(qorkit::Func<void()> onEnter);
+    // Where the shopkeeper waits on the path from one planet to the next: midway, to the right of
+    // it, unless the camera, centred on `from` as it is when she is to be tapped, would show her
+    // under the HUD or cut by the screen's edge; then moved into view and down below the HUD's
+    // pieces, tumbling as she may.
+    qorkit::geom::QORVector2D shopkeeperPlaceBetween(const qorkit::geom::QORVector2D& from,
+                                                     const qorkit::geom::QORVector2D& to);
     virtual bool hitTestPlanets(const qorkit::geom::QORVector2D& point);
     void handleCollisions();
     void updateLocationIndicator(qorkit::QORObject& indicator);

@@ -18,9 +18,13 @@
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Random.h"
 
+#include <algorithm>
+
 namespace kqcore::world::missions {
 
 using qorkit::Ref;
+using qorkit::geom::QORRect;
+using qorkit::geom::QORVector2D;
 
 QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<MissionWorld>("kqcore.world.missions.MissionWorld", map::MapWorld::kClassName));
 
@@ -74,8 +78,32 @@ kqcore::objects::TreasureChest* MissionWorld::spawnTreasure(const qorkit::geom::
     if (rewards)
         for (const Ref<kqcore::data::BaseData>& reward : *rewards)
             if (auto type = qorkit::cast<WorldObjectData>(reward)) chest->addToContents(type, false);
-    dropObject(chest.get(), point.x, point.y, true, [this] { cameraController->shake(0.02, 0.3); });
+    const QORVector2D at = treasurePointClearOfMonster(*chest, point);
+    dropObject(chest.get(), at.x, at.y, true, [this] { cameraController->shake(0.02, 0.3); });
     return chest.get();
+}
+
+QORVector2D MissionWorld::treasurePointClearOfMonster(kqcore::objects::TreasureChest& chest, const QORVector2D& point) {
+    monster::Monster* m = get_monster();
+    if (!m || m->world != this) return point;
+    QORRect her, box;
+    m->getBoundsWorld(her, true);
+    chest.getBoundsLocal(box);  // the chest's picture round its foot, at its unscaled size
+    const bool covers = her.x < point.x + box.x + box.width && point.x + box.x < her.x + her.width &&
+                        her.y < point.y + box.y + box.height && point.y + box.y < her.y + her.height;
+    if (!covers) return point;
+    const QORVector2D& feet = m->get_position();
+    const double right = her.x + her.width + TREASURE_GAP - box.x, left = her.x - TREASURE_GAP - (box.x + box.width);
+    const bool rightFirst = point.x >= feet.x;
+    // Level with her feet first, then a row further back at a time (drawn behind her, depth following
+    // y), where the floor narrows towards a wall; last straight behind her, above her head.
+    for (int row = 0; row < TREASURE_ROWS; ++row)
+        for (const double x : {rightFirst ? right : left, rightFirst ? left : right})
+            if (const QORVector2D at(x, feet.y - row * TREASURE_ROW_DEPTH); isClearThrow(feet, at, box.width / 2)) return at;
+    if (const QORVector2D behind(feet.x, her.y - TREASURE_GAP - (box.y + box.height)); isClearThrow(feet, behind, box.width / 2))
+        return behind;
+    // Hemmed in: where it was asked for, but behind her in depth, so that she is drawn in front.
+    return QORVector2D(point.x, std::min(point.y, feet.y - 1));
 }
 
 void MissionWorld::transitionToAdventure(const Ref<minigame::GameInstanceProperties>& instance) {

@@ -21,6 +21,11 @@ namespace kqcore::world::missions {
 class MissionWorld : public map::MapWorld, public IMissionDelegate {
 public:
     static constexpr const char* MUSIC = "kqworld/assets/world/island-music.mp3";
+    // Floor left between a chest and the monster, its pulse (a tenth of its size) included.
+    static constexpr double TREASURE_GAP = 16;
+    // The rows tried beside her for a chest that would cover her, each this much further back.
+    static constexpr int TREASURE_ROWS = 4;
+    static constexpr double TREASURE_ROW_DEPTH = 40;
 
     bool isAdvancedPlayer = false;
     bool isSandbox = false;
@@ -40,6 +45,12 @@ public:
     void transitionToAdventure(const qorkit::Ref<minigame::GameInstanceProperties>& instance) override;
     virtual kqcore::objects::TreasureChest* spawnTreasure(const qorkit::geom::QORVector2D& point,
                                                   const std::optional<std::vector<qorkit::Ref<kqcore::data::BaseData>>>& rewards);
+    // Where a chest asked for at `point` lands: there, unless its picture would cover the monster's
+    // (a minigame brings her back to the very point its treasure drops at); then beside her, on the
+    // side of the point first, level with her feet or a little further back, or else behind her,
+    // wherever open floor with no wall between her and it takes the chest.
+    qorkit::geom::QORVector2D treasurePointClearOfMonster(kqcore::objects::TreasureChest& chest,
+                                                          const qorkit::geom::QORVector2D& point);
 };
 
 }  // namespace kqcore::world::missions
