@@ -47,6 +47,28 @@ TEST_F(Flows, HomeLoginStashesThePurelyLocalUser) {
     EXPECT_FALSE(world->ui()->get_loading());
 }
 
+// A stash that cannot be written (unreadable, so left as it is) stops the login: the local user
+// stays current and stored, the account's token goes from the client, and the adult is told.
+TEST_F(Flows, AHomeLoginWhoseLocalUserCannotBeSetAsideStopsAndSaysSo) {
+    service.addUser("ann@example.com", "secret12");
+    const std::string stash = dir + "/local_user.json";
+    std::filesystem::create_directories(stash + "/inside");  // read as a file, it fails
+    ASSERT_TRUE(vuz::VuzUtils::loadUser(stash).isNull());
+    ASSERT_TRUE(vuz::VuzUtils::isUnreadable(stash));
+    Dynamic local = localUserWithPlayer("Zoe");
+    settings.set("class_mode", true);  // keeps the start from synchronising the local user
+    start(local);
+    settings.set("class_mode", false);
+    world->handleUserLogin(std::string("ann@example.com"), std::string("secret12"), false);
+    settle();
+    EXPECT_TRUE(world->curUser.sameAs(local));
+    EXPECT_TRUE(delegate->saved.back().sameAs(local));
+    EXPECT_EQ(api->token, std::nullopt);
+    EXPECT_NE(alertText().find("could not be set aside in " + stash), std::string::npos) << alertText();
+    EXPECT_FALSE(world->ui()->get_loading());
+    EXPECT_TRUE(std::filesystem::is_directory(stash + "/inside"));
+}
+
 TEST_F(Flows, LoginErrorsAreShownAndReleaseTheOverlay) {
     service.addUser("ann@example.com", "secret12");
     start();
