@@ -105,6 +105,9 @@ void VuzWorld::handlePlayerLoginSuccess(const Dynamic& player, bool schoolLogin)
         return;
     }
     if (schoolLogin || !curUser.isObject()) {
+        // The device's record of her goes with the user dropped: her saves of games outside the
+        // game ids go on in the login's record, as at a sync.
+        WebUtils::keepSavesOutsideGameIds(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player, _gameIds);
         Dynamic user = WebUtils::createUser();
         user.set("user_type", 5);
         setCurrentUser(user);
@@ -133,6 +136,9 @@ void VuzWorld::handlePlayerLoginFail(int status, const Dynamic&, bool schoolLogi
 }
 
 void VuzWorld::addPlayerToCurrentUserAndSave(const Dynamic& player) {
+    // A record of a player already here replaces hers: her saves of games outside the game ids
+    // go on in it, as at a sync.
+    WebUtils::keepSavesOutsideGameIds(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player, _gameIds);
     WebUtils::addPlayerToUser(curUser, player);
     if (delegate) delegate->vuzSetUserAndSave(curUser);
 }
