@@ -159,7 +159,8 @@ public:
     void changeAppId(const std::string& appId);
 
     // Current user and synchronisation.
-    void setCurrentUser(const Dynamic& user);
+    // True when the application stored it in the device's file (VuzDelegate::vuzSetUserAndSave).
+    bool setCurrentUser(const Dynamic& user);
     void syncUser(const Dynamic& user, UserCallback callback);
     void signOutAndReturnToLanding();
     // A purely local user (no account, no player logged in) is kept in the stash at `path` before it

@@ -33,7 +33,7 @@ WebUtils::SaveComparator comparator(const Dynamic& func) {
 
 }  // namespace
 
-void VuzWorld::setCurrentUser(const Dynamic& user) {
+bool VuzWorld::setCurrentUser(const Dynamic& user) {
     Dynamic u = user.isObject() ? user : Dynamic();
     if (u.isObject()) {
         auto id = RecordValue::textOf(u, "id");
@@ -44,7 +44,7 @@ void VuzWorld::setCurrentUser(const Dynamic& user) {
     // Every save stays, those of editions this front end does not offer too: a later version of
     // the game may have made them, and they are kept for it as they are.
     curUser = u;
-    if (delegate) delegate->vuzSetUserAndSave(u);
+    return delegate && delegate->vuzSetUserAndSave(u);
 }
 
 void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
