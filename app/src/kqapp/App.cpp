@@ -191,10 +191,19 @@ void App::_takeInStashedPlayers(const Dynamic& stashed) {
     if (!stashed.isObject() || !_curUser.isObject() || WebUtils::userOrAnyPlayerIsLoggedIn(_curUser)) return;
     if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return;
     Log::info("[APP] Players set aside in " + _stashUserPath + " join the players on this device");
+    // A player in both (by guid) came into the user file from this stash at a play without an
+    // account that could not remove it (a failed write, a process ended): her record there is the
+    // later one and stays, gaining only her saves of games it lacks (no game ids: any may be one).
+    Dynamic others = Dynamic::array(), players = stashed.get("players");
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        Dynamic here = WebUtils::getPlayerFromUserWithGuid(_curUser, players.get(i).get("guid"));
+        if (here.isObject()) WebUtils::keepSavesOutsideGameIds(players.get(i), here, Dynamic::array());
+        else others.push(players.get(i));
+    }
+    stashed.set("players", others);
     WebUtils::syncSafeCopyLocalPlayersToRemoteUser(stashed, _curUser, Dynamic(),
                                                    [](const std::string& message, uint32_t colour) { Log::info(message, colour); });
-    vuzSetUserAndSave(_curUser);
-    if (!_saveFailing) VuzUtils::deleteFile(_stashUserPath);
+    if (vuzSetUserAndSave(_curUser)) VuzUtils::deleteFile(_stashUserPath);
 }
 
 void App::setUser(const Dynamic& user) {

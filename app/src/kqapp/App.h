@@ -136,7 +136,7 @@ public:
 
     // The front end.
     void transitionToVUZ();
-    void vuzSetUserAndSave(const Dynamic& user) override;
+    bool vuzSetUserAndSave(const Dynamic& user) override;
     void vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic& practiceOptions) override;
     void vuzSignOut() override;
     qorkit::Ref<kqcore::monster::MonsterData> vuzGetMonsterForSave(const Dynamic& save) override;

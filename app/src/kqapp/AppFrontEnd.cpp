@@ -20,6 +20,7 @@
 #include "kqcore/session/Save.h"
 #include "kqcore/vuvevidov/VuvevidovChapter.h"
 #include "kqcore/vuvevidov/VuvevidovSettings.h"
+#include "nme/filesystem/File.h"
 #include "qorkit/QORWorld.h"
 #include "vuz/FrontEndOptions.h"
 #include "vuz/VuzUtils.h"
@@ -102,18 +103,19 @@ void App::transitionToVUZ() {
     set_world(frontEnd);
 }
 
-void App::vuzSetUserAndSave(const Dynamic& user) {
+bool App::vuzSetUserAndSave(const Dynamic& user) {
     setUser(user);
-    if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return;
+    if (vuz::FrontEndOptions::truthy(_settings.get("class_mode"))) return false;
     // The players in a file that could not be read are not known: it is neither written over nor
     // deleted (the adult was told at start-up).
-    if (VuzUtils::isUnreadable(_userPath)) return;
+    if (VuzUtils::isUnreadable(_userPath)) return false;
     if (_curUser.isObject()) {
         _leaveOutPracticeSaves(_curUser);
         _writeUser();
-    } else {
-        VuzUtils::deleteFile(_userPath);
+        return !_saveFailing;
     }
+    VuzUtils::deleteFile(_userPath);
+    return !nme::filesystem::File::exists(_userPath);
 }
 
 void App::_leaveOutPracticeSaves(const Dynamic& user) {

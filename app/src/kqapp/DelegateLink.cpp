@@ -5,8 +5,8 @@
 
 namespace kqapp {
 
-void DelegateLink::vuzSetUserAndSave(const qorkit::Dynamic& user) {
-    if (app) app->vuzSetUserAndSave(user);
+bool DelegateLink::vuzSetUserAndSave(const qorkit::Dynamic& user) {
+    return app && app->vuzSetUserAndSave(user);
 }
 
 void DelegateLink::vuzLoadGame(const qorkit::Dynamic& player, const qorkit::Dynamic& user,

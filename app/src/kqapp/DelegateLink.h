@@ -14,7 +14,7 @@ class DelegateLink : public qorkit::RefCounted, public vuz::VuzDelegate {
 public:
     explicit DelegateLink(App* target) : app(target) {}
 
-    void vuzSetUserAndSave(const qorkit::Dynamic& user) override;
+    bool vuzSetUserAndSave(const qorkit::Dynamic& user) override;
     void vuzLoadGame(const qorkit::Dynamic& player, const qorkit::Dynamic& user,
                      const qorkit::Dynamic& practiceOptions) override;
     void vuzSignOut() override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kqcore/Chapter.h"
+#include "kqcore/net/WebUtils.h"
 #include "kqcore/session/Save.h"
 #include "nme/app/InputEvent.h"
 #include "nme/display/Stage.h"
@@ -106,4 +107,45 @@ TEST_F(AppTest, DeactivatingKeepsTheGameOnScreen) {
     Ref<Save> save = stored->getSaveForGameId(std::string("kq1"), false);
     ASSERT_TRUE(save);
     EXPECT_EQ(save->stars, 43);
+}
+
+// Playing without an account takes the stash's players into the user file, and the stash goes only
+// once they are written there. A stash and a user file that both hold them (a write that failed,
+// or a process ended between the two) are joined at the next start with no player twice.
+TEST_F(AppTest, PlayingWithoutAnAccountKeepsTheStashUntilItsPlayersAreWritten) {
+    using kqcore::net::WebUtils;
+    const std::string stash =
+        R"({"guid":"u-2","user_type":5,"players":[{"guid":"p-2","name":"Bo","saves":[{"game_id":"kq1","current_gpc":"t"}]}]})";
+    write("settings.json", R"({"app_id":"a-1","server_address":"http://127.0.0.1:9"})");
+    write("local_user.json", stash);
+    useRealFrontEnd();
+    startApp();
+    ASSERT_TRUE(realFrontEnd);
+    const std::string userPath = app->_userPath;
+    app->_userPath = (docs / "gone" / "user.json").string();  // a full disk
+    realFrontEnd->handlePlayWithoutAccountContinueButton();
+    std::vector<std::string> texts = takeAlert();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), App::SAVE_FAILED_MESSAGE), texts.end());
+    ASSERT_EQ(WebUtils::getPlayerCountForUser(app->_curUser), 1);
+    EXPECT_EQ(fileText("local_user.json"), stash);
+
+    // Room again: Bo plays on, and her next save writes the user file.
+    app->_userPath = userPath;
+    WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(app->_curUser, std::string("p-2")),
+                              Dynamic::object({{"game_id", "kq2"}, {"current_gpc", "sh"}}));
+    app->vuzSetUserAndSave(app->_curUser);
+    ASSERT_EQ(WebUtils::getPlayerCountForUser(readJson("user.json")), 1);
+    EXPECT_EQ(fileText("local_user.json"), stash);
+
+    app->loadChapter(nullptr, nullptr);
+    app.reset();
+    startApp();
+    Dynamic players = readJson("user.json").get("players");
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players.get(0).get("name").asString(), "Bo");
+    Dynamic saves = players.get(0).get("saves");
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(WebUtils::getSaveWithGameId(saves, std::string("kq1")).get("current_gpc").asString(), "t");
+    EXPECT_EQ(WebUtils::getSaveWithGameId(saves, std::string("kq2")).get("current_gpc").asString(), "sh");
+    EXPECT_FALSE(exists("local_user.json"));
 }

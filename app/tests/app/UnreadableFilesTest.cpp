@@ -4,6 +4,12 @@
 #include "AppFixture.h"
 
 #include "kqcore/net/WebUtils.h"
+#include "kqui/Checkbox.h"
+#include "kqui/Panel.h"
+#include "qorkit/ui/QORTextField.h"
+#include "vuz/FrontEndOptions.h"
+#include "vuz/ScreenClassModeSettings.h"
+#include "vuz/ScreenDeveloper.h"
 #include "vuz/VuzUtils.h"
 
 #include <linux/capability.h>
@@ -174,4 +180,86 @@ TEST_F(AppTest, AStashUnreadableAtOneStartIsOfferedAtTheNextAndNothingWritesOver
     startApp();
     EXPECT_EQ(textOf(path), stash);
     EXPECT_EQ(app->_curUser.get("players").size(), 1u);
+}
+
+// A login, a school login, leaving class mode and a server change each replace a purely local user,
+// whose players go to the stash first. With the stash unreadable they cannot: the step stops and
+// says so, and the user, its file and the stash stay as they are.
+TEST_F(AppTest, WhatWouldReplaceALocalUserStopsWhileItsPlayersCannotBeSetAside) {
+    const std::string stash = R"({"guid":"u-2","user_type":5,"players":[{"guid":"p-2","name":"Cy"}]})";
+    const std::string local =
+        R"({"guid":"u-1","user_type":5,"players":[{"guid":"p-1","name":"Bo","saves":[{"game_id":"kq1","current_gpc":"t"}]}]})";
+    const std::string server = "http://127.0.0.1:9";
+    struct Step {
+        const char* name;
+        bool classMode;
+        std::function<void(vuz::VuzWorld&)> take;
+    };
+    const Step steps[] = {
+        {"login", false,
+         [](vuz::VuzWorld& w) {
+             w.handleUserLoginSuccess(Dynamic::object({{"guid", "u-9"}, {"user_type", 2}, {"user_token", "t-9"},
+                                                       {"players", Dynamic::array()}}),
+                                      false);
+         }},
+        {"school login", false,
+         [](vuz::VuzWorld& w) {
+             w.handlePlayerLoginSuccess(Dynamic::object({{"guid", "p-9"}, {"name", "Di"}, {"player_token", "pt"}}), true);
+         }},
+        {"class mode off", true,
+         [](vuz::VuzWorld& w) {
+             auto screen = qorkit::make<qorkit::QORObject>();
+             auto box = qorkit::make<kqui::Checkbox>(40.0, Dynamic());
+             box->name = vuz::ScreenClassModeSettings::CHK_ID_CLASS_MODE;
+             screen->addObject(box.get());
+             w.handleClassModeFinalise(box.get());
+             w.handleClassModeFinalise(box.get());  // the screen's dismissal finalises too
+         }},
+        {"server change", false,
+         [](vuz::VuzWorld& w) {
+             auto screen = vuz::ScreenDeveloper::_new(w.get_style(), nullptr, w.settings());
+             auto* field = dynamic_cast<qorkit::ui::QORTextField*>(
+                 vuz::VuzUtils::getObjectByNameBottomUp(screen->getChildByName(vuz::ScreenDeveloper::TXT_SERVER_ADDRESS, true),
+                                                        vuz::ScreenDeveloper::TXT_SERVER_ADDRESS));
+             ASSERT_TRUE(field);
+             field->set_text("http://127.0.0.1:8");
+             vuz::ScreenEntry entry;
+             entry.obj = screen;
+             w.handleDeveloperDismissed(entry, true);
+         }},
+    };
+    useRealFrontEnd();
+    for (const Step& step : steps) {
+        fs::remove_all(docs);
+        fs::create_directories(docs);
+        write("settings.json", std::string(R"({"app_id":"a-1","server_address":")") + server + R"(","class_mode":)" +
+                                   (step.classMode ? "true" : "false") + "}");
+        write("user.json", local);
+        write("local_user.json", stash);
+        const fs::path path = docs / "local_user.json";
+        fs::permissions(path, fs::perms::none);
+        {
+            ModeBitsObeyed asAnOrdinaryUser;
+            startApp();
+            EXPECT_TRUE(anyContains(takeAlert(), "could not be read from " + path.string())) << step.name;
+            step.take(*realFrontEnd);
+            std::vector<std::string> texts = takeAlert();
+            std::string told = vuz::VuzWorld::LOCAL_PLAYERS_NOT_SET_ASIDE_MESSAGE;
+            told.replace(told.find("%s"), 2, path.string());
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), told), 1) << step.name;
+            EXPECT_FALSE(realFrontEnd->ui()->currentModal()) << step.name << ": told once";
+            EXPECT_EQ(realFrontEnd->curUser.get("guid").toString(), "u-1") << step.name;
+            EXPECT_EQ(app->_curUser.get("guid").toString(), "u-1") << step.name;
+            // What the step would have changed stays as it was.
+            EXPECT_EQ(vuz::FrontEndOptions::truthy(app->_settings.get("class_mode")), step.classMode) << step.name;
+            EXPECT_EQ(vuz::VuzUtils::loadSettings(app->_settingsPath).get("server_address").toString(), server) << step.name;
+            EXPECT_EQ(realFrontEnd->settings().get("server_address").toString(), server) << step.name;
+            app->loadChapter(nullptr, nullptr);
+            app.reset();
+        }
+        EXPECT_EQ(fileText("user.json"), local) << step.name;
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::none) << step.name;
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(textOf(path), stash) << step.name;
+    }
 }

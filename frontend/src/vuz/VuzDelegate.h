@@ -20,8 +20,9 @@ public:
     virtual ~VuzDelegate() = default;
 
     // Makes the user record (or null) the application's user and stores it (nothing is written in
-    // class mode; a null user removes the stored one).
-    virtual void vuzSetUserAndSave(const qorkit::Dynamic& user) = 0;
+    // class mode; a null user removes the stored one). True when the device's file now holds it: a
+    // copy kept elsewhere of its players may go only then.
+    virtual bool vuzSetUserAndSave(const qorkit::Dynamic& user) = 0;
     // Stores the user and leaves the front end: the player's edition, or the practice the options
     // describe ("practice_type" 1 or 2). Practice passes a null player.
     virtual void vuzLoadGame(const qorkit::Dynamic& player, const qorkit::Dynamic& user,

@@ -73,6 +73,12 @@ public:
     static constexpr double REFRESH_INTERVAL = 10;
     static constexpr int LAUNCH_PLAY_BUTTON_ID = 10;
     static constexpr int KEYBOARD_Z = 4095;
+    // What the adult is told when a login, school login, leaving class mode or a server change would
+    // replace a purely local user whose players cannot be kept in the stash; "%s" is its path.
+    static constexpr const char* LOCAL_PLAYERS_NOT_SET_ASIDE_MESSAGE =
+        "The players on this device could not be set aside in %s (the file cannot be read or written), "
+        "so this cannot go on: nothing is changed and they stay on this device as they are. Please let "
+        "the game read and write that file, then try again.";
 
     // Whether the launch screen has been shown in this process.
     static bool& launchShown();
@@ -153,10 +159,15 @@ public:
     void changeAppId(const std::string& appId);
 
     // Current user and synchronisation.
-    void setCurrentUser(const Dynamic& user);
+    // True when the application stored it in the device's file (VuzDelegate::vuzSetUserAndSave).
+    bool setCurrentUser(const Dynamic& user);
     void syncUser(const Dynamic& user, UserCallback callback);
     void signOutAndReturnToLanding();
-    static void stashUserIfAppropriate(const Dynamic& user, const Text& path);
+    // A purely local user (no account, no player logged in) is kept in the stash at `path` before it
+    // is replaced, so that playing without an account brings its players back. False when it could
+    // not be kept (the stash unreadable and left as it is, or the write failed): the caller must not
+    // replace the user then. A host that gives no stash path keeps none.
+    static bool stashUserIfAppropriate(const Dynamic& user, const Text& path);
     bool syncInProgress() const { return _syncInProgress; }
 
     // Text focus and the in-app keyboard.
@@ -315,8 +326,13 @@ protected:
     // The delegate's monster lookup as a function value for the list screens; null without one.
     Dynamic _monsterLookup() const;
     // Forgets the current user as a settings change requires; a purely local user is stashed first,
-    // so that playing without an account brings its players back.
-    void _dropUserKeepingLocalPlayers();
+    // so that playing without an account brings its players back. One that cannot be is kept, the
+    // adult is told, and the answer is false.
+    bool _dropUserKeepingLocalPlayers();
+    // Says that a purely local user could not be stashed, so the step that would replace it stops.
+    void _tellLocalPlayersNotSetAside();
+    // A login whose local user could not be stashed: that user stays, and the adult is told.
+    void _keepUserAfterRefusedLogin();
     bool _deleteUserPending = false;
 
     bool _classMode = false;

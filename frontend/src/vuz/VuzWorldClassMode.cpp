@@ -3,6 +3,7 @@
 
 #include "kqcore/net/Analytics.h"
 #include "kqcore/net/RecordValue.h"
+#include "kqui/Checkbox.h"
 #include "kqui/Panel.h"
 #include "qorkit/runtime/NumberFormat.h"
 #include "qorkit/ui/QORUIEvent.h"
@@ -48,6 +49,15 @@ void VuzWorld::handleClassModeFinalise(qorkit::QORObject* object) {
     _settings.set("class_code", text ? qorkit::parseInt(*text).value_or(0) : 0);
     bool was = FrontEndOptions::truthy(_settings.get("class_mode"));
     bool now = VuzUtils::getUIInputBool(object, ScreenClassModeSettings::CHK_ID_CLASS_MODE);
+    // Leaving class mode signs its user out; a purely local user's players are kept in the stash
+    // first, and class mode stays on while they cannot be (its box ticked again, so that the
+    // screen's dismissal, which finalises too, asks nothing more).
+    if (was && !now && !stashUserIfAppropriate(curUser, _localUserStashPath)) {
+        _tellLocalPlayersNotSetAside();
+        now = true;
+        if (auto* box = dynamic_cast<kqui::Checkbox*>(VuzUtils::getObjectByNameBottomUp(object, ScreenClassModeSettings::CHK_ID_CLASS_MODE)))
+            box->set_selected(true);
+    }
     _settings.set("class_mode", now);
     _classMode = now;
     if (_settingsPath) VuzUtils::saveSettings(_settings, *_settingsPath);
@@ -57,8 +67,7 @@ void VuzWorld::handleClassModeFinalise(qorkit::QORObject* object) {
         if (_analytics) _analytics->log("class_mode_enabled");
         return;
     }
-    // The signed-out user's file goes; a purely local user's players are kept in the stash.
-    stashUserIfAppropriate(curUser, _localUserStashPath);
+    // The signed-out user's file goes (a purely local user's players are in the stash now).
     curUser = Dynamic();
     if (delegate) delegate->vuzSignOut();
     if (_analytics) _analytics->log("class_mode_disabled");

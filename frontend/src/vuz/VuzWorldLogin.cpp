@@ -63,7 +63,10 @@ void VuzWorld::handleUserLogin(const Text& email, const Text& password, bool tea
 void VuzWorld::handleUserLoginSuccess(const Dynamic& user, bool teacher) {
     std::string event = teacher ? "teacherlogin_success" : "homelogin_success";
     if (curUser.isObject()) {
-        stashUserIfAppropriate(curUser, _localUserStashPath);
+        if (!stashUserIfAppropriate(curUser, _localUserStashPath)) {
+            _keepUserAfterRefusedLogin();
+            return;
+        }
         event = "join_login_success";
     }
     setCurrentUser(user);
@@ -97,8 +100,14 @@ void VuzWorld::handlePlayerLogin(const Text& name, const Text& password, const T
 
 void VuzWorld::handlePlayerLoginSuccess(const Dynamic& player, bool schoolLogin) {
     _ui->dismissLoading();
+    if (schoolLogin && !stashUserIfAppropriate(curUser, _localUserStashPath)) {
+        _keepUserAfterRefusedLogin();
+        return;
+    }
     if (schoolLogin || !curUser.isObject()) {
-        if (schoolLogin) stashUserIfAppropriate(curUser, _localUserStashPath);
+        // The device's record of her goes with the user dropped: her saves of games outside the
+        // game ids go on in the login's record, as at a sync.
+        WebUtils::keepSavesOutsideGameIds(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player, _gameIds);
         Dynamic user = WebUtils::createUser();
         user.set("user_type", 5);
         setCurrentUser(user);
@@ -127,8 +136,17 @@ void VuzWorld::handlePlayerLoginFail(int status, const Dynamic&, bool schoolLogi
 }
 
 void VuzWorld::addPlayerToCurrentUserAndSave(const Dynamic& player) {
+    // A record of a player already here replaces hers: her saves of games outside the game ids
+    // go on in it, as at a sync.
+    WebUtils::keepSavesOutsideGameIds(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player, _gameIds);
     WebUtils::addPlayerToUser(curUser, player);
     if (delegate) delegate->vuzSetUserAndSave(curUser);
+}
+
+void VuzWorld::_keepUserAfterRefusedLogin() {
+    // The login's token went to the account client: the kept user's is put back.
+    VuzUtils::setServicesUser(curUser, _api.get(), _analytics.get());
+    _tellLocalPlayersNotSetAside();
 }
 
 void VuzWorld::saveUser(const Dynamic& user) {

@@ -16,8 +16,9 @@ void VuzWorld::handlePlayWithoutAccountContinueButton() {
         return;
     }
     Dynamic stashed = _localUserStashPath ? VuzUtils::loadUser(*_localUserStashPath) : Dynamic();
-    if (stashed.isObject()) VuzUtils::deleteFile(*_localUserStashPath);
-    setCurrentUser(stashed);
+    // The stash goes only once its players are in the user file: a write that fails, or a process
+    // that ends between the two, leaves them in both (the start-up joins them up again).
+    if (setCurrentUser(stashed) && stashed.isObject()) VuzUtils::deleteFile(*_localUserStashPath);
     Dynamic user = stashed.isObject() ? stashed : kqcore::net::WebUtils::createUser();
     user.set("user_type", 5);
     if (_analytics) _analytics->log("localplay_selected");

@@ -142,6 +142,12 @@ void VuzWorld::handleDeveloperButton(Event*) { _ui->backButtonActivated(nullptr)
 bool VuzWorld::handleDeveloperDismissed(ScreenEntry& entry, bool) {
     qorkit::QORObject* root = entry.obj.get();
     bool changed = false;
+    struct Setting {
+        const char* key;
+        Dynamic value;
+    };
+    const Setting serverBefore[] = {{"use_staging", _settings.get("use_staging")},
+                                    {"server_address", _settings.get("server_address")}};
     if (auto* field = dynamic_cast<qorkit::ui::QORTextField*>(VuzUtils::getObjectByNameBottomUp(root, ScreenDeveloper::TXT_TEST_GROUP))) {
         auto group = qorkit::parseInt(qorkit::StringUtils::trim(field->get_text().value_or("")));
         Dynamic value = group ? Dynamic(*group) : Dynamic();
@@ -179,21 +185,29 @@ bool VuzWorld::handleDeveloperDismissed(ScreenEntry& entry, bool) {
     if (!changed) return true;
     std::string url = VuzUtils::getWebApiUrlForSettings(_settings);
     if (_api && url != _api->baseUrl) {
-        _api->baseUrl = url;
-        if (_analytics) _analytics->staging = VuzUtils::getAnalyticsIsStagingForSettings(_settings);
-        if (_settingsPath) VuzUtils::saveSettings(_settings, *_settingsPath);
-        updateDebugInfoLabel();
-        _dropUserKeepingLocalPlayers();
-        return true;
+        if (_dropUserKeepingLocalPlayers()) {
+            _api->baseUrl = url;
+            if (_analytics) _analytics->staging = VuzUtils::getAnalyticsIsStagingForSettings(_settings);
+        } else {
+            // The server stays while the user it would drop cannot be kept.
+            for (const Setting& was : serverBefore) {
+                if (was.value.isUndefined()) _settings.remove(was.key);
+                else _settings.set(was.key, was.value);
+            }
+        }
     }
     if (_settingsPath) VuzUtils::saveSettings(_settings, *_settingsPath);
     updateDebugInfoLabel();
     return true;
 }
 
-void VuzWorld::_dropUserKeepingLocalPlayers() {
-    stashUserIfAppropriate(curUser, _localUserStashPath);
+bool VuzWorld::_dropUserKeepingLocalPlayers() {
+    if (!stashUserIfAppropriate(curUser, _localUserStashPath)) {
+        _tellLocalPlayersNotSetAside();
+        return false;
+    }
     setCurrentUser(Dynamic());
+    return true;
 }
 
 }  // namespace vuz

@@ -33,7 +33,7 @@ WebUtils::SaveComparator comparator(const Dynamic& func) {
 
 }  // namespace
 
-void VuzWorld::setCurrentUser(const Dynamic& user) {
+bool VuzWorld::setCurrentUser(const Dynamic& user) {
     Dynamic u = user.isObject() ? user : Dynamic();
     if (u.isObject()) {
         auto id = RecordValue::textOf(u, "id");
@@ -44,7 +44,7 @@ void VuzWorld::setCurrentUser(const Dynamic& user) {
     // Every save stays, those of editions this front end does not offer too: a later version of
     // the game may have made them, and they are kept for it as they are.
     curUser = u;
-    if (delegate) delegate->vuzSetUserAndSave(u);
+    return delegate && delegate->vuzSetUserAndSave(u);
 }
 
 void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
@@ -143,8 +143,17 @@ void VuzWorld::signOutAndReturnToLanding() {
     _ui->presentErrorAndDismissLoading(std::string("You have been logged out. Please log in or sign up"));
 }
 
-void VuzWorld::stashUserIfAppropriate(const Dynamic& user, const Text& path) {
-    if (user.isObject() && !WebUtils::userOrAnyPlayerIsLoggedIn(user) && path) VuzUtils::saveUser(user, *path);
+bool VuzWorld::stashUserIfAppropriate(const Dynamic& user, const Text& path) {
+    if (!user.isObject() || WebUtils::userOrAnyPlayerIsLoggedIn(user) || !path) return true;
+    return VuzUtils::saveUser(user, *path);
+}
+
+void VuzWorld::_tellLocalPlayersNotSetAside() {
+    std::string text = LOCAL_PLAYERS_NOT_SET_ASIDE_MESSAGE;
+    text.replace(text.find("%s"), 2, _localUserStashPath.value_or(""));
+    // Wide and in the small text: it names the file by its whole path.
+    _ui->alert(text, std::nullopt, nullptr, 1500, _ui->style["smallTextStyle"]);
+    _ui->dismissLoading();
 }
 
 }  // namespace vuz

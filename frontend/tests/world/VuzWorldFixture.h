@@ -48,7 +48,10 @@ inline constexpr const char* kAppId = "3f0c2a9e-5b1d-4c6e-9a7f-2d8e1b4c6a30";
 
 class RecordingDelegate : public qorkit::RefCounted, public vuz::VuzDelegate {
 public:
-    void vuzSetUserAndSave(const qorkit::Dynamic& user) override { saved.push_back(user); }
+    bool vuzSetUserAndSave(const qorkit::Dynamic& user) override {
+        saved.push_back(user);
+        return true;
+    }
     void vuzLoadGame(const qorkit::Dynamic& player, const qorkit::Dynamic& user, const qorkit::Dynamic& options) override {
         loads.push_back({player, user, options});
     }

@@ -47,6 +47,66 @@ TEST_F(Flows, HomeLoginStashesThePurelyLocalUser) {
     EXPECT_FALSE(world->ui()->get_loading());
 }
 
+// A stash that cannot be written (unreadable, so left as it is) stops the login: the local user
+// stays current and stored, the account's token goes from the client, and the adult is told.
+TEST_F(Flows, AHomeLoginWhoseLocalUserCannotBeSetAsideStopsAndSaysSo) {
+    service.addUser("ann@example.com", "secret12");
+    const std::string stash = dir + "/local_user.json";
+    std::filesystem::create_directories(stash + "/inside");  // read as a file, it fails
+    ASSERT_TRUE(vuz::VuzUtils::loadUser(stash).isNull());
+    ASSERT_TRUE(vuz::VuzUtils::isUnreadable(stash));
+    Dynamic local = localUserWithPlayer("Zoe");
+    settings.set("class_mode", true);  // keeps the start from synchronising the local user
+    start(local);
+    settings.set("class_mode", false);
+    world->handleUserLogin(std::string("ann@example.com"), std::string("secret12"), false);
+    settle();
+    EXPECT_TRUE(world->curUser.sameAs(local));
+    EXPECT_TRUE(delegate->saved.back().sameAs(local));
+    EXPECT_EQ(api->token, std::nullopt);
+    EXPECT_NE(alertText().find("could not be set aside in " + stash), std::string::npos) << alertText();
+    EXPECT_FALSE(world->ui()->get_loading());
+    EXPECT_TRUE(std::filesystem::is_directory(stash + "/inside"));
+}
+
+// A player login of a player already on the device puts the service's record of her in place of
+// the device's: her saves of games outside the game ids (a later version's edition) go on in it
+// as they are and are not sent, as at a sync, whether she joins the family's user or the one a
+// school login makes.
+TEST_F(Flows, APlayerLoginKeepsTheDevicesSavesOfOtherGames) {
+    const std::string laterSave = R"({"game_id":"kq9","progress":3,"raw_data":"{}","starship":{"fuel":0.75}})";
+    Dynamic teacher = service.addUser("teacher@example.org", "secret12", 1);
+    const std::string kim = service.addPlayer(teacher.get("guid").asString(), "Kim").get("guid").asString();
+    service.addSave(kim, "kq1", 3, "{}");
+    struct Case {
+        const char* name;
+        bool schoolLogin;  // else she is added to the purely local family user
+    };
+    const Case cases[] = {{"school login", true}, {"added to the family", false}};
+    for (const Case& c : cases) {
+        Dynamic onDevice = Dynamic::parseJson(service.player(kim).toJson());
+        onDevice.get("saves").push(Dynamic::parseJson(laterSave));
+        if (c.schoolLogin) onDevice.set("player_token", "an-older-token");
+        Dynamic user = WebUtils::createUser();
+        user.set("user_type", 5);
+        WebUtils::addPlayerToUser(user, onDevice);
+        start();
+        world->curUser = user;
+        world->handlePlayerLogin(std::string("Kim"), std::string("secret12"), std::string("12"), c.schoolLogin);
+        settle();
+        Dynamic now = WebUtils::getPlayerFromUserWithGuid(world->curUser, kim);
+        ASSERT_TRUE(now.isObject()) << c.name;
+        EXPECT_FALSE(now.sameAs(onDevice)) << c.name << ": the login's record";
+        Dynamic kept = WebUtils::getSaveWithGameId(now.get("saves"), std::string("kq9"));
+        ASSERT_TRUE(kept.isObject()) << c.name;
+        EXPECT_EQ(kept.toJson(), laterSave) << c.name;
+        EXPECT_TRUE(delegate->saved.back().sameAs(world->curUser)) << c.name;
+        EXPECT_FALSE(WebUtils::getSaveWithGameId(service.player(kim).get("saves"), std::string("kq9")).isObject()) << c.name;
+        world->dispose();
+        world.reset();
+    }
+}
+
 TEST_F(Flows, LoginErrorsAreShownAndReleaseTheOverlay) {
     service.addUser("ann@example.com", "secret12");
     start();
