@@ -333,6 +333,9 @@ protected:
     void _tellLocalPlayersNotSetAside();
     // A login whose local user could not be stashed: that user stays, and the adult is told.
     void _keepUserAfterRefusedLogin();
+    // The application's save comparison (the customCompareFunc option) as the account helpers
+    // take it; none without one. The syncs and the player logins decide between saves with it.
+    std::function<int(const Dynamic&, const Dynamic&)> _saveComparator() const;
     bool _deleteUserPending = false;
 
     bool _classMode = false;

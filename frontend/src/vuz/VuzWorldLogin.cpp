@@ -105,9 +105,10 @@ void VuzWorld::handlePlayerLoginSuccess(const Dynamic& player, bool schoolLogin)
         return;
     }
     if (schoolLogin || !curUser.isObject()) {
-        // The device's record of her goes with the user dropped: her saves of games outside the
-        // game ids go on in the login's record, as at a sync.
-        WebUtils::keepSavesOutsideGameIds(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player, _gameIds);
+        // The device's record of her goes with the user dropped: her saves are settled against the
+        // login's record as at a sync, so that what she did here and has not sent is not lost.
+        WebUtils::settleLocalSavesInRemote(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player,
+                                           _gameIds, _saveComparator());
         Dynamic user = WebUtils::createUser();
         user.set("user_type", 5);
         setCurrentUser(user);
@@ -136,9 +137,10 @@ void VuzWorld::handlePlayerLoginFail(int status, const Dynamic&, bool schoolLogi
 }
 
 void VuzWorld::addPlayerToCurrentUserAndSave(const Dynamic& player) {
-    // A record of a player already here replaces hers: her saves of games outside the game ids
-    // go on in it, as at a sync.
-    WebUtils::keepSavesOutsideGameIds(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player, _gameIds);
+    // A record of a player already here replaces hers: her saves are settled against it as at a
+    // sync, so that what she did here and has not sent is not lost.
+    WebUtils::settleLocalSavesInRemote(WebUtils::getPlayerFromUserWithGuid(curUser, player.get("guid")), player,
+                                       _gameIds, _saveComparator());
     WebUtils::addPlayerToUser(curUser, player);
     if (delegate) delegate->vuzSetUserAndSave(curUser);
 }

@@ -22,15 +22,6 @@ namespace {
 
 bool isAnonType(const Dynamic& user) { return RecordValue::number(user.get("user_type")) == 5.0; }
 
-// The application's save comparison as the account client wants it.
-WebUtils::SaveComparator comparator(const Dynamic& func) {
-    if (!func.isFunction()) return nullptr;
-    return [func](const Dynamic& a, const Dynamic& b) {
-        Dynamic r = func.call({a, b});
-        return r.isNumber() ? r.asInt() : 0;
-    };
-}
-
 }  // namespace
 
 bool VuzWorld::setCurrentUser(const Dynamic& user) {
@@ -120,7 +111,7 @@ void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
     }
     // The merge answers every outcome, a failed request included, with the record to go on with.
     WebUtils::syncUser(
-        _api, user, _gameIds, comparator(_customCompareFunc), 0, [done](const Dynamic& merged, bool) { done(merged); },
+        _api, user, _gameIds, _saveComparator(), 0, [done](const Dynamic& merged, bool) { done(merged); },
         [self, done, user] {
             VuzWorld* w = self.get();
             if (!w) return;
@@ -141,6 +132,14 @@ void VuzWorld::signOutAndReturnToLanding() {
     _ui->clearStack();
     transitionToCreateUserLanding(std::nullopt);
     _ui->presentErrorAndDismissLoading(std::string("You have been logged out. Please log in or sign up"));
+}
+
+std::function<int(const Dynamic&, const Dynamic&)> VuzWorld::_saveComparator() const {
+    if (!_customCompareFunc.isFunction()) return nullptr;
+    return [func = _customCompareFunc](const Dynamic& a, const Dynamic& b) {
+        Dynamic r = func.call({a, b});
+        return r.isNumber() ? r.asInt() : 0;
+    };
 }
 
 bool VuzWorld::stashUserIfAppropriate(const Dynamic& user, const Text& path) {

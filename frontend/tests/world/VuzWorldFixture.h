@@ -115,6 +115,7 @@ protected:
             {O::LOCAL_USER_STASH_PATH, dir + "/local_user.json"},
             {O::USER, user},
             {O::LOGO_PATH, "app/assets/vuz/logo.png"},
+            {O::CUSTOM_COMPARE_FUNC, customCompareFunc},
         });
     }
     // Builds the world and lets the first synchronisation and the first screen happen.
@@ -244,6 +245,7 @@ protected:
     qorkit::Ref<kqcore::net::Analytics> analytics;
     qorkit::Ref<kqcore::net::WebApi2> api;
     qorkit::Dynamic settings;
+    qorkit::Dynamic customCompareFunc;  // the application's save comparison, when a test gives one
     qorkit::Ref<vuz::VuzWorld> world;
     std::vector<std::string> log;
 };

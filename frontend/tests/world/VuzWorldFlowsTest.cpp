@@ -107,6 +107,84 @@ TEST_F(Flows, APlayerLoginKeepsTheDevicesSavesOfOtherGames) {
     }
 }
 
+// A player login of a player already on the device settles each of her saves against the login's
+// record as a sync would, by the application's comparison: the device's save that is further on,
+// or one the service lacks, stays and goes to the service at the next sync; where the service's is
+// as far on or further, or the device has none, the service's stays and that sync sends nothing.
+// So for a school login, and for a pupil added to the family's user.
+TEST_F(Flows, APlayerLoginSettlesTheDevicesSavesAsTheSyncDoes) {
+    // As the application's: how far in the game the save is, which its progress field does not tell.
+    customCompareFunc = Dynamic([](const std::vector<Dynamic>& args) {
+        auto level = [](const Dynamic& save) {
+            return Dynamic::parseJson(save.get("raw_data").toString()).get("level").asInt();
+        };
+        int a = level(args.at(0)), b = level(args.at(1));
+        return Dynamic(a == b ? 0 : a > b ? 1 : 2);
+    });
+    auto rawData = [](int level, const char* side) {
+        return Dynamic::object({{"level", level}, {"by", side}}).toJson();
+    };
+    struct Row {
+        const char* name;
+        int onDevice, onService;  // her kq1 save's level on each side, 0 for no save
+        bool deviceKept;          // else the service's save stays, and the sync sends nothing
+    };
+    const Row rows[] = {
+        {"device ahead", 5, 3, true},       {"service ahead", 3, 5, false},       {"equal", 4, 4, false},
+        {"only on the device", 2, 0, true}, {"only on the service", 0, 2, false},
+    };
+    Dynamic teacher = service.addUser("teacher@example.org", "secret12", 1);
+    int n = 0;
+    for (const Row& row : rows) {
+        for (bool schoolLogin : {true, false}) {  // else she is added to the purely local family user
+            const std::string what = std::string(row.name) + (schoolLogin ? ", school login" : ", added to the family");
+            const std::string name = "Kim" + std::to_string(++n);
+            const std::string kim = service.addPlayer(teacher.get("guid").asString(), name).get("guid").asString();
+            if (row.onService) service.addSave(kim, "kq1", 0, rawData(row.onService, "service"));
+            Dynamic onDevice = Dynamic::parseJson(service.player(kim).toJson());
+            Dynamic deviceSave = WebUtils::getSaveWithGameId(onDevice.get("saves"), std::string("kq1"));
+            if (!row.onDevice) {
+                onDevice.set("saves", Dynamic::array());
+            } else if (deviceSave.isObject()) {
+                deviceSave.set("raw_data", rawData(row.onDevice, "device"));
+            } else {  // played on the device since its last sync
+                Dynamic save = WebUtils::createSave(std::string("kq1"), 0, rawData(row.onDevice, "device"));
+                onDevice.get("saves").push(save);
+            }
+            if (schoolLogin) onDevice.set("player_token", "an-older-token");
+            Dynamic user = WebUtils::createUser();
+            user.set("user_type", 5);
+            WebUtils::addPlayerToUser(user, onDevice);
+            start();
+            world->curUser = user;
+            world->handlePlayerLogin(name, std::string("secret12"), std::string("12"), schoolLogin);
+            settle();
+            auto keptRaw = [&](const Dynamic& player) {
+                Dynamic saves = WebUtils::filterSavesForGameIds(player.get("saves"), Dynamic::array({"kq1"}));
+                EXPECT_EQ(saves.size(), 1u) << what;
+                return saves.size() ? saves.get(std::size_t(0)).get("raw_data").toString() : std::string();
+            };
+            const std::string expected =
+                row.deviceKept ? rawData(row.onDevice, "device") : rawData(row.onService, "service");
+            Dynamic now = WebUtils::getPlayerFromUserWithGuid(world->curUser, kim);
+            ASSERT_TRUE(now.isObject()) << what;
+            EXPECT_TRUE(now.get("player_token").isString() && now.get("player_token").asString() != "an-older-token")
+                << what << ": the login's record";
+            EXPECT_EQ(keptRaw(now), expected) << what << ": on the device after the login";
+            EXPECT_TRUE(delegate->saved.back().sameAs(world->curUser)) << what;
+
+            const int updates = requests("/player_update/");
+            world->syncUser(world->curUser, nullptr);
+            settle();
+            EXPECT_EQ(requests("/player_update/") - updates, row.deviceKept ? 1 : 0) << what;
+            EXPECT_EQ(keptRaw(service.player(kim)), expected) << what << ": on the service after the sync";
+            EXPECT_EQ(keptRaw(WebUtils::getPlayerFromUserWithGuid(world->curUser, kim)), expected) << what;
+            world->dispose();
+            world.reset();
+        }
+    }
+}
+
 TEST_F(Flows, LoginErrorsAreShownAndReleaseTheOverlay) {
     service.addUser("ann@example.com", "secret12");
     start();

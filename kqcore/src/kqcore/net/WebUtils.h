@@ -104,6 +104,13 @@ public:
     static void keepSavesOutsideGameIds(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds);
     // The same for each of the device's players (by database id, else guid) in the service's copy of the user.
     static void keepSavesOutsideGameIdsOfUser(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds);
+    // The service's record of a player put in place of the device's without a sync (a player
+    // login): each save of the device's is settled against it as a sync settles it. One the sync
+    // would send (further on by compareSaves, or one the service lacks) goes into `remote`, in
+    // place of the service's save and carrying its id, so that the next sync sends it as it would
+    // have; the service's stays otherwise. Those outside gameIds are kept as by keepSavesOutsideGameIds.
+    static void settleLocalSavesInRemote(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds,
+                                         const SaveComparator& comparator);
     static void addPlayerToUser(const Dynamic& user, const Dynamic& player, const Dynamic& guardianGuid = Dynamic());
     static bool replacePlayer(const Dynamic& user, const Dynamic& oldPlayer, const Dynamic& newPlayer);
     static void removePlayerFromUser(const Dynamic& user, const Dynamic& player, bool recordDeleted = false);
@@ -212,6 +219,14 @@ private:
     static Dynamic _deletionEntry(const Dynamic& id);
     static Dynamic _destroyEntry(const Dynamic& id);
     static bool _inGameIds(const Dynamic& gameIds, const Dynamic& gameId);
+    // A sync's decision for one of the device's saves: its counterpart among the service's saves
+    // (by database id, else game id; no object when none) and, when the save is sent, the entry
+    // sent (a copy of it carrying the counterpart's id; undefined when it is not sent).
+    struct SaveDecision {
+        Dynamic counterpart;
+        Dynamic sent;
+    };
+    static SaveDecision _decideSave(const Dynamic& save, const Dynamic& remoteSaves, const SaveComparator& comparator);
 };
 
 }  // namespace kqcore::net

@@ -6,6 +6,8 @@
 
 #include "qorkit/runtime/UnicodeCase.h"
 
+#include <vector>
+
 namespace kqcore::net {
 
 using qorkit::Dynamic;
@@ -91,6 +93,26 @@ void WebUtils::keepSavesOutsideGameIdsOfUser(const Dynamic& local, const Dynamic
         keepSavesOutsideGameIds(player, match, gameIds);
         return true;
     });
+}
+
+void WebUtils::settleLocalSavesInRemote(const Dynamic& local, const Dynamic& remote, const Dynamic& gameIds,
+                                        const SaveComparator& comparator) {
+    if (!remote.isObject() || local.sameAs(remote)) return;
+    // All are decided against the service's saves as they came, as the sync decides them.
+    std::vector<SaveDecision> sent;
+    const Dynamic remoteSaves = V::list(remote, "saves");
+    const Dynamic saves = V::list(local, "saves");
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        Dynamic save = saves[i];
+        if (!save.isObject() || (gameIds.isArray() && !_inGameIds(gameIds, save.get("game_id")))) continue;
+        SaveDecision decision = _decideSave(save, remoteSaves, comparator);
+        if (!decision.sent.isUndefined()) sent.push_back(decision);
+    }
+    for (const SaveDecision& decision : sent) {
+        if (decision.counterpart.isObject()) replaceSave(remote, decision.counterpart, decision.sent);
+        else V::pushTo(remote, "saves", decision.sent);
+    }
+    keepSavesOutsideGameIds(local, remote, gameIds);
 }
 
 void WebUtils::addPlayerToUser(const Dynamic& user, const Dynamic& player, const Dynamic& guardianGuid) {

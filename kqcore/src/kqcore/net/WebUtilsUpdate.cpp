@@ -33,6 +33,21 @@ Dynamic& ensure(Dynamic& result) {
 
 }  // namespace
 
+WebUtils::SaveDecision WebUtils::_decideSave(const Dynamic& save, const Dynamic& remoteSaves,
+                                             const SaveComparator& comparator) {
+    SaveDecision decision{Dynamic::undefined(), Dynamic::undefined()};
+    if (V::hasDatabaseId(save)) decision.counterpart = getSaveWithDatabaseId(remoteSaves, *V::number(save.get("id")));
+    if (!decision.counterpart.isObject() && V::isSet(save, "game_id"))
+        decision.counterpart = getSaveWithGameId(remoteSaves, save.get("game_id"));
+    if (!decision.counterpart.isObject()) {
+        decision.sent = save.shallowCopy();
+    } else if (compareSaves(save, decision.counterpart, comparator) == 1) {
+        decision.sent = save.shallowCopy();
+        decision.sent.set("id", decision.counterpart.get("id"));
+    }
+    return decision;
+}
+
 Dynamic WebUtils::getSyncPlayerUpdateUpdate(const Dynamic& remote, const Dynamic& local, const Dynamic& gameIds,
                                             const SaveComparator& comparator, double offsetMs, bool anonymous) {
     Dynamic result = Dynamic::undefined();
@@ -53,16 +68,8 @@ Dynamic WebUtils::getSyncPlayerUpdateUpdate(const Dynamic& remote, const Dynamic
     for (std::size_t i = 0; i < localSaves.size(); ++i) {
         Dynamic save = localSaves[i];
         if (!save.isObject() || (filtered && !_inGameIds(gameIds, save.get("game_id")))) continue;
-        Dynamic counterpart = Dynamic::undefined();
-        if (V::hasDatabaseId(save)) counterpart = getSaveWithDatabaseId(remoteSaves, *V::number(save.get("id")));
-        if (!counterpart.isObject() && V::isSet(save, "game_id"))
-            counterpart = getSaveWithGameId(remoteSaves, save.get("game_id"));
-        Dynamic entry = save.shallowCopy();
-        if (counterpart.isObject()) {
-            if (compareSaves(save, counterpart, comparator) != 1) continue;
-            entry.set("id", counterpart.get("id"));
-        }
-        V::pushTo(ensure(result), "saves", filledSaveEntry(entry));
+        Dynamic sent = _decideSave(save, remoteSaves, comparator).sent;
+        if (!sent.isUndefined()) V::pushTo(ensure(result), "saves", filledSaveEntry(sent));
     }
     for (std::size_t i = 0; i < remoteSaves.size(); ++i) {
         Dynamic save = remoteSaves[i];
