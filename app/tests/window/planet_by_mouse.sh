@@ -65,10 +65,18 @@ else
     [ "$g" -gt 150 ] || ws_fail "the monster's feet are off the floor (the colour under them is $under)"
 fi
 
-# The pook on the right, some way off: one click.
+# The pook on the right, some way off: one click. The step it takes is over once two screenshots
+# half a second apart agree (a loaded machine draws it slower than the two seconds it takes).
 ws_click 920 360
 sleep 2
 ws_shot 3-pook-clicked
+for ((i = 0; i < 16; i++)); do
+    read -r step_left _ _ <<<"$(legs "$WS_DIR/3-pook-clicked.png")"
+    sleep 0.5
+    ws_shot 3-pook-clicked
+    read -r step_now _ _ <<<"$(legs "$WS_DIR/3-pook-clicked.png")"
+    [ -n "${step_left:-}" ] && [ "${step_left:-}" = "${step_now:-}" ] && break
+done
 sleep 2
 ws_shot 4-pook-later
 read -r left2 right2 bottom2 <<<"$(legs "$WS_DIR/3-pook-clicked.png")"
