@@ -153,7 +153,7 @@ void VuzWorld::init(const Dynamic& options) {
         addBackground(O::object<QORObject>(options, O::BACKGROUND));
     }
     if (_classMode) gate();
-    else syncUser(curUser, [gate](const Dynamic&) { gate(); });
+    else syncUser(curUser, [gate](const Dynamic&, bool) { gate(); });
 
     Log::info("App ID: " + _maskedAppId() + ", mode: " +
               (O::truthy(_settings.get("use_staging")) ? "staging" : "production") +
@@ -253,7 +253,7 @@ void VuzWorld::activate() {
     if (WebUtils::userOrAnyPlayerIsLoggedInOrAnon(curUser)) {
         _lastRefreshTime = now;
         qorkit::Weak<VuzWorld> self(this);
-        syncUser(curUser, [self](const Dynamic& user) {
+        syncUser(curUser, [self](const Dynamic& user, bool) {
             VuzWorld* w = self.get();
             if (w && !WebUtils::userIsAnon(user)) w->refreshPlayerList(user);
         });

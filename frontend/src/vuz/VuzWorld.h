@@ -54,6 +54,9 @@ public:
     using Text = std::optional<std::string>;
     using Event = qorkit::ui::QORUIEvent;
     using UserCallback = std::function<void(const Dynamic& user)>;
+    // A synchronisation's end: the record to go on with, and whether the service took every change
+    // the device held.
+    using SyncCallback = std::function<void(const Dynamic& user, bool sent)>;
 
     // A screen made by id: create(listener) answers its root; button(world, event) sees each of its
     // button events. Either may be empty.
@@ -79,6 +82,12 @@ public:
         "The players on this device could not be set aside in %s (the file cannot be read or written), "
         "so this cannot go on: nothing is changed and they stay on this device as they are. Please let "
         "the game read and write that file, then try again.";
+    // Asked before a sign-out that would delete progress the account does not have yet.
+    static constexpr const char* UNSENT_PROGRESS_MESSAGE =
+        "The players' latest progress could not be sent to the account, so signing out now would "
+        "remove it from this device. Stay signed in, and it is sent once the game is online.";
+    static constexpr const char* UNSENT_PROGRESS_SIGN_OUT = "Sign out anyway";
+    static constexpr const char* UNSENT_PROGRESS_STAY = "Stay signed in";
 
     // Whether the launch screen has been shown in this process.
     static bool& launchShown();
@@ -161,7 +170,7 @@ public:
     // Current user and synchronisation.
     // True when the application stored it in the device's file (VuzDelegate::vuzSetUserAndSave).
     bool setCurrentUser(const Dynamic& user);
-    void syncUser(const Dynamic& user, UserCallback callback);
+    void syncUser(const Dynamic& user, SyncCallback callback);
     void signOutAndReturnToLanding();
     // A purely local user (no account, no player logged in) is kept in the stash at `path` before it
     // is replaced, so that playing without an account brings its players back. False when it could
@@ -230,6 +239,8 @@ public:
     void handlePlayerListPresented();
     void handlePlayerListButton(Event* event);
     Dynamic getPlayerListPlayerForEvent(Event* event);
+    // Signing out deletes the user's file on this device: its changes go to the account first, and
+    // when they cannot, the adult chooses whether to sign out all the same.
     void handleSignOut(Event* event);
     static void removeComponentFromScreen(ScreenEntry* entry, const qorkit::QORObject* object);
 
@@ -331,6 +342,8 @@ protected:
     bool _dropUserKeepingLocalPlayers();
     // Says that a purely local user could not be stashed, so the step that would replace it stops.
     void _tellLocalPlayersNotSetAside();
+    // Forgets the user and starts the front end afresh at its initial screen.
+    void _signOutNow();
     // A login whose local user could not be stashed: that user stays, and the adult is told.
     void _keepUserAfterRefusedLogin();
     // The application's save comparison (the customCompareFunc option) as the account helpers

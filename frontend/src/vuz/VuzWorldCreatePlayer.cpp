@@ -70,7 +70,7 @@ void VuzWorld::handleCreatePlayerSuccess(const Dynamic& player) {
     _ui->dismissLoading();
     addPlayerToCurrentUserAndSave(player);
     qorkit::Weak<VuzWorld> self(this);
-    syncUser(curUser, [self](const Dynamic&) {
+    syncUser(curUser, [self](const Dynamic&, bool) {
         if (VuzWorld* w = self.get()) w->transitionToPlayerList(w->curUser);
     });
 }

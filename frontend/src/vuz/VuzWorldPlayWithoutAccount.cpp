@@ -23,7 +23,7 @@ void VuzWorld::handlePlayWithoutAccountContinueButton() {
     user.set("user_type", 5);
     if (_analytics) _analytics->log("localplay_selected");
     qorkit::Weak<VuzWorld> self(this);
-    syncUser(user, [self](const Dynamic&) {
+    syncUser(user, [self](const Dynamic&, bool) {
         if (VuzWorld* w = self.get()) w->transitionToInitialScreen(std::nullopt);
     });
 }

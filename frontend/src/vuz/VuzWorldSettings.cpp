@@ -59,16 +59,13 @@ void VuzWorld::handleSettingsButton(Event* event) {
     qorkit::Weak<VuzWorld> self(this);
     switch (event->target->index) {
         case ScreenSettings::BTN_ID_EDIT:
-            syncUser(curUser, [self](const Dynamic&) {
+            syncUser(curUser, [self](const Dynamic&, bool) {
                 if (VuzWorld* w = self.get()) w->transitionToEditPlayerList();
             });
             break;
         case ScreenSettings::BTN_ID_SIGN_OUT:
             if (_analytics) _analytics->log("settings_logout");
-            setCurrentUser(Dynamic());
-            if (delegate) delegate->vuzSignOut();
-            _ui->clearStack();
-            transitionToInitialScreen(std::nullopt);
+            handleSignOut(nullptr);
             break;
         case ScreenSettings::BTN_ID_ABOUT: transitionToAbout(); break;
         case ScreenSettings::BTN_ID_HELP:

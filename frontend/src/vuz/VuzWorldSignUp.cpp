@@ -150,7 +150,7 @@ void VuzWorld::handleSignUpSuccess(const Dynamic& user) {
     setCurrentUser(user);
     if (_analytics) _analytics->log(event);
     qorkit::Weak<VuzWorld> self(this);
-    syncUser(curUser, [self](const Dynamic&) {
+    syncUser(curUser, [self](const Dynamic&, bool) {
         if (VuzWorld* w = self.get()) w->transitionToInitialScreen(std::nullopt);
     });
 }

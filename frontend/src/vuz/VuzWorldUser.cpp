@@ -38,33 +38,33 @@ bool VuzWorld::setCurrentUser(const Dynamic& user) {
     return delegate && delegate->vuzSetUserAndSave(u);
 }
 
-void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
+void VuzWorld::syncUser(const Dynamic& user, SyncCallback callback) {
     if (_syncInProgress) {
-        if (callback) callback(user);
+        if (callback) callback(user, false);
         return;
     }
     if (!user.isObject()) {
-        if (callback) callback(Dynamic());
+        if (callback) callback(Dynamic(), true);
         return;
     }
     if (FrontEndOptions::truthy(_settings.get("class_mode"))) {
-        if (callback) callback(user);
+        if (callback) callback(user, false);
         return;
     }
     if (!_api) {
         // Without an account client there is nothing to merge with: the record goes on as it is.
         setCurrentUser(user);
-        if (callback) callback(user);
+        if (callback) callback(user, false);
         return;
     }
     qorkit::Weak<VuzWorld> self(this);
-    auto done = [self, callback](const Dynamic& result) {
+    auto done = [self, callback](const Dynamic& result, bool sent) {
         VuzWorld* w = self.get();
         if (!w) return;
         w->_ui->dismissLoading();
         w->_syncInProgress = false;
         w->setCurrentUser(result);
-        if (callback) callback(result);
+        if (callback) callback(result, sent);
     };
     _ui->presentLoading();
     _syncInProgress = true;
@@ -72,8 +72,8 @@ void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
     bool playersLoggedIn = isAnonType(user) && WebUtils::userHasPlayersLoggedIn(user);
 
     if (_supportsLegacySaveMigration && WebUtils::getObjectIsLegacyLoggedIn(user)) {
-        WebUtils::tryMigrateLegacyLoggedInUser(_api, user, _gameIds, [done](const Dynamic& migrated, bool) { done(migrated); },
-                                               log);
+        WebUtils::tryMigrateLegacyLoggedInUser(
+            _api, user, _gameIds, [done](const Dynamic& migrated, bool sent) { done(migrated, sent); }, log);
         return;
     }
     if (isAnonType(user) && !RecordValue::isSet(user, "user_token") && !playersLoggedIn) {
@@ -87,9 +87,9 @@ void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
                     Dynamic players = user.get("players");
                     for (std::size_t i = 0; i < players.size(); ++i) players[i].set("main_guardian_guid", user.get("guid"));
                     WebUtils::setObjectIsLegacyAnon(user, false);
-                    done(user);
+                    done(user, true);
                 },
-                [done, user](int, const Dynamic&) { done(user); }, log, _analytics.get());
+                [done, user](int, const Dynamic&) { done(user, false); }, log, _analytics.get());
         } else {
             WebUtils::createAnonUser(
                 _api, _api->appId.value_or(""), AnonSecret::loadOrCreate(_anonSecretPath), RecordValue::textOf(user, "guid"),
@@ -97,13 +97,13 @@ void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
                     user.set("guid", response.get("guid"));
                     user.set("id", response.get("id"));
                     user.set("user_token", response.get("user_token"));
-                    done(user);
+                    done(user, true);
                 },
                 [self, done, user](int status, const Dynamic&) {
                     // The service refuses this app id: the next attempt uses a new one.
                     if (status == 422)
                         if (VuzWorld* w = self.get()) w->changeAppId(WebUtils::generateUID());
-                    done(user);
+                    done(user, false);
                 },
                 log);
         }
@@ -111,12 +111,12 @@ void VuzWorld::syncUser(const Dynamic& user, UserCallback callback) {
     }
     // The merge answers every outcome, a failed request included, with the record to go on with.
     WebUtils::syncUser(
-        _api, user, _gameIds, _saveComparator(), 0, [done](const Dynamic& merged, bool) { done(merged); },
+        _api, user, _gameIds, _saveComparator(), 0, [done](const Dynamic& merged, bool sent) { done(merged, sent); },
         [self, done, user] {
             VuzWorld* w = self.get();
             if (!w) return;
             if (isAnonType(user)) {
-                done(user);
+                done(user, false);
                 return;
             }
             // The synchronisation is over: a later one must not be answered as if it still ran.

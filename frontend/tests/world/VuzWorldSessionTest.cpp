@@ -84,6 +84,57 @@ TEST_F(Session, ReviewIsAskedOncePerBuildFromTheFourthSession) {
     EXPECT_EQ(platform::NativeBridge::storeReviewRequests(), 1);
 }
 
+// Signing out deletes the device's copy of an account's players: what was played since the last
+// synchronisation goes to the account first. While the service cannot take it, the adult is asked,
+// and staying signed in keeps it on the device until a later sign-out can send it.
+TEST_F(Session, SigningOutSendsTheAccountsLatestProgressFirstAndAsksWhileItCannot) {
+    vuz::VuzWorld::launchShown() = true;
+    Dynamic remote = service.addUser("ann@example.com", "secret12");
+    const std::string zoe = service.addPlayer(remote.get("guid").asString(), "Zoe").get("guid").asString();
+    const std::string userPath = "/api/v2/app/users/" + remote.get("guid").asString();
+    struct Row {
+        const char* what;
+        int answer;  // the modal button pressed: 0 signs out anyway, 1 stays signed in
+        bool signedOut;
+    };
+    for (const Row row : {Row{"stays signed in", 1, false}, Row{"signs out anyway", 0, true}}) {
+        SCOPED_TRACE(row.what);
+        Dynamic account;
+        api->userLogin(std::string("ann@example.com"), std::string("secret12"), [&](const Dynamic& u) { account = u; },
+                       nullptr);
+        kqtest::pumpUntil([&] { return account.isObject(); });
+        start(account);
+        WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe),
+                                  WebUtils::createSave(std::string("kq1"), 1, std::string(row.what)));
+        delegate->signOuts = 0;
+
+        service.setFailure(userPath, kqtest::FakeAccountService::Failure::Status500);
+        world->handleSignOut(nullptr);
+        settle();
+        EXPECT_NE(alertText().find(vuz::VuzWorld::UNSENT_PROGRESS_MESSAGE), std::string::npos);
+        EXPECT_EQ(delegate->signOuts, 0) << "nothing goes before the adult answers";
+        pressModalButton(row.answer);
+        settle();
+        EXPECT_EQ(delegate->signOuts, row.signedOut ? 1 : 0);
+        EXPECT_EQ(world->curUser.isNull(), row.signedOut);
+        if (!row.signedOut) {
+            ASSERT_EQ(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe).get("saves").size(), 1u);
+            // Back online, the next sign-out sends the save and asks nothing.
+            service.setFailure(userPath, kqtest::FakeAccountService::Failure::None);
+            world->handleSignOut(nullptr);
+            settle();
+            EXPECT_EQ(delegate->signOuts, 1);
+            EXPECT_TRUE(world->curUser.isNull());
+            EXPECT_EQ(world->ui()->currentModal(), nullptr);
+            Dynamic sent = service.player(zoe).get("saves");
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent.get(std::size_t(0)).get("raw_data").toString(), row.what);
+        }
+        world->dispose();
+        world.reset();
+    }
+}
+
 TEST_F(Session, SignOutClearsTheUserAndReturnsToTheLanding) {
     vuz::VuzWorld::launchShown() = true;
     start(userWithPlayer());

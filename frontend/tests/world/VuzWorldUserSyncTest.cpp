@@ -21,7 +21,7 @@ TEST_F(UserSync, NoUserAnswersAtOnceWithoutOverlay) {
     start();
     int calls = 0;
     Dynamic got = Dynamic::object();
-    world->syncUser(Dynamic(), [&](const Dynamic& u) {
+    world->syncUser(Dynamic(), [&](const Dynamic& u, bool) {
         ++calls;
         got = u;
     });
@@ -36,7 +36,7 @@ TEST_F(UserSync, ClassModeNeverSynchronises) {
     start();
     Dynamic anon = localUser(5);
     Dynamic got;
-    world->syncUser(anon, [&](const Dynamic& u) { got = u; });
+    world->syncUser(anon, [&](const Dynamic& u, bool) { got = u; });
     EXPECT_TRUE(got.sameAs(anon));
     EXPECT_FALSE(world->syncInProgress());
     EXPECT_TRUE(anon.get("user_token").isNullOrUndefined());
@@ -117,9 +117,9 @@ TEST_F(UserSync, SecondSyncWhileOneRunsAnswersAtOnce) {
     start();
     Dynamic first = localUser(5), second = localUser(5);
     Dynamic firstResult, secondResult;
-    world->syncUser(first, [&](const Dynamic& u) { firstResult = u; });
+    world->syncUser(first, [&](const Dynamic& u, bool) { firstResult = u; });
     ASSERT_TRUE(world->syncInProgress());
-    world->syncUser(second, [&](const Dynamic& u) { secondResult = u; });
+    world->syncUser(second, [&](const Dynamic& u, bool) { secondResult = u; });
     EXPECT_TRUE(secondResult.sameAs(second));
     settle();
     EXPECT_TRUE(firstResult.sameAs(first));
