@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qorkit {
 class QORObject;
@@ -82,11 +83,16 @@ public:
         "The players on this device could not be set aside in %s (the file cannot be read or written), "
         "so this cannot go on: nothing is changed and they stay on this device as they are. Please let "
         "the game read and write that file, then try again.";
-    // Asked before a sign-out that would delete progress the account does not have yet.
+    // Asked before a sign-out, or a login that replaces the user, would delete progress the account
+    // does not have yet.
     static constexpr const char* UNSENT_PROGRESS_MESSAGE =
         "The players' latest progress could not be sent to the account, so signing out now would "
         "remove it from this device. Stay signed in, and it is sent once the game is online.";
+    static constexpr const char* UNSENT_PROGRESS_LOGIN_MESSAGE =
+        "The players' latest progress could not be sent to their account, so logging in to another "
+        "now would remove it from this device. Stay signed in, and it is sent once the game is online.";
     static constexpr const char* UNSENT_PROGRESS_SIGN_OUT = "Sign out anyway";
+    static constexpr const char* UNSENT_PROGRESS_LOG_IN = "Log in anyway";
     static constexpr const char* UNSENT_PROGRESS_STAY = "Stay signed in";
 
     // Whether the launch screen has been shown in this process.
@@ -344,6 +350,12 @@ protected:
     void _tellLocalPlayersNotSetAside();
     // Forgets the user and starts the front end afresh at its initial screen.
     void _signOutNow();
+    // Before a step that drops an account's record (one whose user or players are logged in) from
+    // the device: synchronises it, then goes on; when the service did not take its changes, the adult
+    // is asked `question`, and `goOnText` goes on while staying keeps the record. Other records go on
+    // at once.
+    void _sendAccountChangesThen(const char* question, const char* goOnText, std::function<void()> goOn,
+                                 std::function<void()> stay = nullptr);
     // A login whose local user could not be stashed: that user stays, and the adult is told.
     void _keepUserAfterRefusedLogin();
     // The application's save comparison (the customCompareFunc option) as the account helpers
@@ -390,6 +402,8 @@ protected:
     qorkit::Ref<qorkit::text::QORText> _debugInfoLabel;
     bool _supportsChangeStage = false;
     bool _syncInProgress = false;
+    // Steps that wait for the synchronisation under way to end (_sendAccountChangesThen).
+    std::vector<std::function<void()>> _afterSync;
     bool _shown = false;  // on the stage, between added and removed
     bool _settingsChangeRequiresResetToInitial = false;
     Dynamic _customCompareFunc;

@@ -69,10 +69,21 @@ void VuzWorld::handleUserLoginSuccess(const Dynamic& user, bool teacher) {
         }
         event = "join_login_success";
     }
-    setCurrentUser(user);
-    if (_analytics) _analytics->log(event);
+    // The login's wait is over; a synchronisation of the user it replaces shows its own.
     _ui->dismissLoading();
-    transitionToInitialScreen(std::nullopt);
+    qorkit::Weak<VuzWorld> self(this);
+    auto replace = [self, user, event] {
+        VuzWorld* w = self.get();
+        if (!w) return;
+        w->setCurrentUser(user);
+        if (w->_analytics) w->_analytics->log(event);
+        w->transitionToInitialScreen(std::nullopt);
+    };
+    auto stay = [self] {
+        // The login's token went to the account client: the kept user's is put back.
+        if (VuzWorld* w = self.get()) VuzUtils::setServicesUser(w->curUser, w->_api.get(), w->_analytics.get());
+    };
+    _sendAccountChangesThen(UNSENT_PROGRESS_LOGIN_MESSAGE, UNSENT_PROGRESS_LOG_IN, replace, stay);
 }
 
 void VuzWorld::handleUserLoginFail(int status, const Dynamic&, bool teacher) {

@@ -7,7 +7,6 @@
 #include "kqui/Panel.h"
 #include "qorkit/runtime/StringUtils.h"
 #include "qorkit/ui/QORUIEvent.h"
-#include "vuz/FrontEndOptions.h"
 #include "vuz/PlayerList.h"
 #include "vuz/ScreenLaunch.h"
 #include "vuz/ScreenPlayerList.h"
@@ -97,27 +96,9 @@ void VuzWorld::handlePlayerListPresented() {
 }
 
 void VuzWorld::handleSignOut(Event*) {
-    // Only an account's records are synchronised; in class mode nothing is stored on the device.
-    bool accountRecord = curUser.isObject() && WebUtils::userOrAnyPlayerIsLoggedIn(curUser);
-    if (!_api || !accountRecord || FrontEndOptions::truthy(_settings.get("class_mode"))) {
-        _signOutNow();
-        return;
-    }
     qorkit::Weak<VuzWorld> self(this);
-    syncUser(curUser, [self](const Dynamic&, bool sent) {
-        VuzWorld* w = self.get();
-        if (!w) return;
-        if (sent) {
-            w->_signOutNow();
-            return;
-        }
-        // Wide: the reason and what staying does are read before either button.
-        w->_ui->confirm(
-            UNSENT_PROGRESS_MESSAGE, UNSENT_PROGRESS_SIGN_OUT, UNSENT_PROGRESS_STAY,
-            [self] {
-                if (VuzWorld* again = self.get()) again->_signOutNow();
-            },
-            nullptr, 1100);
+    _sendAccountChangesThen(UNSENT_PROGRESS_MESSAGE, UNSENT_PROGRESS_SIGN_OUT, [self] {
+        if (VuzWorld* w = self.get()) w->_signOutNow();
     });
 }
 

@@ -11,6 +11,8 @@
 #include "vuz/VuzDelegate.h"
 #include "vuz/VuzUtils.h"
 
+#include <utility>
+
 namespace vuz {
 
 using kqcore::net::AnonSecret;
@@ -65,6 +67,7 @@ void VuzWorld::syncUser(const Dynamic& user, SyncCallback callback) {
         w->_syncInProgress = false;
         w->setCurrentUser(result);
         if (callback) callback(result, sent);
+        for (auto& step : std::exchange(w->_afterSync, {})) step();
     };
     _ui->presentLoading();
     _syncInProgress = true;
@@ -124,6 +127,34 @@ void VuzWorld::syncUser(const Dynamic& user, SyncCallback callback) {
             w->signOutAndReturnToLanding();
         },
         log, _analytics.get());
+}
+
+void VuzWorld::_sendAccountChangesThen(const char* question, const char* goOnText, std::function<void()> goOn,
+                                       std::function<void()> stay) {
+    // Only an account's records are synchronised; in class mode nothing is stored on the device.
+    bool accountRecord = curUser.isObject() && WebUtils::userOrAnyPlayerIsLoggedIn(curUser);
+    if (!_api || !accountRecord || FrontEndOptions::truthy(_settings.get("class_mode"))) {
+        goOn();
+        return;
+    }
+    qorkit::Weak<VuzWorld> self(this);
+    if (_syncInProgress) {
+        // The answer of the one under way goes to its own caller: this step's follows once it ends.
+        _afterSync.push_back([self, question, goOnText, goOn, stay] {
+            if (VuzWorld* w = self.get()) w->_sendAccountChangesThen(question, goOnText, goOn, stay);
+        });
+        return;
+    }
+    syncUser(curUser, [self, question, goOnText, goOn, stay](const Dynamic&, bool sent) {
+        VuzWorld* w = self.get();
+        if (!w) return;
+        if (sent) {
+            goOn();
+            return;
+        }
+        // Wide: the reason and what staying does are read before either button.
+        w->_ui->confirm(question, goOnText, UNSENT_PROGRESS_STAY, goOn, stay, 1100);
+    });
 }
 
 void VuzWorld::signOutAndReturnToLanding() {

@@ -47,6 +47,58 @@ TEST_F(Flows, HomeLoginStashesThePurelyLocalUser) {
     EXPECT_FALSE(world->ui()->get_loading());
 }
 
+// A login over an account's record replaces it on the device: the record's latest progress goes to
+// its account first, and when it cannot, the adult chooses between the login and staying.
+TEST_F(Flows, ALoginOverAnAccountSendsItsLatestProgressFirstOrAsks) {
+    Dynamic ann = service.addUser("ann@example.com", "secret12");
+    const std::string zoe = service.addPlayer(ann.get("guid").asString(), "Zoe").get("guid").asString();
+    Dynamic bob = service.addUser("bob@example.com", "secret34");
+    const std::string annPath = "/api/v2/app/users/" + ann.get("guid").asString();
+    struct Row {
+        const char* what;
+        bool serviceTakesAnn;
+        int answer;  // the modal button pressed when asked: 0 logs in anyway, 1 stays
+        bool bobCurrent;
+    };
+    const Row rows[] = {
+        {"sent first", true, -1, true},
+        {"not sent, logs in anyway", false, 0, true},
+        {"not sent, stays", false, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Dynamic account;
+        api->userLogin(std::string("ann@example.com"), std::string("secret12"), [&](const Dynamic& u) { account = u; },
+                       nullptr);
+        kqtest::pumpUntil([&] { return account.isObject(); });
+        start(account);
+        const auto annToken = api->token;
+        WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe),
+                                  WebUtils::createSave(std::string("kq1"), 1, std::string(row.what)));
+        service.setFailure(annPath, row.serviceTakesAnn ? kqtest::FakeAccountService::Failure::None
+                                                         : kqtest::FakeAccountService::Failure::Status500);
+        world->handleUserLogin(std::string("bob@example.com"), std::string("secret34"), false);
+        settle();
+        if (row.answer >= 0) {
+            EXPECT_NE(alertText().find(vuz::VuzWorld::UNSENT_PROGRESS_LOGIN_MESSAGE), std::string::npos);
+            EXPECT_EQ(world->curUser.get("guid").asString(), ann.get("guid").asString()) << "not before the answer";
+            pressModalButton(row.answer);
+            settle();
+        }
+        EXPECT_FALSE(world->ui()->get_loading());
+        EXPECT_EQ(world->curUser.get("guid").asString(), (row.bobCurrent ? bob : ann).get("guid").asString());
+        if (!row.bobCurrent) EXPECT_EQ(api->token, annToken) << "the kept user's token is the client's again";
+        if (row.serviceTakesAnn) {
+            Dynamic sent = service.player(zoe).get("saves");
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent.get(std::size_t(0)).get("raw_data").toString(), row.what);
+        }
+        service.setFailure(annPath, kqtest::FakeAccountService::Failure::None);
+        world->dispose();
+        world.reset();
+    }
+}
+
 // A stash that cannot be written (unreadable, so left as it is) stops the login: the local user
 // stays current and stored, the account's token goes from the client, and the adult is told.
 TEST_F(Flows, AHomeLoginWhoseLocalUserCannotBeSetAsideStopsAndSaysSo) {
