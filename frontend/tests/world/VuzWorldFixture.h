@@ -161,6 +161,13 @@ protected:
             }
         }
     }
+    // The record a home login to the service gives, as the login screen would receive it.
+    qorkit::Dynamic logIn(const std::string& email, const std::string& password) {
+        qorkit::Dynamic user;
+        api->userLogin(email, password, [&](const qorkit::Dynamic& u) { user = u; }, nullptr);
+        kqtest::pumpUntil([&] { return user.isObject(); });
+        return user;
+    }
     bool logged(const std::string& part) const {
         for (const auto& l : log)
             if (l.find(part) != std::string::npos) return true;

@@ -67,11 +67,7 @@ TEST_F(Flows, ALoginOverAnAccountSendsItsLatestProgressFirstOrAsks) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Dynamic account;
-        api->userLogin(std::string("ann@example.com"), std::string("secret12"), [&](const Dynamic& u) { account = u; },
-                       nullptr);
-        kqtest::pumpUntil([&] { return account.isObject(); });
-        start(account);
+        start(logIn("ann@example.com", "secret12"));
         const auto annToken = api->token;
         WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe),
                                   WebUtils::createSave(std::string("kq1"), 1, std::string(row.what)));
@@ -87,7 +83,9 @@ TEST_F(Flows, ALoginOverAnAccountSendsItsLatestProgressFirstOrAsks) {
         }
         EXPECT_FALSE(world->ui()->get_loading());
         EXPECT_EQ(world->curUser.get("guid").asString(), (row.bobCurrent ? bob : ann).get("guid").asString());
-        if (!row.bobCurrent) EXPECT_EQ(api->token, annToken) << "the kept user's token is the client's again";
+        if (!row.bobCurrent) {
+            EXPECT_EQ(api->token, annToken) << "the kept user's token is the client's again";
+        }
         if (row.serviceTakesAnn) {
             Dynamic sent = service.player(zoe).get("saves");
             ASSERT_EQ(sent.size(), 1u);

@@ -99,11 +99,7 @@ TEST_F(Session, SigningOutSendsTheAccountsLatestProgressFirstAndAsksWhileItCanno
     };
     for (const Row row : {Row{"stays signed in", 1, false}, Row{"signs out anyway", 0, true}}) {
         SCOPED_TRACE(row.what);
-        Dynamic account;
-        api->userLogin(std::string("ann@example.com"), std::string("secret12"), [&](const Dynamic& u) { account = u; },
-                       nullptr);
-        kqtest::pumpUntil([&] { return account.isObject(); });
-        start(account);
+        start(logIn("ann@example.com", "secret12"));
         WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe),
                                   WebUtils::createSave(std::string("kq1"), 1, std::string(row.what)));
         delegate->signOuts = 0;
