@@ -32,16 +32,22 @@ protected:
         WebUtils::addPlayerToUser(user, WebUtils::createPlayer(name, user.get("guid")));
         return user;
     }
+    // A purely local user with a player named Zoe, current, then the home login of ann@example.com
+    // over it; answers that user.
+    Dynamic homeLoginOverALocalUser() {
+        Dynamic local = localUserWithPlayer("Zoe");
+        settings.set("class_mode", true);  // keeps the start from synchronising the local user
+        start(local);
+        settings.set("class_mode", false);
+        world->handleUserLogin(std::string("ann@example.com"), std::string("secret12"), false);
+        settle();
+        return local;
+    }
 };
 
 TEST_F(Flows, HomeLoginStashesThePurelyLocalUser) {
     service.addUser("ann@example.com", "secret12");
-    Dynamic local = localUserWithPlayer("Zoe");
-    settings.set("class_mode", true);  // keeps the start from synchronising the local user
-    start(local);
-    settings.set("class_mode", false);
-    world->handleUserLogin(std::string("ann@example.com"), std::string("secret12"), false);
-    settle();
+    Dynamic local = homeLoginOverALocalUser();
     EXPECT_EQ(vuz::VuzUtils::loadUser(dir + "/local_user.json").get("guid"), local.get("guid"));
     EXPECT_TRUE(WebUtils::userIsLoggedIn(world->curUser));
     EXPECT_FALSE(world->ui()->get_loading());
@@ -105,12 +111,7 @@ TEST_F(Flows, AHomeLoginWhoseLocalUserCannotBeSetAsideStopsAndSaysSo) {
     std::filesystem::create_directories(stash + "/inside");  // read as a file, it fails
     ASSERT_TRUE(vuz::VuzUtils::loadUser(stash).isNull());
     ASSERT_TRUE(vuz::VuzUtils::isUnreadable(stash));
-    Dynamic local = localUserWithPlayer("Zoe");
-    settings.set("class_mode", true);  // keeps the start from synchronising the local user
-    start(local);
-    settings.set("class_mode", false);
-    world->handleUserLogin(std::string("ann@example.com"), std::string("secret12"), false);
-    settle();
+    Dynamic local = homeLoginOverALocalUser();
     EXPECT_TRUE(world->curUser.sameAs(local));
     EXPECT_TRUE(delegate->saved.back().sameAs(local));
     EXPECT_EQ(api->token, std::nullopt);
