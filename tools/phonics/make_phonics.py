@@ -6,6 +6,8 @@ Sources:
                 avoid list, "long"
   words.tsv     GPCs split by ".", tags, demo sentences split by " / ", picture description
   pictures.txt  named picture parts ("name: description") that word pictures place with "*name"
+  sentence-words.tsv  GPCs split by "." of the other words a child reads in sentences ("and", "went"),
+                in alphabetical order; they have no record, picture or sound of their own
 Outputs (committed in the same area folder, read by the bundle builder):
   files/kqcore/data/phonics/{gpcs,words}.json, files/kqcore/data/other/trickys.json,
   raster/kqcore/assets/phonics/words/images/<Word>.svg, sounds.tsv, narration.tsv, required.txt.
@@ -147,29 +149,58 @@ def read_gpcs():
     return gpcs
 
 
+# Tags of words.tsv: "tricky" goes into the records; "older" (a word a 4-7-year-old does not know) and
+# "picturable" (a thing its picture shows as itself) are read only by the content generators' checks.
+TAGS = ("tricky", "older", "picturable")
+RECORD_TAGS = ("tricky",)
+
+
+def split_entry(where, split, tokens, longest):
+    """A word from its GPCs: checked to split back into them as the game's splitter does."""
+    gpcs = split.strip().split(".")
+    unknown = [g for g in gpcs if g not in tokens]
+    if unknown:
+        raise DataError(f"{where}: unknown GPCs {unknown}")
+    tokenised = tokenised_from_gpcs(gpcs)
+    got = split_word(tokenised, tokens, longest)
+    if got != gpcs:
+        raise DataError(f"{where}: {tokenised} splits as {'.'.join(got)}, not {split}")
+    return {"gpcs": gpcs, "tokenised": tokenised, "word": re.sub(r"[0-9]+", "", tokenised),
+            "tags": [], "formatted": None, "speech": None}
+
+
 def read_words(tokens, longest):
     words = []
     for n, cols in read_rows(os.path.join(PHONICS, "words.tsv"), 4):
         split, tags, sentences, picture = cols[:4]
-        gpcs = split.strip().split(".")
-        tokenised = tokenised_from_gpcs(gpcs)
         where = f"words.tsv:{n}"
-        unknown = [g for g in gpcs if g not in tokens]
-        if unknown:
-            raise DataError(f"{where}: unknown GPCs {unknown}")
-        got = split_word(tokenised, tokens, longest)
-        if got != gpcs:
-            raise DataError(f"{where}: {tokenised} splits as {'.'.join(got)}, not {split}")
-        entry = {"line": n, "gpcs": gpcs, "tokenised": tokenised, "word": re.sub(r"[0-9]+", "", tokenised),
-                 "tags": [], "formatted": None, "speech": None, "picture": picture.strip(),
-                 "sentences": [s.strip() for s in sentences.split(" / ") if s.strip()]}
+        entry = split_entry(where, split, tokens, longest)
+        entry.update({"line": n, "picture": picture.strip(),
+                      "sentences": [s.strip() for s in sentences.split(" / ") if s.strip()]})
         for tag in (t.strip() for t in tags.split(",")):
             if tag.startswith("="):
                 entry["formatted"] = tag[1:]
             elif tag.startswith("~"):
                 entry["speech"] = tag[1:]
-            elif tag:
+            elif tag in TAGS:
                 entry["tags"].append(tag)
+            elif tag:
+                raise DataError(f"{where}: unknown tag {tag} (tags are {', '.join(TAGS)}, =shown, ~spoken)")
+        if "tricky" in entry["tags"] and "picturable" in entry["tags"]:
+            raise DataError(f"{where}: a tricky word is no picture task's word")
+        words.append(entry)
+    return words
+
+
+def read_sentence_words(tokens, longest):
+    """The words of sentence-words.tsv, in its alphabetical order."""
+    words = []
+    for n, cols in read_rows(os.path.join(PHONICS, "sentence-words.tsv"), 1):
+        entry = split_entry(f"sentence-words.tsv:{n}", cols[0], tokens, longest)
+        entry["line"] = n
+        if words and entry["word"] <= words[-1]["word"]:
+            raise DataError(f"sentence-words.tsv:{n}: {entry['word']} is out of alphabetical order"
+                            f" (after {words[-1]['word']})")
         words.append(entry)
     return words
 
@@ -367,6 +398,9 @@ def build():
         if w["word"] in by_word:
             raise DataError(f"words.tsv:{w['line']}: {w['word']} is listed twice")
         by_word[w["word"]] = w
+    for w in read_sentence_words(tokens, longest):
+        if w["word"] in by_word:
+            raise DataError(f"sentence-words.tsv:{w['line']}: {w['word']} is a phonics word of words.tsv")
 
     outputs = {}
     gpc_records = []
@@ -393,8 +427,9 @@ def build():
         rec = {"word": w["tokenised"]}
         if w["formatted"]:
             rec["formatted"] = w["formatted"]
-        if w["tags"]:
-            rec["tags"] = w["tags"]
+        tags = [t for t in w["tags"] if t in RECORD_TAGS]
+        if tags:
+            rec["tags"] = tags
         if w["sentences"]:
             rec["demo_sentences"] = w["sentences"]
         word_records.append(rec)

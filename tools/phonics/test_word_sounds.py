@@ -1,6 +1,7 @@
-"""Every word that is not tricky is split into GPCs whose sounds the word has, in the accent the
-narration speaks: the sounds of its GPCs, in order, must be espeak-ng's own transcription of the
-word in the narration's voice. One espeak-ng run reads every word."""
+"""Every word that is not tricky, of words.tsv and of sentence-words.tsv, is split into GPCs whose
+sounds the word has, in the accent the narration speaks: the sounds of its GPCs, in order, must be
+espeak-ng's own transcription of the word in the narration's voice. One espeak-ng run reads every
+word."""
 import os
 import re
 import subprocess
@@ -35,6 +36,7 @@ STRESS = "',%="
 # Words whose transcription by espeak-ng is wrong, with the reason; they are still spelled honestly.
 EXCEPTIONS = {
     "oboe": "espeak-ng says its first o as in 'on'; dictionaries give the o of 'go' (o2)",
+    "a": "said alone, espeak-ng names the letter; in a sentence it is the short a, or a schwa",
 }
 
 
@@ -93,6 +95,7 @@ class WordSoundsTest(unittest.TestCase):
         cls.phonemes = {g["token"]: g["phoneme"] for g in gpcs}
         longest = max([3] + [len(t) for t in cls.phonemes])
         words = make_phonics.read_words(set(cls.phonemes), longest)
+        words += make_phonics.read_sentence_words(set(cls.phonemes), longest)
         cls.words = [w for w in words if "tricky" not in w["tags"]]
         cls.heard = dict(zip((w["word"] for w in cls.words), transcribe([spoken(w) for w in cls.words])))
 
@@ -105,7 +108,8 @@ class WordSoundsTest(unittest.TestCase):
             if w["word"] not in EXCEPTIONS and not agrees(w["gpcs"], self.phonemes, self.heard[w["word"]]):
                 wrong.append(f"{w['word']} ({'.'.join(w['gpcs'])}) is said "
                              + " ".join(("'" if st else "") + s for s, st in self.heard[w["word"]]))
-        self.assertEqual(wrong, [], "words.tsv splits words into sounds they do not have:\n" + "\n".join(wrong))
+        self.assertEqual(wrong, [], "words.tsv or sentence-words.tsv splits words into sounds they do not have:\n"
+                         + "\n".join(wrong))
 
     def test_each_exception_is_a_word_that_still_disagrees(self):
         by_word = {w["word"]: w for w in self.words}
