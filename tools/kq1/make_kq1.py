@@ -131,6 +131,21 @@ def parse_islands():
     return rows
 
 
+# The island's tricky word goes with its minigames of the third letter sound.
+TRICKY_AFTER_GPC = 3
+
+
+def teaching_order(rows=None):
+    """What the edition teaches, in order: ("gpc", token) and ("tricky", word) steps."""
+    order = []
+    for row in rows or parse_islands():
+        for n, (token, _) in enumerate(row["groups"], 1):
+            order.append(("gpc", token))
+            if n == TRICKY_AFTER_GPC and row["tricky"]:
+                order.append(("tricky", row["tricky"]))
+    return order
+
+
 # ---------------------------------------------------------------------------------------------------
 # Shapes in the compact clip-library form (also written out as SVG for the rasterised pictures).
 

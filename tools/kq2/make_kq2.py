@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "kq1"))
 # The drawing helpers of the first edition's generator: shapes, SVG pictures and clip libraries.
 from make_kq1 import (Rand, animated_clip, blob, circle, darker, ellipse, layer, library,  # noqa: E402
                       path, poly, rnd, state_clip, still_clip, svg, svg_element)
+import make_kq1  # noqa: E402  (the first edition's teaching order comes first)
 import math  # noqa: E402
 import make_kq2_scenes  # noqa: E402  (what the scenes name joins the required lists)
 SRC = os.path.join(ROOT, "assets-src")
@@ -129,6 +130,19 @@ def village_goals(row, all_words, known, used):
     goals.append({"id": f"eg_{key}_beast", "type": "beast"})
     goals.append({"id": f"eg_{key}_ending", "type": "ending"})
     return goals, words_met
+
+
+def teaching_order(rows=None):
+    """What a child has been taught by each point of the edition, in order: the first edition's steps,
+    then each village's letter sounds with its tricky words where its goals bring them."""
+    order = make_kq1.teaching_order()
+    for row in rows or parse_villages():
+        for n, gpc in enumerate(row["gpcs"], 1):
+            order.append(("gpc", gpc))
+            if n == 1:
+                order.append(("tricky", row["tricky"][0]))
+        order.append(("tricky", row["tricky"][1]))
+    return order
 
 
 def check(rows):
