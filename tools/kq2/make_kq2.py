@@ -32,6 +32,8 @@ from make_kq1 import (Rand, animated_clip, blob, circle, darker, ellipse, layer,
 import make_kq1  # noqa: E402  (the first edition's teaching order comes first)
 import math  # noqa: E402
 import make_kq2_scenes  # noqa: E402  (what the scenes name joins the required lists)
+sys.path.insert(0, os.path.join(ROOT, "tools", "phonics"))
+from reading import AUTHORING_TAGS  # noqa: E402
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq2")
 
@@ -90,9 +92,10 @@ def phonics_words():
                 continue
             cols = line.rstrip("\n").split("\t")
             tokens = cols[0].split(".")
-            tags = cols[1] if len(cols) > 1 else ""
-            # Tricky words, words shown or spoken otherwise and split digraphs are not decodable here.
-            if tags or any(t not in graphemes or "_" in t for t in tokens):
+            # Tricky words, words shown or spoken otherwise and split digraphs are not decodable here;
+            # the tags only the content checks read say nothing of that.
+            tags = [t.strip() for t in cols[1].split(",")] if len(cols) > 1 else []
+            if [t for t in tags if t and t not in AUTHORING_TAGS] or any(t not in graphemes or "_" in t for t in tokens):
                 continue
             words.append(("".join(graphemes[t] for t in tokens), tokens))
     return words
