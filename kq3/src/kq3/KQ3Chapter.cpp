@@ -24,6 +24,8 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/DynamicArgs.h"
+#include "qorkit/runtime/Error.h"
+#include "qorkit/runtime/StringUtils.h"
 
 #include <algorithm>
 
@@ -110,11 +112,13 @@ void KQ3Chapter::load() {
     std::vector<std::string> files = qorkit::assets::QORAssets::glob("kq3/data/**/*.json");
     std::stable_partition(files.begin(), files.end(),
                           [](const std::string& f) { return f.rfind("kq3/data/galaxy/", 0) != 0; });
+    _leftOutFiles.clear();
     for (const std::string& file : files) {
         try {
             loadData({file});
         } catch (const std::exception& e) {
             kqcore::Log::error(std::string("[KQ3] Data file left out: ") + e.what());
+            _leftOutFiles.push_back(e.what());
         }
     }
     loadAssets(qorkit::assets::QORAssets::glob("kq3/assets/images/**/*.json"));
@@ -249,11 +253,15 @@ void KQ3Chapter::transitionToPlanet(const PlanetRef& planet) { transitionToPlane
 void KQ3Chapter::transitionToPlanetWithStartPosition(const PlanetRef& planet,
                                                      const std::optional<qorkit::geom::QORVector2D>& start) {
     if (!planet) return;
+    const std::string named = "Planet " + (planet->gpc ? planet->gpc->token : std::string("without a GPC"));
+    // A map lost with a damaged data file is bundle damage, for the error screen to name the file.
+    if (!planet->map && !_leftOutFiles.empty() && worldClassBuilt(PLANET_WORLD))
+        throw qorkit::Error(named + " has no map to land on; data files left out:\n" +
+                            qorkit::StringUtils::join(_leftOutFiles, "\n"));
     if (!planet->map || !worldClassBuilt(PLANET_WORLD)) {
         // Only data that failed its check, or a build without planet worlds, gets here: the galaxy is
         // shown again instead of an empty world.
-        kqcore::Log::error("[KQ3] Planet " + (planet->gpc ? planet->gpc->token : std::string("without a GPC")) +
-                           (planet->map ? " has no planet world in this build" : " has no map to land on"));
+        kqcore::Log::error("[KQ3] " + named + (planet->map ? " has no planet world in this build" : " has no map to land on"));
         returnFromLeftPlanet();
         return;
     }

@@ -46,6 +46,9 @@ public:
     std::optional<std::map<std::string, PlanetRef>> _planetsByMapId;
     PlanetRef _selectedPlanet;
     int _planetIdx = -1;
+    // What was wrong with each data file left out at load, each naming its file: a planet whose map
+    // was in one of them has nothing to land on, and the bundle is damaged.
+    std::vector<std::string> _leftOutFiles;
 
     KQ3Chapter();
     ~KQ3Chapter() override;

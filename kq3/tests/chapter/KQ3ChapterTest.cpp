@@ -230,6 +230,30 @@ TEST_F(ChapterTest, APlanetNamingAMapNoFileHoldsIsReportedAtLoadAndKeptWithoutAM
                             [](const std::string& l) { return l.find("\"nowhere-map\"") != std::string::npos; }));
 }
 
+// A planet whose map was lost with a data file left out at load (a damaged bundle) stops the game
+// at the error screen, which names that file; with no file left out, a planet without a map (data
+// that failed its check) shows the galaxy again, as before.
+TEST_F(ChapterTest, LandingWhereAMapWasLeftOutWithADamagedFileStopsTheGameNamingTheFile) {
+    auto s = newSave();
+    s->set_currentGPC(gpc("ou"));
+    play(s);
+    ASSERT_TRUE(galaxy());
+    galaxy()->_currentPlanet->data->map.reset();
+    logLines.clear();
+    galaxy()->landedOnPlanet(*galaxy()->_currentPlanet);
+    frame();
+    EXPECT_FALSE(game->get_stopped());
+    ASSERT_TRUE(galaxy());
+    EXPECT_TRUE(has(logLines, "Error: [KQ3] Planet ou has no map to land on"));
+
+    const std::string damage = "Unusable map ou-map: the bounds [0, 0, 0, 0] hold no area\nIn file kq3/data/planets/ou-map.json";
+    chapter->_leftOutFiles = {damage};
+    galaxy()->landedOnPlanet(*galaxy()->_currentPlanet);
+    frame();
+    EXPECT_TRUE(game->get_stopped());
+    EXPECT_EQ(game->get_stopReason(), "Planet ou has no map to land on; data files left out:\n" + damage);
+}
+
 TEST_F(ChapterTest, DebugKeysOfADebugBuildSkipToTheNextPlanetOrTheLast) {
     auto s = newSave();
     s->set_currentGPC(gpc("ay"));

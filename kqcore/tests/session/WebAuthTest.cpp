@@ -117,6 +117,48 @@ TEST_F(WebAuthTest, ParsingReturnedAddresses) {
     }
 }
 
+// A key that a lenient reader of the address takes for one the game reads (case folded, decoded
+// with "+" as a space, spaces and control characters at either end dropped) leaves it open which
+// value the service meant, beside the key or alone: refused. Any other unknown key is passed on,
+// and values are never folded.
+TEST_F(WebAuthTest, LookAlikesOfTheKeysTheGameReadsAreRefused) {
+    const char* refused[] = {
+        "kwq123://done?user_token=T&User_Token=E",
+        "kwq123://done?USER_TOKEN=E&user_token=T",
+        "kwq123://done?user_token=T&user_token%00=E",
+        "kwq123://done?user_token%20=E&user_token=T",
+        "kwq123://done?user_token=T&user_token+=E",
+        "kwq123://done?user_token=T&user_token%20+%00=E",
+        "kwq123://done?user_token=T&+user_token=E",
+        "kwq123://done?user_token=T&%00user_token=E",
+        "kwq123://done?user_token=T&user_token%09%0d%0A=E",
+        "kwq123://done?user_token=T&user_token%7F=E",
+        "kwq123://done?user_token=T&%55SER_TOKEN=E",
+        "kwq123://done?player_token=P&Player_Token=E",
+        "kwq123://done?user_token=T&Player_Token=P",
+        "kwq123://done?user_token=T&Intent=logged_in_player&intent=logged_in_user",
+        "kwq123://done?user_token=T&intent=logged_in_user&INTENT%00",
+        "kwq123://done?user_token=T&ERROR=1",
+        "kwq123://done?%69ntent=logged_in_user&user_token=T",
+        "kwq123://done?user_token=T&%C4%B1ntent=logged_in_player",
+        "kwq123://done?u%C5%BFer_token=E&user_token=T",
+    };
+    for (const char* url : refused) EXPECT_EQ(WebAuth::parseResponseUrl(0, std::string(url)).toJson(), R"({"error":1})") << url;
+
+    struct Taken {
+        const char* url;
+        const char* expected;
+    } taken[] = {
+        {"kwq123://done?user_token=T&Foo=1&foo=2&FOO%00=3", R"({"user_token":"T","Foo":"1","foo":"2","FOO%00":"3"})"},
+        // An encoded "+" is a plus, not a space; a longer or shorter name is another key.
+        {"kwq123://done?user_token=T&user_token%2B=x", R"({"user_token":"T","user_token%2B":"x"})"},
+        {"kwq123://done?user_token=T&user_tokens=x&usertoken=y&user-token=z",
+         R"({"user_token":"T","user_tokens":"x","usertoken":"y","user-token":"z"})"},
+        {"kwq123://done?user_token=T&intent=Logged_In_User%00", R"({"user_token":"T","intent":"Logged_In_User%00"})"},
+    };
+    for (const Taken& t : taken) EXPECT_EQ(WebAuth::parseResponseUrl(0, std::string(t.url)).toJson(), t.expected) << t.url;
+}
+
 TEST_F(WebAuthTest, CallbackAndCancelEachAnswerOnce) {
     std::vector<Dynamic> answers;
     FakeWebAuthSession::scriptCallback("kwq123://done?user_token=T");

@@ -75,3 +75,48 @@ TEST(MapData, RequiredKeys) {
     EXPECT_EQ(kqtest::errorOf([] { map(R"(, "objects": [{"name": "lost"}])"); }),
               "Error: 'position' either doesn't exist or is not a Vector2D.");
 }
+
+// A map no world can be shown from is damage, told by what is wrong with it; what real maps hold
+// (an origin off zero, a spawn on the edge, a world far larger than the bundle's) still loads.
+TEST(MapData, MapsNoWorldCanBeShownFromAreRefused) {
+    const std::string spawn = R"(, "objects": [{"name": "spawn", "position": [%s]}])";
+    auto withSpawn = [&](const std::string& at) {
+        std::string fields = spawn;
+        return fields.replace(fields.find("%s"), 2, at);
+    };
+    struct Case {
+        std::string fields;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"(, "bounds": [0, 0, 0, 0])", "Unusable map m: the bounds [0, 0, 0, 0] hold no area"},
+        {R"(, "bounds": [0, 0, 1600, 0])", "Unusable map m: the bounds [0, 0, 1600, 0] hold no area"},
+        {R"(, "bounds": [0, 0, -1600, 1200])", "Unusable map m: the bounds [0, 0, -1600, 1200] hold no area"},
+        {R"(, "bounds": [0, 0, 1600, -0.5])", "Unusable map m: the bounds [0, 0, 1600, -0.5] hold no area"},
+        {R"(, "bounds": [0, 0, 1e300, 1200])", "Unusable map m: a coordinate of the bounds is 1e+300, past any world"},
+        {R"(, "bounds": [-2e6, 0, 1600, 1200])", "Unusable map m: a coordinate of the bounds is -2000000, past any world"},
+        {R"(, "bounds": [0, 0, 1600, 1200])" + withSpawn("1e300, 470"),
+         "Unusable map m: a coordinate of the object spawn is 1e+300, past any world"},
+        {withSpawn("800, -1e7"), "Unusable map m: a coordinate of the object spawn is -10000000, past any world"},
+        {R"(, "bounds": [0, 0, 1600, 1200])" + withSpawn("1801, 470"),
+         "Unusable map m: the spawn [1801, 470] lies outside the bounds [0, 0, 1600, 1200]"},
+        {R"(, "bounds": [100, 100, 1600, 1200])" + withSpawn("800, -101"),
+         "Unusable map m: the spawn [800, -101] lies outside the bounds [100, 100, 1600, 1200]"},
+        {R"(, "walls": [[0, 0, 10, 0], [0, 0, 2e6, 5]])", "Unusable map m: a coordinate of a wall is 2000000, past any world"},
+        {R"(, "zones": [[0, 0, 10, 0, 10, -1e300]])", "Unusable map m: a coordinate of a zone is -1e+300, past any world"},
+        {R"(, "scenery": [{"visual": "a", "position": [1e300, 0]}])",
+         "Unusable map m: a coordinate of a scenery picture is 1e+300, past any world"},
+        {R"(, "objects": [{"name": "king", "position": [5, 6]}, {"position": [0, 1e9]}])",
+         "Unusable map m: a coordinate of an object is 1000000000, past any world"},
+        // Still maps.
+        {R"(, "bounds": [-500, -300, 1600, 1200])" + withSpawn("-700, 1100"), ""},
+        {R"(, "bounds": [0, 0, 1600, 1200])" + withSpawn("1800, 1400"), ""},
+        {R"(, "bounds": [0, 0, 0.5, 0.5])", ""},
+        {R"(, "bounds": [-1e6, -1e6, 1e6, 1e6], "walls": [0, 0, 1e6, -1e6])" + withSpawn("-1e6, -1e6"), ""},
+        {withSpawn("-1e6, 1e6"), ""},
+        // No bounds to hold the spawn, as before: three numbers, or one that is not a number.
+        {R"(, "bounds": [0, 0, 0])" + withSpawn("99999, 0"), ""},
+        {R"(, "bounds": [0, 0, 0, "0"])" + withSpawn("99999, 0"), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kqtest::errorOf([&] { map(c.fields); }), c.error) << c.fields;
+}

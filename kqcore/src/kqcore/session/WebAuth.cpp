@@ -8,7 +8,10 @@
 #include "platform/WebAuthSession.h"
 #include "qorkit/runtime/ResetHooks.h"
 #include "qorkit/runtime/StringUtils.h"
+#include "qorkit/runtime/UnicodeCase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace kqcore::session {
@@ -47,6 +50,30 @@ std::string percentDecoded(const std::string& text) {
         }
     }
     return out;
+}
+
+// The callback's keys the game reads its answer from.
+constexpr const char* kCallbackKeys[] = {"error", "intent", "player_token", "user_token"};
+
+// A key as a lenient reader of the address may take it: decoded ("+" as a space), without the
+// spaces and control characters at either end, in one case (ı and ſ fold to i and s, as a
+// Unicode-aware comparison takes them).
+std::string lenientForm(const std::string& key) {
+    std::string text = percentDecoded(qorkit::StringUtils::replace(key, "+", " "));
+    auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= ' ' || ch == '\x7f'; };
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), blank).base();
+    return qorkit::UnicodeCase::toLowerCase(qorkit::UnicodeCase::toUpperCase(std::string(first, last)));
+}
+
+// A key that is not one the game reads, but that a lenient reader takes for one: two readers of
+// the same address could disagree on the answer.
+bool looksLikeACallbackKey(const std::string& key) {
+    const auto isKnown = [](const std::string& text) {
+        return std::any_of(std::begin(kCallbackKeys), std::end(kCallbackKeys),
+                           [&](const char* known) { return text == known; });
+    };
+    return !isKnown(key) && isKnown(lenientForm(key));
 }
 }  // namespace
 
@@ -88,15 +115,17 @@ Dynamic WebAuth::parseResponseUrl(int code, const std::optional<std::string>& ur
     if (code == platform::WebAuthSession::kNoHandler) return Dynamic::object({{"error", NO_HANDLER}});
     if (code != 0 || !url) return Dynamic::object({{"error", code == 1 ? 2 : 1}});
     std::vector<std::string> pieces = qorkit::StringUtils::split(*url, "?");
-    // A fragment, a second "?" or a key given twice leaves it open which value the service meant:
-    // refused. A key counts as given whatever follows it (no value, an empty one, one holding "="),
-    // and in any spelling that decodes to it, as a reader of the address would take it.
+    // A fragment, a second "?", a key given twice or a look-alike of a key the game reads leaves it
+    // open which value the service meant: refused. A key counts as given whatever follows it (no
+    // value, an empty one, one holding "="), and in any spelling that decodes to it, as a reader of
+    // the address would take it.
     if (pieces.size() != 2 || url->find('#') != std::string::npos) return Dynamic::object({{"error", 1}});
     Dynamic result = Dynamic::object();
     std::set<std::string> given;
     for (const std::string& part : qorkit::StringUtils::split(pieces[1], "&")) {
         if (part.empty()) continue;
-        if (!given.insert(percentDecoded(part.substr(0, part.find('=')))).second)
+        const std::string key = part.substr(0, part.find('='));
+        if (!given.insert(percentDecoded(key)).second || looksLikeACallbackKey(key))
             return Dynamic::object({{"error", 1}});
         std::vector<std::string> kv = qorkit::StringUtils::split(part, "=");
         if (kv.size() == 2) result.set(kv[0], kv[1]);

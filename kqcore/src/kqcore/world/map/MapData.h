@@ -1,6 +1,8 @@
 // One explorable world as read from "maps": background colour, camera bounds, wall lines, zone
 // outlines, scenery layers and the world objects placed in it. `version` selects how scenery
-// names and anchors are read (1 the older form).
+// names and anchors are read (1 the older form). A map no world could be shown from (bounds with
+// no area, a coordinate past any world, a spawn the camera never reaches) is damage: reading it
+// throws, and the data file is reported as any unreadable one.
 #pragma once
 
 #include "kqcore/data/BaseData.h"
@@ -34,6 +36,9 @@ public:
     ~MapData() override;
     void unarchive(const qorkit::Dynamic& data) override;
     void link(data::DataLibrary& library) override;
+
+private:
+    void _requireUsable() const;
 };
 
 }  // namespace kqcore::world::map
