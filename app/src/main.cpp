@@ -18,6 +18,7 @@
 #include "nme/app/Window.h"
 #include "nme/assets/Assets.h"
 #include "nme/filesystem/SystemPath.h"
+#include "nme/utils/OneLine.h"
 #include "nme/utils/SystemLog.h"
 #include "platform/AppLinkSocket.h"
 #include "qorkit/runtime/Random.h"
@@ -34,13 +35,6 @@ namespace {
 constexpr const char* PROGRAM = "kq123";
 
 void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
-
-// A fault's message may hold line breaks (a file's name on a line of its own): one line for stderr.
-std::string oneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\t') c = ' ';
-    return text;
-}
 
 // A closed output (`kq123 | head`, a launcher whose log pipe went) must not end the game unsaved:
 // its writes fail instead. A handler that does nothing rather than SIG_IGN, which the programs the
@@ -100,7 +94,7 @@ int main(int argc, char** argv) {
         return options.docs.empty() ? 1 : 2;
     }
     if (!guard->held()) {
-        complain("already running on " + folder +
+        complain("already running on " + nme::utils::OneLine::quoted(folder) +
                  (guard->showHolder() ? "; its window is brought to the front" : "; switch to its window"));
         return 0;
     }
@@ -122,7 +116,7 @@ int main(int argc, char** argv) {
         const std::string fault = app && app->get_stopped() ? app->get_stopReason() : std::string();
         closeGame();
         if (!fault.empty()) {
-            complain("the game stopped: " + oneLine(fault));
+            complain("the game stopped: " + nme::utils::OneLine::joined(fault));
             return 1;
         }
         return code;

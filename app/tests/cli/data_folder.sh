@@ -2,7 +2,7 @@
 # A data folder the game cannot use stops the start with one line, "kq123: cannot use the data
 # folder PATH: REASON", and status 1 (2 for a folder named with --docs: a bad argument), having
 # written nothing anywhere: not into the folder it was started in either, where its files once
-# went. With HOME unset, the folder is the one under the home of the user's account entry, as other
+# went. A name with a line break is quoted, so the line stays one. With HOME unset, the folder is the one under the home of the user's account entry, as other
 # XDG programs find it; the cases that need an account entry of the test's own run in a user
 # namespace (skipped where none can be made).
 # Usage: data_folder.sh KQ123 BUNDLE
@@ -52,6 +52,8 @@ expect xdg-names-a-file 1 "$use $tmp/a-file/kq123: Not a directory" "" -- env XD
 # Named on the command line, the folder is a bad argument.
 expect docs-through-a-file 2 "$use $tmp/a-file/docs: Not a directory" "" -- "$kq" --docs "$tmp/a-file/docs"
 expect docs-dangling-link 2 "$use $tmp/dangling: it runs through a link to nothing" "" -- "$kq" --docs "$tmp/dangling"
+expect docs-name-with-a-line-break 2 "$use \"$tmp/a-file/two\\nlines\": Not a directory" "" -- "$kq" --docs "$tmp/a-file/two
+lines"
 
 # HOME unset: the account entry's home, from a passwd file of the test's own (the process is root
 # in the namespace, so its entry is root's).

@@ -2,6 +2,7 @@
 // spawns (xdg-open) never share it. Its descriptor is close-on-exec, so they do not keep it open.
 #include "nme/app/DataFolderGuard.h"
 
+#include "nme/utils/OneLine.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/Error.h"
 
@@ -40,7 +41,8 @@ struct flock wholeFile(short type) {
 
 DataFolderGuard::DataFolderGuard(const std::string& folder) {
     _fd = open((folder + "/" + LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_fd < 0) throw qorkit::Error("cannot use the data folder " + folder + ": " + std::strerror(errno));
+    if (_fd < 0)
+        throw qorkit::Error("cannot use the data folder " + utils::OneLine::quoted(folder) + ": " + std::strerror(errno));
     // Handled before the lock is held: a later start may ask the moment it is, and SIGUSR1's
     // default would end the game unsaved.
     struct sigaction action {};

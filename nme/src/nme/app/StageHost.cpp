@@ -16,6 +16,7 @@
 #include "nme/ui/Keyboard.h"
 #include "nme/ui/Mouse.h"
 #include "nme/ui/Multitouch.h"
+#include "nme/utils/OneLine.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
@@ -262,10 +263,10 @@ qorkit::Ref<display::BitmapData> StageHost::capture() {
 void StageHost::saveScreenshot(const std::string& path) {
     auto bitmap = capture();
     std::vector<std::uint8_t> png = image::PngCodec::encode(bitmap->toImage());
-    if (png.empty()) throw qorkit::Error("could not encode screenshot " + path);
+    if (png.empty()) throw qorkit::Error("could not encode screenshot " + utils::OneLine::quoted(path));
     // Atomic, so a reader never sees half a file.
     if (!filesystem::File::write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
-        throw qorkit::Error("could not write screenshot " + path);
+        throw qorkit::Error("could not write screenshot " + utils::OneLine::quoted(path));
 }
 
 }  // namespace nme::app
