@@ -23,6 +23,10 @@
 #include "platform/AppLinkSocket.h"
 #include "qorkit/runtime/Random.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +39,16 @@ namespace {
 constexpr const char* PROGRAM = "kq123";
 
 void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
+
+// A standard descriptor the game was started without (`kq123 >&-`, a launcher that closed them) is
+// the first number the next open takes: the lock file, a save's temporary file or a socket would
+// become "standard error", and log lines would be written into it. /dev/null takes each such
+// number first, before anything else in the process (the libraries' constructors aside) opens a
+// file.
+__attribute__((constructor(101))) void fillClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", O_RDWR);
+}
 
 // A closed output (`kq123 | head`, a launcher whose log pipe went) must not end the game unsaved:
 // its writes fail instead. A handler that does nothing rather than SIG_IGN, which the programs the
