@@ -40,9 +40,8 @@ Window::Config windowConfig(const StageHost::Settings& s, const LaunchOptions& o
     return c;
 }
 
-// SIGTERM, SIGINT, SIGQUIT (Ctrl+\ in the terminal) and SIGHUP (the terminal that started the game
-// closed) end the run like closing the window: the game is deactivated and the loop ends after the
-// frame, so nothing it saves on deactivation is lost.
+// An ending signal ends the run like closing the window: the game is deactivated and the loop ends
+// after the frame, so nothing it saves on deactivation is lost.
 volatile std::sig_atomic_t terminationAsked = 0;
 
 void askTermination(int) { terminationAsked = 1; }
@@ -90,19 +89,16 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     struct sigaction action {};
     action.sa_handler = askTermination;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &_previousTerm);
-    sigaction(SIGINT, &action, &_previousInt);
-    sigaction(SIGQUIT, &action, &_previousQuit);
-    // Started under nohup, the game is meant to outlive its terminal.
-    sigaction(SIGHUP, nullptr, &_previousHup);
-    if (_previousHup.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        sigaction(ENDING_SIGNALS[i], nullptr, &_previousEnding[i]);
+        // Started under nohup, the game is meant to outlive its terminal.
+        if (ENDING_SIGNALS[i] == SIGHUP && _previousEnding[i].sa_handler == SIG_IGN) continue;
+        sigaction(ENDING_SIGNALS[i], &action, nullptr);
+    }
 }
 
 StageHost::~StageHost() {
-    sigaction(SIGTERM, &_previousTerm, nullptr);
-    sigaction(SIGINT, &_previousInt, nullptr);
-    sigaction(SIGQUIT, &_previousQuit, nullptr);
-    sigaction(SIGHUP, &_previousHup, nullptr);
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) sigaction(ENDING_SIGNALS[i], &_previousEnding[i], nullptr);
     ui::Mouse::_setCursorHook(nullptr);
     ui::Multitouch::_setSupportsTouchEvents(true);
     _stage->_onDisplayState = nullptr;
