@@ -5,7 +5,8 @@
 // (or a path it names that cannot serve) exits 2, an error that escapes the run, a data folder
 // that cannot be used, or a fault that stopped the game at its error screen, exits 1, and
 // screenshots the run ended too soon for are listed. A start on a data folder that a running game
-// uses brings that game's window to the front instead, and exits 0. The engine's platform adapter
+// uses brings that game's window to the front instead, and exits 0; one while that game is ending
+// waits for its end. The engine's platform adapter
 // listens for app links (web-login callbacks first, then the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
@@ -108,7 +109,12 @@ int main(int argc, char** argv) {
         return options.docs.empty() ? 1 : 2;
     }
     if (!guard->held()) {
-        complain("already running on " + nme::utils::OneLine::quoted(folder) +
+        const std::string shown = nme::utils::OneLine::quoted(folder);
+        if (guard->holderEnding()) {
+            complain("the game on " + shown + " is still ending; start it again when it has ended");
+            return 1;
+        }
+        complain("already running on " + shown +
                  (guard->showHolder() ? "; its window is brought to the front" : "; switch to its window"));
         return 0;
     }

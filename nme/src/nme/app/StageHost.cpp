@@ -41,10 +41,14 @@ Window::Config windowConfig(const StageHost::Settings& s, const LaunchOptions& o
 }
 
 // An ending signal ends the run like closing the window: the game is deactivated and the loop ends
-// after the frame, so nothing it saves on deactivation is lost.
+// after the frame, so nothing it saves on deactivation is lost. The data folder's guard hears of
+// it at once, so that a start meanwhile waits for this game's end instead of showing its window.
 volatile std::sig_atomic_t terminationAsked = 0;
 
-void askTermination(int) { terminationAsked = 1; }
+void askTermination(int) {
+    terminationAsked = 1;
+    DataFolderGuard::markEnding();
+}
 
 bool isDesktopFullScreenKey(const InputEvent& e) {
     return e.kind == InputEvent::Kind::KeyDown && (e.id == ui::Keyboard::F11 || (e.alt && e.id == ui::Keyboard::ENTER));
@@ -136,6 +140,7 @@ void StageHost::_deliver(const InputEvent& event, bool fromWindow) {
     _lastActivity = _clock.time();
     if (event.kind == InputEvent::Kind::Expose) return;  // noted: the frame is drawn
     if (event.kind == InputEvent::Kind::Quit || isDesktopQuitKey(event)) {
+        DataFolderGuard::markEnding();
         // Leaving is a deactivation first, as when the app goes to the background.
         _stage->_handleInput(InputEvent{InputEvent::Kind::Deactivate});
         _quit = true;
@@ -168,6 +173,7 @@ bool StageHost::frame() {
     for (const auto& e : _pending) _deliver(e, true);
     _pending.clear();
     if (DataFolderGuard::takeShowRequest()) _window->bringToFront();
+    DataFolderGuard::keepHeld();
     _shots.clear();
     if (_replay) {
         // A script was written against services that answer at once: the frame waits for their
@@ -246,6 +252,7 @@ int StageHost::run() {
     }
     while (frame()) {
     }
+    DataFolderGuard::markEnding();
     _stopFollowingFrames();
     // What the drawing did, for a run compared with another (--plain-render against the fast way).
     if (_options.headless) utils::SystemLog::write("[nme] Drawing: " + _renderer->countsLine());

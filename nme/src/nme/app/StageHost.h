@@ -5,7 +5,8 @@
 // still runs every frame, so its time and its animations' pace are the same.
 // Desktop habits live here too: closing the window, Ctrl+Q and the signals that ask a program to end
 // (ENDING_SIGNALS) end the run as a deactivation; F11 and Alt+Enter toggle full screen; a second
-// start on the data folder (DataFolderGuard) brings the window to the front.
+// start on the data folder (DataFolderGuard) brings the window to the front, and the guard is told
+// when the run is ending.
 #pragma once
 
 #include "nme/app/FrameClock.h"
