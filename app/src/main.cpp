@@ -5,7 +5,8 @@
 // (or a path it names that cannot serve) exits 2, an error that escapes the run, a data folder
 // that cannot be used, or a fault that stopped the game at its error screen, exits 1, and
 // screenshots the run ended too soon for are listed. A start on a data folder that a running game
-// uses brings that game's window to the front instead, and exits 0. The engine's platform adapter
+// uses brings that game's window to the front instead, and exits 0; one while that game is ending
+// waits for its end. The engine's platform adapter
 // listens for app links (web-login callbacks first, then the game's handleAppLink).
 #include "kqapp/App.h"
 #include "kqapp/ApplicationMain.h"
@@ -18,10 +19,15 @@
 #include "nme/app/Window.h"
 #include "nme/assets/Assets.h"
 #include "nme/filesystem/SystemPath.h"
+#include "nme/utils/OneLine.h"
 #include "nme/utils/SystemLog.h"
 #include "platform/AppLinkSocket.h"
 #include "qorkit/runtime/Random.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -35,11 +41,14 @@ constexpr const char* PROGRAM = "kq123";
 
 void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
 
-// A fault's message may hold line breaks (a file's name on a line of its own): one line for stderr.
-std::string oneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\t') c = ' ';
-    return text;
+// A standard descriptor the game was started without (`kq123 >&-`, a launcher that closed them) is
+// the first number the next open takes: the lock file, a save's temporary file or a socket would
+// become "standard error", and log lines would be written into it. /dev/null takes each such
+// number first, before anything else in the process (the libraries' constructors aside) opens a
+// file.
+__attribute__((constructor(101))) void fillClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", O_RDWR);
 }
 
 // A closed output (`kq123 | head`, a launcher whose log pipe went) must not end the game unsaved:
@@ -100,7 +109,12 @@ int main(int argc, char** argv) {
         return options.docs.empty() ? 1 : 2;
     }
     if (!guard->held()) {
-        complain("already running on " + folder +
+        const std::string shown = nme::utils::OneLine::quoted(folder);
+        if (guard->holderEnding()) {
+            complain("the game on " + shown + " is still ending; start it again when it has ended");
+            return 1;
+        }
+        complain("already running on " + shown +
                  (guard->showHolder() ? "; its window is brought to the front" : "; switch to its window"));
         return 0;
     }
@@ -122,7 +136,7 @@ int main(int argc, char** argv) {
         const std::string fault = app && app->get_stopped() ? app->get_stopReason() : std::string();
         closeGame();
         if (!fault.empty()) {
-            complain("the game stopped: " + oneLine(fault));
+            complain("the game stopped: " + nme::utils::OneLine::joined(fault));
             return 1;
         }
         return code;

@@ -31,6 +31,14 @@ expect no-bundle 2 err "^kq123: no asset bundle" -- --headless --frames 1 --bund
 expect docs-is-a-file 2 err "^kq123: --docs" -- --headless --frames 1 --bundle "$bundle" --docs "$tmp/a-file"
 expect bad-value 2 err "^kq123: bad number for --frames: ten$" -- --headless --frames ten --bundle "$bundle"
 expect missing-value 2 err "^kq123: missing value for --seed$" -- --headless --bundle "$bundle" --seed
+# An empty name is none: never the default folder or bundle without a word.
+XDG_DATA_HOME=$tmp/xdg expect empty-docs 2 err "^kq123: empty value for --docs$" -- --headless --frames 1 \
+    --bundle "$bundle" --docs ""
+[ -e "$tmp/xdg" ] && { echo "FAIL empty-docs: the default folder was used"; failures=$((failures + 1)); }
+expect empty-bundle 2 err "^kq123: empty value for --bundle$" -- --headless --frames 1 --bundle "" --docs "$tmp/docs"
+# A line break in an argument stays inside the program's one line.
+expect unknown-option-with-a-line-break 2 err '^kq123: unknown option "--a\\nb"$' -- --headless "--a
+b"
 # A failure while running names the program too, and exits 1.
 expect unwritable-screenshot 1 err "^kq123: could not write screenshot $tmp/no-folder/shot.png$" -- --headless \
     --bundle "$bundle" --docs "$tmp/docs" --screenshot "$tmp/no-folder/shot.png"

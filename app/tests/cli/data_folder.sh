@@ -2,9 +2,12 @@
 # A data folder the game cannot use stops the start with one line, "kq123: cannot use the data
 # folder PATH: REASON", and status 1 (2 for a folder named with --docs: a bad argument), having
 # written nothing anywhere: not into the folder it was started in either, where its files once
-# went. With HOME unset, the folder is the one under the home of the user's account entry, as other
-# XDG programs find it; the cases that need an account entry of the test's own run in a user
-# namespace (skipped where none can be made).
+# went. A name with a line break is quoted, so the line stays one. A link at the folder's lock file
+# is refused (its target, anywhere, would be made), as is one that is no plain file, and a lock
+# file the user cannot open is named, with the likely cause: another user's game. With HOME unset,
+# the folder is the one under the home of the user's account entry, as other XDG programs find it;
+# the cases that need an account entry of the test's own run in a user namespace (skipped where
+# none can be made).
 # Usage: data_folder.sh KQ123 BUNDLE
 set -u
 kq=$(realpath "$1") bundle=$(realpath "$2")
@@ -52,6 +55,42 @@ expect xdg-names-a-file 1 "$use $tmp/a-file/kq123: Not a directory" "" -- env XD
 # Named on the command line, the folder is a bad argument.
 expect docs-through-a-file 2 "$use $tmp/a-file/docs: Not a directory" "" -- "$kq" --docs "$tmp/a-file/docs"
 expect docs-dangling-link 2 "$use $tmp/dangling: it runs through a link to nothing" "" -- "$kq" --docs "$tmp/dangling"
+expect docs-name-with-a-line-break 2 "$use \"$tmp/a-file/two\\nlines\": Not a directory" "" -- "$kq" --docs "$tmp/a-file/two
+lines"
+
+# The lock file.
+mkdir "$tmp/linked-lock"
+ln -s "$tmp/outside" "$tmp/linked-lock/game.lock"
+expect lock-file-links-out 2 "$use $tmp/linked-lock: its lock file $tmp/linked-lock/game.lock is a symbolic link, which could \
+lead out of the folder: remove it" "" -- "$kq" --docs "$tmp/linked-lock"
+[ -e "$tmp/outside" ] && { echo "FAIL lock-file-links-out: made $tmp/outside"; failures=$((failures + 1)); }
+mkdir "$tmp/piped-lock"
+mkfifo "$tmp/piped-lock/game.lock"
+expect lock-file-is-a-pipe 2 "$use $tmp/piped-lock: its lock file $tmp/piped-lock/game.lock is not a plain file" "" -- \
+    "$kq" --docs "$tmp/piped-lock"
+# As a user other than root, whom no file's mode stops: nobody where the test runs as root.
+if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$tmp"
+    as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+else
+    as_user() { "$@"; }
+fi
+denied="cannot be opened (Permission denied): the game may be running on it for another user"
+mkdir "$tmp/own"
+touch "$tmp/own/game.lock"
+chmod 400 "$tmp/own/game.lock"
+[ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$tmp/own"
+expect unwritable-lock-file 2 "$use $tmp/own: its lock file $tmp/own/game.lock $denied" "" -- as_user "$kq" --docs "$tmp/own"
+if [ "$(id -u)" -eq 0 ]; then
+    # A folder two users share, where the other user's game made the lock file.
+    mkdir -m 1777 "$tmp/shared"
+    touch "$tmp/shared/game.lock"
+    chmod 600 "$tmp/shared/game.lock"
+    expect another-users-lock-file 2 "$use $tmp/shared: its lock file $tmp/shared/game.lock $denied" "" -- \
+        as_user "$kq" --docs "$tmp/shared"
+else
+    echo "skip another-users-lock-file: the test runs as one user"
+fi
 
 # HOME unset: the account entry's home, from a passwd file of the test's own (the process is root
 # in the namespace, so its entry is root's).

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program, started headless on a documents folder with one player and left in her game,
-# is ended by a signal: SIGTERM, SIGHUP as when the terminal that started it closes, and SIGQUIT
-# as Ctrl+\ sends it. Or its output is closed under it (`kq123 | head`, a launcher whose log pipe
+# is ended by a signal: SIGTERM, SIGHUP as when the terminal that started it closes, SIGQUIT as
+# Ctrl+\ sends it, and the others a desktop session, a batch system (its time and processor
+# limits) or a power daemon sends to end a program: SIGUSR2, SIGALRM, SIGVTALRM, SIGXCPU and
+# SIGPWR. Or its output is closed under it (`kq123 | head`, a launcher whose log pipe
 # went), and it goes on, writing its later lines to nothing, until its script quits. Every way,
 # the game on screen is saved (her first save is written only then) and the status is 0, with no
 # sanitizer report.
@@ -16,7 +18,7 @@ printf '%s\n' 'f420 down 512 452' 'f424 up 512 452' 'f560 down 282 440' 'f563 up
 # With the output closed, the script ends the game: after the intro, whose end the game logs.
 { cat "$tmp/choose-ann.txt"; echo 'f1800 quit'; } >"$tmp/choose-ann-and-quit.txt"
 failed=0
-for signal in TERM HUP QUIT PIPE; do
+for signal in TERM HUP QUIT USR2 ALRM VTALRM XCPU PWR PIPE; do
     docs=$tmp/docs-$signal
     mkdir -p "$docs"
     printf '%s' '{"server_address":"http://127.0.0.1:9"}' >"$docs/settings.json"
@@ -30,8 +32,8 @@ for signal in TERM HUP QUIT PIPE; do
         sed -u '/World kq1\./q' <"$out" >"$tmp/out-$signal" &
     fi
     # As from a terminal, even where the tests themselves run under nohup (and a shell's background
-    # job ignores SIGQUIT).
-    env --default-signal=HUP,QUIT "$kq" --headless --replay "$script" --bundle "$bundle" --docs "$docs" \
+    # job ignores SIGQUIT), or under a runner that ignores the others.
+    env --default-signal=HUP,QUIT,USR2,ALRM,VTALRM,XCPU,PWR "$kq" --headless --replay "$script" --bundle "$bundle" --docs "$docs" \
         >"$out" 2>"$tmp/err-$signal" </dev/null &
     pid=$!
     for _ in $(seq 300); do

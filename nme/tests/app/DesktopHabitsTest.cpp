@@ -45,6 +45,12 @@ TEST_F(DesktopHabits, EveryWayOfQuittingDeactivatesOnceAndEndsTheLoop) {
         [](kqtest::InputInjector&) { std::raise(SIGTERM); },
         [](kqtest::InputInjector&) { std::raise(SIGINT); },
         [](kqtest::InputInjector&) { std::raise(SIGHUP); },
+        // What a desktop session, a batch system's limits or a power daemon sends to end a program.
+        [](kqtest::InputInjector&) { std::raise(SIGUSR2); },
+        [](kqtest::InputInjector&) { std::raise(SIGALRM); },
+        [](kqtest::InputInjector&) { std::raise(SIGVTALRM); },
+        [](kqtest::InputInjector&) { std::raise(SIGXCPU); },
+        [](kqtest::InputInjector&) { std::raise(SIGPWR); },
     };
     for (std::size_t i = 0; i < ways.size(); ++i) {
         TearDown();

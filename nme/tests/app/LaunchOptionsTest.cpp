@@ -62,6 +62,11 @@ TEST(LaunchOptions, RejectsBadArguments) {
         {"--screenshots", "1:5:a.png"},        // no frame number in the name
         {"--screenshots", "1:5:%d-%d.png"},    // two numbers
         {"--screenshots", "1:5:%s%d.png"},     // anything but %d is refused, never formatted
+        {"--docs", ""},                        // an empty name would mean the default folder
+        {"--bundle", ""},                      // or the default bundle
+        {"--screenshot", ""},                  // or no screenshot, and no end to a headless run
+        {"--replay", ""},
+        {"--probe", ""},
     };
     for (const auto& args : bad) {
         EXPECT_THROW(LaunchOptions::parse(args, true), qorkit::Error) << args.back();

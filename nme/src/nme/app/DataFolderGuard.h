@@ -1,12 +1,16 @@
 // One game per data folder. Two games on one folder would each write its user.json, and whichever
-// wrote last would undo the other's progress without a word. The first start holds a POSIX record
-// lock on the folder's lock file for the whole run; the kernel drops it with the process, so a
-// game that was killed (with SIGKILL too) blocks nothing. A later start finds the holder through
-// the lock itself (F_GETLK) and asks it, with SIGUSR1, to bring its window to the front.
+// wrote last would undo the other's progress without a word. The first start holds two locks for
+// the whole run, and the kernel drops both with the process, so a game that was killed (with
+// SIGKILL too) blocks nothing: a lock on the folder itself, which removing or replacing its files
+// (rm, a backup copied back) cannot undo, and a POSIX record lock on the folder's lock file,
+// through which a later start finds the holder (F_GETLK) and asks it, with SIGUSR1, to bring its
+// window to the front. A holder that is ending turns its record lock into a read lock, and a later
+// start waits for its end instead of showing a window about to close. The holder takes its lock
+// file (or its folder) again when it was removed or replaced, so later starts still find it.
 #pragma once
 
+#include <chrono>
 #include <csignal>
-#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -15,10 +19,16 @@ namespace nme::app {
 class DataFolderGuard {
 public:
     static constexpr const char* LOCK_FILE = "game.lock";
+    // How long a start waits for the end of a game that is ending on its folder.
+    static constexpr std::chrono::seconds WAIT_FOR_END{5};
+    // How often the holder makes sure that its folder and lock file are still the ones it locked.
+    static constexpr std::chrono::seconds CHECK_EVERY{1};
 
-    // Locks `folder` for this process, or finds the process that holds it. Throws qorkit::Error
-    // "cannot use the data folder FOLDER: REASON" when its lock file cannot be opened. A folder
-    // whose file system takes no locks is used unguarded, and the log says so.
+    // Locks `folder` for this process, or finds the game that holds it, waiting up to WAIT_FOR_END
+    // (and saying so in the log) while that game is ending. Throws qorkit::Error "cannot use the
+    // data folder FOLDER: REASON" when the folder or its lock file cannot be opened, or the lock
+    // file is a link or not a plain file. A folder whose file system takes no locks is used
+    // unguarded, and the log says so.
     explicit DataFolderGuard(const std::string& folder);
     ~DataFolderGuard();
     DataFolderGuard(const DataFolderGuard&) = delete;
@@ -26,20 +36,37 @@ public:
 
     // Whether this process may run the folder's game; false when another game runs on it.
     bool held() const { return _held; }
+    // When not held: the game on the folder was still ending when the wait ran out.
+    bool holderEnding() const { return _holderEnding; }
     // Asks the game that holds the folder to bring its window to the front; false when it cannot
     // be reached (it ended meanwhile, or runs where its process cannot be seen).
     bool showHolder() const;
 
     // In the holder: whether a later start asked to see the window since the last call.
     static bool takeShowRequest();
+    // In the holder, once a frame: takes the lock file, or the folder, again when it was removed
+    // or replaced since it was locked (looked at every CHECK_EVERY).
+    static void keepHeld();
+    // In the holder, once the game is ending; safe in a signal handler.
+    static void markEnding();
 
 private:
-    // Empty while the lock is free; 0 for a holder whose process cannot be seen from here.
-    std::optional<pid_t> _holderNow() const;
+    enum class Seen { Held, Running, Ending, NoHolder };
+    Seen _tryLock();
+    // Who holds the lock file, from the lock itself.
+    Seen _seenHolder();
+    void _keep();
+    void _replaceLockFile(int file);
 
-    int _fd = -1;
+    std::string _folder;
+    int _folderFd = -1;
+    int _lockFd = -1;
+    bool _folderLocks = true;  // false on a file system without locks on folders
     bool _held = false;
-    pid_t _holder = 0;
+    bool _holderEnding = false;
+    pid_t _holder = 0;  // 0 for a holder whose process cannot be seen from here
+    std::chrono::steady_clock::time_point _nextCheck;
+    bool _keepFailed = false;  // said once in the log
     struct sigaction _previousShow {};
 };
 

@@ -28,6 +28,7 @@
 #include "nme/app/InputReplay.h"
 
 #include "nme/ui/Keyboard.h"
+#include "nme/utils/OneLine.h"
 #include "qorkit/runtime/Error.h"
 
 #include <cmath>
@@ -153,7 +154,7 @@ InputReplay InputReplay::parse(const std::string& script) {
 
 InputReplay InputReplay::load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw qorkit::Error("cannot read replay script " + path);
+    if (!file) throw qorkit::Error("cannot read replay script " + utils::OneLine::quoted(path));
     std::ostringstream text;
     text << file.rdbuf();
     return parse(text.str());

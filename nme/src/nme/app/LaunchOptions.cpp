@@ -1,6 +1,7 @@
 // Command-line parsing; screenshot names are built here, never through printf.
 #include "nme/app/LaunchOptions.h"
 
+#include "nme/utils/OneLine.h"
 #include "qorkit/runtime/Error.h"
 
 #include <algorithm>
@@ -53,6 +54,13 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
             if (i + 1 >= args.size()) throw qorkit::Error("missing value for " + a);
             return args[++i];
         };
+        // An empty name would leave the option unset without a word: the default folder or bundle
+        // used, no screenshot taken (and a headless run with no end).
+        auto path = [&]() -> const std::string& {
+            const std::string& v = value();
+            if (v.empty()) throw qorkit::Error("empty value for " + a);
+            return v;
+        };
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--windowed") {
@@ -60,7 +68,7 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
         } else if (a == "--frames") {
             o.frames = number(value(), a);
         } else if (a == "--screenshot") {
-            o.screenshot = value();
+            o.screenshot = path();
         } else if (a == "--screenshots") {
             // FIRST:LAST:PATTERN, e.g. 1:60:shot-%03d.png
             const std::string& v = value();
@@ -71,17 +79,18 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
             o.shotsLast = number(v.substr(c1 + 1, c2 - c1 - 1), a);
             o.shotsPattern = v.substr(c2 + 1);
             if (o.shotsFirst < 1 || o.shotsLast < o.shotsFirst) throw qorkit::Error("bad frame range: " + v);
-            if (findSlot(o.shotsPattern).start == std::string::npos) throw qorkit::Error("bad screenshot pattern: " + o.shotsPattern);
+            if (findSlot(o.shotsPattern).start == std::string::npos)
+                throw qorkit::Error("bad screenshot pattern: " + utils::OneLine::quoted(o.shotsPattern));
         } else if (a == "--replay") {
-            o.replay = value();
+            o.replay = path();
         } else if (a == "--bundle") {
-            o.bundle = value();
+            o.bundle = path();
         } else if (a == "--docs") {
-            o.docs = value();
+            o.docs = path();
         } else if (a == "--seed") {
             o.seed = number(value(), a);
         } else if (a == "--probe") {
-            o.probe = value();
+            o.probe = path();
         } else if (a == "--plain-render") {
             o.plainRender = true;
         } else if (a == "--open-url") {
@@ -136,7 +145,8 @@ std::string LaunchOptions::usage(const std::string& program) {
 
 std::optional<int> LaunchOptions::answerUsage(const std::string& program) const {
     if (!unknown.empty()) {
-        std::fprintf(stderr, "%s: unknown option %s\n%s", program.c_str(), unknown.c_str(), usage(program).c_str());
+        std::fprintf(stderr, "%s: unknown option %s\n%s", program.c_str(), utils::OneLine::quoted(unknown).c_str(),
+                     usage(program).c_str());
         return 2;
     }
     if (help) {
@@ -151,9 +161,10 @@ void LaunchOptions::checkPaths(const std::string& bundleRoot) const {
     std::error_code ec;
     // Every bundle has the game core's assets; a folder without them is a wrong --bundle.
     if (!fs::is_directory(fs::path(bundleRoot) / "kqcore", ec))
-        throw qorkit::Error("no asset bundle in " + bundleRoot + " (build it, or name it with --bundle DIR)");
+        throw qorkit::Error("no asset bundle in " + utils::OneLine::quoted(bundleRoot) +
+                            " (build it, or name it with --bundle DIR)");
     if (!docs.empty() && fs::exists(docs, ec) && !fs::is_directory(docs, ec))
-        throw qorkit::Error("--docs " + docs + " is not a folder");
+        throw qorkit::Error("--docs " + utils::OneLine::quoted(docs) + " is not a folder");
 }
 
 std::string LaunchOptions::screenshotFor(long frame) const {
@@ -178,7 +189,7 @@ std::string LaunchOptions::unwrittenScreenshots(long framesRun) const {
     }
     if (!screenshot.empty() && frames && framesRun < *frames) {
         several = !missing.empty();
-        missing += (missing.empty() ? "--screenshot " : " and --screenshot ") + screenshot;
+        missing += (missing.empty() ? "--screenshot " : " and --screenshot ") + utils::OneLine::quoted(screenshot);
     }
     if (missing.empty()) return {};
     return missing + (several ? " were" : " was") + " not written: the run ended after " + std::to_string(framesRun) +

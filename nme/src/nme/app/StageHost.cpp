@@ -16,6 +16,7 @@
 #include "nme/ui/Keyboard.h"
 #include "nme/ui/Mouse.h"
 #include "nme/ui/Multitouch.h"
+#include "nme/utils/OneLine.h"
 #include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/MainThreadQueue.h"
@@ -39,12 +40,15 @@ Window::Config windowConfig(const StageHost::Settings& s, const LaunchOptions& o
     return c;
 }
 
-// SIGTERM, SIGINT, SIGQUIT (Ctrl+\ in the terminal) and SIGHUP (the terminal that started the game
-// closed) end the run like closing the window: the game is deactivated and the loop ends after the
-// frame, so nothing it saves on deactivation is lost.
+// An ending signal ends the run like closing the window: the game is deactivated and the loop ends
+// after the frame, so nothing it saves on deactivation is lost. The data folder's guard hears of
+// it at once, so that a start meanwhile waits for this game's end instead of showing its window.
 volatile std::sig_atomic_t terminationAsked = 0;
 
-void askTermination(int) { terminationAsked = 1; }
+void askTermination(int) {
+    terminationAsked = 1;
+    DataFolderGuard::markEnding();
+}
 
 bool isDesktopFullScreenKey(const InputEvent& e) {
     return e.kind == InputEvent::Kind::KeyDown && (e.id == ui::Keyboard::F11 || (e.alt && e.id == ui::Keyboard::ENTER));
@@ -89,19 +93,16 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     struct sigaction action {};
     action.sa_handler = askTermination;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &_previousTerm);
-    sigaction(SIGINT, &action, &_previousInt);
-    sigaction(SIGQUIT, &action, &_previousQuit);
-    // Started under nohup, the game is meant to outlive its terminal.
-    sigaction(SIGHUP, nullptr, &_previousHup);
-    if (_previousHup.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        sigaction(ENDING_SIGNALS[i], nullptr, &_previousEnding[i]);
+        // Started under nohup, the game is meant to outlive its terminal.
+        if (ENDING_SIGNALS[i] == SIGHUP && _previousEnding[i].sa_handler == SIG_IGN) continue;
+        sigaction(ENDING_SIGNALS[i], &action, nullptr);
+    }
 }
 
 StageHost::~StageHost() {
-    sigaction(SIGTERM, &_previousTerm, nullptr);
-    sigaction(SIGINT, &_previousInt, nullptr);
-    sigaction(SIGQUIT, &_previousQuit, nullptr);
-    sigaction(SIGHUP, &_previousHup, nullptr);
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) sigaction(ENDING_SIGNALS[i], &_previousEnding[i], nullptr);
     ui::Mouse::_setCursorHook(nullptr);
     ui::Multitouch::_setSupportsTouchEvents(true);
     _stage->_onDisplayState = nullptr;
@@ -139,6 +140,7 @@ void StageHost::_deliver(const InputEvent& event, bool fromWindow) {
     _lastActivity = _clock.time();
     if (event.kind == InputEvent::Kind::Expose) return;  // noted: the frame is drawn
     if (event.kind == InputEvent::Kind::Quit || isDesktopQuitKey(event)) {
+        DataFolderGuard::markEnding();
         // Leaving is a deactivation first, as when the app goes to the background.
         _stage->_handleInput(InputEvent{InputEvent::Kind::Deactivate});
         _quit = true;
@@ -171,6 +173,7 @@ bool StageHost::frame() {
     for (const auto& e : _pending) _deliver(e, true);
     _pending.clear();
     if (DataFolderGuard::takeShowRequest()) _window->bringToFront();
+    DataFolderGuard::keepHeld();
     _shots.clear();
     if (_replay) {
         // A script was written against services that answer at once: the frame waits for their
@@ -249,6 +252,7 @@ int StageHost::run() {
     }
     while (frame()) {
     }
+    DataFolderGuard::markEnding();
     _stopFollowingFrames();
     // What the drawing did, for a run compared with another (--plain-render against the fast way).
     if (_options.headless) utils::SystemLog::write("[nme] Drawing: " + _renderer->countsLine());
@@ -262,10 +266,10 @@ qorkit::Ref<display::BitmapData> StageHost::capture() {
 void StageHost::saveScreenshot(const std::string& path) {
     auto bitmap = capture();
     std::vector<std::uint8_t> png = image::PngCodec::encode(bitmap->toImage());
-    if (png.empty()) throw qorkit::Error("could not encode screenshot " + path);
+    if (png.empty()) throw qorkit::Error("could not encode screenshot " + utils::OneLine::quoted(path));
     // Atomic, so a reader never sees half a file.
     if (!filesystem::File::write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
-        throw qorkit::Error("could not write screenshot " + path);
+        throw qorkit::Error("could not write screenshot " + utils::OneLine::quoted(path));
 }
 
 }  // namespace nme::app

@@ -3,9 +3,10 @@
 // framework's order: platform input, the main-thread pump, enter-frame, drawing, then pacing.
 // An idle window draws fewer frames (software GL costs most of a core at the full rate); the game
 // still runs every frame, so its time and its animations' pace are the same.
-// Desktop habits live here too: closing the window, Ctrl+Q, SIGTERM, SIGINT, SIGQUIT and SIGHUP end
-// the run as a deactivation; F11 and Alt+Enter toggle full screen; a second start on the data
-// folder (DataFolderGuard) brings the window to the front.
+// Desktop habits live here too: closing the window, Ctrl+Q and the signals that ask a program to end
+// (ENDING_SIGNALS) end the run as a deactivation; F11 and Alt+Enter toggle full screen; a second
+// start on the data folder (DataFolderGuard) brings the window to the front, and the guard is told
+// when the run is ending.
 #pragma once
 
 #include "nme/app/FrameClock.h"
@@ -16,6 +17,7 @@
 #include "nme/app/StageView.h"
 #include "qorkit/runtime/Ref.h"
 
+#include <array>
 #include <csignal>
 #include <cstdint>
 #include <memory>
@@ -88,6 +90,11 @@ public:
     static constexpr double IDLE_AFTER = 2;
     static constexpr double IDLE_DRAW_RATE = 20;
     static constexpr double IDLE_DRAWING_SHARE = 0.2;
+    // What a terminal (Ctrl+C, Ctrl+\, closing it), a desktop session, a batch system (its time
+    // limits) or a power daemon sends a program to end it; each's default would end the game
+    // unsaved. SIGHUP stays ignored where the game was started under nohup.
+    static constexpr std::array<int, 9> ENDING_SIGNALS = {SIGTERM, SIGINT,    SIGQUIT, SIGHUP, SIGUSR2,
+                                                          SIGALRM, SIGVTALRM, SIGXCPU, SIGPWR};
     // How often --probe's listing is written: six frames, ten times a second at 60.
     static constexpr long PROBE_FRAMES = 6;
 
@@ -127,10 +134,7 @@ private:
     bool _idleAllowed = false;
     double _lastActivity = 0;  // seconds on the frame clock, as is the next
     double _nextIdleDraw = 0;  // an idle stage's next drawn frame
-    struct sigaction _previousTerm {};
-    struct sigaction _previousInt {};
-    struct sigaction _previousHup {};
-    struct sigaction _previousQuit {};
+    std::array<struct sigaction, ENDING_SIGNALS.size()> _previousEnding {};
     qorkit::Ref<display::BitmapData> _captured;
 };
 

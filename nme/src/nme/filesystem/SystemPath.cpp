@@ -1,4 +1,5 @@
 #include "nme/filesystem/SystemPath.h"
+#include "nme/utils/OneLine.h"
 #include "qorkit/runtime/Error.h"
 #include "qorkit/runtime/ResetHooks.h"
 
@@ -62,7 +63,8 @@ std::string SystemPath::usableDocumentsDirectory() {
                             "user's account entry");
     std::string reason = makeDirectory(dir);
     if (reason.empty() && access(dir.c_str(), R_OK | W_OK | X_OK) != 0) reason = std::strerror(errno);
-    if (!reason.empty()) throw qorkit::Error("cannot use the data folder " + dir + ": " + reason);
+    if (!reason.empty())
+        throw qorkit::Error("cannot use the data folder " + utils::OneLine::quoted(dir) + ": " + reason);
     return dir;
 }
 
