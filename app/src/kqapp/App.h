@@ -84,6 +84,9 @@ public:
         "as it was is kept as %s, so they are not lost.";
     static constexpr const char* SETTINGS_SET_ASIDE_MESSAGE =
         "The game's settings were damaged and are reset to the usual ones. The file as it was is kept as %s.";
+    // Follows one of those when copies of the same file were set aside before; "%s" is the first.
+    static constexpr const char* EARLIER_COPIES_KEPT_MESSAGE =
+        " The copies of it kept before stay as they are, the first as %s.";
     // A player whose edition a later version of the game made (this one has no chapter for it).
     static constexpr const char* NEWER_EDITION_MESSAGE =
         "This player's game needs a newer version of Wisp Reading Quest. Nothing of it is lost: please "

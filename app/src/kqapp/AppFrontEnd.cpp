@@ -151,17 +151,19 @@ void App::_noteFileTroubles() {
         {&_stashUserPath, STASH_UNREADABLE_MESSAGE, STASH_SET_ASIDE_MESSAGE, STASH_PARTLY_SET_ASIDE_MESSAGE},
         {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE},
     };
-    auto tell = [this](const char* message, const std::string& path) {
+    auto withPath = [](const char* message, const std::string& path) {
         std::string text = message;
         text.replace(text.find("%s"), 2, path);
-        _untoldNotices.push_back(text);
+        return text;
     };
     for (const FileMessages& file : files) {
         if (VuzUtils::isUnreadable(*file.path)) {
             Log::error("[APP] " + *file.path + " could not be read; it is left as it is for this run");
-            tell(file.unreadable, *file.path);
+            _untoldNotices.push_back(withPath(file.unreadable, *file.path));
         } else if (auto aside = VuzUtils::takeSetAside(*file.path)) {
-            tell(aside->partlyRead ? file.partlySetAside : file.setAside, aside->copy);
+            std::string text = withPath(aside->partlyRead ? file.partlySetAside : file.setAside, aside->copy);
+            if (aside->firstCopy) text += withPath(EARLIER_COPIES_KEPT_MESSAGE, *aside->firstCopy);
+            _untoldNotices.push_back(text);
         }
     }
 }
