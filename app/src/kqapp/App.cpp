@@ -259,8 +259,10 @@ void App::deactivate() {
     QORGame::deactivate();
     _deactivatedAt = get_realTime();
     // A process in the background may be ended without a word, and quitting passes through here:
-    // the game on screen is kept now, as its autosave keeps it.
+    // the game on screen is kept now, as its autosave keeps it, and a user file whose last write
+    // failed (the front end's changes too, which make no save of their own) is tried again.
     if (_chapter && _chapter->save) session->save(_chapter->save, true);
+    if (_saveFailing) vuzSetUserAndSave(_curUser);
 }
 
 void App::activate() {
