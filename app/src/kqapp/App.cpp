@@ -219,7 +219,9 @@ void App::setPlayer(const Dynamic& player) {
 }
 
 void App::saveSession(const SaveRef& save, bool skip) {
-    if (!save) return;
+    // A practice game's save is neither kept nor sent: each practice starts afresh from the
+    // player's edition save, and a save in her record names an edition only.
+    if (!save || _isPracticeGameId(save->gameId)) return;
     if (skip) {
         // Not pushed, but kept: a process that ends before the next push keeps this progress.
         if (_curPlayer.isObject()) {

@@ -192,12 +192,11 @@ private:
     void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
     // The edition has no chapter yet: back to the front end, with a message.
     void _editionMissing(const SaveRef& save);
-    // An edition that is none of GAME_IDS and has no chapter: a later version's, whose saves this
-    // one keeps as they are and cannot play.
-    bool _isLaterEdition(const std::string& gameId) const;
-    // The practice chapters' saves are not kept in the user file: each practice starts afresh from
-    // the player's edition save.
-    static void _leaveOutPracticeSaves(const Dynamic& user);
+    // One of GAME_IDS. Any other game id a record holds (another version's edition, a practice
+    // chapter's id, a value that is no text) names nothing this version can play: its saves are
+    // kept as they are.
+    static bool _isEditionId(const Dynamic& gameId);
+    static bool _isPracticeGameId(const std::optional<std::string>& gameId);
     // Players of a stash left beside a purely local user are taken into it (see loadLocalData).
     void _takeInStashedPlayers(const Dynamic& stashed);
     // Writes the current user; the first failure of a run of them is told to the adult, by the

@@ -59,9 +59,11 @@ constexpr KeyKind kSettingsKinds[] = {
 
 bool isMissing(const Dynamic& record, const char* key) { return record.get(key).isNullOrUndefined(); }
 
-// A player's keys and the kind each must have when it is set.
+// A player's keys and the kind each must have when it is set. Her game id may be anything: one
+// that names no edition (another version's, or no text at all) is the application's to tell, and
+// her record is kept as it is.
 constexpr KeyKind kPlayerKinds[] = {
-    {"guid", Want::Text},  {"name", Want::Text},   {"current_game_id", Want::Text}, {"id", Want::Number},
+    {"guid", Want::Text},  {"name", Want::Text},   {"id", Want::Number},
     {"saves", Want::List}, {"linked", Want::Flag}, {"main_guardian_guid", Want::Text},
 };
 
