@@ -219,7 +219,9 @@ void App::setPlayer(const Dynamic& player) {
 }
 
 void App::saveSession(const SaveRef& save, bool skip) {
-    if (!save) return;
+    // A practice game's save is neither kept nor sent: each practice starts afresh from the
+    // player's edition save, and a save in her record names an edition only.
+    if (!save || _isPracticeGameId(save->gameId)) return;
     if (skip) {
         // Not pushed, but kept: a process that ends before the next push keeps this progress.
         if (_curPlayer.isObject()) {
@@ -259,8 +261,10 @@ void App::deactivate() {
     QORGame::deactivate();
     _deactivatedAt = get_realTime();
     // A process in the background may be ended without a word, and quitting passes through here:
-    // the game on screen is kept now, as its autosave keeps it.
+    // the game on screen is kept now, as its autosave keeps it, and a user file whose last write
+    // failed (the front end's changes too, which make no save of their own) is tried again.
     if (_chapter && _chapter->save) session->save(_chapter->save, true);
+    if (_saveFailing) vuzSetUserAndSave(_curUser);
 }
 
 void App::activate() {

@@ -84,6 +84,9 @@ public:
         "as it was is kept as %s, so they are not lost.";
     static constexpr const char* SETTINGS_SET_ASIDE_MESSAGE =
         "The game's settings were damaged and are reset to the usual ones. The file as it was is kept as %s.";
+    // Follows one of those when copies of the same file were set aside before; "%s" is the first.
+    static constexpr const char* EARLIER_COPIES_KEPT_MESSAGE =
+        " The copies of it kept before stay as they are, the first as %s.";
     // A player whose edition a later version of the game made (this one has no chapter for it).
     static constexpr const char* NEWER_EDITION_MESSAGE =
         "This player's game needs a newer version of Wisp Reading Quest. Nothing of it is lost: please "
@@ -189,12 +192,11 @@ private:
     void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
     // The edition has no chapter yet: back to the front end, with a message.
     void _editionMissing(const SaveRef& save);
-    // An edition that is none of GAME_IDS and has no chapter: a later version's, whose saves this
-    // one keeps as they are and cannot play.
-    bool _isLaterEdition(const std::string& gameId) const;
-    // The practice chapters' saves are not kept in the user file: each practice starts afresh from
-    // the player's edition save.
-    static void _leaveOutPracticeSaves(const Dynamic& user);
+    // One of GAME_IDS. Any other game id a record holds (another version's edition, a practice
+    // chapter's id, a value that is no text) names nothing this version can play: its saves are
+    // kept as they are.
+    static bool _isEditionId(const Dynamic& gameId);
+    static bool _isPracticeGameId(const std::optional<std::string>& gameId);
     // Players of a stash left beside a purely local user are taken into it (see loadLocalData).
     void _takeInStashedPlayers(const Dynamic& stashed);
     // Writes the current user; the first failure of a run of them is told to the adult, by the

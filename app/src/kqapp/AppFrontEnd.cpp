@@ -110,24 +110,11 @@ bool App::vuzSetUserAndSave(const Dynamic& user) {
     // deleted (the adult was told at start-up).
     if (VuzUtils::isUnreadable(_userPath)) return false;
     if (_curUser.isObject()) {
-        _leaveOutPracticeSaves(_curUser);
         _writeUser();
         return !_saveFailing;
     }
     VuzUtils::deleteFile(_userPath);
     return !nme::filesystem::File::exists(_userPath);
-}
-
-void App::_leaveOutPracticeSaves(const Dynamic& user) {
-    Dynamic players = WebUtils::getAllPlayersFromUser(user);
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        Dynamic saves = players.get(i).get("saves");
-        for (std::size_t j = saves.size(); j-- > 0;) {
-            std::optional<std::string> gameId = textOf(saves.get(j).get("game_id"));
-            if (gameId == kqcore::vuvevidov::VuvevidovChapter::CHAPTER_ID || gameId == SingleGameChapter::CHAPTER_ID)
-                saves.removeAt(j);
-        }
-    }
 }
 
 void App::_writeUser() {
@@ -151,17 +138,19 @@ void App::_noteFileTroubles() {
         {&_stashUserPath, STASH_UNREADABLE_MESSAGE, STASH_SET_ASIDE_MESSAGE, STASH_PARTLY_SET_ASIDE_MESSAGE},
         {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE},
     };
-    auto tell = [this](const char* message, const std::string& path) {
+    auto withPath = [](const char* message, const std::string& path) {
         std::string text = message;
         text.replace(text.find("%s"), 2, path);
-        _untoldNotices.push_back(text);
+        return text;
     };
     for (const FileMessages& file : files) {
         if (VuzUtils::isUnreadable(*file.path)) {
             Log::error("[APP] " + *file.path + " could not be read; it is left as it is for this run");
-            tell(file.unreadable, *file.path);
+            _untoldNotices.push_back(withPath(file.unreadable, *file.path));
         } else if (auto aside = VuzUtils::takeSetAside(*file.path)) {
-            tell(aside->partlyRead ? file.partlySetAside : file.setAside, aside->copy);
+            std::string text = withPath(aside->partlyRead ? file.partlySetAside : file.setAside, aside->copy);
+            if (aside->firstCopy) text += withPath(EARLIER_COPIES_KEPT_MESSAGE, *aside->firstCopy);
+            _untoldNotices.push_back(text);
         }
     }
 }
@@ -211,9 +200,11 @@ void App::vuzLoadGame(const Dynamic& player, const Dynamic& user, const Dynamic&
         }
         return;
     }
-    if (auto gameId = textOf(player.get("current_game_id")); gameId && _isLaterEdition(*gameId)) {
-        // Loading it would change nothing and leave the screen black: the list stays, and says why.
-        Log::info("[APP] No chapter for " + *gameId + ", a later version's edition: its save is kept as it is");
+    if (Dynamic gameId = player.get("current_game_id"); !gameId.isNullOrUndefined() && !_isEditionId(gameId)) {
+        // Loading it would leave the screen black, or start a practice game on her save: the list
+        // stays, and says why.
+        Log::info("[APP] " + (gameId.isString() ? "No edition " + gameId.asString() : std::string("A game id that is no text")) +
+                  " in this version: the player's record is kept as it is");
         setPlayer(Dynamic());
         analytics->datasetId = std::string("vuz");
         if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get()))
@@ -281,6 +272,9 @@ App::SaveRef App::practiceGetSave(Ref<PlayerData> playerData, const std::string&
     if (playerData && playerData->currentGameId) monster = playerData->get_currentSave()->monster->copy();
     if (!playerData) playerData = qorkit::make<PlayerData>(Dynamic::object({{"guid", ""}, {"name", "Practice"}}));
     _holdPlayer(playerData);
+    // A practice starts afresh: a save of its id in her record (which names no edition) is not
+    // played on, and stays as it is.
+    std::erase_if(playerData->saves, [&gameId](const SaveRef& kept) { return kept->gameId == gameId; });
     SaveRef save = playerData->getSaveForGameId(gameId);
     if (monster) save->set_monster(monster);
     save->set_stars(0);
@@ -312,8 +306,12 @@ void App::handleAppLink(const std::string& url) {
     if (auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get())) frontEnd->handleAppLink(url);
 }
 
-bool App::_isLaterEdition(const std::string& gameId) const {
-    return std::find(GAME_IDS().begin(), GAME_IDS().end(), gameId) == GAME_IDS().end() && !getChapter(gameId);
+bool App::_isEditionId(const Dynamic& gameId) {
+    return gameId.isString() && std::find(GAME_IDS().begin(), GAME_IDS().end(), gameId.asString()) != GAME_IDS().end();
+}
+
+bool App::_isPracticeGameId(const std::optional<std::string>& gameId) {
+    return gameId == kqcore::vuvevidov::VuvevidovChapter::CHAPTER_ID || gameId == SingleGameChapter::CHAPTER_ID;
 }
 
 void App::_editionMissing(const SaveRef& save) {

@@ -1,5 +1,5 @@
-// A damaged local file is set aside as "<name>.bad" at start-up, and the adult is told where the
-// copy is and that nothing in it is lost.
+// A damaged local file is set aside at start-up, as "<name>.bad" the first time and "<name>.bad.N"
+// after, and the adult is told where the copy is and that nothing in it is lost.
 #include "AppFixture.h"
 
 #include "vuz/VuzUtils.h"
@@ -65,6 +65,42 @@ TEST_F(DamagedFiles, EachIsSetAsideWithItsBytesAndToldByItsCopy) {
             app->loadChapter(nullptr, nullptr);
             app.reset();
         }
+    }
+}
+
+// Each damaged start keeps a new copy: the sixth keeps the first one, which held the players, and
+// says so beside the copy it made.
+TEST_F(DamagedFiles, TheSixthDamagedStartStillKeepsTheFirstCopyAndSaysSo) {
+    struct File {
+        const char* name;
+        const char* setAside;
+    };
+    const File files[] = {
+        {"user.json", App::USER_SET_ASIDE_MESSAGE},
+        {"local_user.json", App::STASH_SET_ASIDE_MESSAGE},
+        {"settings.json", App::SETTINGS_SET_ASIDE_MESSAGE},
+    };
+    auto damaged = [](int start) { return R"({"players":[{"guid":"p-)" + std::to_string(start) + R"(","name":"Bo")"; };
+    useRealFrontEnd();
+    for (const File& file : files) {
+        fs::remove_all(docs);
+        fs::create_directories(docs);
+        const std::string first = (docs / file.name).string() + ".bad";
+        for (int start = 0; start < 6; ++start) {
+            const std::string where = std::string(file.name) + ", start " + std::to_string(start);
+            write("settings.json", R"({"app_id":"a-1","server_address":"http://127.0.0.1:9"})");
+            write("user.json", userWithPlayer().toJson());
+            write(file.name, damaged(start));
+            startApp();
+            std::vector<std::string> texts = takeAlert();
+            std::string told = withPath(file.setAside, start == 0 ? first : first + "." + std::to_string(start));
+            if (start > 0) told += withPath(App::EARLIER_COPIES_KEPT_MESSAGE, first);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), told), texts.end()) << where;
+            app->loadChapter(nullptr, nullptr);
+            app.reset();
+        }
+        EXPECT_EQ(fileText(std::string(file.name) + ".bad"), damaged(0)) << file.name;
+        EXPECT_EQ(fileText(std::string(file.name) + ".bad.5"), damaged(5)) << file.name;
     }
 }
 

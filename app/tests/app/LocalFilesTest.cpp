@@ -90,6 +90,49 @@ TEST_F(AppTest, AFailedSaveIsToldOnceKeptInMemoryAndTriedAgain) {
     EXPECT_FALSE(alertShown());  // said once
 }
 
+// A player made at the player list while the user file cannot be written is kept in memory and
+// shown; once there is room she is written by the next save, or by the end of the game (the
+// deactivation a quit or SIGTERM gives the stage) when none comes before it.
+TEST_F(AppTest, APlayerMadeWhileSavesFailIsWrittenByTheNextSaveOrAtTheEnd) {
+    using kqcore::net::WebUtils;
+    struct Row {
+        const char* what;
+        bool anotherPlayerMade;  // else the game ends
+    };
+    useRealFrontEnd();
+    for (const Row row : {Row{"the game ends", false}, Row{"another player is made", true}}) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(docs);
+        fs::create_directories(docs);
+        write("settings.json", R"({"app_id":"a-1","server_address":"http://127.0.0.1:9"})");
+        write("user.json", R"({"guid":"u-1","user_type":5,"players":[{"guid":"p-1","name":"Ann","current_game_id":"kq1"}]})");
+        startApp();
+        ASSERT_TRUE(realFrontEnd);
+        for (int i = 0; i < 30; ++i) stepper->frame();
+        const std::string userPath = app->_userPath;
+        app->_userPath = (docs / "gone" / "user.json").string();  // a full disk
+        realFrontEnd->tryFinalisePlayer(realFrontEnd->curUser, WebUtils::createPlayer("Zed", Dynamic("u-1")));
+        for (int i = 0; i < 60; ++i) stepper->frame();
+        std::vector<std::string> texts = takeAlert();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), App::SAVE_FAILED_MESSAGE), texts.end());
+        EXPECT_EQ(WebUtils::getPlayersWithName(realFrontEnd->curUser, std::string("Zed")).size(), 1u) << "shown";
+        EXPECT_EQ(WebUtils::getPlayerCountForUser(readJson("user.json")), 1);
+
+        app->_userPath = userPath;  // room again
+        if (row.anotherPlayerMade) {
+            realFrontEnd->tryFinalisePlayer(realFrontEnd->curUser, WebUtils::createPlayer("Bo", Dynamic("u-1")));
+            for (int i = 0; i < 60; ++i) stepper->frame();
+        } else {
+            stepper->stage()._handleInput(nme::app::InputEvent{nme::app::InputEvent::Kind::Deactivate});
+        }
+        Dynamic stored = readJson("user.json");
+        EXPECT_EQ(WebUtils::getPlayersWithName(stored, std::string("Zed")).size(), 1u);
+        EXPECT_EQ(WebUtils::getPlayerCountForUser(stored), row.anotherPlayerMade ? 3 : 2);
+        app->loadChapter(nullptr, nullptr);
+        app.reset();
+    }
+}
+
 TEST_F(AppTest, DeactivatingKeepsTheGameOnScreen) {
     write("settings.json", R"({"app_id":"a-1"})");
     Dynamic user = userWithPlayer();

@@ -6,11 +6,12 @@
 // Files: every write is atomic and owner-only (the user files hold tokens, the settings the app id
 // from which the anonymous account's credentials are made); no record's contents are ever logged.
 // A file that is there but cannot be used (too large, not JSON, not an object, fields of the wrong
-// kind) is reported and kept aside as "<name>.bad", the copies kept before moving to "<name>.bad.1"
-// and on up to MAX_BAD_COPIES, so that nothing is thrown away silently; in the settings a known key
-// of the wrong kind is replaced by its default instead, and in a user file a player that is no
-// player record is left out (the others are read) with a copy of the file kept aside.
-// takeSetAside answers where, so that the adult can be told.
+// kind) is reported and kept aside: the first copy as "<name>.bad", each later one as "<name>.bad.N",
+// N one more than the latest's. No copy is ever moved, replaced or removed, as any of them may hold
+// a child's players; in the settings a known key of the wrong kind is replaced by its default
+// instead, and in a user file a player that is no player record is left out (the others are read)
+// with a copy of the file kept aside, once for the same bytes. takeSetAside answers where, so that
+// the adult can be told.
 // A file that is there but cannot be read at all (no permission, a read error, a folder in its
 // place) is another matter: nothing of it is known, so it is left exactly as it is. Until a later
 // read of it succeeds no write or removal through these helpers touches it, and isUnreadable
@@ -51,8 +52,6 @@ public:
 
     // Larger local files are refused as damaged.
     static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
-    // Damaged copies kept of each file, the newest first.
-    static constexpr int MAX_BAD_COPIES = 5;
     // The parental gate accepts ages from MIN_ADULT_AGE to MIN_ADULT_AGE + ADULT_AGE_SPAN - 1.
     static constexpr int MIN_ADULT_AGE = 18;
     static constexpr int ADULT_AGE_SPAN = 82;
@@ -68,11 +67,12 @@ public:
     // The last read of `path` found something there that could not be read.
     static bool isUnreadable(const std::string& path);
     // A read found `path` damaged and set it aside: where its copy is, and whether the usable part
-    // was still read (players that are no player records left out of a user file). Answered once,
-    // for the latest such read.
+    // was still read (players that are no player records left out of a user file), and the first
+    // copy of that file when it is another, kept too. Answered once, for the latest such read.
     struct SetAside {
         std::string copy;
         bool partlyRead = false;
+        std::optional<std::string> firstCopy;
     };
     static std::optional<SetAside> takeSetAside(const std::string& path);
     static std::string getWebApiUrlForSettings(const Dynamic& settings);
@@ -129,10 +129,12 @@ private:
     static void _keepAside(const std::string& path, const std::string& why);
     // For a file still in use (its usable part read): a copy of its text goes aside instead.
     static void _keepCopyAside(const std::string& path, const std::string& text, const std::string& why);
-    // Moves the older damaged copies up one place; the path the newest goes to.
-    static std::string _freeBadCopySlot(const std::string& path);
-    // Where a damaged copy of `path` is kept: "<path>.bad" for the newest (age 0), "<path>.bad.N" for older.
-    static std::string _badCopyPath(const std::string& path, int age);
+    // Where a damaged copy of `path` is kept: "<path>.bad" for the first (number 0), "<path>.bad.N" later.
+    static std::string _badCopyPath(const std::string& path, int number);
+    // The number of the latest copy kept of `path`, -1 when none is; the number a new one takes.
+    static int _latestBadCopyNumber(const std::string& path);
+    static int _freeBadCopyNumber(const std::string& path);
+    static SetAside _setAsideAt(const std::string& path, int number, bool partlyRead);
     static bool _writeRecord(const Dynamic& record, const std::string& path);
 };
 

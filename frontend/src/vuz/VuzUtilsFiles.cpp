@@ -12,8 +12,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -57,9 +59,11 @@ constexpr KeyKind kSettingsKinds[] = {
 
 bool isMissing(const Dynamic& record, const char* key) { return record.get(key).isNullOrUndefined(); }
 
-// A player's keys and the kind each must have when it is set.
+// A player's keys and the kind each must have when it is set. Her game id may be anything: one
+// that names no edition (another version's, or no text at all) is the application's to tell, and
+// her record is kept as it is.
 constexpr KeyKind kPlayerKinds[] = {
-    {"guid", Want::Text},  {"name", Want::Text},   {"current_game_id", Want::Text}, {"id", Want::Number},
+    {"guid", Want::Text},  {"name", Want::Text},   {"id", Want::Number},
     {"saves", Want::List}, {"linked", Want::Flag}, {"main_guardian_guid", Want::Text},
 };
 
@@ -156,33 +160,65 @@ std::optional<VuzUtils::SetAside> VuzUtils::takeSetAside(const std::string& path
     return taken;
 }
 
-std::string VuzUtils::_badCopyPath(const std::string& path, int age) {
-    return age == 0 ? path + ".bad" : path + ".bad." + std::to_string(age);
+std::string VuzUtils::_badCopyPath(const std::string& path, int number) {
+    return number == 0 ? path + ".bad" : path + ".bad." + std::to_string(number);
 }
 
-std::string VuzUtils::_freeBadCopySlot(const std::string& path) {
-    // The older copies move up one place (the oldest beyond the bound goes), so a second damaged
-    // file never replaces the first.
-    for (int age = MAX_BAD_COPIES - 1; age > 0; --age)
-        std::rename(_badCopyPath(path, age - 1).c_str(), _badCopyPath(path, age).c_str());
-    return _badCopyPath(path, 0);
+int VuzUtils::_latestBadCopyNumber(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".bad.";
+    int latest = nme::filesystem::File::present(_badCopyPath(path, 0)) ? 0 : -1;
+    std::error_code error;
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.size() > prefix.size() + 9)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
+        latest = std::max(latest, std::stoi(digits));
+    }
+    return latest;
+}
+
+int VuzUtils::_freeBadCopyNumber(const std::string& path) {
+    // One past the latest; a copy the folder's listing missed is still never replaced.
+    int number = _latestBadCopyNumber(path) + 1;
+    while (nme::filesystem::File::present(_badCopyPath(path, number))) ++number;
+    return number;
+}
+
+VuzUtils::SetAside VuzUtils::_setAsideAt(const std::string& path, int number, bool partlyRead) {
+    SetAside aside{_badCopyPath(path, number), partlyRead, std::nullopt};
+    if (number > 0 && nme::filesystem::File::present(_badCopyPath(path, 0))) aside.firstCopy = _badCopyPath(path, 0);
+    return aside;
 }
 
 void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
-    std::string aside = _freeBadCopySlot(path);
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-        Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside);
-        setAsidePaths()[path] = SetAside{aside, false};
+    // Each copy is a new one: none is ever moved, replaced or removed, as any may hold players.
+    SetAside aside = _setAsideAt(path, _freeBadCopyNumber(path), false);
+    if (std::rename(path.c_str(), aside.copy.c_str()) == 0) {
+        Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside.copy);
+        setAsidePaths()[path] = aside;
     } else {
         Log::warn("Damaged file " + path + " (" + why + ") could not be kept aside; it is ignored");
     }
 }
 
 void VuzUtils::_keepCopyAside(const std::string& path, const std::string& text, const std::string& why) {
-    std::string aside = _freeBadCopySlot(path);
-    if (nme::filesystem::File::write(aside, text, true)) {
-        Log::warn("Damaged file " + path + " (" + why + ") copied aside as " + aside);
-        setAsidePaths()[path] = SetAside{aside, true};
+    // The file stays in use until the next save: read again before then, it is the copy already
+    // kept, and is not copied again.
+    const int latest = _latestBadCopyNumber(path);
+    if (latest >= 0 && nme::filesystem::File::read(_badCopyPath(path, latest)) == text) {
+        Log::warn("Damaged file " + path + " (" + why + ") is already kept aside as " + _badCopyPath(path, latest));
+        setAsidePaths()[path] = _setAsideAt(path, latest, true);
+        return;
+    }
+    SetAside aside = _setAsideAt(path, _freeBadCopyNumber(path), true);
+    if (nme::filesystem::File::write(aside.copy, text, true)) {
+        Log::warn("Damaged file " + path + " (" + why + ") copied aside as " + aside.copy);
+        setAsidePaths()[path] = aside;
     } else {
         Log::warn("Damaged file " + path + " (" + why + ") could not be copied aside");
     }

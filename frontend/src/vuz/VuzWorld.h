@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qorkit {
@@ -75,6 +76,9 @@ public:
     static constexpr uint32_t ADULT_COVER_COLOR = 0xFF4CC4E8;
     static constexpr double ADULT_COVER_ALPHA = 0.8;
     static constexpr double REFRESH_INTERVAL = 10;
+    // Seconds a step that drops an account's record waits for the record to reach the account
+    // before it asks the adult (a slow service would keep the loading panel up for minutes).
+    static constexpr double SEND_CHANGES_LIMIT = 15;
     static constexpr int LAUNCH_PLAY_BUTTON_ID = 10;
     static constexpr int KEYBOARD_Z = 4095;
     // What the adult is told when a login, school login, leaving class mode or a server change would
@@ -83,16 +87,20 @@ public:
         "The players on this device could not be set aside in %s (the file cannot be read or written), "
         "so this cannot go on: nothing is changed and they stay on this device as they are. Please let "
         "the game read and write that file, then try again.";
-    // Asked before a sign-out, or a login that replaces the user, would delete progress the account
-    // does not have yet.
+    // Asked before a sign-out, a login that replaces the user or a server change would delete
+    // progress the account does not have yet.
     static constexpr const char* UNSENT_PROGRESS_MESSAGE =
         "The players' latest progress could not be sent to the account, so signing out now would "
         "remove it from this device. Stay signed in, and it is sent once the game is online.";
     static constexpr const char* UNSENT_PROGRESS_LOGIN_MESSAGE =
         "The players' latest progress could not be sent to their account, so logging in to another "
         "now would remove it from this device. Stay signed in, and it is sent once the game is online.";
+    static constexpr const char* UNSENT_PROGRESS_SERVER_MESSAGE =
+        "The players' latest progress could not be sent to their account, so changing the server now "
+        "would remove it from this device. Stay signed in, and it is sent once the game is online.";
     static constexpr const char* UNSENT_PROGRESS_SIGN_OUT = "Sign out anyway";
     static constexpr const char* UNSENT_PROGRESS_LOG_IN = "Log in anyway";
+    static constexpr const char* UNSENT_PROGRESS_CHANGE_SERVER = "Change anyway";
     static constexpr const char* UNSENT_PROGRESS_STAY = "Stay signed in";
 
     // Whether the launch screen has been shown in this process.
@@ -112,6 +120,8 @@ public:
     void removed() override;
     void resize(double width, double height) override;
     void activate() override;
+    // Ends a synchronisation past the limit a step set for it (_sendAccountChangesThen).
+    void update(double dt) override;
     bool systemBackButtonActivated() override;
 
     // Hooks the edition world overrides.
@@ -177,7 +187,6 @@ public:
     // True when the application stored it in the device's file (VuzDelegate::vuzSetUserAndSave).
     bool setCurrentUser(const Dynamic& user);
     void syncUser(const Dynamic& user, SyncCallback callback);
-    void signOutAndReturnToLanding();
     // A purely local user (no account, no player logged in) is kept in the stash at `path` before it
     // is replaced, so that playing without an account brings its players back. False when it could
     // not be kept (the stash unreadable and left as it is, or the write failed): the caller must not
@@ -346,18 +355,35 @@ protected:
     // so that playing without an account brings its players back. One that cannot be is kept, the
     // adult is told, and the answer is false.
     bool _dropUserKeepingLocalPlayers();
+    // The settings keys that choose the account service, with their values.
+    using ServerSettings = std::vector<std::pair<std::string, Dynamic>>;
+    // Uses the service the developer screen chose once the user it drops is let go (a purely local
+    // one is stashed first; one that cannot be keeps the server as it is).
+    void _changeServer(const ServerSettings& chosen, const std::string& url);
+    // A settings key set to the value, or removed for an undefined one.
+    void _setOrRemove(const std::string& key, const Dynamic& value);
     // Says that a purely local user could not be stashed, so the step that would replace it stops.
     void _tellLocalPlayersNotSetAside();
     // Forgets the user and starts the front end afresh at its initial screen.
     void _signOutNow();
     // Before a step that drops an account's record (one whose user or players are logged in) from
-    // the device: synchronises it, then goes on; when the service did not take its changes, the adult
-    // is asked `question`, and `goOnText` goes on while staying keeps the record. Other records go on
-    // at once.
+    // the device: synchronises it, then goes on; when the service did not take its changes, or has
+    // not answered within SEND_CHANGES_LIMIT seconds, the adult is asked `question`, and `goOnText`
+    // goes on while staying keeps the record. Other records go on at once.
     void _sendAccountChangesThen(const char* question, const char* goOnText, std::function<void()> goOn,
                                  std::function<void()> stay = nullptr);
+    // The same, asking at the real time `limit` at the latest.
+    void _sendAccountChangesBy(double limit, const char* question, const char* goOnText, std::function<void()> goOn,
+                               std::function<void()> stay);
+    // The synchronisation under way ends unanswered at the real time `limit` at the latest.
+    void _limitSyncTo(double limit);
+    // A player login's record put in: in place of the user for a school login (or where there is
+    // none), else beside the user's players.
+    void _takePlayerLogin(const Dynamic& player, bool schoolLogin);
     // A login whose local user could not be stashed: that user stays, and the adult is told.
     void _keepUserAfterRefusedLogin();
+    // A login that does not go on: its token went to the account client, the kept user's goes back.
+    void _putBackUsersToken();
     // The application's save comparison (the customCompareFunc option) as the account helpers
     // take it; none without one. The syncs and the player logins decide between saves with it.
     std::function<int(const Dynamic&, const Dynamic&)> _saveComparator() const;
@@ -402,6 +428,13 @@ protected:
     qorkit::Ref<qorkit::text::QORText> _debugInfoLabel;
     bool _supportsChangeStage = false;
     bool _syncInProgress = false;
+    // The synchronisations started so far: each answers once, so one ended unanswered ignores the
+    // service's late answer.
+    unsigned _syncNumber = 0;
+    // When the synchronisation under way is ended unanswered, and how: its caller goes on with the
+    // record as it is, not sent.
+    std::optional<double> _syncLimit;
+    std::function<void()> _endSyncUnanswered;
     // Steps that wait for the synchronisation under way to end (_sendAccountChangesThen).
     std::vector<std::function<void()>> _afterSync;
     bool _shown = false;  // on the stage, between added and removed

@@ -80,8 +80,7 @@ void VuzWorld::handleUserLoginSuccess(const Dynamic& user, bool teacher) {
         w->transitionToInitialScreen(std::nullopt);
     };
     auto stay = [self] {
-        // The login's token went to the account client: the kept user's is put back.
-        if (VuzWorld* w = self.get()) VuzUtils::setServicesUser(w->curUser, w->_api.get(), w->_analytics.get());
+        if (VuzWorld* w = self.get()) w->_putBackUsersToken();
     };
     _sendAccountChangesThen(UNSENT_PROGRESS_LOGIN_MESSAGE, UNSENT_PROGRESS_LOG_IN, replace, stay);
 }
@@ -111,10 +110,35 @@ void VuzWorld::handlePlayerLogin(const Text& name, const Text& password, const T
 
 void VuzWorld::handlePlayerLoginSuccess(const Dynamic& player, bool schoolLogin) {
     _ui->dismissLoading();
-    if (schoolLogin && !stashUserIfAppropriate(curUser, _localUserStashPath)) {
+    if (!schoolLogin) {
+        _takePlayerLogin(player, false);
+        return;
+    }
+    if (!stashUserIfAppropriate(curUser, _localUserStashPath)) {
         _keepUserAfterRefusedLogin();
         return;
     }
+    // A school login replaces the user: an account's record goes to its account first, unless she
+    // is its only player (logging in again), whose saves the login's record takes as they are settled.
+    Dynamic players = WebUtils::getAllPlayersFromUser(curUser);
+    bool onlyHer = true;
+    for (std::size_t i = 0; i < players.size(); ++i)
+        onlyHer = onlyHer && RecordValue::valuesEqual(players.get(i).get("guid"), player.get("guid"));
+    if (onlyHer) {
+        _takePlayerLogin(player, true);
+        return;
+    }
+    qorkit::Weak<VuzWorld> self(this);
+    auto replace = [self, player] {
+        if (VuzWorld* w = self.get()) w->_takePlayerLogin(player, true);
+    };
+    auto stay = [self] {
+        if (VuzWorld* w = self.get()) w->_putBackUsersToken();
+    };
+    _sendAccountChangesThen(UNSENT_PROGRESS_LOGIN_MESSAGE, UNSENT_PROGRESS_LOG_IN, replace, stay);
+}
+
+void VuzWorld::_takePlayerLogin(const Dynamic& player, bool schoolLogin) {
     if (schoolLogin || !curUser.isObject()) {
         // The device's record of her goes with the user dropped: her saves are settled against the
         // login's record as at a sync, so that what she did here and has not sent is not lost.
@@ -157,10 +181,11 @@ void VuzWorld::addPlayerToCurrentUserAndSave(const Dynamic& player) {
 }
 
 void VuzWorld::_keepUserAfterRefusedLogin() {
-    // The login's token went to the account client: the kept user's is put back.
-    VuzUtils::setServicesUser(curUser, _api.get(), _analytics.get());
+    _putBackUsersToken();
     _tellLocalPlayersNotSetAside();
 }
+
+void VuzWorld::_putBackUsersToken() { VuzUtils::setServicesUser(curUser, _api.get(), _analytics.get()); }
 
 void VuzWorld::saveUser(const Dynamic& user) {
     if (delegate) delegate->vuzSetUserAndSave(user);

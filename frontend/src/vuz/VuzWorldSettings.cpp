@@ -139,12 +139,8 @@ void VuzWorld::handleDeveloperButton(Event*) { _ui->backButtonActivated(nullptr)
 bool VuzWorld::handleDeveloperDismissed(ScreenEntry& entry, bool) {
     qorkit::QORObject* root = entry.obj.get();
     bool changed = false;
-    struct Setting {
-        const char* key;
-        Dynamic value;
-    };
-    const Setting serverBefore[] = {{"use_staging", _settings.get("use_staging")},
-                                    {"server_address", _settings.get("server_address")}};
+    const ServerSettings serverBefore{{"use_staging", _settings.get("use_staging")},
+                                      {"server_address", _settings.get("server_address")}};
     if (auto* field = dynamic_cast<qorkit::ui::QORTextField*>(VuzUtils::getObjectByNameBottomUp(root, ScreenDeveloper::TXT_TEST_GROUP))) {
         auto group = qorkit::parseInt(qorkit::StringUtils::trim(field->get_text().value_or("")));
         Dynamic value = group ? Dynamic(*group) : Dynamic();
@@ -181,21 +177,39 @@ bool VuzWorld::handleDeveloperDismissed(ScreenEntry& entry, bool) {
     }
     if (!changed) return true;
     std::string url = VuzUtils::getWebApiUrlForSettings(_settings);
+    ServerSettings chosen;
     if (_api && url != _api->baseUrl) {
-        if (_dropUserKeepingLocalPlayers()) {
-            _api->baseUrl = url;
-            if (_analytics) _analytics->staging = VuzUtils::getAnalyticsIsStagingForSettings(_settings);
-        } else {
-            // The server stays while the user it would drop cannot be kept.
-            for (const Setting& was : serverBefore) {
-                if (was.value.isUndefined()) _settings.remove(was.key);
-                else _settings.set(was.key, was.value);
-            }
+        // The settings name the server in use until the change is made.
+        for (const auto& [key, was] : serverBefore) {
+            chosen.emplace_back(key, _settings.get(key));
+            _setOrRemove(key, was);
         }
     }
     if (_settingsPath) VuzUtils::saveSettings(_settings, *_settingsPath);
     updateDebugInfoLabel();
+    if (chosen.empty()) return true;
+    // The change drops the user: an account's record goes to its account first, from the server
+    // it came from.
+    qorkit::Weak<VuzWorld> self(this);
+    _sendAccountChangesThen(UNSENT_PROGRESS_SERVER_MESSAGE, UNSENT_PROGRESS_CHANGE_SERVER, [self, chosen, url] {
+        if (VuzWorld* w = self.get()) w->_changeServer(chosen, url);
+    });
     return true;
+}
+
+void VuzWorld::_changeServer(const ServerSettings& chosen, const std::string& url) {
+    // The server stays while the user it would drop cannot be kept.
+    if (!_api || !_dropUserKeepingLocalPlayers()) return;
+    for (const auto& [key, value] : chosen) _setOrRemove(key, value);
+    _api->baseUrl = url;
+    if (_analytics) _analytics->staging = VuzUtils::getAnalyticsIsStagingForSettings(_settings);
+    if (_settingsPath) VuzUtils::saveSettings(_settings, *_settingsPath);
+    updateDebugInfoLabel();
+}
+
+void VuzWorld::_setOrRemove(const std::string& key, const Dynamic& value) {
+    if (value.isUndefined()) _settings.remove(key);
+    else _settings.set(key, value);
 }
 
 bool VuzWorld::_dropUserKeepingLocalPlayers() {

@@ -1,5 +1,6 @@
-// VuzWorld: the current user, its synchronisation with the account service, forced sign-out and
-// the stash of a local user.
+// VuzWorld: the current user, its synchronisation with the account service (and the one path that
+// sends an account's changes before a step drops its record from the device) and the stash of a
+// local user.
 #include "vuz/VuzWorld.h"
 
 #include "kqcore/Log.h"
@@ -7,10 +8,12 @@
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
+#include "qorkit/QORGame.h"
 #include "vuz/FrontEndOptions.h"
 #include "vuz/VuzDelegate.h"
 #include "vuz/VuzUtils.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vuz {
@@ -60,15 +63,21 @@ void VuzWorld::syncUser(const Dynamic& user, SyncCallback callback) {
         return;
     }
     qorkit::Weak<VuzWorld> self(this);
-    auto done = [self, callback](const Dynamic& result, bool sent) {
+    const unsigned number = ++_syncNumber;
+    auto done = [self, callback, number](const Dynamic& result, bool sent) {
         VuzWorld* w = self.get();
-        if (!w) return;
+        // Answered once: the service's answer to one ended unanswered at its limit comes too late.
+        if (!w || !w->_syncInProgress || w->_syncNumber != number) return;
         w->_ui->dismissLoading();
         w->_syncInProgress = false;
+        w->_syncLimit.reset();
+        w->_endSyncUnanswered = nullptr;
         w->setCurrentUser(result);
         if (callback) callback(result, sent);
         for (auto& step : std::exchange(w->_afterSync, {})) step();
     };
+    // The record as it is, not sent: what a synchronisation that the service never answered gives.
+    _endSyncUnanswered = [done, user] { done(user, false); };
     _ui->presentLoading();
     _syncInProgress = true;
     auto log = _serviceLog();
@@ -115,22 +124,23 @@ void VuzWorld::syncUser(const Dynamic& user, SyncCallback callback) {
     // The merge answers every outcome, a failed request included, with the record to go on with.
     WebUtils::syncUser(
         _api, user, _gameIds, _saveComparator(), 0, [done](const Dynamic& merged, bool sent) { done(merged, sent); },
-        [self, done, user] {
-            VuzWorld* w = self.get();
-            if (!w) return;
-            if (isAnonType(user)) {
-                done(user, false);
-                return;
-            }
-            // The synchronisation is over: a later one must not be answered as if it still ran.
-            w->_syncInProgress = false;
-            w->signOutAndReturnToLanding();
-        },
         log, _analytics.get());
+}
+
+void VuzWorld::update(double dt) {
+    QORWorld::update(dt);
+    if (_syncLimit && qorkit::QORGame::get_realTime() >= *_syncLimit && _endSyncUnanswered)
+        std::exchange(_endSyncUnanswered, nullptr)();
 }
 
 void VuzWorld::_sendAccountChangesThen(const char* question, const char* goOnText, std::function<void()> goOn,
                                        std::function<void()> stay) {
+    _sendAccountChangesBy(qorkit::QORGame::get_realTime() + SEND_CHANGES_LIMIT, question, goOnText, std::move(goOn),
+                          std::move(stay));
+}
+
+void VuzWorld::_sendAccountChangesBy(double limit, const char* question, const char* goOnText,
+                                     std::function<void()> goOn, std::function<void()> stay) {
     // Only an account's records are synchronised; in class mode nothing is stored on the device.
     bool accountRecord = curUser.isObject() && WebUtils::userOrAnyPlayerIsLoggedIn(curUser);
     if (!_api || !accountRecord || FrontEndOptions::truthy(_settings.get("class_mode"))) {
@@ -138,14 +148,7 @@ void VuzWorld::_sendAccountChangesThen(const char* question, const char* goOnTex
         return;
     }
     qorkit::Weak<VuzWorld> self(this);
-    if (_syncInProgress) {
-        // The answer of the one under way goes to its own caller: this step's follows once it ends.
-        _afterSync.push_back([self, question, goOnText, goOn, stay] {
-            if (VuzWorld* w = self.get()) w->_sendAccountChangesThen(question, goOnText, goOn, stay);
-        });
-        return;
-    }
-    syncUser(curUser, [self, question, goOnText, goOn, stay](const Dynamic&, bool sent) {
+    auto ask = [self, question, goOnText, goOn, stay](const Dynamic&, bool sent) {
         VuzWorld* w = self.get();
         if (!w) return;
         if (sent) {
@@ -154,15 +157,27 @@ void VuzWorld::_sendAccountChangesThen(const char* question, const char* goOnTex
         }
         // Wide: the reason and what staying does are read before either button.
         w->_ui->confirm(question, goOnText, UNSENT_PROGRESS_STAY, goOn, stay, 1100);
-    });
+    };
+    if (_syncInProgress) {
+        // The answer of the one under way goes to its own caller: this step's follows once it ends,
+        // which is by this step's limit at the latest.
+        _limitSyncTo(limit);
+        _afterSync.push_back([self, limit, question, goOnText, goOn, stay] {
+            if (VuzWorld* w = self.get()) w->_sendAccountChangesBy(limit, question, goOnText, goOn, stay);
+        });
+        return;
+    }
+    if (qorkit::QORGame::get_realTime() >= limit) {
+        // The wait for the one before took all the time this step has.
+        ask(curUser, false);
+        return;
+    }
+    syncUser(curUser, ask);
+    _limitSyncTo(limit);
 }
 
-void VuzWorld::signOutAndReturnToLanding() {
-    setCurrentUser(Dynamic());
-    if (delegate) delegate->vuzSignOut();
-    _ui->clearStack();
-    transitionToCreateUserLanding(std::nullopt);
-    _ui->presentErrorAndDismissLoading(std::string("You have been logged out. Please log in or sign up"));
+void VuzWorld::_limitSyncTo(double limit) {
+    if (_syncInProgress) _syncLimit = _syncLimit ? std::min(*_syncLimit, limit) : limit;
 }
 
 std::function<int(const Dynamic&, const Dynamic&)> VuzWorld::_saveComparator() const {

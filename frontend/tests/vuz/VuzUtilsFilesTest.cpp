@@ -29,6 +29,11 @@ protected:
     void TearDown() override { Log::setSink(nullptr); }
 
     void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    // The bytes of the copy the latest damaged read of `path` kept ("" when none was kept).
+    static std::string keptCopy(const std::string& path) {
+        auto aside = VuzUtils::takeSetAside(path);
+        return aside ? File::read(aside->copy).value_or("") : "";
+    }
     bool logged(const std::string& part) const {
         for (const auto& l : lines)
             if (l.find(part) != std::string::npos) return true;
@@ -88,23 +93,47 @@ TEST_F(VuzFiles, DamagedFilesAreKeptAsideAndGiveNoRecord) {
             Dynamic record = std::string(name) == "settings.json" ? VuzUtils::loadSettings(path) : VuzUtils::loadUser(path);
             EXPECT_TRUE(record.isNull()) << name;
             EXPECT_FALSE(File::exists(path)) << name;
-            EXPECT_EQ(File::read(path + ".bad").value_or(""), text) << name;
+            EXPECT_EQ(keptCopy(path), text) << name;
         }
     }
 }
 
-TEST_F(VuzFiles, EachDamagedCopyIsKeptNewestFirstUpToTheBound) {
-    std::string path = dir.file("user.json");
-    const int damaged = VuzUtils::MAX_BAD_COPIES + 2;
-    for (int i = 0; i < damaged; ++i) {
-        put(path, "damaged " + std::to_string(i));
-        EXPECT_TRUE(VuzUtils::loadUser(path).isNull());
+// Any copy may hold a child's players: each damaged read keeps a new one, the first at ".bad" and
+// each later one numbered on from the latest, and none is ever moved, replaced or removed. A file
+// whose usable players are read stays in use until the next save: read again unchanged, it is not
+// copied again.
+TEST_F(VuzFiles, EveryDamagedCopyIsKeptAndTheFirstStaysFirst) {
+    const int damaged = 7;
+    for (const char* name : {"settings.json", "user.json", "local_user.json"}) {
+        const std::string path = dir.file(name);
+        auto load = [&] { return std::string(name) == "settings.json" ? VuzUtils::loadSettings(path) : VuzUtils::loadUser(path); };
+        for (int i = 0; i < damaged; ++i) {
+            put(path, "damaged " + std::to_string(i));
+            EXPECT_TRUE(load().isNull()) << name;
+            auto aside = VuzUtils::takeSetAside(path);
+            ASSERT_TRUE(aside) << name;
+            const std::string copy = i == 0 ? path + ".bad" : path + ".bad." + std::to_string(i);
+            EXPECT_EQ(aside->copy, copy) << name;
+            EXPECT_EQ(aside->firstCopy, i == 0 ? std::nullopt : std::optional<std::string>(path + ".bad")) << name;
+        }
+        EXPECT_EQ(File::read(path + ".bad").value_or(""), "damaged 0") << name;
+        for (int i = 1; i < damaged; ++i)
+            EXPECT_EQ(File::read(path + ".bad." + std::to_string(i)).value_or(""), "damaged " + std::to_string(i)) << name;
+        EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(damaged))) << name;
     }
-    EXPECT_EQ(File::read(path + ".bad").value_or(""), "damaged " + std::to_string(damaged - 1));
-    for (int age = 1; age < VuzUtils::MAX_BAD_COPIES; ++age)
-        EXPECT_EQ(File::read(path + ".bad." + std::to_string(age)).value_or(""),
-                  "damaged " + std::to_string(damaged - 1 - age));
-    EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(VuzUtils::MAX_BAD_COPIES)));
+
+    const std::string path = dir.file("user.json");
+    const std::string partly = R"({"players":[{"guid":"g","name":"Ann"},5]})";
+    put(path, partly);
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(VuzUtils::loadUser(path).get("players").size(), 1u);
+        auto aside = VuzUtils::takeSetAside(path);
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->copy, path + ".bad." + std::to_string(damaged)) << "read " << read;
+        EXPECT_TRUE(aside->partlyRead);
+    }
+    EXPECT_EQ(File::read(path + ".bad." + std::to_string(damaged)).value_or(""), partly);
+    EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(damaged + 1)));
 }
 
 TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {
@@ -117,7 +146,7 @@ TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {
         std::string path = dir.file("user.json");
         put(path, json);
         EXPECT_TRUE(VuzUtils::loadUser(path).isNull()) << json;
-        EXPECT_EQ(File::read(path + ".bad").value_or(""), json) << json;
+        EXPECT_EQ(keptCopy(path), json) << json;
     }
 }
 
@@ -133,14 +162,13 @@ TEST_F(VuzFiles, PlayersThatAreNoPlayerRecordsAreLeftOutWithACopyKept) {
             ASSERT_EQ(user.get("players").size(), 1u) << json;
             EXPECT_EQ(user.get("players").get(0).get("name").asString(), "Ann") << json;
             EXPECT_EQ(File::read(path).value_or(""), json) << json;  // still in use until the next save
-            EXPECT_EQ(File::read(path + ".bad").value_or(""), json) << json;
+            EXPECT_EQ(keptCopy(path), json) << json;
         }
     }
     std::string path = dir.file("user.json");
     put(path, R"({"players":[)" + good + "]}");
-    File::remove(path + ".bad");
     EXPECT_EQ(VuzUtils::loadUser(path).get("players").size(), 1u);
-    EXPECT_FALSE(File::exists(path + ".bad"));
+    EXPECT_FALSE(VuzUtils::takeSetAside(path)) << "nothing kept aside";
 }
 
 TEST_F(VuzFiles, MissingFilesWarnAndGiveNull) {

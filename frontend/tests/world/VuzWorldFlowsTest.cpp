@@ -32,6 +32,17 @@ protected:
         WebUtils::addPlayerToUser(user, WebUtils::createPlayer(name, user.get("guid")));
         return user;
     }
+    // The developer screen closed with `address` typed as the server's.
+    void changeServerOnTheDeveloperScreen(const std::string& address) {
+        auto screen = vuz::ScreenDeveloper::_new(world->get_style(), nullptr, settings);
+        auto* field = dynamic_cast<qorkit::ui::QORTextField*>(vuz::VuzUtils::getObjectByNameBottomUp(
+            screen->getChildByName(vuz::ScreenDeveloper::TXT_SERVER_ADDRESS, true), vuz::ScreenDeveloper::TXT_SERVER_ADDRESS));
+        ASSERT_TRUE(field);
+        field->set_text(address);
+        vuz::ScreenEntry entry;
+        entry.obj = screen;
+        EXPECT_TRUE(world->handleDeveloperDismissed(entry, true));
+    }
     // A purely local user with a player named Zoe, current, then the home login of ann@example.com
     // over it; answers that user.
     Dynamic homeLoginOverALocalUser() {
@@ -53,53 +64,94 @@ TEST_F(Flows, HomeLoginStashesThePurelyLocalUser) {
     EXPECT_FALSE(world->ui()->get_loading());
 }
 
-// A login over an account's record replaces it on the device: the record's latest progress goes to
-// its account first, and when it cannot, the adult chooses between the login and staying.
-TEST_F(Flows, ALoginOverAnAccountSendsItsLatestProgressFirstOrAsks) {
+// A step that replaces an account's record on the device (a login to another account, a school
+// login, the web login's player, a server change on the developer screen) sends the record's latest
+// progress to its account first; when it cannot, the adult chooses between the step and staying.
+TEST_F(Flows, AStepOverAnAccountSendsItsLatestProgressFirstOrAsks) {
     Dynamic ann = service.addUser("ann@example.com", "secret12");
-    const std::string zoe = service.addPlayer(ann.get("guid").asString(), "Zoe").get("guid").asString();
     Dynamic bob = service.addUser("bob@example.com", "secret34");
+    Dynamic teacher = service.addUser("teacher@example.org", "secret12", 1);
+    const std::string kim = service.addPlayer(teacher.get("guid").asString(), "Kim").get("guid").asString();
     const std::string annPath = "/api/v2/app/users/" + ann.get("guid").asString();
+    const std::string otherServer = "http://127.0.0.1:9";
+    auto kimLoggedIn = [&] { return WebUtils::getPlayerFromUserWithGuid(world->curUser, kim).isObject(); };
+    struct Step {
+        const char* name;
+        const char* question;
+        std::function<void()> take;
+        std::function<bool()> taken;
+    };
+    const Step steps[] = {
+        {"home login", vuz::VuzWorld::UNSENT_PROGRESS_LOGIN_MESSAGE,
+         [&] { world->handleUserLogin(std::string("bob@example.com"), std::string("secret34"), false); },
+         [&] { return world->curUser.get("guid").asString() == bob.get("guid").asString(); }},
+        {"school login", vuz::VuzWorld::UNSENT_PROGRESS_LOGIN_MESSAGE,
+         [&] { world->handlePlayerLogin(std::string("Kim"), std::string("secret12"), std::string("12"), true); },
+         kimLoggedIn},
+        {"web login's player", vuz::VuzWorld::UNSENT_PROGRESS_LOGIN_MESSAGE,
+         [&] {
+             Dynamic login;
+             // The page's login: the game is handed the player's token only.
+             Dynamic body = Dynamic::object({{"player", Dynamic::object({{"player_name", "Kim"}, {"player_password", "secret12"}})}});
+             kqcore::net::WebApi2::apiPlayerLogin(api->baseUrl, body, Dynamic(), [&](const Dynamic& p) { login = p; },
+                                                  nullptr, nullptr);
+             kqtest::pumpUntil([&] { return login.isObject(); });
+             world->handleWebAuthResponse(
+                 Dynamic::object({{"intent", "logged_in_player"}, {"player_token", login.get("player_token")}}));
+         },
+         kimLoggedIn},
+        {"server change", vuz::VuzWorld::UNSENT_PROGRESS_SERVER_MESSAGE, [&] { changeServerOnTheDeveloperScreen(otherServer); },
+         [&] { return world->curUser.isNull() && api->baseUrl == otherServer && settings.get("server_address") == otherServer; }},
+    };
     struct Row {
         const char* what;
         bool serviceTakesAnn;
-        int answer;  // the modal button pressed when asked: 0 logs in anyway, 1 stays
-        bool bobCurrent;
+        int answer;  // the modal button pressed when asked: 0 goes on, 1 stays
+        bool takenThen;
     };
     const Row rows[] = {
         {"sent first", true, -1, true},
-        {"not sent, logs in anyway", false, 0, true},
+        {"not sent, goes on", false, 0, true},
         {"not sent, stays", false, 1, false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        start(logIn("ann@example.com", "secret12"));
-        const auto annToken = api->token;
-        WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe),
-                                  WebUtils::createSave(std::string("kq1"), 1, std::string(row.what)));
-        service.setFailure(annPath, row.serviceTakesAnn ? kqtest::FakeAccountService::Failure::None
-                                                         : kqtest::FakeAccountService::Failure::Status500);
-        world->handleUserLogin(std::string("bob@example.com"), std::string("secret34"), false);
-        settle();
-        if (row.answer >= 0) {
-            EXPECT_NE(alertText().find(vuz::VuzWorld::UNSENT_PROGRESS_LOGIN_MESSAGE), std::string::npos);
-            EXPECT_EQ(world->curUser.get("guid").asString(), ann.get("guid").asString()) << "not before the answer";
-            pressModalButton(row.answer);
+    for (const Step& step : steps) {
+        // Each step's save goes to a player of its own, who has none on the service yet.
+        const std::string zoe = service.addPlayer(ann.get("guid").asString(), std::string("Zoe ") + step.name).get("guid").asString();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(step.name) + ", " + row.what);
+            start(logIn("ann@example.com", "secret12"));
+            const auto annToken = api->token;
+            WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe),
+                                      WebUtils::createSave(std::string("kq1"), 1, std::string(step.name) + row.what));
+            service.setFailure(annPath, row.serviceTakesAnn ? kqtest::FakeAccountService::Failure::None
+                                                             : kqtest::FakeAccountService::Failure::Status500);
+            step.take();
             settle();
+            if (row.answer >= 0) {
+                EXPECT_NE(alertText().find(step.question), std::string::npos);
+                EXPECT_EQ(world->curUser.get("guid").asString(), ann.get("guid").asString()) << "not before the answer";
+                pressModalButton(row.answer);
+                settle();
+            }
+            EXPECT_FALSE(world->ui()->get_loading());
+            EXPECT_EQ(step.taken(), row.takenThen);
+            if (!row.takenThen) {
+                EXPECT_EQ(world->curUser.get("guid").asString(), ann.get("guid").asString());
+                EXPECT_EQ(api->token, annToken) << "the kept user's token is the client's again";
+                EXPECT_EQ(api->baseUrl, service.baseUrl());
+                EXPECT_FALSE(settings.get("server_address").isString());
+            }
+            if (row.serviceTakesAnn) {
+                Dynamic sent = service.player(zoe).get("saves");
+                ASSERT_EQ(sent.size(), 1u);
+                EXPECT_EQ(sent.get(std::size_t(0)).get("raw_data").toString(), std::string(step.name) + row.what);
+            }
+            service.setFailure(annPath, kqtest::FakeAccountService::Failure::None);
+            api->baseUrl = service.baseUrl();
+            settings.remove("server_address");
+            world->dispose();
+            world.reset();
         }
-        EXPECT_FALSE(world->ui()->get_loading());
-        EXPECT_EQ(world->curUser.get("guid").asString(), (row.bobCurrent ? bob : ann).get("guid").asString());
-        if (!row.bobCurrent) {
-            EXPECT_EQ(api->token, annToken) << "the kept user's token is the client's again";
-        }
-        if (row.serviceTakesAnn) {
-            Dynamic sent = service.player(zoe).get("saves");
-            ASSERT_EQ(sent.size(), 1u);
-            EXPECT_EQ(sent.get(std::size_t(0)).get("raw_data").toString(), row.what);
-        }
-        service.setFailure(annPath, kqtest::FakeAccountService::Failure::None);
-        world->dispose();
-        world.reset();
     }
 }
 

@@ -131,6 +131,58 @@ TEST_F(Session, SigningOutSendsTheAccountsLatestProgressFirstAndAsksWhileItCanno
     }
 }
 
+// A sign-out against a service that does not answer waits SEND_CHANGES_LIMIT seconds behind the
+// loading panel, not the requests' own minutes: then the adult is asked, and the service's late
+// answer changes nothing of what was chosen.
+TEST_F(Session, ASignOutAsksOnceTheServiceHasNotAnsweredWithinItsLimit) {
+    vuz::VuzWorld::launchShown() = true;
+    Dynamic remote = service.addUser("ann@example.com", "secret12");
+    const std::string zoe = service.addPlayer(remote.get("guid").asString(), "Zoe").get("guid").asString();
+    const std::string userPath = "/api/v2/app/users/" + remote.get("guid").asString();
+    auto asked = [&] { return alertText().find(vuz::VuzWorld::UNSENT_PROGRESS_MESSAGE) != std::string::npos; };
+    struct Row {
+        const char* what;
+        int answer;  // the modal button pressed: 0 signs out anyway, 1 stays signed in
+        bool signedOut;
+    };
+    for (const Row row : {Row{"stays signed in", 1, false}, Row{"signs out anyway", 0, true}}) {
+        SCOPED_TRACE(row.what);
+        start(logIn("ann@example.com", "secret12"));
+        const Dynamic account = world->curUser;
+        WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(account, zoe),
+                                  WebUtils::createSave(std::string("kq1"), 1, std::string(row.what)));
+        delegate->signOuts = 0;
+
+        service.setFailure(userPath, kqtest::FakeAccountService::Failure::Stalled);
+        world->handleSignOut(nullptr);
+        stepper->frames(5);
+        stepper->frame(vuz::VuzWorld::SEND_CHANGES_LIMIT - 1);
+        stepper->frames(5);
+        EXPECT_TRUE(world->ui()->get_loading()) << "within the limit";
+        EXPECT_FALSE(asked());
+        stepper->frame(1);
+        stepper->frames(30);
+        EXPECT_TRUE(asked()) << "past the limit";
+        EXPECT_FALSE(world->ui()->get_loading());
+        EXPECT_EQ(delegate->signOuts, 0) << "nothing goes before the adult answers";
+        pressModalButton(row.answer);
+        stepper->frames(30);
+
+        service.setFailure(userPath, kqtest::FakeAccountService::Failure::None);  // the late answer
+        settle();
+        EXPECT_EQ(delegate->signOuts, row.signedOut ? 1 : 0);
+        if (row.signedOut) {
+            EXPECT_TRUE(world->curUser.isNull());
+            EXPECT_TRUE(delegate->saved.back().isNull()) << "the late answer does not bring the user back";
+        } else {
+            EXPECT_TRUE(world->curUser.sameAs(account)) << "the kept record stays current";
+        }
+        EXPECT_FALSE(world->ui()->get_loading());
+        world->dispose();
+        world.reset();
+    }
+}
+
 TEST_F(Session, SignOutClearsTheUserAndReturnsToTheLanding) {
     vuz::VuzWorld::launchShown() = true;
     start(userWithPlayer());

@@ -79,6 +79,11 @@ FakeAccountService::FakeAccountService() {
 }
 
 FakeAccountService::~FakeAccountService() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _failureChanged.notify_all();
     _server.stop();
     _thread.join();
 }
@@ -173,8 +178,11 @@ Dynamic FakeAccountService::player(const std::string& guid) const {
 }
 
 void FakeAccountService::setFailure(const std::string& path, Failure failure) {
-    std::lock_guard lock(_mutex);
-    _failures[path] = failure;
+    {
+        std::lock_guard lock(_mutex);
+        _failures[path] = failure;
+    }
+    _failureChanged.notify_all();
 }
 
 void FakeAccountService::setAdminCredentials(const std::string& user, const std::string& password) {
@@ -347,6 +355,9 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                 lock.lock();
                 break;
+            case Failure::Stalled:
+                _failureChanged.wait(lock, [&] { return _stopping || _failures[req.path] != Failure::Stalled; });
+                break;
         }
     }
 
@@ -435,6 +446,8 @@ FakeAccountService::Reply FakeAccountService::_route(const httplib::Request& req
         }
         return {401, R"({"errors":[{"detail":"Invalid player"}]})"};
     }
+    if (resource == "players" && at(5) == "auto_login")
+        return callingPlayer.isObject() ? Reply{200, callingPlayer.toJson()} : unauthorised;
     if (!authorised) return unauthorised;
     if (resource == "players" && at(5).empty()) {
         Dynamic fields = body.get("player");

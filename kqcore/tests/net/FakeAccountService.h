@@ -1,7 +1,8 @@
 // A fake of the account service for integration tests: an HTTP server on 127.0.0.1 (ephemeral port)
 // that keeps users, players, saves, guardianships and deletion lists in memory, checks Bearer and
 // Basic authorisation, applies the nested create/update/_destroy entries of the update calls and
-// guardianship transfers, answers e-mail checks and password resets from the accounts it holds,
+// guardianship transfers, answers e-mail checks, password resets and player logins (by name, or by
+// a player's token) from the accounts it holds,
 // deletes players, serves the web login's account page (a sign-up or login form whose answer sends the
 // browser to the game's callback scheme with the outcome and the token), and can be switched to
 // answer a path badly.
@@ -12,6 +13,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,8 +24,9 @@ namespace kqtest {
 
 class FakeAccountService {
 public:
-    // Ways to answer one path badly.
-    enum class Failure { None, EmptyBody, NotJson, JsonNull, ErrorWithPath, ErrorWithoutPath, Status500, Slow };
+    // Ways to answer one path badly. Stalled holds the answer until the path's failure is changed
+    // or the service stops, then answers as usual.
+    enum class Failure { None, EmptyBody, NotJson, JsonNull, ErrorWithPath, ErrorWithoutPath, Status500, Slow, Stalled };
 
     FakeAccountService();
     ~FakeAccountService();
@@ -71,6 +74,8 @@ private:
     std::string _newToken();
 
     mutable std::mutex _mutex;
+    std::condition_variable _failureChanged;
+    bool _stopping = false;
     httplib::Server _server;
     std::thread _thread;
     int _port = 0;

@@ -101,7 +101,7 @@ TEST_F(HostileServiceTest, EveryBrokenAnswerEndsTheCallOnceAsAnErrorAndChangesNo
             ++syncs;
             syncOk = ok;
             syncRecord = record;
-        }, nullptr, nullptr, nullptr);
+        }, nullptr, nullptr);
 
         auto started = std::chrono::steady_clock::now();
         kqtest::pumpUntil([&] { return login.successes + login.errors > 0 && syncs > 0; }, std::chrono::seconds(5));

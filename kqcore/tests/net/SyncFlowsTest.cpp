@@ -63,7 +63,7 @@ protected:
             ++done.calls;
             done.record = u;
             done.ok = ok;
-        }, nullptr, lines ? logInto(lines) : nullptr, nullptr);
+        }, lines ? logInto(lines) : nullptr, nullptr);
         pumpUntil([&] { return done.calls > 0; });
         return done;
     }
@@ -172,7 +172,7 @@ TEST_F(SyncFlowsTest, EveryFlowCompletesOnceWhateverTheServiceAnswers) {
         WebUtils::syncUser(client, local, Dynamic(), nullptr, 0, [&](const Dynamic&, bool ok) {
             ++user.calls;
             user.ok = ok;
-        }, nullptr, nullptr, nullptr);
+        }, nullptr, nullptr);
         Dynamic localPlayer = local.get("players")[0];
         Dynamic newSave = WebUtils::createSave("kq1", 2, "{\"kept\":true}");
         WebUtils::updateSave(client, local, localPlayer, newSave, Dynamic(),

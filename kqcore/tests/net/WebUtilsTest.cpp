@@ -191,6 +191,18 @@ TEST_F(WebUtilsTest, CopyingPlayersToARemoteValueThatIsNoRecordChangesNothing) {
     }
 }
 
+// A local player's game id goes to her record on the service's side as it is, one that is no text
+// too: it names no edition either way, and the application keeps her record as it is.
+TEST_F(WebUtilsTest, CopyingPlayersKeepsTheirGameIdAsItIs) {
+    for (const char* gameId : {R"("kq2")", R"("practice_adventure")", "9", "true", "{}", "[]"}) {
+        const std::string json = std::string(R"({"players":[{"id":3,"name":"a","current_game_id":)") + gameId + "}]}";
+        Dynamic local = parse(json.c_str());
+        Dynamic remote = parse(R"({"players":[{"id":3,"name":"a","current_game_id":"kq1"}]})");
+        Dynamic result = WebUtils::syncSafeCopyLocalPlayersToRemoteUser(local, remote);
+        EXPECT_EQ(result.get("players").get(0).get("current_game_id").toJson(), std::string(gameId)) << gameId;
+    }
+}
+
 TEST_F(WebUtilsTest, UniqueNames) {
     Dynamic user = parse(R"({"players":[{"name":"dave"}]})");
     EXPECT_EQ(WebUtils::getUniquePlayerNameIfNeeded("DAVE", user).asString(), "DAVE-1");

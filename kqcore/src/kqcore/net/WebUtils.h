@@ -156,9 +156,9 @@ public:
                                      const Dynamic& save, const std::optional<std::string>& token,
                                      const Dynamic& gameIds, SaveCompletion onComplete, LogFunction log,
                                      Analytics* analytics);
+    // A failed request too ends in the completion, with the record to go on with.
     static void syncUser(const Client& client, const Dynamic& user, const Dynamic& gameIds, SaveComparator comparator,
-                         double offsetMs, UserCompletion onComplete, std::function<void()> onError, LogFunction log,
-                         Analytics* analytics);
+                         double offsetMs, UserCompletion onComplete, LogFunction log, Analytics* analytics);
     static void syncPlayers(const Client& client, const Dynamic& user, const Dynamic& players, const Dynamic& gameIds,
                             SaveComparator comparator, double offsetMs, bool anonymous, PlayersCompletion onComplete,
                             LogFunction log, Analytics* analytics);

@@ -258,7 +258,7 @@ Dynamic WebUtils::syncSafeCopyLocalPlayersToRemoteUser(const Dynamic& local, con
             }
             if (!V::valuesEqual(player.get("current_game_id"), match.get("current_game_id")) &&
                 V::isSet(player, "current_game_id")) {
-                match.set("current_game_id", *V::textOf(player, "current_game_id"));
+                match.set("current_game_id", player.get("current_game_id"));
                 match.set("current_game_id_changed_at", getNowTZ());
             }
             copyAllSavesSafelyToPlayer(player, match);

@@ -90,8 +90,7 @@ void WebUtils::updateSaveCreateSave(const Client& client, const Dynamic& user, c
 }
 
 void WebUtils::syncUser(const Client& client, const Dynamic& user, const Dynamic& gameIds, SaveComparator comparator,
-                        double offsetMs, UserCompletion onComplete, std::function<void()>, LogFunction log,
-                        Analytics* analytics) {
+                        double offsetMs, UserCompletion onComplete, LogFunction log, Analytics* analytics) {
     auto finish = [onComplete](const Dynamic& record, bool ok) {
         if (onComplete) onComplete(record, ok);
     };
