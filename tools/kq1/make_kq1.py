@@ -34,15 +34,15 @@ AREA = os.path.join(SRC, "kq1")
 # when the island has none. Tubes are "game@x,y" in the order the island lists them (on the meadow
 # the king opens them one by one: dash, build, duck, run).
 ISLANDS = """
-# island   | GPC groups                                                          | tricky | tubes
-meadow     | s a t p                                                             | -      | dash@470,400 build@640,320 duck@800,320 run@960,320
-jungle     | i n m d                                                             | is     | run@520,640 climb@640,320 sheep@930,320 dash@690,700
-snow       | g o c k                                                             | to     | sheep@520,650 build@650,320 climb@940,320 run@680,710
-sea        | ck[sock,tick,lock] e[set,deck,ten] u[duck,muck,cup] r[rug,run,rock] | no     | duck@510,630 dash@640,320 build@930,310 sheep@690,700
-cave       | h[hug,hat,hop] b[big,bad,bat] f[fun,fit,fog] ff[puff,off,cuff]      | go     | climb@520,650 run@650,320 duck@940,320 build@680,710
-desert     | l[log,leg,lid] ll[doll,hill,fill] ss[kiss,less,mess]                | i      | run@560,660 sheep@650,320 dash@940,320
-spaceship  | j[jet,jam,jog] qu[quit,quit,quick] v[van,van,van] w[win,well,wet]   | of     | build@510,640 climb@640,320 run@930,320 duck@690,700
-moon       | x[wax,fox,mix] y[yell,yap,yes] z[zip,zip,zap] zz[buzz,fizz,fuzz]    | we     | dash@520,650 sheep@650,320 build@940,320 climb@680,710
+# island  | GPC groups                                                           | tricky | tubes
+meadow    | s a t p                                                              | -      | dash@470,400 build@640,320 duck@800,320 run@960,320
+jungle    | i n m d                                                              | is     | run@520,640 climb@640,320 sheep@930,320 dash@690,700
+snow      | g o c k                                                              | to     | sheep@520,650 build@650,320 climb@940,320 run@680,710
+sea       | ck[sock,tick,kick] e[set,deck,ten] u[duck,muck,cup] r[rug,run,rock]  | no     | duck@510,630 dash@640,320 build@930,310 sheep@690,700
+cave      | h[hug,hat,hop] b[big,bad,bat] f[fun,fit,fog] ff[puff,off,cuff]       | go     | climb@520,650 run@650,320 duck@940,320 build@680,710
+desert    | l[log,leg,lid] ll[doll,hill,fill] ss[kiss,less,mess]                 | i      | run@560,660 sheep@650,320 dash@940,320
+spaceship | j[jet,jam,jog] qu[quick,quack,quilt] v[van,vat,vast] w[win,well,wet] | of     | build@510,640 climb@640,320 run@930,320 duck@690,700
+moon      | x[wax,fox,mix] y[yell,yap,yes] z[zip,zap,quiz] zz[buzz,fizz,fuzz]    | we     | dash@520,650 sheep@650,320 build@940,320 climb@680,710
 """
 
 # How each island looks: ground, its darker patches, the sea or sky around it, and decorations.
