@@ -27,6 +27,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
 from generated import dump_library  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tools", "phonics"))
+import reading  # noqa: E402  (what a child can read by each point of the edition)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq1")
 
@@ -1132,6 +1134,37 @@ def check_phonics_lists(rows):
             raise DataError(f"{r['name']}: tricky word {r['tricky']} is not in the required lists")
 
 
+def hunt_line(lexicon, order, word, place, end=None):
+    """The line of a tricky-word hunt (see reading.untaught_lines): the word's first demo sentence,
+    played once the word is taught or after the first `end` steps of the order."""
+    entry = lexicon.phonics[word]
+    return (f"assets-src/phonics/words.tsv:{entry['line']}", f"{place}, the hunt of \"{word}\"",
+            end or reading.taught_through(order, ("tricky", word)), entry["sentences"][0], word)
+
+
+def check_reading(rows):
+    """Every island's hunt sentence and practice words use only what the edition has taught where they
+    are played; each practice word holds its letter sound and a letter sound's words differ."""
+    lexicon, order = reading.Lexicon(), teaching_order(rows)
+    lines, faults = [], []
+    for r in rows:
+        if r["tricky"]:
+            third = r["groups"][TRICKY_AFTER_GPC - 1][0]
+            lines.append(hunt_line(lexicon, order, r["tricky"], f"the {r['name']} island, minigames of {third}"))
+        for token, words in r["groups"]:
+            place = f"tools/kq1/make_kq1.py ISLANDS: {r['name']}, {token}"
+            if len(set(words)) != len(words):
+                faults.append(f"{place}: a word repeats in {','.join(words)}")
+            for w in words:
+                if token not in (lexicon.gpcs(w) or []):
+                    faults.append(f"{place}: {w} does not hold {token}")
+                lines.append((f"tools/kq1/make_kq1.py ISLANDS", f"{r['name']}, {token}",
+                              reading.taught_through(order, ("gpc", token)), w, None))
+    faults += reading.untaught_lines(lexicon, order, lines)
+    if faults:
+        raise DataError("what a child reads is not taught yet:\n  " + "\n  ".join(faults))
+
+
 def build():
     rows = parse_islands()
     if [r["name"] for r in rows] != [n for n, _, _ in MAP_ICONS] or sum(len(r["groups"]) for r in rows) != 31:
@@ -1139,6 +1172,7 @@ def build():
     for r in rows:
         check_layout(r)
     check_phonics_lists(rows)
+    check_reading(rows)
     out = {}
     for r in rows:
         out[f"files/kq1/data/islands/map_kq1_{r['name']}.json"] = island_map(r)
