@@ -27,6 +27,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
 from generated import dump_library  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tools", "phonics"))
+import reading  # noqa: E402  (what a child can read by each point of the edition)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq1")
 
@@ -34,15 +36,15 @@ AREA = os.path.join(SRC, "kq1")
 # when the island has none. Tubes are "game@x,y" in the order the island lists them (on the meadow
 # the king opens them one by one: dash, build, duck, run).
 ISLANDS = """
-# island   | GPC groups                                                          | tricky | tubes
-meadow     | s a t p                                                             | -      | dash@470,400 build@640,320 duck@800,320 run@960,320
-jungle     | i n m d                                                             | is     | run@520,640 climb@640,320 sheep@930,320 dash@690,700
-snow       | g o c k                                                             | to     | sheep@520,650 build@650,320 climb@940,320 run@680,710
-sea        | ck[sock,tick,lock] e[set,deck,ten] u[duck,muck,cup] r[rug,run,rock] | no     | duck@510,630 dash@640,320 build@930,310 sheep@690,700
-cave       | h[hug,hat,hop] b[big,bad,bat] f[fun,fit,fog] ff[puff,off,cuff]      | go     | climb@520,650 run@650,320 duck@940,320 build@680,710
-desert     | l[log,leg,lid] ll[doll,hill,fill] ss[kiss,less,mess]                | i      | run@560,660 sheep@650,320 dash@940,320
-spaceship  | j[jet,jam,jog] qu[quit,quit,quick] v[van,van,van] w[win,well,wet]   | of     | build@510,640 climb@640,320 run@930,320 duck@690,700
-moon       | x[wax,fox,mix] y[yell,yap,yes] z[zip,zip,zap] zz[buzz,fizz,fuzz]    | we     | dash@520,650 sheep@650,320 build@940,320 climb@680,710
+# island  | GPC groups                                                           | tricky | tubes
+meadow    | s a t p                                                              | -      | dash@470,400 build@640,320 duck@800,320 run@960,320
+jungle    | i n m d                                                              | is     | run@520,640 climb@640,320 sheep@930,320 dash@690,700
+snow      | g o c k                                                              | to     | sheep@520,650 build@650,320 climb@940,320 run@680,710
+sea       | ck[sock,tick,kick] e[set,deck,ten] u[duck,muck,cup] r[rug,run,rock]  | no     | duck@510,630 dash@640,320 build@930,310 sheep@690,700
+cave      | h[hug,hat,hop] b[big,bad,bat] f[fun,fit,fog] ff[puff,off,cuff]       | go     | climb@520,650 run@650,320 duck@940,320 build@680,710
+desert    | l[log,leg,lid] ll[doll,hill,fill] ss[kiss,less,mess]                 | i      | run@560,660 sheep@650,320 dash@940,320
+spaceship | j[jet,jam,jog] qu[quick,quack,quilt] v[van,vat,vast] w[win,well,wet] | of     | build@510,640 climb@640,320 run@930,320 duck@690,700
+moon      | x[wax,fox,mix] y[yell,yap,yes] z[zip,zap,quiz] zz[buzz,fizz,fuzz]    | we     | dash@520,650 sheep@650,320 build@940,320 climb@680,710
 """
 
 # How each island looks: ground, its darker patches, the sea or sky around it, and decorations.
@@ -1132,6 +1134,37 @@ def check_phonics_lists(rows):
             raise DataError(f"{r['name']}: tricky word {r['tricky']} is not in the required lists")
 
 
+def hunt_line(lexicon, order, word, place, end=None):
+    """The line of a tricky-word hunt (see reading.untaught_lines): the word's first demo sentence,
+    played once the word is taught or after the first `end` steps of the order."""
+    entry = lexicon.phonics[word]
+    return (f"assets-src/phonics/words.tsv:{entry['line']}", f"{place}, the hunt of \"{word}\"",
+            end or reading.taught_through(order, ("tricky", word)), entry["sentences"][0], word)
+
+
+def check_reading(rows):
+    """Every island's hunt sentence and practice words use only what the edition has taught where they
+    are played; each practice word holds its letter sound and a letter sound's words differ."""
+    lexicon, order = reading.Lexicon(), teaching_order(rows)
+    lines, faults = [], []
+    for r in rows:
+        if r["tricky"]:
+            third = r["groups"][TRICKY_AFTER_GPC - 1][0]
+            lines.append(hunt_line(lexicon, order, r["tricky"], f"the {r['name']} island, minigames of {third}"))
+        for token, words in r["groups"]:
+            place = f"tools/kq1/make_kq1.py ISLANDS: {r['name']}, {token}"
+            if len(set(words)) != len(words):
+                faults.append(f"{place}: a word repeats in {','.join(words)}")
+            for w in words:
+                if token not in (lexicon.gpcs(w) or []):
+                    faults.append(f"{place}: {w} does not hold {token}")
+                lines.append((f"tools/kq1/make_kq1.py ISLANDS", f"{r['name']}, {token}",
+                              reading.taught_through(order, ("gpc", token)), w, None))
+    faults += reading.untaught_lines(lexicon, order, lines)
+    if faults:
+        raise DataError("what a child reads is not taught yet:\n  " + "\n  ".join(faults))
+
+
 def build():
     rows = parse_islands()
     if [r["name"] for r in rows] != [n for n, _, _ in MAP_ICONS] or sum(len(r["groups"]) for r in rows) != 31:
@@ -1139,6 +1172,7 @@ def build():
     for r in rows:
         check_layout(r)
     check_phonics_lists(rows)
+    check_reading(rows)
     out = {}
     for r in rows:
         out[f"files/kq1/data/islands/map_kq1_{r['name']}.json"] = island_map(r)

@@ -10,11 +10,16 @@ Outputs (committed under assets-src/kq2/, read by the bundle builder):
   raster/kq2/assets/images/world/<theme>/sheet.png, files/.../sheet.json   a journey theme's sprite sheet
   raster/kq2/assets/images/objects/*.svg     the exit signpost, the tube entrance, the world map
   libraries/kq2_world.json                   the seven themes' gates (open, closed) and the journey flag
+  files/kq2/data/missions/image_selection.json   the journeys' picture choices
   required.txt, required-symbols.txt, required-words.txt, required-trickys.txt   what the edition names
 
 A village's goals introduce its letter sounds one by one, each followed by a goal of words made only
 of the sounds met so far (the first edition's and this one's); the words come from the phonics data
 set. The letter sounds of all goals, in order, must be the application's second-edition GPC list.
+Every tricky-word hunt (a village's tricky goals, a journey's tricky word) and every picture-choice
+phrase may use only the letter sounds and tricky words taught where it is played, and each picture
+choice has one picture that fits, each other one plainly different (by thing, by colour, or as big
+against small).
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
 import json
@@ -33,7 +38,7 @@ import make_kq1  # noqa: E402  (the first edition's teaching order comes first)
 import math  # noqa: E402
 import make_kq2_scenes  # noqa: E402  (what the scenes name joins the required lists)
 sys.path.insert(0, os.path.join(ROOT, "tools", "phonics"))
-from reading import AUTHORING_TAGS  # noqa: E402
+import reading  # noqa: E402  (what a child can read by each point of the edition)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq2")
 
@@ -54,6 +59,30 @@ v5    | snow    | ar or ur     | submarine,sheep run,duck build,dash        | ba
 v6    | creepy  | ow oi ear    | dash,happyrun sheep,build duck,submarine   | climb,balloon space,climb balloon,space | do said
 v7    | lava    | air ure er   | dashlava,run build,sheep duck,dashlava     | space,balloon climb,space balloon,climb | some come
 """
+# "the" begins every picture-choice phrase, so the first village teaches it too, before its own pair:
+# right after its first letter sound's words, under a goal id of its own (the pair keep the ids that
+# the chapter's onboarding names).
+EARLY_TRICKYS = {"v1": "the"}
+
+# The picture choice of each journey but the first; journey n lies after village n, so its phrases
+# use only what a child has met by then. The game draws a phrase's thing (its last word that is no
+# size or colour word) scaled by its size word and tinted by its colour word. With a recipient the
+# child gives the right picture to the recipient's; "reminder" then plays the king-and-queen
+# reminder, "surprise" gives a star as bonus treasure.
+PICTURE_CHOICES = """
+# journey | goal                             | right          | recipient | wrong                                         | extra
+j1        | the red cup                      | the red cup    | -         | the black cup, the red hat                    |
+j2        | the black cat                    | the black cat  | -         | the red cat, the black hat                    |
+j3        | Bring the green hat to the king. | the green hat  | the king  | the red hat, the queen                        | reminder
+j4        | the green book                   | the green book | -         | the red book, the black book, the green boot  |
+j5        | The green cup is for the queen.  | the green cup  | the queen | the red cup, the green car, the king          | surprise
+j6        | The brown coat is for the king.  | the brown coat | the king  | the red coat, the brown boot, the queen       | reminder
+"""
+# The words that size or tint a picture-choice picture (kq2/world/missions/ImageSelection.cpp).
+PICTURE_SIZES = ("big", "small")
+PICTURE_COLOURS = ("black", "blue", "brown", "green", "red", "white")
+SURPRISE = {"visual": "kqcore/assets/objects/star.png"}
+
 # The journey before each village has the village's theme, except that the first two share the hills.
 JOURNEY_THEMES = ["hills", "hills", "shroom", "crystal", "cloud", "snow", "creepy"]
 WORDS_PER_GOAL = 4
@@ -95,7 +124,7 @@ def phonics_words():
             # Tricky words, words shown or spoken otherwise and split digraphs are not decodable here;
             # the tags only the content checks read say nothing of that.
             tags = [t.strip() for t in cols[1].split(",")] if len(cols) > 1 else []
-            if [t for t in tags if t and t not in AUTHORING_TAGS] or any(t not in graphemes or "_" in t for t in tokens):
+            if [t for t in tags if t and t not in reading.AUTHORING_TAGS] or any(t not in graphemes or "_" in t for t in tokens):
                 continue
             words.append(("".join(graphemes[t] for t in tokens), tokens))
     return words
@@ -128,6 +157,8 @@ def village_goals(row, all_words, known, used):
         goals.append({"id": f"eg_{key}_words{n}", "word": words, "games": ",".join(row["word_games"][i])})
         # A tricky word after the first letter sound, the other after the last.
         if n == 1:
+            if key in EARLY_TRICKYS:
+                goals.append({"id": f"eg_{key}_tricky_{EARLY_TRICKYS[key]}", "tricky": EARLY_TRICKYS[key]})
             goals.append({"id": f"eg_{key}_tricky1", "tricky": row["tricky"][0]})
     goals.append({"id": f"eg_{key}_tricky2", "tricky": row["tricky"][1]})
     goals.append({"id": f"eg_{key}_beast", "type": "beast"})
@@ -143,6 +174,8 @@ def teaching_order(rows=None):
         for n, gpc in enumerate(row["gpcs"], 1):
             order.append(("gpc", gpc))
             if n == 1:
+                if row["key"] in EARLY_TRICKYS:
+                    order.append(("tricky", EARLY_TRICKYS[row["key"]]))
                 order.append(("tricky", row["tricky"][0]))
         order.append(("tricky", row["tricky"][1]))
     return order
@@ -166,6 +199,104 @@ def check(rows):
         for x, y in layout["tubes"]:
             if under_entrance_gates(x, y):
                 raise DataError(f"{theme}: the tube at ({x}, {y}) stands under the entrance gates")
+
+
+def parse_picture_choices(table=PICTURE_CHOICES):
+    choices = []
+    for line in table.strip().splitlines():
+        if line.startswith("#"):
+            continue
+        journey, goal, right, recipient, wrong, extra = (c.strip() for c in line.split("|"))
+        choices.append({"journey": int(journey[1:]), "goal": goal, "right": right,
+                        "recipient": None if recipient == "-" else recipient,
+                        "wrong": [w.strip() for w in wrong.split(",")], "extra": extra.split()})
+    return choices
+
+
+def picture_of(phrase):
+    """What the game draws for a phrase: (thing, colour, size), the thing its last other word."""
+    thing, colour, size = None, None, None
+    for word in phrase.lower().split():
+        if word in PICTURE_SIZES:
+            size = word
+        elif word in PICTURE_COLOURS:
+            colour = word
+        else:
+            thing = word
+    return thing, colour, size
+
+
+def picture_phrases(choice):
+    """The phrases a picture choice draws: the right one, the recipient, the wrong ones."""
+    return [choice["right"]] + ([choice["recipient"]] if choice["recipient"] else []) + choice["wrong"]
+
+
+def check_picture_choices(choices, lexicon):
+    """Each journey from j1 has one picture choice; each phrase draws a thing of words.tsv's, and any
+    two pictures of a choice differ plainly: by thing, by colour, or as big and small (a size word
+    against none is a quarter's difference in size, not plain)."""
+    faults = []
+    if [c["journey"] for c in choices] != list(range(1, len(JOURNEY_THEMES))):
+        faults.append(f"one picture choice a journey, j1 to j{len(JOURNEY_THEMES) - 1}, in order")
+    for c in choices:
+        place = f"tools/kq2/make_kq2.py PICTURE_CHOICES: j{c['journey']}"
+        drawn = []
+        for phrase in picture_phrases(c):
+            thing, colour, size = picture_of(phrase)
+            word = lexicon.phonics.get(thing or "")
+            if not word or "tricky" in word["tags"] or not word["picture"]:
+                faults.append(f'{place}: "{phrase}" names no thing with a picture of words.tsv')
+            for other, (t, col, sz) in drawn:
+                if (t, col) == (thing, colour) and {sz, size} != {"big", "small"}:
+                    faults.append(f'{place}: "{phrase}" looks like "{other}"')
+            drawn.append((phrase, (thing, colour, size)))
+        for extra in c["extra"]:
+            if extra not in ("reminder", "surprise"):
+                faults.append(f"{place}: unknown extra {extra}")
+    return faults
+
+
+def reading_lines(rows, goals, choices, lexicon, order):
+    """What a child reads in the edition, each line with where it is played (see reading.untaught_lines):
+    the hunts of the villages' tricky goals (`goals`: each village's) and of the journeys' tricky
+    words, and the picture choices. Journey n comes after village n and hunts its last tricky word."""
+    lines = []
+    after = [reading.taught_through(order, ("tricky", row["tricky"][-1])) for row in rows]
+    for row, village in zip(rows, goals):
+        for goal in village:
+            if "tricky" in goal:
+                lines.append(make_kq1.hunt_line(lexicon, order, goal["tricky"], f"village {row['key']}, goal {goal['id']}"))
+    for n, row in enumerate(rows[:len(JOURNEY_THEMES) - 1], 1):
+        lines.append(make_kq1.hunt_line(lexicon, order, row["tricky"][-1], f"journey j{n}", after[n - 1]))
+    for c in choices:
+        for phrase in dict.fromkeys([c["goal"]] + picture_phrases(c)):
+            lines.append(("tools/kq2/make_kq2.py PICTURE_CHOICES", f"journey j{c['journey']}", after[c["journey"] - 1],
+                          phrase, None))
+    return lines
+
+
+def check_reading(rows, goals, choices):
+    lexicon, order = reading.Lexicon(), teaching_order(rows)
+    faults = check_picture_choices(choices, lexicon)
+    faults += reading.untaught_lines(lexicon, order, reading_lines(rows, goals, choices, lexicon, order))
+    if faults:
+        raise DataError("what a child reads is not taught yet or does not fit:\n  " + "\n  ".join(faults))
+
+
+def picture_choices_file(choices):
+    objects = []
+    for c in choices:
+        head = {"goal": c["goal"], "correct": c["right"]}
+        if c["recipient"]:
+            head["recipient"] = c["recipient"]
+        lines = [json.dumps({"incorrect": c["wrong"], **({"reminder": True} if "reminder" in c["extra"] else {})})]
+        if "surprise" in c["extra"]:
+            lines.append(json.dumps({"surprise": {"id": f"isel_j{c['journey']}_surprise", **SURPRISE}}))
+        props = ",\n                  ".join([json.dumps(head)[1:-1]] + [line[1:-1] for line in lines])
+        objects.append(f'  {{"id": "isel_j{c["journey"]}", "class": "kq2.world.missions.ImageSelection", '
+                       '"visual": "kq2.world.objects.picturesign",\n   "detection_radius": 60,\n'
+                       f'   "properties": {{{props}}}}}')
+    return '{\n "world_objects": [\n' + ",\n".join(objects) + "\n ]\n}\n"
 
 
 def worlds_file(worlds):
@@ -651,19 +782,25 @@ def build():
     worlds, out = [], {}
     previous_words, previous_tricky = [], None
     words_named, trickys_named = set(), set()
+    village_goal_lists, choices = [], parse_picture_choices()
     for n, row in enumerate(rows):
         journey = {"id": f"kq2_j{n}", "map": f"map_kq2_j{n}", "theme": JOURNEY_THEMES[n], "type": "journey",
                    "goals": [{"id": f"eg_j{n}", "type": "journey"}]}
         worlds.append(journey)
         out[f"files/kq2/data/maps/map_kq2_j{n}.json"] = journey_map(n, JOURNEY_THEMES[n], previous_words, previous_tricky)
         goals, words = village_goals(row, all_words, known, used)
+        village_goal_lists.append(goals)
         worlds.append({"id": f"kq2_{row['key']}", "map": f"map_kq2_{row['key']}", "theme": row["theme"],
                        "type": "village", "goals": goals})
         out[f"files/kq2/data/maps/map_kq2_{row['key']}.json"] = village_map(row, words)
         words_named.update(words)
         trickys_named.update(row["tricky"])
         previous_words, previous_tricky = words, row["tricky"][1]
+    trickys_named.update(EARLY_TRICKYS.values())
+    check_reading(rows, village_goal_lists, choices)
     out["files/kq2/data/worlds.json"] = worlds_file(worlds)
+    out["files/kq2/data/missions/image_selection.json"] = picture_choices_file(choices)
+    words_named.update(picture_of(p)[0] for c in choices for p in picture_phrases(c))
     for theme in THEMES:
         out[f"raster/kq2/assets/images/villages/{theme}/ground.svg"] = village_ground(theme)
     for theme in sorted(set(JOURNEY_THEMES)):
@@ -675,7 +812,7 @@ def build():
     out["libraries/kq2_world.json"] = dump_library(gates_library())
     out["libraries/kq2_villager.json"] = dump_library(villager_library())
     out["libraries/kq2_shopkeeper.json"] = dump_library(shopkeeper_library())
-    out["required-words.txt"] = "# Words the second edition's goals and hungry beasts name.\n" + "\n".join(sorted(words_named)) + "\n"
+    out["required-words.txt"] = "# Words the second edition's goals, hungry beasts and picture choices name.\n" + "\n".join(sorted(words_named)) + "\n"
     out["required-trickys.txt"] = ("# Tricky words of the second edition's goals and journeys.\n"
                                    + "\n".join(sorted(trickys_named | {"no"})) + "\n")
     out["required.txt"] = required_files(worlds)

@@ -96,6 +96,25 @@ def taught(order, end=None):
     return ({v for kind, v in steps if kind == "gpc"}, {v for kind, v in steps if kind == "tricky"})
 
 
+def taught_through(order, step):
+    """How many steps of the order a child has met once she has met the given step."""
+    return order.index(step) + 1
+
+
+def untaught_lines(lexicon, order, lines):
+    """The content checks' verdict on lines a child reads, each (file, place, end, text, hunted): the
+    line is played after the first `end` steps of the edition's teaching order, and in a tricky-word
+    hunt the hunted word counts as readable (None elsewhere). One message a line that holds a word
+    neither taught nor hunted, naming the file, the place and each such word."""
+    faults = []
+    for file, place, end, text, hunted in lines:
+        gpcs, trickys = taught(order, end)
+        bad = Reader(lexicon, gpcs, trickys | ({hunted} if hunted else set())).unreadable(text)
+        if bad:
+            faults.append(f'{file}: {place}: "{text}": ' + "; ".join(bad))
+    return faults
+
+
 def main():
     import argparse
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])

@@ -2,10 +2,13 @@
 // tricky words, and what a record keeps of groups that do not resolve.
 #include "ChapterFixture.h"
 
+#include "kqcore/phonics/GPCData.h"
 #include "kqcore/phonics/WordData.h"
 #include "kqcore/world/map/MapData.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace kq1_test {
 namespace {
@@ -41,15 +44,36 @@ TEST_F(IslandRecords, TheTableHoldsTheEditionsThirtyOneLetterSoundsInTeachingOrd
 
     const IslandData& sea = *islands[3];
     ASSERT_EQ(sea.words.size(), 4u);
-    EXPECT_EQ(textsOf(sea.words[0]), (std::vector<std::string>{"sock", "tick", "lock"}));
+    EXPECT_EQ(textsOf(sea.words[0]), (std::vector<std::string>{"sock", "tick", "kick"}));
     ASSERT_TRUE(sea.trickyWord);
     EXPECT_EQ(sea.trickyWord->word, "no");
 
-    // Repeated words stay repeated; the desert's tricky word is the one letter "i".
-    EXPECT_EQ(textsOf(islands[6]->words[2]), (std::vector<std::string>{"van", "van", "van"}));
+    // The desert's tricky word is the one letter "i".
     EXPECT_EQ(islands[5]->words.size(), 3u);
     ASSERT_TRUE(islands[5]->trickyWord);
     EXPECT_EQ(islands[5]->trickyWord->word, "i");
+}
+
+// A letter sound's three practice words are three words, each holding the sound and made only of
+// the sounds taught by then.
+TEST_F(IslandRecords, PracticeWordsDifferAndUseOnlyTheSoundsTaughtByThen) {
+    open();
+    std::set<const kqcore::phonics::GPCData*> taught;
+    for (const auto& island : KQ1Chapter::buildIslands()) {
+        for (std::size_t i = 0; i < island->gpcs.size(); ++i) {
+            const kqcore::phonics::GPCData* sound = island->gpcs[i].get();
+            taught.insert(sound);
+            if (island->words.size() != island->gpcs.size() || !island->words[i]) continue;
+            std::set<std::string> seen;
+            for (const auto& word : *island->words[i]) {
+                ASSERT_TRUE(word) << island->id;
+                EXPECT_TRUE(seen.insert(word->word).second) << island->id << " repeats " << word->word;
+                EXPECT_TRUE(word->hasGPC(sound)) << word->word << " lacks " << sound->token;
+                for (const auto& g : word->gpcs())
+                    EXPECT_TRUE(taught.count(g.get())) << word->word << " on " << island->id << ": " << g->token;
+            }
+        }
+    }
 }
 
 TEST_F(IslandRecords, WhatDoesNotResolveIsLeftOutOrNull) {

@@ -4,6 +4,7 @@
 
 #include "kq1/world/IslandScripts.h"
 #include "kqcore/monster/Monster.h"
+#include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/display/QORClip.h"
@@ -112,6 +113,23 @@ TEST_F(Scripts, TheReturnSceneEndsWithTheMonsterBackInTheChildsHands) {
     EXPECT_GT(framesUntil([&] { return !jungle._currentCutscene; }, 30), 0);
     EXPECT_FALSE(jungle.get_monster()->get_drone());
     EXPECT_EQ(jungle._king->mouth->get_currentAnimation(), "closed");
+}
+
+// The monster's book at the end of the moon shows its closing lines word by word, to be read as two
+// sentences.
+TEST_F(Scripts, TheClosingLinesReadAsTwoSentences) {
+    IslandWorld& moon = resumeAt("zz");
+    ASSERT_GT(framesUntil([&] { return !moon._currentCutscene; }, 30), 0);
+    Ref<qorkit::QORScript> closing = IslandScripts::game1Complete(*moon.get_monster(), *moon._king);
+    std::vector<kqcore::phonics::CapsuleView*> words;
+    for (const Ref<qorkit::QORObject>& o : *moon.objects)
+        if (auto* capsule = dynamic_cast<kqcore::phonics::CapsuleView*>(o.get())) words.push_back(capsule);
+    ASSERT_FALSE(words.empty());
+    ASSERT_TRUE(moon.playCutscene(closing));
+    ASSERT_GT(framesUntil([&] { return words.back()->get_text().has_value(); }, 60), 0);
+    std::string shown;
+    for (const auto* word : words) shown += (shown.empty() ? "" : " ") + word->get_text().value_or("?");
+    EXPECT_EQ(shown, "I can fix it. Off we go!");
 }
 
 }  // namespace

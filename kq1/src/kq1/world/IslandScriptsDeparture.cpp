@@ -135,7 +135,7 @@ IslandScripts::Script IslandScripts::exitIsland(Monster& monster, King& king, bo
 IslandScripts::Script IslandScripts::game1Complete(Monster& monster, King& king) {
     Ref<Monster> m(&monster);
     Ref<King> k(&king);
-    static const char* const kWords[] = {"I", "Can", "Fix", "It,", "Off", "We", "Go!"};
+    static const char* const kWords[] = {"I", "can", "fix", "it.", "Off", "we", "go!"};
     const auto& reset = monsterResetPosition;
     std::vector<Ref<kqcore::phonics::CapsuleView>> capsules;
     for (const char* word : kWords) {

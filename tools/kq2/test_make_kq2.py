@@ -1,0 +1,81 @@
+"""The second edition's content check refuses what a child cannot read where it is played: hunt
+sentences and picture-choice phrases with letter sounds or tricky words not taught yet, or words no
+list holds, and picture choices whose pictures are not told apart."""
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_kq2  # noqa: E402  (beside this file)
+import reading  # noqa: E402  (on the path through make_kq2)
+
+LEXICON = reading.Lexicon()
+ORDER = make_kq2.teaching_order()
+# Where a line is played: the first village's goals of "the" and of "he" (after its first letter
+# sound, ch), and the first journey (after the whole first village).
+AT_THE = reading.taught_through(ORDER, ("tricky", "the"))
+AT_HE = reading.taught_through(ORDER, ("tricky", "he"))
+AT_J1 = reading.taught_through(ORDER, ("tricky", "she"))
+
+
+class HuntsAndPhrases(unittest.TestCase):
+    def test_each_word_neither_taught_nor_hunted_is_named_with_its_reason(self):
+        cases = [
+            # (where played, line, hunted word, what the check names)
+            (AT_HE, "He had a fish.", "he", ["fish (GPCs sh not taught yet)"]),
+            (AT_HE, "He is my dad.", "he", ["my (a tricky word not taught yet)"]),
+            (AT_HE, "He can zigzag.", "he", ["zigzag (not in words.tsv or sentence-words.tsv)"]),
+            (AT_HE, "He said no.", "he", ["said (a tricky word not taught yet)"]),  # the sixth village's
+            (AT_J1, "the red ball", None, ["ball (GPCs al3 not taught yet)"]),
+            (AT_THE - 1, "The cat sat on a mat.", None, ["The (a tricky word not taught yet)"]),
+            (AT_THE, "The cat sat on a mat.", "the", []),  # the hunted word counts as read
+            (AT_HE, "He can run fast.", "he", []),
+            (AT_J1, "She is in the shop.", "she", []),
+        ]
+        for end, line, hunted, named in cases:
+            with self.subTest(line=line, end=end):
+                faults = reading.untaught_lines(LEXICON, ORDER, [("words.tsv:9", "village v1", end, line, hunted)])
+                self.assertEqual(faults, [f'words.tsv:9: village v1: "{line}": ' + "; ".join(named)] if named else [])
+
+    def test_the_editions_own_lines_all_pass(self):
+        rows = make_kq2.parse_villages()
+        goals, known, used, words = [], set(make_kq2.FIRST_EDITION_GPCS), set(), make_kq2.phonics_words()
+        for row in rows:
+            goals.append(make_kq2.village_goals(row, words, known, used)[0])
+        lines = make_kq2.reading_lines(rows, goals, make_kq2.parse_picture_choices(), LEXICON, ORDER)
+        places = {place for _, place, _, _, _ in lines}
+        self.assertIn('village v1, goal eg_v1_tricky_the, the hunt of "the"', places)
+        self.assertIn('journey j6, the hunt of "said"', places)
+        self.assertIn("journey j6", places)
+        self.assertEqual(reading.untaught_lines(LEXICON, ORDER, lines), [])
+
+
+class PictureChoices(unittest.TestCase):
+    TABLE = """
+j1 | the red cup | the red cup | - | the black cup, the red hat |
+j2 | the black cat | the black cat | - | the big black cat, the small black hat, the big black hat |
+j3 | the red zog | the red zog | the king | the red hat | reminder
+j4 | the green book | the green book | - | the red book | sparkle
+j5 | the red cup | the red cup | - | the black cup, the red hat |
+j6 | the red cup | the red cup | - | the red cup, the she |
+"""
+
+    def test_pictures_are_things_and_told_apart(self):
+        faults = make_kq2.check_picture_choices(make_kq2.parse_picture_choices(self.TABLE), LEXICON)
+        where = "tools/kq2/make_kq2.py PICTURE_CHOICES: "
+        self.assertEqual(faults, [
+            where + 'j2: "the big black cat" looks like "the black cat"',  # big and small differ, big and none not
+            where + 'j3: "the red zog" names no thing with a picture of words.tsv',
+            where + "j4: unknown extra sparkle",
+            where + 'j6: "the red cup" looks like "the red cup"',
+            where + 'j6: "the she" names no thing with a picture of words.tsv',  # a tricky word draws nothing
+        ])
+
+    def test_a_journey_without_its_choice_is_refused(self):
+        choices = make_kq2.parse_picture_choices(self.TABLE)[:5]
+        self.assertIn("one picture choice a journey, j1 to j6, in order", make_kq2.check_picture_choices(choices, LEXICON))
+
+
+if __name__ == "__main__":
+    unittest.main()
