@@ -55,6 +55,8 @@ QORObject* UIController::set_modal(QORObject* modal) {
     if (_modal) remove(_modal.get());
     _modal = Ref<QORObject>(modal);
     if (modal) {
+        // Over every other piece of the HUD, the notification's text and words among them.
+        modal->set_zIndex(kqcore::ui::UIConsts::COVER_UI_ZINDEX - get_zIndex());
         modal->setPosition(_width / 2, _height / 2);
         addObject(modal);
     }

@@ -1,8 +1,8 @@
 // The HUD of every game world: an object fixed to the screen (scroll ratio 0, depth 10000) sized to
 // the viewport, holding the top-left round buttons, a star counter, a progress bar, a notification
 // panel sliding up from the bottom (a text capsule with an optional sender picture, or a sentence of
-// word capsules that can be enlarged into the middle of the screen), one modal slot, and a switch
-// for input to the whole HUD.
+// word capsules that can be enlarged into the middle of the screen), one modal slot drawn over all
+// of them, and a switch for input to the whole HUD.
 #pragma once
 
 #include "qorkit/QORObject.h"
