@@ -95,11 +95,17 @@ TEST_F(Hud, TheNotificationSlidesUpFromBelowTheScreen) {
         qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
     ui->addNotification(qorkit::assets::QORAssets::getGraphic(std::string("kqcore/assets/objects/star.png")));
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);  // hidden: fully below
+    const qorkit::geom::QORRect overIt(300, 300, 100, 150), belowIt(300, 545, 100, 50), aboveIt(300, 100, 100, 100);
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(overIt, 10), 450);  // nothing in the way while hidden
     ui->showNotification(std::string("Feed the beast!"));
     EXPECT_EQ(ui->_notificationCapsuleView->get_text(), "Feed the beast!");
     stepper->frames(31);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 - 140);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().x, 400);
+    // The capsule, 140 high round y 460, with the sender's disc a little taller.
+    EXPECT_NEAR(ui->clearBottomAbovePieces(overIt, 10), 390 - 10, 6);
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(belowIt, 10), 595);  // in the strip under it
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(aboveIt, 10), 200);
     ui->hideNotification();
     stepper->frames(31);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);

@@ -292,6 +292,16 @@ double UIController::clearTopBelowPieces(const qorkit::geom::QORRect& screen, do
     return below;
 }
 
+double UIController::clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap) {
+    const double bottom = screen.y + screen.height;
+    if (!_notificationContainer->world) return bottom;
+    qorkit::geom::QORRect r;
+    _notificationContainer->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+    const bool inTheWay = r.width > 0 && r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y + r.height > screen.y;
+    if (!inTheWay) return bottom;
+    return std::min(bottom, r.y - gap);
+}
+
 void UIController::update(double dt) {
     QORObject::update(dt);
     if (_modal && !_modal->world) {

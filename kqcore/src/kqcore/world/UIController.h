@@ -103,6 +103,10 @@ public:
     // (round buttons, progress bar, star counter) over its columns that reaches below its top; its
     // own top when no piece is in the way.
     double clearTopBelowPieces(const qorkit::geom::QORRect& screen, double gap);
+    // The greatest screen y for the bottom of a screen rectangle to lie `gap` above the notification
+    // panel where it is (shown, sliding or hidden below the screen) when the panel spans any of the
+    // rectangle's columns and reaches below its top; its own bottom when the panel is not in the way.
+    double clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap);
 
     void update(double dt) override;
 
