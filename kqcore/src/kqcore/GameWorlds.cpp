@@ -16,6 +16,7 @@
 #include "kqcore/net/Analytics.h"
 #include "kqcore/ui/Shop.h"
 #include "kqcore/ui/Rainbow.h"
+#include "kqcore/ui/UIConsts.h"
 #include "kqcore/monster/MonsterData.h"
 #include "kqcore/world/GameWorldBase.h"
 #include "kqcore/world/map/MapWorld.h"
@@ -121,7 +122,7 @@ Ref<qorkit::QORObject> Game::presentCongratulations(const Ref<monster::MonsterDa
                                                     std::function<void()> onComplete) {
     auto overlay = qorkit::make<ui::Congratulations>(monster);
     overlay->set_scrollRatio(0);
-    overlay->set_zIndex(10000);
+    overlay->set_zIndex(ui::UIConsts::COVER_UI_ZINDEX);  // over the whole HUD, its notification too
     overlay->addTimeout(4, std::move(onComplete));
     if (world) world->add(overlay.get());
     return overlay;

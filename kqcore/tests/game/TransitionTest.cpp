@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "kqcore/TransitionUtils.h"
+#include "kqcore/ui/UIConsts.h"
 #include "qorkit/QORObject.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORTransform.h"
@@ -65,7 +66,7 @@ TEST_F(TransitionTest, CongratulationsGoAfterFourSecondsThenCallBack) {
     auto overlay = game->presentCongratulations(newSave("kq1")->monster, [&] { ++done; });
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->world, world.get());
-    EXPECT_EQ(overlay->transform->zIndex, 10000);
+    EXPECT_EQ(overlay->transform->zIndex, kqcore::ui::UIConsts::COVER_UI_ZINDEX);  // over the whole HUD
     seconds(3.9);
     EXPECT_EQ(done, 0);
     seconds(1.5);

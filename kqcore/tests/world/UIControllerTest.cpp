@@ -8,9 +8,11 @@
 #include "kqcore/ui/RoundButton.h"
 #include "kqcore/world/GameWorldBase.h"
 #include "kqcore/world/UIController.h"
+#include "kqtest/DrawnOver.h"
 #include "kqtest/RunningWorld.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/sys/flash/Draw.h"
+#include "qorkit/text/QORText.h"
 
 using kqcore::world::GameWorldBase;
 using kqcore::world::UIController;
@@ -93,11 +95,17 @@ TEST_F(Hud, TheNotificationSlidesUpFromBelowTheScreen) {
         qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
     ui->addNotification(qorkit::assets::QORAssets::getGraphic(std::string("kqcore/assets/objects/star.png")));
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);  // hidden: fully below
+    const qorkit::geom::QORRect overIt(300, 300, 100, 150), belowIt(300, 545, 100, 50), aboveIt(300, 100, 100, 100);
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(overIt, 10), 450);  // nothing in the way while hidden
     ui->showNotification(std::string("Feed the beast!"));
     EXPECT_EQ(ui->_notificationCapsuleView->get_text(), "Feed the beast!");
     stepper->frames(31);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 - 140);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().x, 400);
+    // The capsule, 140 high round y 460, with the sender's disc a little taller.
+    EXPECT_NEAR(ui->clearBottomAbovePieces(overIt, 10), 390 - 10, 6);
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(belowIt, 10), 595);  // in the strip under it
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(aboveIt, 10), 200);
     ui->hideNotification();
     stepper->frames(31);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);
@@ -146,6 +154,41 @@ TEST_F(Hud, TheSentenceNotificationSlidesUpEnlargesAndPulses) {
     EXPECT_DOUBLE_EQ(disc.get_alpha(), 0);
     EXPECT_NEAR(disc.get_scale().x, 0.1, 1e-9);
     EXPECT_FALSE(ui->_notificationEnlarged);
+    kqcore::Content::primaryFont().reset();
+    kqcore::Content::readableFont().reset();
+}
+
+// The modal covers the whole notification: the capsule and its sender, and the text and word
+// capsules that lie a depth or two above them, in both forms of the notification (a sentence with
+// a choice of words has the deepest words).
+TEST_F(Hud, TheModalIsDrawnOverTheWholeNotification) {
+    kqcore::Content::primaryFont() =
+        qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/rounded.fnt"));
+    kqcore::Content::readableFont() =
+        qorkit::make<qorkit::text::QORBitmapFont>(std::string("kqcore/assets/fonts/readable.fnt"));
+    struct Case { bool sentence; const char* text; };
+    for (const Case c : {Case{false, "Find the spell book!"}, Case{true, "The {cat|dog} sat on the mat."}}) {
+        SCOPED_TRACE(c.text);
+        Ref<GameWorldBase> w = make<GameWorldBase>(Ref<kqcore::session::Save>());
+        game->set_world(w);
+        UIController& hud = *w->ui;
+        const std::string sender = "kqcore/assets/objects/star.png";
+        hud.addNotification(c.sentence ? nullptr : qorkit::assets::QORAssets::getGraphic(sender), c.sentence);
+        hud.showNotification(std::string(c.text));
+        stepper->frames(31);
+        Ref<qorkit::sys::flash::Draw> page = make<qorkit::sys::flash::Draw>(0xfff8e7u);
+        page->rectangle(-300, -250, 600, 500);
+        Ref<qorkit::QORObject> modal = make<qorkit::QORObject>(Ref<qorkit::RefCounted>(page));
+        Ref<qorkit::text::QORText> text = make<qorkit::text::QORText>(std::optional<std::string>("A page"),
+                                                                       kqcore::Content::readableFont(), 20.0, 260, 0, 0);
+        modal->addObject(text.get());
+        hud.set_modal(modal.get());
+        stepper->frame();
+        const qorkit::display::QORVisual* over = kqtest::drawnOver(*w, *modal, *hud._notificationContainer);
+        EXPECT_EQ(over, nullptr) << "a piece of the notification at depth " << (over ? over->get_worldZIndex() : 0);
+        game->set_world(nullptr);
+        w->dispose();
+    }
     kqcore::Content::primaryFont().reset();
     kqcore::Content::readableFont().reset();
 }

@@ -1,6 +1,7 @@
 #include "kq3/world/GameWorld.h"
 
 #include "kq3/KQ3Chapter.h"
+#include "kq3/world/FindablesFraming.h"
 #include "kq3/world/missions/SpellbookEnd.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/UIController.h"
@@ -43,6 +44,7 @@ void GameWorld::init(const Ref<kqcore::world::map::MapData>& map, const std::str
     setViewportToFitScreen();
     _addTrickiesToInventory = true;
     ui->addNotification(qorkit::assets::QORAssets::getGraphic(std::string(SAGE_PORTRAIT)));
+    add(qorkit::make<FindablesFraming>(this).get());
     isAdvancedPlayer = KQ3Chapter::isAdvancedPlayer(save.get());
     isSandbox = save && save->completionCount > 0;
     useQORCollision = true;

@@ -1,6 +1,7 @@
 // A planet of the third edition: one continuous mission world built from the planet's map with its
 // theme's atlas. Its rooms build their gates and missions; the HUD's notification capsule shows the
-// sage and carries the gates' messages. Only the spellbook-end mission ends the planet.
+// sage and carries the gates' messages, and the camera keeps what the child is to find clear of it
+// (`FindablesFraming`). Only the spellbook-end mission ends the planet.
 #pragma once
 
 #include "kqcore/world/missions/MissionWorld.h"

@@ -25,6 +25,9 @@ public:
     // In a game world, what is fixed to the screen from this z up draws over all scenery: the HUD
     // from its deepest part (its progress bar's fill, three below it) and all that covers the HUD.
     static constexpr int OVERLAY_ZINDEX = UI_ZINDEX - 3;
+    // What covers the whole HUD (its modal, the congratulations) is drawn from here up: above the
+    // deepest of the HUD's own pieces (a notification word's text, two above the HUD), below the cursor.
+    static constexpr int COVER_UI_ZINDEX = UI_ZINDEX + 10;
     static constexpr uint32_t COLOR_BUTTON_ORANGE = 0xFFFF9F36;
     static constexpr uint32_t COLOR_BUTTON_BLUE = 0xFF5EA6C8;
     static constexpr uint32_t COLOR_BUTTON_GREEN = 0xFF33D36B;

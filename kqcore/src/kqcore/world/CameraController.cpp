@@ -176,7 +176,7 @@ void CameraController::update(double dt) {
     _panTween->update(dt);
     camera->setPosition(_panTween->current->x, _panTween->current->y);
     _zoomTween->update(dt);
-    camera->set_zoom(_zoomTween->current);
+    camera->set_zoom(_zoomTween->current * framingZoom);
     constrain();
     const QORVector2D& c = camera->get_position();
     double cx = c.x, cy = c.y;

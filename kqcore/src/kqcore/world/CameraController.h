@@ -25,6 +25,8 @@ namespace kqcore::world {
 class CameraController : public qorkit::components::QORComponent {
 public:
     qorkit::Ref<qorkit::geom::QORVector2D> targetOffset;
+    // A factor on the zoom that a world's own framing eases (1: none); setZoom leaves it.
+    double framingZoom = 1;
     qorkit::Ref<qorkit::QORCamera> camera;
     qorkit::Ref<qorkit::geom::QORRect> bounds;  // empty: no bounds
     qorkit::Ref<qorkit::QORObject> _target;

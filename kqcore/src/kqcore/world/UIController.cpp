@@ -55,6 +55,8 @@ QORObject* UIController::set_modal(QORObject* modal) {
     if (_modal) remove(_modal.get());
     _modal = Ref<QORObject>(modal);
     if (modal) {
+        // Over every other piece of the HUD, the notification's text and words among them.
+        modal->set_zIndex(kqcore::ui::UIConsts::COVER_UI_ZINDEX - get_zIndex());
         modal->setPosition(_width / 2, _height / 2);
         addObject(modal);
     }
@@ -288,6 +290,16 @@ double UIController::clearTopBelowPieces(const qorkit::geom::QORRect& screen, do
     clear(_progressBar.get());
     clear(_starCounter.get());
     return below;
+}
+
+double UIController::clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap) {
+    const double bottom = screen.y + screen.height;
+    if (!_notificationContainer->world) return bottom;
+    qorkit::geom::QORRect r;
+    _notificationContainer->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+    const bool inTheWay = r.width > 0 && r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y + r.height > screen.y;
+    if (!inTheWay) return bottom;
+    return std::min(bottom, r.y - gap);
 }
 
 void UIController::update(double dt) {

@@ -1,8 +1,8 @@
 // The HUD of every game world: an object fixed to the screen (scroll ratio 0, depth 10000) sized to
 // the viewport, holding the top-left round buttons, a star counter, a progress bar, a notification
 // panel sliding up from the bottom (a text capsule with an optional sender picture, or a sentence of
-// word capsules that can be enlarged into the middle of the screen), one modal slot, and a switch
-// for input to the whole HUD.
+// word capsules that can be enlarged into the middle of the screen), one modal slot drawn over all
+// of them, and a switch for input to the whole HUD.
 #pragma once
 
 #include "qorkit/QORObject.h"
@@ -103,6 +103,10 @@ public:
     // (round buttons, progress bar, star counter) over its columns that reaches below its top; its
     // own top when no piece is in the way.
     double clearTopBelowPieces(const qorkit::geom::QORRect& screen, double gap);
+    // The greatest screen y for the bottom of a screen rectangle to lie `gap` above the notification
+    // panel where it is (shown, sliding or hidden below the screen) when the panel spans any of the
+    // rectangle's columns and reaches below its top; its own bottom when the panel is not in the way.
+    double clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap);
 
     void update(double dt) override;
 

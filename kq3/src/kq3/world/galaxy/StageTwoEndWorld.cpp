@@ -15,6 +15,7 @@
 #include "kqcore/monster/MonsterVisual.h"
 #include "kqcore/ui/Congratulations.h"
 #include "kqcore/ui/Rainbow.h"
+#include "kqcore/ui/UIConsts.h"
 #include "kqcore/world/CameraController.h"
 #include "nme/media/Sound.h"
 #include "qorkit/QORAnimator.h"
@@ -274,7 +275,7 @@ Ref<kqcore::ui::Congratulations> StageTwoEndWorld::presentFinalCongratulations(c
                                                                               qorkit::Func<void()> onComplete) {
     auto overlay = qorkit::make<kqcore::ui::Congratulations>(save ? save->monster : Ref<kqcore::monster::MonsterData>());
     overlay->set_scrollRatio(0);
-    overlay->set_zIndex(10000);
+    overlay->set_zIndex(kqcore::ui::UIConsts::COVER_UI_ZINDEX);  // over the whole HUD, its notification too
     overlay->addTimeout(9, [done = std::move(onComplete)] {
         if (done) done();
     });
