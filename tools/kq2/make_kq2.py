@@ -232,9 +232,10 @@ def picture_phrases(choice):
 
 
 def check_picture_choices(choices, lexicon):
-    """Each journey from j1 has one picture choice; each phrase draws a thing of words.tsv's, and any
-    two pictures of a choice differ plainly: by thing, by colour, or as big and small (a size word
-    against none is a quarter's difference in size, not plain)."""
+    """Each journey from j1 has one picture choice; each phrase draws a thing of words.tsv's whose
+    picture shows it (tagged picturable), and any two pictures of a choice differ plainly: by thing,
+    by colour, or as big and small (a size word against none is a quarter's difference in size, not
+    plain)."""
     faults = []
     if [c["journey"] for c in choices] != list(range(1, len(JOURNEY_THEMES))):
         faults.append(f"one picture choice a journey, j1 to j{len(JOURNEY_THEMES) - 1}, in order")
@@ -244,8 +245,8 @@ def check_picture_choices(choices, lexicon):
         for phrase in picture_phrases(c):
             thing, colour, size = picture_of(phrase)
             word = lexicon.phonics.get(thing or "")
-            if not word or "tricky" in word["tags"] or not word["picture"]:
-                faults.append(f'{place}: "{phrase}" names no thing with a picture of words.tsv')
+            if not word or reading.PICTURABLE not in word["tags"]:
+                faults.append(f'{place}: "{phrase}" names no thing its picture shows (tagged picturable in words.tsv)')
             for other, (t, col, sz) in drawn:
                 if (t, col) == (thing, colour) and {sz, size} != {"big", "small"}:
                     faults.append(f'{place}: "{phrase}" looks like "{other}"')

@@ -57,7 +57,7 @@ j1 | the red cup | the red cup | - | the black cup, the red hat |
 j2 | the black cat | the black cat | - | the big black cat, the small black hat, the big black hat |
 j3 | the red zog | the red zog | the king | the red hat | reminder
 j4 | the green book | the green book | - | the red book | sparkle
-j5 | the red cup | the red cup | - | the black cup, the red hat |
+j5 | the red cup | the red cup | - | the black cup, the red fig |
 j6 | the red cup | the red cup | - | the red cup, the she |
 """
 
@@ -66,10 +66,11 @@ j6 | the red cup | the red cup | - | the red cup, the she |
         where = "tools/kq2/make_kq2.py PICTURE_CHOICES: "
         self.assertEqual(faults, [
             where + 'j2: "the big black cat" looks like "the black cat"',  # big and small differ, big and none not
-            where + 'j3: "the red zog" names no thing with a picture of words.tsv',
+            where + 'j3: "the red zog" names no thing its picture shows (tagged picturable in words.tsv)',
             where + "j4: unknown extra sparkle",
+            where + 'j5: "the red fig" names no thing its picture shows (tagged picturable in words.tsv)',  # drawn, not shown
             where + 'j6: "the red cup" looks like "the red cup"',
-            where + 'j6: "the she" names no thing with a picture of words.tsv',  # a tricky word draws nothing
+            where + 'j6: "the she" names no thing its picture shows (tagged picturable in words.tsv)',  # a tricky word draws nothing
         ])
 
     def test_a_journey_without_its_choice_is_refused(self):

@@ -18,6 +18,8 @@ Outputs (committed under assets-src/kq3planets/, read by the bundle builder):
   required.txt, required-symbols.txt            what the planet code names, for the bundle check
   planet-index.tsv                              the planets the maps were written for (read when the
                                                 planet records are not in the tree)
+Read beside them: reading.txt, what a child reads and chooses on each planet (tools/kq3/planet_reading.py
+tells its form and what its check refuses).
 
 Missions beyond the common road come from the modules in tools/kq3/planet_rooms/ (one per mission or
 object family, read in name order). Each may define:
@@ -28,14 +30,15 @@ object family, read in name order). Each may define:
   REQUIRED, SYMBOLS                           lines for required.txt and required-symbols.txt
   files() -> {output path: text}              pictures, clip libraries, records
 where `planet` is a Planet (token, map id, theme, index in the records, its galaxy's group number and
-the indexes of that galaxy's planets in order, the picture words, the GPCs in the phonics teaching
-order, and pick_words(count): that many picture words holding the planet's GPC, topped up from the
-whole list). Pictures are written with this script's `svg`.
+the indexes of that galaxy's planets in order, the GPCs in the phonics teaching order, and `reading`:
+its block of reading.txt, from which a mission takes its words and texts). Pictures are written with
+this script's `svg`.
 
 The planets come from the planet records (assets-src/kq3/files/kq3/data/galaxy/planets.json): each
-record's map id and theme. The gate and spell words are picture words of the phonics data set that
-hold the planet's GPC where there are enough of them. With --check nothing is written: the run fails
-when an output differs from what it would write.
+record's map id and theme. Every text a finished map shows a child (notes, books, signs, spells) must
+use only the GPCs and tricky words taught by its planet: the whole of the first two editions', then
+the planets' GPCs in record order up to its own. With --check nothing is written: the run fails when
+an output differs from what it would write.
 """
 import importlib.util
 import json
@@ -52,11 +55,16 @@ from generated import dump_library  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from theme_scenery import darker, sheet_parts  # noqa: E402  (the themes' own pictures)
 from cast_art import book_shapes, floor_book_svg, pook_shapes  # noqa: E402
+from planet_reading import ReadingError, planet_readings  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tools", "kq2"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "kq1"))
+import make_kq2  # noqa: E402  (the first two editions' teaching order comes first)
+import reading  # noqa: E402  (on the path since planet_reading)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq3planets")
 PLANETS = os.path.join(SRC, "kq3", "files", "kq3", "data", "galaxy", "planets.json")
 INDEX = os.path.join(AREA, "planet-index.tsv")
-WORDS_TSV = os.path.join(SRC, "phonics", "words.tsv")
+READING = os.path.join(AREA, "reading.txt")
 WORDS_JSON = os.path.join(SRC, "phonics", "files", "kqcore", "data", "phonics", "words.json")
 GPCS_JSON = os.path.join(SRC, "phonics", "files", "kqcore", "data", "phonics", "gpcs.json")
 
@@ -90,7 +98,7 @@ SPAWN = (356, 656)  # in the first room, outside its intro's reach
 RETURN_DY = 260  # the monster lands back from the minigame this far below the adventure room's middle
 ROOM_MODULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "planet_rooms")
 SLOTS = ("after_intro", "before_spellbook")
-Planet = namedtuple("Planet", "token map_id theme index group galaxy words gpcs pick_words")
+Planet = namedtuple("Planet", "token map_id theme index group galaxy gpcs reading")
 Gpc = namedtuple("Gpc", "token grapheme phoneme")
 ADVENTURE_GAME = "run"
 
@@ -122,7 +130,7 @@ LINES = {
     "narr_LookOutForThePrince": "Look out for the prince!",
     "prince_Laugh": "Ha ha ha ha ha!",
     "narr_TurningThemInToIce": "Oh no! He is turning them into ice!",
-    "narr_FindSpellBookReadMessages": "Find the spell book, and read the messages on the way.",
+    "narr_FindSpellBookReadMessages": "Get to the spell book, and look in the book on the way.",
     "narr_ShowWhatToDo": "Read the message to see what to do.",
     "narr_WontOpenGate": "That won't open the gate.",
     "narr_ReadJessicasMessage": "Read Jessica's message.",
@@ -202,19 +210,10 @@ def plain_text(tokenised):
     return re.sub(r"[0-9]+", "", tokenised.lower())
 
 
-def picture_words():
-    """(tokens, plain text) of every phonics word with a picture, in the data set's order."""
+def record_words():
+    """The plain text of every phonics word the game holds a record of."""
     with open(WORDS_JSON, encoding="utf-8") as f:
-        texts = [plain_text(w["word"]) for w in json.load(f)["words"]]
-    rows = []
-    with open(WORDS_TSV, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#") or not line.strip():
-                continue
-            rows.append(line.rstrip("\n").split("\t"))
-    if len(rows) != len(texts):
-        raise DataError("phonics words.tsv and words.json list different words")
-    return [(row[0].split("."), text) for row, text in zip(rows, texts) if len(row) > 3 and row[3].strip()]
+        return {plain_text(w["word"]) for w in json.load(f)["words"]}
 
 
 def teaching_order():
@@ -223,15 +222,14 @@ def teaching_order():
         return [Gpc(g.get("token", g["grapheme"]), g["grapheme"], g["phoneme"]) for g in json.load(f)["gpcs"]]
 
 
-def words_for(token, words, count):
-    """`count` picture words holding the GPC, topped up from the whole list (in order, no repeats)."""
-    chosen = [t for toks, t in words if token in toks]
-    for _, t in words:
-        if len(chosen) >= count + 4:
-            break
-        if t not in chosen:
-            chosen.append(t)
-    return chosen[:count]
+def readers(tokens):
+    """What a child can read on each planet: the first two editions' teaching, then the planets' GPCs
+    in record order up to its own."""
+    gpcs, trickys = reading.taught(make_kq2.teaching_order())
+    lexicon, out = reading.Lexicon(), {}
+    for i, token in enumerate(tokens):
+        out[token] = reading.Reader(lexicon, gpcs | set(tokens[:i + 1]), trickys)
+    return out
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -243,10 +241,10 @@ def room(x, properties):
 
 
 def planet_map(planet, modules):
-    token, map_id, theme, words = planet.token, planet.map_id, planet.theme, planet.words
-    gate_words = words_for(token, words, 3)
-    spell_words = words_for(token, words, 6)[3:6] + [gate_words[0]]
-    first, second = gate_words[1], gate_words[2]
+    map_id, theme, book = planet.map_id, planet.theme, planet.reading
+    gate_words, spell_words = book.words("gate"), book.words("spell words")
+    left, right = book.parts("book")
+    spell = book.parts("spell")
     style = theme
     intro_objects = [{"name": "pook", "class": "kq3.world.critters.Inhabitant", "position": [dx, dy]}
                      for dx, dy in ((-220, 170), (0, 220), (220, 170))]
@@ -264,14 +262,13 @@ def planet_map(planet, modules):
         {"door_style": style, "doors": {"e": 0}, "objects": intro_objects,
          "missions": {"class": "kq3.world.missions.PlanetIntro", "attributes": "auto_activate",
                       "detection_radius": 180,
-                      "properties": {"text": "Find the spell book! Read the messages on the way."}}},
+                      "properties": {"text": "Get to the spell book! Look in the book on the way."}}},
         *extra["after_intro"],
         {"door_style": style,
-         "doors": {"e": {"text": f"Tap the {first} and then the {second}.",
-                         "door_words": gate_words, "correct_sequence": [first, second]}},
+         "doors": {"e": {"text": book.text("gate message"),
+                         "door_words": gate_words, "correct_sequence": book.words("gate order")}},
          "objects": [{"class": "kq3.world.objects.Book", "position": [-200, 170],
-                      "properties": {"text1": "To open the magic gate, tap the balloons.",
-                                     "text2": f"First the {first}, then the {second}."}}]},
+                      "properties": {"text1": left, "text2": right}}]},
         {"door_style": style, "doors": {"e": 0},
          "missions": {"class": "kq3.world.missions.AdventureEntrance", "attributes": "auto_activate",
                       "detection_radius": 150,
@@ -281,9 +278,8 @@ def planet_map(planet, modules):
         {"door_style": style,
          "missions": {"class": "kq3.world.missions.SpellbookEnd", "attributes": "auto_activate",
                       "detection_radius": 150,
-                      "properties": {"text": "The ____ melts the ice.",
-                                     "text2": "Go away, goblin, and take your ____!",
-                                     "words": spell_words, "correct_words": [spell_words[0], spell_words[1]]}}},
+                      "properties": {"text": spell[0], "text2": spell[1],
+                                     "words": spell_words, "correct_words": book.words("spell answers")}}},
     ]
     room_xs = [ROOM_X0 + ROOM_STEP * i for i in range(len(road))]
     rooms = [room(x, properties) for x, properties in zip(room_xs, road)]
@@ -349,10 +345,32 @@ def floor_wall(room_xs):
     return closed(points[:-1])
 
 
-def check_map(text, known_words):
+# The properties of the maps' objects that a child reads.
+READ_TEXTS = ("text", "text1", "text2", "message")
+
+
+def texts_shown(value):
+    """Every text a child reads in a part of a map, wherever it lies in it."""
+    if isinstance(value, dict):
+        for k, v in value.items():
+            if k in READ_TEXTS and isinstance(v, str):
+                yield v
+            else:
+                yield from texts_shown(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from texts_shown(v)
+
+
+def check_map(text, known_words, reader):
     """Every room must read in the game: one mission record (never a list), gates only in the eight
-    directions, known words, a sequence for every balloon gate, a style with its gate clips."""
+    directions, known words, a sequence for every balloon gate, a style with its gate clips; every
+    text a child reads in it must be readable on its planet."""
     m = json.loads(text)["maps"][0]
+    for shown in texts_shown(m["objects"]):
+        bad = reader.unreadable(shown.replace("_", " "))
+        if bad:
+            raise DataError(f"{m['id']}: \"{shown}\" is not readable on this planet: {'; '.join(bad)}")
     for o in m["objects"]:
         if o.get("class") != "kq3.world.Room":
             continue
@@ -596,18 +614,23 @@ def merged(table, modules, attribute):
 
 def build():
     planets = planet_records()
-    words = picture_words()
     gpcs = teaching_order()
     modules = room_modules()
     out = {}
-    known = {t for _, t in words}
-    for index, (token, map_id, theme, group) in enumerate(planets):
-        galaxy = [i for i, p in enumerate(planets) if p[3] == group]
-        planet = Planet(token, map_id, theme, index, group, galaxy, words, gpcs,
-                        lambda count, token=token: words_for(token, words, count))
-        text = planet_map(planet, modules)
-        check_map(text, known)
-        out[f"files/kq3/data/planets/{map_id}.json"] = text
+    known = record_words()
+    tokens = [p[0] for p in planets]
+    planet_readers = readers(tokens)
+    try:
+        books = planet_readings(READING, tokens, planet_readers)
+        for index, (token, map_id, theme, group) in enumerate(planets):
+            galaxy = [i for i, p in enumerate(planets) if p[3] == group]
+            planet = Planet(token, map_id, theme, index, group, galaxy, gpcs, books[token])
+            text = planet_map(planet, modules)
+            books[token].check_all_used()
+            check_map(text, known, planet_readers[token])
+            out[f"files/kq3/data/planets/{map_id}.json"] = text
+    except ReadingError as e:
+        raise DataError(str(e)) from e
     out["planet-index.tsv"] = "# gpc\tmap id\ttheme\tgroup (the planets the maps are written for)\n" + "".join(
         f"{t}\t{m}\t{th}\t{g}\n" for t, m, th, g in planets)
     out["files/kq3/data/objects/doors.json"] = door_records()

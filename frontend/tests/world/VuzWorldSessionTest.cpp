@@ -25,7 +25,24 @@ protected:
         WebUtils::addPlayerToUser(user, WebUtils::createPlayer("Zoe", user.get("guid")));
         return user;
     }
+    // The service's account of Ann with her player Zoe, whose guid this returns; `userPath` is the
+    // address a sync of the account writes to.
+    std::string annWithZoe() {
+        vuz::VuzWorld::launchShown() = true;
+        Dynamic remote = service.addUser("ann@example.com", "secret12");
+        userPath = "/api/v2/app/users/" + remote.get("guid").asString();
+        return service.addPlayer(remote.get("guid").asString(), "Zoe").get("guid").asString();
+    }
+    std::string userPath;
 };
+
+// The adult's answers to the question a sign-out with unsent progress asks.
+struct SignOutAnswer {
+    const char* what;
+    int answer;  // the modal button pressed: 0 signs out anyway, 1 stays signed in
+    bool signedOut;
+};
+const SignOutAnswer kSignOutAnswers[] = {{"stays signed in", 1, false}, {"signs out anyway", 0, true}};
 
 TEST_F(Session, FreshStartShowsATransientLaunchThenTheLanding) {
     startDuringTheLaunch();
@@ -88,16 +105,8 @@ TEST_F(Session, ReviewIsAskedOncePerBuildFromTheFourthSession) {
 // synchronisation goes to the account first. While the service cannot take it, the adult is asked,
 // and staying signed in keeps it on the device until a later sign-out can send it.
 TEST_F(Session, SigningOutSendsTheAccountsLatestProgressFirstAndAsksWhileItCannot) {
-    vuz::VuzWorld::launchShown() = true;
-    Dynamic remote = service.addUser("ann@example.com", "secret12");
-    const std::string zoe = service.addPlayer(remote.get("guid").asString(), "Zoe").get("guid").asString();
-    const std::string userPath = "/api/v2/app/users/" + remote.get("guid").asString();
-    struct Row {
-        const char* what;
-        int answer;  // the modal button pressed: 0 signs out anyway, 1 stays signed in
-        bool signedOut;
-    };
-    for (const Row row : {Row{"stays signed in", 1, false}, Row{"signs out anyway", 0, true}}) {
+    const std::string zoe = annWithZoe();
+    for (const SignOutAnswer& row : kSignOutAnswers) {
         SCOPED_TRACE(row.what);
         start(logIn("ann@example.com", "secret12"));
         WebUtils::addSaveToPlayer(WebUtils::getPlayerFromUserWithGuid(world->curUser, zoe),
@@ -135,17 +144,9 @@ TEST_F(Session, SigningOutSendsTheAccountsLatestProgressFirstAndAsksWhileItCanno
 // loading panel, not the requests' own minutes: then the adult is asked, and the service's late
 // answer changes nothing of what was chosen.
 TEST_F(Session, ASignOutAsksOnceTheServiceHasNotAnsweredWithinItsLimit) {
-    vuz::VuzWorld::launchShown() = true;
-    Dynamic remote = service.addUser("ann@example.com", "secret12");
-    const std::string zoe = service.addPlayer(remote.get("guid").asString(), "Zoe").get("guid").asString();
-    const std::string userPath = "/api/v2/app/users/" + remote.get("guid").asString();
+    const std::string zoe = annWithZoe();
     auto asked = [&] { return alertText().find(vuz::VuzWorld::UNSENT_PROGRESS_MESSAGE) != std::string::npos; };
-    struct Row {
-        const char* what;
-        int answer;  // the modal button pressed: 0 signs out anyway, 1 stays signed in
-        bool signedOut;
-    };
-    for (const Row row : {Row{"stays signed in", 1, false}, Row{"signs out anyway", 0, true}}) {
+    for (const SignOutAnswer& row : kSignOutAnswers) {
         SCOPED_TRACE(row.what);
         start(logIn("ann@example.com", "secret12"));
         const Dynamic account = world->curUser;

@@ -59,11 +59,12 @@ TEST_F(PlacedCast, AGreenPlanetsFrogsLeapAwayFromTheMonsterInsideTheirZone) {
     const double fx = frog.get_position().x, fy = frog.get_position().y;
     // Up to it from the far side of the room's middle, outside the intro's reach.
     put(fx - 60, fy - 60);
-    stepper->frames(30);
+    // How far it leaps is drawn from the world's random numbers: wait for it to land.
+    stepper->frames(5);
+    ASSERT_TRUE(runUntil([&] { return !frog.isMoving; }, 5)) << "it lands";
     const double nx = frog.get_position().x, ny = frog.get_position().y;
     EXPECT_GE(std::hypot(nx - fx, ny - fy), 100) << "it leapt";
     EXPECT_GT(std::hypot(nx - monster().get_position().x, ny - monster().get_position().y), 85) << "away from the monster";
-    EXPECT_FALSE(frog.isMoving);
     ASSERT_TRUE(frog.myZone);
     EXPECT_TRUE(frog.myZone->containsPoint(frog.get_position())) << "inside its zone";
 }

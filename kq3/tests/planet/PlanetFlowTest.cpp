@@ -195,7 +195,9 @@ TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     pick(*correct[0]->get_text());
     EXPECT_EQ(end->_currentSentenceIndex, 1);
     ASSERT_TRUE(runUntil([&] { return end->_sentences[0]->get_text()->find('_') == std::string::npos; }, 5));
-    EXPECT_EQ(*end->_sentences[0]->get_text(), "The " + *correct[0]->get_text() + " melts the ice.");
+    const std::string spell = *end->_spellbookProperties->text;
+    EXPECT_EQ(*end->_sentences[0]->get_text(),
+              spell.substr(0, spell.find('_')) + *correct[0]->get_text() + spell.substr(spell.find_last_of('_') + 1));
     stepper->frames(10);
     pick(*correct[1]->get_text());
     ASSERT_TRUE(runUntil([&] { return end->get_complete(); }, 60));

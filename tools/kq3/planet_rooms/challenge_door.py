@@ -20,10 +20,9 @@ SYMBOLS = [f"{CLIP}\t"]
 def rooms(planet):
     if planet.index not in PLANETS:
         return []
-    # Words of the road's own gates come first in the planet's list: take the next ones.
-    words = planet.pick_words(9)[6:9]
-    first, second = words[2], words[0]
-    message = f"Bring the {first} and then the {second} to the gate."
+    words = planet.reading.words("challenge")
+    first, second = planet.reading.words("challenge order")
+    message = planet.reading.text("challenge message")
     return [("after_intro", {
         "door_style": planet.theme,
         "doors": {"e": {"text": message, "correct_sequence": [first, second]}},

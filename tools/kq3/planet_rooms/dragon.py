@@ -3,7 +3,6 @@ records, with the dragon's clip and the narration it plays."""
 
 NARRATION = "kq3/assets/audio/narration/"
 PLANETS = {5, 34, 38, 40}
-WORDS = 4  # a short column: the intro reveals one word a second
 
 LINES = {
     "narr_DragonIntro": "Oh no! A dragon is coming!",
@@ -23,10 +22,8 @@ SYMBOLS = ["kq3.characters.dragon\tland,fail,win,reset,leave"]
 def rooms(planet):
     if planet.index not in PLANETS:
         return []
-    # Words holding the planet's GPC first; the sound to find is that GPC.
-    words = [w for toks, w in planet.words if planet.token in toks][:WORDS]
-    if len(words) < 2:
-        return []
+    # The sound to find is the planet's GPC, in words of its own.
+    words = planet.reading.words("dragon")
     return [("before_spellbook", {
         "door_style": planet.theme, "doors": {"e": 0},
         "missions": {"class": "kq3.world.missions.Dragon", "attributes": "auto_activate", "detection_radius": 150,

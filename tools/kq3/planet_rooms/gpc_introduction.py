@@ -23,5 +23,5 @@ def rooms(planet):
         "door_style": planet.theme, "doors": {"e": 0},
         "missions": {"class": "kq3.world.missions.GPCIntroduction",
                      "attributes": "auto_activate", "detection_radius": 180,
-                     "properties": {"text": "Listen to the knowledge tree.", "known_gpc": known,
+                     "properties": {"text": "Go up to the tree, and hear it.", "known_gpc": known,
                                     "new_gpcs": [planet.token], "long_introduction": planet.index == 0}}})]

@@ -27,20 +27,13 @@ REQUIRED = [f"{NARRATION}{name}.wav" for name in LINES] + [f"{SFX}{name}.wav" fo
 SYMBOLS = ["kq3.characters.goblin\tidle,scared"]
 
 
-def message(targets):
-    # The words quoted, so that the sentence reads well whatever kind of word each is.
-    if len(targets) == 1:
-        return f'Scare away the goblin with "{targets[0]}"!'
-    return f'Scare away the goblin with "{targets[0]}", then the one with "{targets[1]}"!'
-
-
 def rooms(planet):
     if planet.index not in PLANETS:
         return []
     count, rounds = PLANETS[planet.index]
-    words = planet.pick_words(count)
-    targets = words[1:1 + rounds]
+    words = planet.reading.words("henchmen", count=count)
+    targets = planet.reading.words("henchmen targets", count=rounds)
     return [("before_spellbook", {
         "door_style": planet.theme, "doors": {"e": 0},
         "missions": {"class": HENCHMEN, "attributes": "auto_activate", "detection_radius": 150,
-                     "properties": {"text": message(targets), "words": words, "correct_words": targets}}})]
+                     "properties": {"text": planet.reading.text("henchmen message"), "words": words, "correct_words": targets}}})]

@@ -12,7 +12,7 @@ SHORT = "kq3.world.missions.PlanetIntroShort"
 GALAXIES = range(1, 7)
 INHABITANT = "kq3.world.critters.Inhabitant"
 FROZEN = "kq3.characters.frozenpook"
-TASK = "The prince has turned everyone into ice! Find the spell book."
+TASK = "The goblin cast a frost spell on them all! Get to the spell book."
 
 SYMBOLS = [FROZEN + "\t"]
 

@@ -6,7 +6,8 @@ and the slurp of a delivered marble.
 Placed on planet 2 (a quick Ms Jumble room after the intro: three marbles, one wanted), planet 8 (the
 twins) and, so each is met again, planets 9 to 17 (Ms Jumble on the odd ones, the twins on the even
 ones, before the spellbook). The marbles of a Ms Jumble room are the planet's GPC and the two GPCs
-before it in the phonics order; the twins' words are picture words holding one sound and not the other.
+before it in the phonics order; the twins' words, from the planet's block of the reading table, hold one
+sound and not the other.
 """
 JUMBLE = "kq3.world.missions.Jumble"
 TWINS = "kq3.world.missions.JumbleAndJangle"
@@ -44,13 +45,6 @@ def before(planet, count):
     return (order[max(0, i - count):i] + order[i + 1:])[:count]
 
 
-def holding(planet, token, avoid, count):
-    chosen = [t for toks, t in planet.words if token in toks and avoid not in toks]
-    if len(chosen) < count:
-        raise ValueError(f"planet {planet.token}: only {len(chosen)} picture words hold {token} without {avoid}")
-    return chosen[:count]
-
-
 def mission_room(planet, cls, properties):
     return {"door_style": planet.theme, "doors": {"e": 0},
             "missions": {"class": cls, "attributes": "auto_activate", "detection_radius": 150,
@@ -63,9 +57,10 @@ def jumble(planet):
 
 def twins(planet):
     other = before(planet, 1)[0]
+    book = planet.reading
     return mission_room(planet, TWINS, {"gpcs": [planet.token, other],
-                                        "jumble_words": holding(planet, planet.token, other, TWIN_WORDS),
-                                        "jangle_words": holding(planet, other, planet.token, TWIN_WORDS)})
+                                        "jumble_words": book.words("twins jumble", TWIN_WORDS, avoid=other),
+                                        "jangle_words": book.words("twins jangle", TWIN_WORDS, other, planet.token)})
 
 
 def rooms(planet):

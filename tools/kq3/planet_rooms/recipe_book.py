@@ -13,10 +13,11 @@ REQUIRED = [IMAGE, "kqcore/assets/sfx/sfx_magic.mp3"]
 def rooms(planet):
     if planet.index not in PLANETS:
         return []
-    options = planet.pick_words(10)[6:9]
-    summoned = planet.pick_words(10)[9]
-    recipe = [options[1], options[2]]
-    text1 = f"A spell to summon a {summoned}\nTap the {recipe[0]},\nthen the {recipe[1]}.\nBring the {summoned} to the gate."
+    options = planet.reading.words("recipe")
+    recipe = planet.reading.words("recipe order")
+    summoned = planet.reading.word("recipe summons")
+    # The title, then the instructions: a line each.
+    text1 = "\n".join(planet.reading.parts("recipe text"))
     return [("before_spellbook", {
         "door_style": planet.theme, "doors": {"e": summoned},
         "objects": [{"class": "kq3.world.objects.RecipeBook", "position": [-180, 150],

@@ -54,22 +54,20 @@ def crossing(planet, word, tokens, mode, meanies):
                            "meanies": meanies}}
 
 
-def _word(planet, index):
-    """A picture word of three GPCs holding the planet's GPC where there is one (any three-GPC word
-    otherwise), none with a split digraph on the showcase planet, so it stays quick to play."""
-    tokens_of = {text: toks for toks, text in planet.words}
-    candidates = [t for t in planet.pick_words(40) if len(tokens_of[t]) == 3]
-    candidates += [text for toks, text in planet.words if len(toks) == 3 and text not in candidates]
-    if index == SHOWCASE:
-        candidates = [t for t in candidates if not any("_" in g for g in tokens_of[t])]
-    word = candidates[index % min(len(candidates), 5)] if index != SHOWCASE else candidates[0]
-    return word, tokens_of[word]
+def _word(planet):
+    """The planet's word to spell, from its block of the reading table; on the showcase planet one
+    without a split digraph, so it stays quick to play."""
+    word = planet.reading.word("stones")
+    tokens = planet.reading.lexicon.phonics[word]["gpcs"]
+    if planet.index == SHOWCASE and any("_" in g for g in tokens):
+        raise ValueError(f"planet {planet.token}: the showcase crossing's word {word} has a split digraph")
+    return word, tokens
 
 
 def rooms(planet):
     if planet.index != SHOWCASE and planet.index not in PLANETS:
         return []
-    word, tokens = _word(planet, planet.index)
+    word, tokens = _word(planet)
     if planet.index == SHOWCASE:
         mission = crossing(planet, word, tokens, "look", 0)
     else:

@@ -712,7 +712,8 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
         const bool shortIntro = intro == "kq3.world.missions.PlanetIntroShort";
         if (shortIntro) {
             found[intro].insert(index);
-            EXPECT_NE(task.find("ice"), std::string::npos) << id << ": the short intro's task tells of the ice: " << task;
+            EXPECT_TRUE(task.find("ice") != std::string::npos || task.find("frost") != std::string::npos)
+                << id << ": the short intro's task tells that everyone is frozen: " << task;
         }
         if (shortIntro || planets[index].value("group", 0) > stageOneGalaxy) {
             EXPECT_EQ(inhabitants, 0) << id;
@@ -749,7 +750,7 @@ TEST(ThirdEditionData, ShortIntrosTreasuresLeapingCrittersAndSuperJumpsStandOnTh
                 if (name != "superjump") continue;
                 found[name].insert(index);
                 const std::vector<std::string> spelled = strings(game, "words");
-                EXPECT_EQ(spelled.size(), 3u) << id;
+                EXPECT_TRUE(spelled.size() == 2 || spelled.size() == 3) << id << ": " << spelled.size() << " words";
                 for (const std::string& w : spelled) EXPECT_TRUE(words.count(w)) << id << ": the super jump's word " << w;
             }
         }

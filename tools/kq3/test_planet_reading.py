@@ -1,0 +1,110 @@
+"""The reading table's check refuses what a child could not read or choose on a planet: a table of
+bad blocks, each with the fault it must name, against one good block."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import planet_reading  # noqa: E402
+from planet_reading import ReadingError  # noqa: E402
+import reading  # noqa: E402  (on the path since planet_reading)
+
+# A child on the first planet: the first two editions' GPCs and tricky words, and "ay".
+FIRST_TWO = ("s a t p i n m d g o c k ck e u r h b f ff l ll ss j qu v w x y z zz ch sh th th2 ng ai ee "
+             "igh oa oo oo2 ar or ur ow oi ear air ure er").split()
+TRICKYS = "is to no go i of we the he she me be was you all are my so do said some come".split()
+GOOD = {
+    "gate": "tray hay crayon",
+    "gate order": "crayon tray",
+    "gate message": "Tap the crayon, then tap the tray.",
+    "book": "Tap the balloons to get past. / Tap the crayon, and then the tray.",
+    "spell": "Melt the frost, so we can all go and ____! / Goblin, you can not ____ on this hill!",
+    "spell words": "tray play crayon stay",
+    "spell answers": "play stay",
+}
+
+
+def block(changes=None, drop=()):
+    entries = {**GOOD, **(changes or {})}
+    return "== ay\n" + "".join(f"{k}: {v}\n" for k, v in entries.items() if k not in drop)
+
+
+class PlanetReadingTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.lexicon = reading.Lexicon()
+
+    def read(self, text, gpcs=FIRST_TWO + ["ay"]):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write(text)
+        self.addCleanup(os.remove, f.name)
+        return planet_reading.planet_readings(f.name, ["ay"], {"ay": reading.Reader(self.lexicon, gpcs, TRICKYS)})["ay"]
+
+    def test_the_good_block_gives_its_words_and_texts(self):
+        book = self.read(block())
+        self.assertEqual(book.words("gate"), ["tray", "hay", "crayon"])
+        self.assertEqual(book.parts("spell"), ["Melt the frost, so we can all go and ____!",
+                                               "Goblin, you can not ____ on this hill!"])
+
+    def test_bad_blocks_are_refused_with_their_fault(self):
+        cases = [
+            ({"gate": "tray"}, (), "1 words, where 2 to 3 are needed"),
+            ({"gate": "tray hay play"}, (), "play stands as a picture but is not tagged picturable"),
+            ({"spell words": "tray play crayon said"}, (), "said is a tricky word"),
+            ({"spell words": "tray play crayon zorb"}, (), "zorb is no phonics word"),
+            ({"superjump": "tray play day", "spell words": "tray play crayon dolphin"}, (),
+             "dolphin: GPCs ph not taught yet"),
+            ({"spell answers": "play day"}, (), "day not among the spell words words"),
+            ({"gate order": "crayon pie"}, (), "pie not among the gate words"),
+            ({"gate message": "Tap the tray, then tap the crayon."}, (), "does not name the gate order words in their order"),
+            ({"book": "Tap the balloons. / First the crayon, then the tray."}, (), "First (GPCs ir not taught yet)"),
+            ({"gate message": "Tap the crayon, then the tray. Have fun!"}, (), "Have (a tricky word not taught yet)"),
+            ({"gate message": "Tap the crayon, then the tray. Zorp!"}, (), "Zorp (not in words.tsv or sentence-words.tsv)"),
+            ({"spell": "Melt the frost! / Goblin, you can not ____ on this hill!"}, (), "needs one gap"),
+            ({"book": "Tap the crayon, and then the tray."}, (), "1 parts"),
+            ({"spel": "x"}, (), "is none of"),
+        ]
+        for changes, drop, fault in cases:
+            with self.subTest(fault=fault):
+                with self.assertRaises(ReadingError) as caught:
+                    self.read(block(changes, drop))
+                self.assertIn(fault, str(caught.exception))
+
+    def test_a_word_of_a_letter_sound_not_taught_yet_is_refused(self):
+        with self.assertRaises(ReadingError) as caught:
+            self.read(block(), gpcs=FIRST_TWO)
+        self.assertIn("tray: GPCs ay not taught yet", str(caught.exception))
+
+    def test_an_older_word_is_refused(self):
+        with self.assertRaises(ReadingError) as caught:
+            self.read(block({"spell words": "tray play crayon flue"}))
+        self.assertIn("flue is tagged as a word a young child does not know", str(caught.exception))
+
+    def test_what_the_missions_ask_for_must_match_the_block(self):
+        book = self.read(block({"superjump": "tray hay play", "stones": "play"}))
+        with self.assertRaises(ReadingError) as caught:
+            book.words("twins jumble")
+        self.assertIn("needs \"twins jumble\", which its block lacks", str(caught.exception))
+        book.words("superjump")
+        with self.assertRaises(ReadingError) as caught:
+            book.check_all_used()
+        self.assertIn("no mission of the planet reads", str(caught.exception))
+        self.assertIn("stones", str(caught.exception))
+
+    def test_a_task_word_must_hold_its_sound_and_leave_out_the_other(self):
+        book = self.read(block({"twins jumble": "tray play", "twins jangle": "hay day"}))
+        with self.assertRaises(ReadingError) as caught:
+            book.words("twins jangle", sound="oa")
+        self.assertIn("hay (h.ay) does not hold the sound oa", str(caught.exception))
+        with self.assertRaises(ReadingError) as caught:
+            book.words("twins jumble", avoid="p")
+        self.assertIn("play (p.l.ay) holds p", str(caught.exception))
+        with self.assertRaises(ReadingError) as caught:
+            book.words("twins jumble", count=3)
+        self.assertIn("2 words, where the mission needs 3", str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
