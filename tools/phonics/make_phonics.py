@@ -151,7 +151,8 @@ def read_gpcs():
 
 # Tags of words.tsv: "tricky" goes into the records; "older" (a word a 4-7-year-old does not know) and
 # "picturable" (a thing its picture shows as itself) are read only by the content generators' checks.
-TAGS = ("tricky", "older", "picturable")
+OLDER, PICTURABLE = "older", "picturable"
+TAGS = ("tricky", OLDER, PICTURABLE)
 RECORD_TAGS = ("tricky",)
 
 

@@ -13,9 +13,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_phonics  # noqa: E402  (beside this file)
 
 # Tags of words.tsv that only the generators' checks read: the game's records leave them out.
-YOUNG_UNKNOWN = "older"     # a word a 4-7-year-old does not know
-PICTURABLE = "picturable"   # a thing a picture shows as itself
-AUTHORING_TAGS = (YOUNG_UNKNOWN, PICTURABLE)
+YOUNG_UNKNOWN = make_phonics.OLDER     # a word a 4-7-year-old does not know
+PICTURABLE = make_phonics.PICTURABLE   # a thing a picture shows as itself
+AUTHORING_TAGS = tuple(t for t in make_phonics.TAGS if t not in make_phonics.RECORD_TAGS)
 
 WORD = re.compile(r"[A-Za-z]+(?:'[A-Za-z]+)?")
 # Endings a child reads on a word she can read: the plural or verb "s", and "es" after a hissing
