@@ -20,7 +20,7 @@ GOOD = {
     "gate order": "crayon tray",
     "gate message": "Tap the crayon, then tap the tray.",
     "book": "Tap the balloons to get past. / Tap the crayon, and then the tray.",
-    "spell": "Melt the frost, so we can all go and ____! / Goblin, you can not ____ on this hill!",
+    "spell": "Melt the frost, so we can all go and ____! / Goblin, run off, and do not ____ for lunch!",
     "spell words": "tray play crayon stay",
     "spell answers": "play stay",
 }
@@ -46,7 +46,7 @@ class PlanetReadingTest(unittest.TestCase):
         book = self.read(block())
         self.assertEqual(book.words("gate"), ["tray", "hay", "crayon"])
         self.assertEqual(book.parts("spell"), ["Melt the frost, so we can all go and ____!",
-                                               "Goblin, you can not ____ on this hill!"])
+                                               "Goblin, run off, and do not ____ for lunch!"])
 
     def test_bad_blocks_are_refused_with_their_fault(self):
         cases = [
@@ -62,7 +62,7 @@ class PlanetReadingTest(unittest.TestCase):
             ({"book": "Tap the balloons. / First the crayon, then the tray."}, (), "First (GPCs ir not taught yet)"),
             ({"gate message": "Tap the crayon, then the tray. Have fun!"}, (), "Have (a tricky word not taught yet)"),
             ({"gate message": "Tap the crayon, then the tray. Zorp!"}, (), "Zorp (not in words.tsv or sentence-words.tsv)"),
-            ({"spell": "Melt the frost! / Goblin, you can not ____ on this hill!"}, (), "needs one gap"),
+            ({"spell": "Melt the frost! / Goblin, run off, and do not ____ for lunch!"}, (), "needs one gap"),
             ({"book": "Tap the crayon, and then the tray."}, (), "1 parts"),
             ({"spel": "x"}, (), "is none of"),
         ]
