@@ -242,7 +242,16 @@ void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(sdl(_window
 void Window::bringToFront() {
     if (_headless) return;
     SDL_Window* window = sdl(_window);
-    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
+        SDL_RestoreWindow(window);
+    } else if (x11::windowUnmapped(window)) {
+        // Minimised in full screen, the window can lose SDL's minimised mark while it stays
+        // unmapped (SDL leaves full screen on minimising, and its own rewrite of the window's state
+        // drops the window manager's "hidden"): SDL then takes it as shown, and only showing it
+        // again maps it back.
+        SDL_HideWindow(window);
+        SDL_ShowWindow(window);
+    }
     SDL_RaiseWindow(window);
     // A window manager hands the focus to the window it raises; without one, nobody does.
     if (!windowManaged()) SDL_SetWindowInputFocus(window);
