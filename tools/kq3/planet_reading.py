@@ -15,6 +15,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "phonics"))
+import make_phonics  # noqa: E402  (the phonics sources' reader)
 import reading  # noqa: E402  (the phonics lexicon and what a child can read)
 
 SPLIT = " / "
@@ -60,24 +61,20 @@ KEYS = {**LISTS, **TEXTS}
 def read_table(path):
     """The blocks of the table, in order: [(token, line, {key: (line, value)})]."""
     blocks = []
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            if line.startswith("== "):
-                blocks.append((line[3:].strip(), n, {}))
-                continue
-            key, sep, value = line.partition(":")
-            where = f"{os.path.basename(path)}:{n}"
-            if not blocks:
-                raise ReadingError(f"{where}: a line before the first planet")
-            if not sep or key.strip() not in KEYS:
-                raise ReadingError(f"{where}: \"{key.strip()}\" is none of: {', '.join(KEYS)}")
-            entries = blocks[-1][2]
-            if key.strip() in entries:
-                raise ReadingError(f"{where}: {key.strip()} is given twice for {blocks[-1][0]}")
-            entries[key.strip()] = (n, value.strip())
+    for n, line in make_phonics.content_lines(path):
+        if line.startswith("== "):
+            blocks.append((line[3:].strip(), n, {}))
+            continue
+        key, sep, value = line.partition(":")
+        where = f"{os.path.basename(path)}:{n}"
+        if not blocks:
+            raise ReadingError(f"{where}: a line before the first planet")
+        if not sep or key.strip() not in KEYS:
+            raise ReadingError(f"{where}: \"{key.strip()}\" is none of: {', '.join(KEYS)}")
+        entries = blocks[-1][2]
+        if key.strip() in entries:
+            raise ReadingError(f"{where}: {key.strip()} is given twice for {blocks[-1][0]}")
+        entries[key.strip()] = (n, value.strip())
     return blocks
 
 
@@ -95,8 +92,8 @@ def named_in_order(text, words):
 class PlanetReading:
     """One planet's block, checked; its missions take their words and texts from it."""
 
-    def __init__(self, path, token, line, entries, lexicon, reader):
-        self.token, self.lexicon, self.reader = token, lexicon, reader
+    def __init__(self, path, token, line, entries, reader):
+        self.token, self.lexicon, self.reader = token, reader.lexicon, reader
         self.file = os.path.basename(path)
         self.where = f"{self.file}:{line} ({token})"
         self._entries = entries
@@ -204,14 +201,13 @@ class PlanetReading:
 
 def planet_readings(path, tokens, readers):
     """Each planet's checked block, by token; `tokens` are the planets' GPCs in record order and
-    `readers` what a child can read on each of them."""
+    `readers` what a child can read on each of them (and with which lexicon)."""
     blocks = read_table(path)
     got = [t for t, _, _ in blocks]
     if got != list(tokens):
         raise ReadingError(f"{os.path.basename(path)}: its planets must be the planet records', in order: "
                            f"{' '.join(tokens)} (it has {' '.join(got)})")
-    lexicon = reading.Lexicon()
-    books = {t: PlanetReading(path, t, n, entries, lexicon, readers[t]) for t, n, entries in blocks}
+    books = {t: PlanetReading(path, t, n, entries, readers[t]) for t, n, entries in blocks}
     faults = [f for b in books.values() for f in b.faults]
     if faults:
         raise ReadingError(f"{len(faults)} faults:\n  " + "\n  ".join(faults))

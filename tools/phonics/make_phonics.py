@@ -125,17 +125,22 @@ def tokenised_from_gpcs(gpcs):
 
 # ---- sources ------------------------------------------------------------------------------------
 
-def read_rows(path, min_cols):
-    rows = []
+def content_lines(path):
+    """(line number, line) of a source's lines, its blank and "#" comment lines left out."""
     with open(path, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) < min_cols:
-                raise DataError(f"{path}:{n}: expected {min_cols} tab-separated columns")
-            rows.append((n, cols))
+            if line.strip() and not line.startswith("#"):
+                yield n, line
+
+
+def read_rows(path, min_cols):
+    rows = []
+    for n, line in content_lines(path):
+        cols = line.split("\t")
+        if len(cols) < min_cols:
+            raise DataError(f"{path}:{n}: expected {min_cols} tab-separated columns")
+        rows.append((n, cols))
     return rows
 
 

@@ -34,9 +34,6 @@ class Lexicon:
         self.sentence = {w["word"]: w for w in make_phonics.read_sentence_words(tokens, longest)}
         self.words = {**self.sentence, **self.phonics}
 
-    def get(self, text):
-        return self.words.get(text.lower())
-
     def gpcs(self, text):
         """The GPCs of a word, with its ending's; None when the lexicon does not hold it."""
         text = text.lower()
@@ -52,10 +49,6 @@ class Lexicon:
     def is_tricky(self, text):
         word = self.words.get(text.lower())
         return bool(word) and "tricky" in word["tags"]
-
-    def has_tag(self, text, tag):
-        word = self.words.get(text.lower())
-        return bool(word) and tag in word["tags"]
 
 
 class Reader:
@@ -83,10 +76,6 @@ class Reader:
             if why and f"{text} ({why})" not in out:
                 out.append(f"{text} ({why})")
         return out
-
-
-def words_of(line):
-    return WORD.findall(line)
 
 
 def taught(order, end=None):

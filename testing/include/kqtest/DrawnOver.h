@@ -1,6 +1,6 @@
-// Whether a world draws some of one object's visuals over another's: the first visual of `under`
-// drawn after one of `cover`'s visuals, in the order the world's render list draws them, or none
-// (also when either has no visual in that world).
+// What a world draws over what, in the order its render list draws them: the first visual that
+// meets a test and is drawn after one of an object's visuals (`drawnAfter`), the first visual of
+// `under` drawn over `cover` (`drawnOver`), or none (also when either has no visual in that world).
 #pragma once
 
 #include "qorkit/QORObject.h"
@@ -18,16 +18,21 @@ inline bool drawnFor(const qorkit::display::QORVisual& v, const qorkit::QORObjec
     return false;
 }
 
-inline const qorkit::display::QORVisual* drawnOver(qorkit::QORWorld& world, const qorkit::QORObject& cover,
-                                                   const qorkit::QORObject& under) {
+template <class Test>
+const qorkit::display::QORVisual* drawnAfter(qorkit::QORWorld& world, const qorkit::QORObject& first, Test test) {
     world.renderList->sort();  // as the next draw does
-    bool coverSeen = false;
+    bool firstSeen = false;
     for (auto* node = world.renderList->_head; node; node = node->next) {
         const qorkit::display::QORVisual& v = *node->visual;
-        if (drawnFor(v, cover)) coverSeen = true;
-        else if (coverSeen && drawnFor(v, under)) return &v;
+        if (drawnFor(v, first)) firstSeen = true;
+        else if (firstSeen && test(v)) return &v;
     }
     return nullptr;
+}
+
+inline const qorkit::display::QORVisual* drawnOver(qorkit::QORWorld& world, const qorkit::QORObject& cover,
+                                                   const qorkit::QORObject& under) {
+    return drawnAfter(world, cover, [&](const qorkit::display::QORVisual& v) { return drawnFor(v, under); });
 }
 
 }  // namespace kqtest

@@ -8,14 +8,7 @@
 namespace kqtest {
 
 inline const qorkit::display::QORVisual* sceneryOverScreenLayer(qorkit::QORWorld& world, const qorkit::QORObject& layer) {
-    world.renderList->sort();  // as the next draw does
-    bool layerSeen = false;
-    for (auto* node = world.renderList->_head; node; node = node->next) {
-        const qorkit::display::QORVisual& v = *node->visual;
-        if (drawnFor(v, layer)) layerSeen = true;
-        else if (layerSeen && v.get_scrollRatio() != 0) return &v;
-    }
-    return nullptr;
+    return drawnAfter(world, layer, [](const qorkit::display::QORVisual& v) { return v.get_scrollRatio() != 0; });
 }
 
 }  // namespace kqtest

@@ -60,7 +60,7 @@ def twins(planet):
     book = planet.reading
     return mission_room(planet, TWINS, {"gpcs": [planet.token, other],
                                         "jumble_words": book.words("twins jumble", TWIN_WORDS, avoid=other),
-                                        "jangle_words": book.words("twins jangle", TWIN_WORDS, other, planet.token)})
+                                        "jangle_words": book.words("twins jangle", TWIN_WORDS, sound=other, avoid=planet.token)})
 
 
 def rooms(planet):
