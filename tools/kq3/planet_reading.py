@@ -214,7 +214,7 @@ class PlanetReading:
         """The picture words a child knows and can read here that carry the planet's sound."""
         return [w for w, e in self.lexicon.phonics.items()
                 if self.token in e["gpcs"] and reading.PICTURABLE in e["tags"] and "tricky" not in e["tags"]
-                and not self.reader.lexicon.is_older(w) and not self.reader.why_not(w)]
+                and not self.lexicon.is_older(w) and not self.reader.why_not(w)]
 
     def _check_balloons(self):
         """A row of balloons holds three wherever the sound has a third picture word a child knows,
@@ -259,7 +259,7 @@ class PlanetReading:
         words = self._lists[key]
         at = self._at(key)
         if count is not None and len(words) != count:
-            raise ReadingError(f"{at}: {len(words)} words, where the mission needs {count}")
+            self._mission_fault(f"{at}: {len(words)} words, where the mission needs {count}")
         sound = sound or self.token
         for w in words:
             gpcs = self.lexicon.phonics[w]["gpcs"] if w in self.lexicon.phonics else []

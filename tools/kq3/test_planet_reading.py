@@ -4,6 +4,7 @@ import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -155,6 +156,24 @@ class PlanetReadingTest(unittest.TestCase):
         with self.assertRaises(ReadingError) as caught:
             book.words("twins jumble", count=3)
         self.assertIn("2 words, where the mission needs 3", str(caught.exception))
+
+
+class WholeRunTest(unittest.TestCase):
+    def test_a_run_reports_the_sound_faults_of_every_planet_at_once(self):
+        import make_kq3_planets
+        with open(make_kq3_planets.READING, encoding="utf-8") as f:
+            text = f.read()
+        for good, bad in (("superjump: out loud shout", "superjump: out loud tray"),
+                          ("twins jangle: paw straw", "twins jangle: paw tray")):
+            self.assertIn(good, text)
+            text = text.replace(good, bad)
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write(text)
+        self.addCleanup(os.remove, f.name)
+        with mock.patch.object(make_kq3_planets, "READING", f.name), self.assertRaises(make_kq3_planets.DataError) as caught:
+            make_kq3_planets.build()
+        self.assertIn("(ou, superjump): tray (t.r.ay) does not hold the sound ou", str(caught.exception))
+        self.assertIn("(wh, twins jangle): tray (t.r.ay) does not hold the sound aw", str(caught.exception))
 
 
 class PicturesTest(unittest.TestCase):
