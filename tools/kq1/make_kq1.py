@@ -135,6 +135,12 @@ def parse_islands():
 
 # The island's tricky word goes with its minigames of the third letter sound.
 TRICKY_AFTER_GPC = 3
+# Words a young child does not know that a letter sound's minigames keep, by name, because it has
+# too few others in the sounds taught by its island: the GPC, its kept words, and why.
+OLDER_KEPT = {
+    "v": ("vat vast", "v has one word a young child knows in the sounds the spaceship island has taught, van; "
+          "vet and vest would split as ve, a later letter sound"),
+}
 
 
 def teaching_order(rows=None):
@@ -1142,11 +1148,29 @@ def hunt_line(lexicon, order, word, place, end=None):
             end or reading.taught_through(order, ("tricky", word)), entry["sentences"][0], word)
 
 
+def check_older_kept(rows, lexicon):
+    """Each kept word is tagged older and one of its letter sound's practice words, and with a reason;
+    a practice word tagged older is refused unless its letter sound keeps it."""
+    faults, groups = [], {token: words for r in rows for token, words in r["groups"]}
+    for token, (words, why) in OLDER_KEPT.items():
+        place = f"tools/kq1/make_kq1.py OLDER_KEPT: {token}"
+        if not why.strip():
+            faults.append(f"{place}: say why the sound keeps them")
+        faults += [f"{place}: {w} is no practice word of {token} tagged older" for w in words.split()
+                   if not lexicon.is_older(w) or w not in groups.get(token, [])]
+    for token, words in groups.items():
+        kept = OLDER_KEPT.get(token, ("", ""))[0].split()
+        faults += [f"tools/kq1/make_kq1.py ISLANDS: {token}: {w} is {reading.OLDER_WHY}" for w in words
+                   if lexicon.is_older(w) and w not in kept]
+    return faults
+
+
 def check_reading(rows):
     """Every island's hunt sentence and practice words use only what the edition has taught where they
-    are played; each practice word holds its letter sound and a letter sound's words differ."""
+    are played, and words a young child knows (or ones its letter sound keeps by name); each practice
+    word holds its letter sound and a letter sound's words differ."""
     lexicon, order = reading.Lexicon(), teaching_order(rows)
-    lines, faults = [], []
+    lines, faults = [], check_older_kept(rows, lexicon)
     for r in rows:
         if r["tricky"]:
             third = r["groups"][TRICKY_AFTER_GPC - 1][0]
@@ -1160,9 +1184,13 @@ def check_reading(rows):
                     faults.append(f"{place}: {w} does not hold {token}")
                 lines.append((f"tools/kq1/make_kq1.py ISLANDS", f"{r['name']}, {token}",
                               reading.taught_through(order, ("gpc", token)), w, None))
-    faults += reading.untaught_lines(lexicon, order, lines)
+    # A practice word's age is checked above, against its own letter sound's exception.
+    practice = {w for r in rows for _, words in r["groups"] for w in words}
+    hunts = [line for line in lines if line[4]]
+    faults += reading.untaught_lines(lexicon, order, hunts)
+    faults += reading.untaught_lines(lexicon, order, [line for line in lines if not line[4]], kept=practice)
     if faults:
-        raise DataError("what a child reads is not taught yet:\n  " + "\n  ".join(faults))
+        raise DataError("what a child reads is not taught yet, or is a word a young child does not know:\n  " + "\n  ".join(faults))
 
 
 def build():

@@ -87,6 +87,12 @@ SURPRISE = {"visual": "kqcore/assets/objects/star.png"}
 JOURNEY_THEMES = ["hills", "hills", "shroom", "crystal", "cloud", "snow", "creepy"]
 WORDS_PER_GOAL = 4
 TUBES = 3
+# Words a young child does not know that a letter sound's goal keeps, by name, because the phonics
+# data set has too few others for it: the GPC, its kept words, and why.
+OLDER_KEPT = {
+    "ure": ("pure cure secure manure", "the data set's every ure word is one a young child does not know; "
+            "sure, the one she does, is no regular word"),
+}
 
 
 class DataError(Exception):
@@ -122,12 +128,38 @@ def phonics_words():
             cols = line.rstrip("\n").split("\t")
             tokens = cols[0].split(".")
             # Tricky words, words shown or spoken otherwise and split digraphs are not decodable here;
-            # the tags only the content checks read say nothing of that.
+            # the tags only the content checks read say nothing of that. A word a young child does not
+            # know takes part only where its letter sound keeps it.
             tags = [t.strip() for t in cols[1].split(",")] if len(cols) > 1 else []
             if [t for t in tags if t and t not in reading.AUTHORING_TAGS] or any(t not in graphemes or "_" in t for t in tokens):
                 continue
-            words.append(("".join(graphemes[t] for t in tokens), tokens))
+            text = "".join(graphemes[t] for t in tokens)
+            if reading.YOUNG_UNKNOWN in tags and text not in kept_words():
+                continue
+            words.append((text, tokens))
     return words
+
+
+def kept_words():
+    return {w for words, _ in OLDER_KEPT.values() for w in words.split()}
+
+
+def check_older_kept(lexicon):
+    """Each kept word is tagged older and holds its letter sound, and the sound has too few words a
+    young child knows to fill its goal without it."""
+    faults = []
+    for gpc, (words, why) in OLDER_KEPT.items():
+        place = f"tools/kq2/make_kq2.py OLDER_KEPT: {gpc}"
+        if not why.strip():
+            faults.append(f"{place}: say why the sound keeps them")
+        for w in words.split():
+            if not lexicon.is_older(w) or gpc not in lexicon.gpcs(w):
+                faults.append(f"{place}: {w} is no word of {gpc} tagged older")
+        young = [w for w, e in lexicon.phonics.items() if gpc in e["gpcs"] and not lexicon.is_older(w)
+                 and "tricky" not in e["tags"] and not any("_" in g for g in e["gpcs"])]
+        if len(young) >= WORDS_PER_GOAL:
+            faults.append(f"{place}: {gpc} has words a young child knows: {' '.join(young)}")
+    return faults
 
 
 def pick_words(all_words, known, new, count, used):
@@ -233,24 +265,20 @@ def picture_phrases(choice):
 
 def check_picture_choices(choices, lexicon):
     """Each journey from j1 has one picture choice; each phrase draws a thing of words.tsv's whose
-    picture shows it (tagged picturable), and any two pictures of a choice differ plainly: by thing,
-    by colour, or as big and small (a size word against none is a quarter's difference in size, not
-    plain)."""
+    picture shows it (tagged picturable), and any two pictures of a choice differ plainly (see
+    reading.Lexicon.looks_like): by thing, by colour, or as big and small."""
     faults = []
     if [c["journey"] for c in choices] != list(range(1, len(JOURNEY_THEMES))):
         faults.append(f"one picture choice a journey, j1 to j{len(JOURNEY_THEMES) - 1}, in order")
     for c in choices:
         place = f"tools/kq2/make_kq2.py PICTURE_CHOICES: j{c['journey']}"
-        drawn = []
-        for phrase in picture_phrases(c):
-            thing, colour, size = picture_of(phrase)
-            word = lexicon.phonics.get(thing or "")
+        drawn = [(phrase, reading.Picture(*picture_of(phrase))) for phrase in picture_phrases(c)]
+        for n, (phrase, picture) in enumerate(drawn):
+            word = lexicon.phonics.get(picture.thing or "")
             if not word or reading.PICTURABLE not in word["tags"]:
                 faults.append(f'{place}: "{phrase}" names no thing its picture shows (tagged picturable in words.tsv)')
-            for other, (t, col, sz) in drawn:
-                if (t, col) == (thing, colour) and {sz, size} != {"big", "small"}:
-                    faults.append(f'{place}: "{phrase}" looks like "{other}"')
-            drawn.append((phrase, (thing, colour, size)))
+            faults += [f'{place}: "{phrase}" looks like "{other}"' for other, earlier in drawn[:n]
+                       if lexicon.looks_like(picture, earlier)]
         for extra in c["extra"]:
             if extra not in ("reminder", "surprise"):
                 faults.append(f"{place}: unknown extra {extra}")
@@ -278,7 +306,7 @@ def reading_lines(rows, goals, choices, lexicon, order):
 
 def check_reading(rows, goals, choices):
     lexicon, order = reading.Lexicon(), teaching_order(rows)
-    faults = check_picture_choices(choices, lexicon)
+    faults = check_older_kept(lexicon) + check_picture_choices(choices, lexicon)
     faults += reading.untaught_lines(lexicon, order, reading_lines(rows, goals, choices, lexicon, order))
     if faults:
         raise DataError("what a child reads is not taught yet or does not fit:\n  " + "\n  ".join(faults))

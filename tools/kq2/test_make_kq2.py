@@ -1,9 +1,11 @@
 """The second edition's content check refuses what a child cannot read where it is played: hunt
 sentences and picture-choice phrases with letter sounds or tricky words not taught yet, or words no
-list holds, and picture choices whose pictures are not told apart."""
+list holds, picture choices whose pictures are not told apart, and goal words a young child does not
+know that no letter sound keeps by name."""
 import os
 import sys
 import unittest
+from unittest import mock
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -49,6 +51,34 @@ class HuntsAndPhrases(unittest.TestCase):
         self.assertIn('journey j6, the hunt of "said"', places)
         self.assertIn("journey j6", places)
         self.assertEqual(reading.untaught_lines(LEXICON, ORDER, lines), [])
+
+
+class OlderWords(unittest.TestCase):
+    def test_goal_words_are_ones_a_young_child_knows_or_kept_by_their_letter_sound(self):
+        known, used, words = set(make_kq2.FIRST_EDITION_GPCS), set(), make_kq2.phonics_words()
+        for row in make_kq2.parse_villages():
+            for goal in make_kq2.village_goals(row, words, known, used)[0]:
+                for w in goal.get("word", []):
+                    with self.subTest(word=w):
+                        gpc = row["gpcs"][int(goal["id"][-1]) - 1]
+                        kept = make_kq2.OLDER_KEPT.get(gpc, ("", ""))[0].split()
+                        self.assertTrue(not LEXICON.is_older(w) or w in kept)
+        self.assertIn("manure", used)  # ure keeps its words by name
+
+    def test_an_exception_names_older_words_of_its_sound_that_it_needs(self):
+        where = "tools/kq2/make_kq2.py OLDER_KEPT: "
+        cases = [
+            ({"ure": ("pure cure", "every ure word is one")}, []),
+            ({"ure": ("pure", "")}, [where + "ure: say why the sound keeps them"]),
+            ({"ure": ("pure chip", "why")}, [where + "ure: chip is no word of ure tagged older"]),
+        ]
+        for kept, faults in cases:
+            with self.subTest(kept=kept), mock.patch.object(make_kq2, "OLDER_KEPT", kept):
+                self.assertEqual(make_kq2.check_older_kept(LEXICON), faults)
+        with mock.patch.object(make_kq2, "OLDER_KEPT", {"ch": ("chip", "why")}):
+            faults = make_kq2.check_older_kept(LEXICON)
+        self.assertEqual(faults[0], where + "ch: chip is no word of ch tagged older")
+        self.assertTrue(faults[1].startswith(where + "ch: ch has words a young child knows: chess chick chip"))
 
 
 class PictureChoices(unittest.TestCase):

@@ -55,7 +55,7 @@ from generated import dump_library  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from theme_scenery import darker, sheet_parts  # noqa: E402  (the themes' own pictures)
 from cast_art import book_shapes, floor_book_svg, pook_shapes  # noqa: E402
-from planet_reading import ReadingError, planet_readings  # noqa: E402
+from planet_reading import ReadingError, planet_readings, raise_faults  # noqa: E402
 sys.path.insert(0, os.path.join(ROOT, "tools", "kq2"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "kq1"))
 import make_kq2  # noqa: E402  (the first two editions' teaching order comes first)
@@ -245,6 +245,7 @@ def planet_map(planet, modules):
     gate_words, spell_words = book.words("gate"), book.words("spell words")
     left, right = book.parts("book")
     spell = book.parts("spell")
+    princess = book.parts_if_given("spell princess")
     style = theme
     intro_objects = [{"name": "pook", "class": "kq3.world.critters.Inhabitant", "position": [dx, dy]}
                      for dx, dy in ((-220, 170), (0, 220), (220, 170))]
@@ -279,6 +280,7 @@ def planet_map(planet, modules):
          "missions": {"class": "kq3.world.missions.SpellbookEnd", "attributes": "auto_activate",
                       "detection_radius": 150,
                       "properties": {"text": spell[0], "text2": spell[1],
+                                     **({"text_princess": princess[0], "text2_princess": princess[1]} if princess else {}),
                                      "words": spell_words, "correct_words": book.words("spell answers")}}},
     ]
     room_xs = [ROOM_X0 + ROOM_STEP * i for i in range(len(road))]
@@ -346,7 +348,7 @@ def floor_wall(room_xs):
 
 
 # The properties of the maps' objects that a child reads.
-READ_TEXTS = ("text", "text1", "text2", "message")
+READ_TEXTS = ("text", "text1", "text2", "text_princess", "text2_princess", "message")
 
 
 def texts_shown(value):
@@ -365,42 +367,41 @@ def texts_shown(value):
 def check_map(text, known_words, reader):
     """Every room must read in the game: one mission record (never a list), gates only in the eight
     directions, known words, a sequence for every balloon gate, a style with its gate clips; every
-    text a child reads in it must be readable on its planet."""
+    text a child reads in it must be readable on its planet. The faults, each with its place."""
     m = json.loads(text)["maps"][0]
+    faults = []
     for shown in texts_shown(m["objects"]):
         bad = reader.unreadable(shown.replace("_", " "))
         if bad:
-            raise DataError(f"{m['id']}: \"{shown}\" is not readable on this planet: {'; '.join(bad)}")
+            faults.append(f"{m['id']}: \"{shown}\" is not readable on this planet: {'; '.join(bad)}")
     for o in m["objects"]:
         if o.get("class") != "kq3.world.Room":
             continue
         p = o.get("properties", {})
         where = f"{m['id']} room at {o['position']}"
         if isinstance(p.get("missions"), list):
-            raise DataError(f"{where}: \"missions\" must be one mission record")
+            faults.append(f"{where}: \"missions\" must be one mission record")
+            continue
         if p.get("door_style") not in THEMES:
-            raise DataError(f"{where}: door style {p.get('door_style')} has no gate clips")
+            faults.append(f"{where}: door style {p.get('door_style')} has no gate clips")
         for direction, door in p.get("doors", {}).items():
             if direction not in DOOR_SHAPES:
-                raise DataError(f"{where}: no gate record for direction {direction}")
+                faults.append(f"{where}: no gate record for direction {direction}")
             if door is None:
-                raise DataError(f"{where}: gate {direction} is null")
+                faults.append(f"{where}: gate {direction} is null")
             words = [door] if isinstance(door, str) else []
             if isinstance(door, dict):
                 words = door.get("door_words", []) + door.get("correct_sequence", [])
                 if door.get("door_words") and not door.get("correct_sequence"):
-                    raise DataError(f"{where}: balloon gate {direction} has no correct_sequence")
-            for w in words:
-                if w not in known_words:
-                    raise DataError(f"{where}: gate {direction} names the unknown word {w}")
+                    faults.append(f"{where}: balloon gate {direction} has no correct_sequence")
+            faults += [f"{where}: gate {direction} names the unknown word {w}" for w in words if w not in known_words]
         mission = p.get("missions", {})
-        for w in mission.get("properties", {}).get("words", []) + mission.get("properties", {}).get("correct_words", []):
-            if w not in known_words:
-                raise DataError(f"{where}: the mission names the unknown word {w}")
-        for game in mission.get("properties", {}).get("adventures", []):
-            for w in game.get("words", []):
-                if w not in known_words:
-                    raise DataError(f"{where}: the minigame {game.get('game')} names the unknown word {w}")
+        props = mission.get("properties", {})
+        faults += [f"{where}: the mission names the unknown word {w}"
+                   for w in props.get("words", []) + props.get("correct_words", []) if w not in known_words]
+        faults += [f"{where}: the minigame {game.get('game')} names the unknown word {w}"
+                   for game in props.get("adventures", []) for w in game.get("words", []) if w not in known_words]
+    return faults
 
 
 def door_records():
@@ -621,14 +622,23 @@ def build():
     tokens = [p[0] for p in planets]
     planet_readers = readers(tokens)
     try:
-        books = planet_readings(READING, tokens, planet_readers)
-        for index, (token, map_id, theme, group) in enumerate(planets):
-            galaxy = [i for i, p in enumerate(planets) if p[3] == group]
-            planet = Planet(token, map_id, theme, index, group, galaxy, gpcs, books[token])
+        books = planet_readings(READING, tokens, planet_readers, strict=False)
+    except ReadingError as e:
+        raise DataError(str(e)) from e
+    faults = []
+    for index, (token, map_id, theme, group) in enumerate(planets):
+        galaxy = [i for i, p in enumerate(planets) if p[3] == group]
+        planet = Planet(token, map_id, theme, index, group, galaxy, gpcs, books[token])
+        try:
             text = planet_map(planet, modules)
-            books[token].check_all_used()
-            check_map(text, known, planet_readers[token])
-            out[f"files/kq3/data/planets/{map_id}.json"] = text
+        except ReadingError as e:  # a list the planet needs is lacking: its map cannot be made
+            faults.append(str(e))
+            continue
+        books[token].check_all_used()
+        faults += check_map(text, known, books[token].reader)
+        out[f"files/kq3/data/planets/{map_id}.json"] = text
+    try:
+        raise_faults(books, faults)
     except ReadingError as e:
         raise DataError(str(e)) from e
     out["planet-index.tsv"] = "# gpc\tmap id\ttheme\tgroup (the planets the maps are written for)\n" + "".join(

@@ -10,7 +10,7 @@ NARRATION = "kq3/assets/audio/narration/"
 SFX = "kq3/assets/audio/sfx/"
 HENCHMEN = "kq3.world.missions.Henchmen"
 # Planet index -> (henchmen, rounds).
-PLANETS = {7: (3, 1), 35: (4, 2), 39: (4, 2)}
+PLANETS = {7: (3, 1), 35: (4, 2), 39: (3, 2)}
 
 LINES = {
     "narr_GoblinsToStopYourMonster": "Oh no! The goblins have come to stop your monster!",

@@ -55,6 +55,15 @@ const std::string& SpellbookEnd::_narration(const std::string& ordinary, const s
     return get_isAdvancedPlayer() ? princess : ordinary;
 }
 
+std::optional<std::string> SpellbookEnd::_sentence(int index) const {
+    if (!_spellbookProperties) return std::nullopt;
+    const SpellbookEndProperties& p = *_spellbookProperties;
+    const std::optional<std::string>& ordinary = index == 0 ? p.text : p.text2;
+    const std::optional<std::string>& princess = index == 0 ? p.textPrincess : p.text2Princess;
+    // The princess's version where the narration speaks of the princess too.
+    return princess && get_isAdvancedPlayer() ? princess : ordinary;
+}
+
 void SpellbookEnd::setProperties(const qorkit::Dynamic& properties) {
     Mission::setProperties(properties);
     _spellbookProperties = properties.isRef() ? properties.asRef<SpellbookEndProperties>() : nullptr;
@@ -77,8 +86,7 @@ void SpellbookEnd::activate(kqcore::monster::Monster* monster) {
     _spellbook->setPosition(x, y);
 
     Ref<qorkit::QORObject> container = qorkit::make<qorkit::QORObject>();
-    const std::optional<std::string> sentences[] = {_spellbookProperties ? _spellbookProperties->text : std::nullopt,
-                                                    _spellbookProperties ? _spellbookProperties->text2 : std::nullopt};
+    const std::optional<std::string> sentences[] = {_sentence(0), _sentence(1)};
     for (int i = 0; i < 2; ++i) {
         Ref<CapsuleView> sentence = qorkit::make<CapsuleView>(nullptr, 0, 580, 120);
         sentence->set_text(sentences[i]);

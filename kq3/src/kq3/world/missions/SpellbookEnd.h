@@ -64,6 +64,8 @@ public:
 
 private:
     const std::string& _narration(const std::string& ordinary, const std::string& princess) const;
+    // The sentence of the given index (0 or 1) as this player reads it.
+    std::optional<std::string> _sentence(int index) const;
 };
 
 }  // namespace missions

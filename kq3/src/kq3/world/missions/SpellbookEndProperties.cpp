@@ -17,6 +17,8 @@ SpellbookEndProperties::~SpellbookEndProperties() = default;
 void SpellbookEndProperties::unarchive(const qorkit::Dynamic& data) {
     SimpleMissionProperties::unarchive(data);
     text2 = QORParseUtils::extractString(data, "text2", false);
+    textPrincess = QORParseUtils::extractString(data, "text_princess", false);
+    text2Princess = QORParseUtils::extractString(data, "text2_princess", false);
     if (auto at = QORParseUtils::extractVector2D(data, "prince_position", false)) princePosition.set(at->x, at->y);
 }
 
