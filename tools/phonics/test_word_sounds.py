@@ -1,7 +1,13 @@
 """Every word that is not tricky, of words.tsv and of sentence-words.tsv, is split into GPCs whose
 sounds the word has, in the accent the narration speaks: the sounds of its GPCs, in order, must be
 espeak-ng's own transcription of the word in the narration's voice. One espeak-ng run reads every
-word."""
+word.
+
+The -all words follow one rule, tricky or not: where "all" is said as in "ball", it is split al3.l
+(the al of "walk", then an l): all, ball, small, football. The first edition teaches "all" as a
+tricky word long before al; when al comes, the split shows the al the child has just learnt. Where
+the a has its own sound ("shall", "balloon") it is a.ll. So a tricky word holding "all" is checked as
+the other words are."""
 import os
 import re
 import subprocess
@@ -83,6 +89,12 @@ def agrees(gpcs, phonemes, symbols):
     return from_(0, 0)
 
 
+def is_checked(word):
+    """Whether a word's split must agree with how it is said: every word but a tricky one, and every
+    -all word."""
+    return "tricky" not in word["tags"] or "all" in word["word"]
+
+
 def spoken(word):
     """The text the narration speaks for a word (narration.tsv)."""
     return word["speech"] or word["formatted"] or word["word"]
@@ -96,7 +108,7 @@ class WordSoundsTest(unittest.TestCase):
         longest = max([3] + [len(t) for t in cls.phonemes])
         words = make_phonics.read_words(set(cls.phonemes), longest)
         words += make_phonics.read_sentence_words(set(cls.phonemes), longest)
-        cls.words = [w for w in words if "tricky" not in w["tags"]]
+        cls.words = [w for w in words if is_checked(w)]
         cls.heard = dict(zip((w["word"] for w in cls.words), transcribe([spoken(w) for w in cls.words])))
 
     def test_every_phoneme_has_its_espeak_symbols(self):
@@ -133,6 +145,9 @@ class WordSoundsTest(unittest.TestCase):
             ("anchor", "a.n.ch2.or", True),      # n before k, er-like unstressed or
             ("secure", "s.e.c.ure", True),       # an unstressed e reduced
             ("path", "p.a.th", True),            # the bath vowel
+            ("all", "a.ll", False),              # all says or, then l: al3.l
+            ("ball", "b.a.ll", False),
+            ("shall", "sh.a.ll", True),          # its a has its own sound
         ]
         heard = transcribe([c[0] for c in cases])
         for (word, split, honest), symbols in zip(cases, heard):
