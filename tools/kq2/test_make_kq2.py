@@ -1,6 +1,6 @@
 """The second edition's content check refuses what a child cannot read where it is played: hunt
 sentences and picture-choice phrases with letter sounds or tricky words not taught yet, or words no
-list holds, and picture choices whose pictures are not told apart."""
+list holds, and picture choices whose pictures are not told apart or do not come out in their colour."""
 import os
 import sys
 import unittest
@@ -72,6 +72,22 @@ j6 | the red cup | the red cup | - | the red cup, the she |
             where + 'j6: "the red cup" looks like "the red cup"',
             where + 'j6: "the she" names no thing its picture shows (tagged picturable in words.tsv)',  # a tricky word draws nothing
         ])
+
+    def test_a_thing_tinted_black_comes_out_black(self):
+        cases = [
+            ("the black fox", True),        # an orange fox under the black tint is dark brown
+            ("the red fox", False),         # a strong tint gives its colour whatever the picture's
+            ("the black cat", False),       # drawn in greys
+            ("the big black hat", False),   # navy: its quarter is near enough grey
+        ]
+        for phrase, faulty in cases:
+            with self.subTest(phrase=phrase):
+                choices = make_kq2.parse_picture_choices(f"j1 | {phrase} | {phrase} | - | the green cup |")
+                faults = [f for f in make_kq2.check_picture_choices(choices, LEXICON) if "black tint" in f]
+                self.assertEqual(len(faults), int(faulty), faults)
+                if faulty:
+                    self.assertRegex(faults[0], rf'j1: "{phrase}" comes out #[0-9a-f]{{6}} under the black tint, not black '
+                                     rf'\({phrase.split()[-1]} is to be drawn in greys\)')
 
     def test_a_journey_without_its_choice_is_refused(self):
         choices = make_kq2.parse_picture_choices(self.TABLE)[:5]
