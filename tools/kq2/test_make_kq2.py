@@ -86,8 +86,8 @@ j6 | the red cup | the red cup | - | the red cup, the she |
                 faults = [f for f in make_kq2.check_picture_choices(choices, LEXICON) if "black tint" in f]
                 self.assertEqual(len(faults), int(faulty), faults)
                 if faulty:
-                    self.assertRegex(faults[0], rf'j1: "{phrase}" comes out #[0-9a-f]{{6}} under the black tint, not black '
-                                     rf'\({phrase.split()[-1]} is to be drawn in greys\)')
+                    self.assertRegex(faults[0], rf'j1: "{phrase}" comes out #[0-9a-f]{{6}} under the black tint, '
+                                     rf'not black \({phrase.split()[-1]} is to be drawn in greys\)')
 
     def test_a_journey_without_its_choice_is_refused(self):
         choices = make_kq2.parse_picture_choices(self.TABLE)[:5]

@@ -146,7 +146,8 @@ class WordSoundsTest(unittest.TestCase):
         wrong = [f"{w['word']} ({'.'.join(w['gpcs'])}) is said " + " ".join(s for s, _ in self.heard[w["word"]])
                  for w in self.all_words if against_the_all_rule(w["gpcs"], self.phonemes, self.heard[w["word"]])]
         self.assertIn("all", [w["word"] for w in self.all_words])  # tricky, and still held to the rule
-        self.assertEqual(wrong, [], "where all is said as in ball it is split al3.l, elsewhere a.ll:\n" + "\n".join(wrong))
+        self.assertEqual(wrong, [], "where all is said as in ball it is split al3.l, elsewhere a.ll:\n"
+                         + "\n".join(wrong))
 
     def test_each_exception_is_a_word_that_still_disagrees(self):
         by_word = {w["word"]: w for w in self.words}
