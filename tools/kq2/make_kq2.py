@@ -19,7 +19,7 @@ set. The letter sounds of all goals, in order, must be the application's second-
 Every tricky-word hunt (a village's tricky goals, a journey's tricky word) and every picture-choice
 phrase may use only the letter sounds and tricky words taught where it is played, and each picture
 choice has one picture that fits, each other one plainly different (by thing, by colour, or as big
-against small).
+against small), and a thing it tints black comes out black.
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
 import json
@@ -241,6 +241,8 @@ def picture_phrases(choice):
 def black_tint_faults(place, phrase, thing):
     """The fault of a phrase whose thing, tinted black as the game tints it, does not come out black."""
     picture = os.path.join(SRC, "phonics", "raster", make_phonics.IMAGE_DIR, make_phonics.capitalised(thing) + ".svg")
+    if not os.path.exists(picture):
+        return [f'{place}: "{phrase}": {thing} has its picture drawn elsewhere, which the black tint check cannot measure']
     tinted = [c * (1 - PICTURE_TINT) for c in svg_pixels.mean_colour(picture)]
     if max(tinted) - min(tinted) <= BLACK_SPREAD:
         return []

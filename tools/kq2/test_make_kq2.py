@@ -75,19 +75,21 @@ j6 | the red cup | the red cup | - | the red cup, the she |
 
     def test_a_thing_tinted_black_comes_out_black(self):
         cases = [
-            ("the black fox", True),        # an orange fox under the black tint is dark brown
-            ("the red fox", False),         # a strong tint gives its colour whatever the picture's
-            ("the black cat", False),       # drawn in greys
-            ("the big black hat", False),   # navy: its quarter is near enough grey
+            # (phrase, the fault named, as a pattern, or None)
+            ("the black fox", r'"the black fox" comes out #[0-9a-f]{6} under the black tint, not black '
+                              r'\(fox is to be drawn in greys\)'),  # an orange fox comes out dark brown
+            ("the red fox", None),          # a strong tint gives its colour whatever the picture's
+            ("the black cat", None),        # drawn in greys
+            ("the big black hat", None),    # navy: its quarter is near enough grey
+            ("the black owl", r'"the black owl": owl has its picture drawn elsewhere'),  # not measured, not passed
         ]
-        for phrase, faulty in cases:
+        for phrase, named in cases:
             with self.subTest(phrase=phrase):
                 choices = make_kq2.parse_picture_choices(f"j1 | {phrase} | {phrase} | - | the green cup |")
                 faults = [f for f in make_kq2.check_picture_choices(choices, LEXICON) if "black tint" in f]
-                self.assertEqual(len(faults), int(faulty), faults)
-                if faulty:
-                    self.assertRegex(faults[0], rf'j1: "{phrase}" comes out #[0-9a-f]{{6}} under the black tint, '
-                                     rf'not black \({phrase.split()[-1]} is to be drawn in greys\)')
+                self.assertEqual(len(faults), int(named is not None), faults)
+                if named:
+                    self.assertRegex(faults[0], "^tools/kq2/make_kq2.py PICTURE_CHOICES: j1: " + named)
 
     def test_a_journey_without_its_choice_is_refused(self):
         choices = make_kq2.parse_picture_choices(self.TABLE)[:5]
