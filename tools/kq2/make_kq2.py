@@ -19,7 +19,7 @@ set. The letter sounds of all goals, in order, must be the application's second-
 Every tricky-word hunt (a village's tricky goals, a journey's tricky word) and every picture-choice
 phrase may use only the letter sounds and tricky words taught where it is played, and each picture
 choice has one picture that fits, each other one plainly different (by thing, by colour, or as big
-against small).
+against small), and a thing it tints black comes out black.
 With --check nothing is written: the run fails when an output differs from what it would write.
 """
 import json
@@ -30,6 +30,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "bundle"))
 import generated  # noqa: E402  (beside the bundle builder)
 from generated import dump_library  # noqa: E402
+import svg_pixels  # noqa: E402  (what a picture shows, made as the bundle makes it)
 sys.path.insert(0, os.path.join(ROOT, "tools", "kq1"))
 # The drawing helpers of the first edition's generator: shapes, SVG pictures and clip libraries.
 from make_kq1 import (Rand, animated_clip, blob, circle, darker, ellipse, layer, library,  # noqa: E402
@@ -39,6 +40,7 @@ import math  # noqa: E402
 import make_kq2_scenes  # noqa: E402  (what the scenes name joins the required lists)
 sys.path.insert(0, os.path.join(ROOT, "tools", "phonics"))
 import reading  # noqa: E402  (what a child can read by each point of the edition)
+import make_phonics  # noqa: E402  (where the word pictures are written)
 SRC = os.path.join(ROOT, "assets-src")
 AREA = os.path.join(SRC, "kq2")
 
@@ -81,6 +83,11 @@ j6        | The brown coat is for the king.  | the brown coat | the king  | the 
 # The words that size or tint a picture-choice picture (kq2/world/missions/ImageSelection.cpp).
 PICTURE_SIZES = ("big", "small")
 PICTURE_COLOURS = ("black", "blue", "brown", "green", "red", "white")
+# The tint's strength: each channel keeps a quarter of the picture's own. Black adds nothing to that
+# quarter, so a picture drawn in warm colours comes out dark brown, not black: a picture a phrase
+# tints black is drawn in greys, its tinted mean colour no further from grey than this.
+PICTURE_TINT = 0.75
+BLACK_SPREAD = 12
 SURPRISE = {"visual": "kqcore/assets/objects/star.png"}
 
 # The journey before each village has the village's theme, except that the first two share the hills.
@@ -263,10 +270,23 @@ def picture_phrases(choice):
     return [choice["right"]] + ([choice["recipient"]] if choice["recipient"] else []) + choice["wrong"]
 
 
+def black_tint_faults(place, phrase, thing):
+    """The fault of a phrase whose thing, tinted black as the game tints it, does not come out black."""
+    picture = os.path.join(SRC, "phonics", "raster", make_phonics.IMAGE_DIR, make_phonics.capitalised(thing) + ".svg")
+    if not os.path.exists(picture):
+        return [f'{place}: "{phrase}": {thing} has its picture drawn elsewhere, which the black tint check cannot measure']
+    tinted = [c * (1 - PICTURE_TINT) for c in svg_pixels.mean_colour(picture)]
+    if max(tinted) - min(tinted) <= BLACK_SPREAD:
+        return []
+    shown = "#" + "".join(f"{round(c):02x}" for c in tinted)
+    return [f'{place}: "{phrase}" comes out {shown} under the black tint, not black ({thing} is to be drawn in greys)']
+
+
 def check_picture_choices(choices, lexicon):
     """Each journey from j1 has one picture choice; each phrase draws a thing of words.tsv's whose
-    picture shows it (tagged picturable), and any two pictures of a choice differ plainly (see
-    reading.Lexicon.looks_like): by thing, by colour, or as big and small."""
+    picture shows it (tagged picturable), a thing tinted black comes out black, and any two pictures
+    of a choice differ plainly (see reading.Lexicon.looks_like): by thing, by colour, or as big and
+    small."""
     faults = []
     if [c["journey"] for c in choices] != list(range(1, len(JOURNEY_THEMES))):
         faults.append(f"one picture choice a journey, j1 to j{len(JOURNEY_THEMES) - 1}, in order")
@@ -277,6 +297,8 @@ def check_picture_choices(choices, lexicon):
             word = lexicon.phonics.get(picture.thing or "")
             if not word or reading.PICTURABLE not in word["tags"]:
                 faults.append(f'{place}: "{phrase}" names no thing its picture shows (tagged picturable in words.tsv)')
+            if word and picture.colour == "black":
+                faults += black_tint_faults(place, phrase, picture.thing)
             faults += [f'{place}: "{phrase}" looks like "{other}"' for other, earlier in drawn[:n]
                        if lexicon.looks_like(picture, earlier)]
         for extra in c["extra"]:

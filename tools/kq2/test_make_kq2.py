@@ -1,7 +1,7 @@
 """The second edition's content check refuses what a child cannot read where it is played: hunt
 sentences and picture-choice phrases with letter sounds or tricky words not taught yet, or words no
-list holds, picture choices whose pictures are not told apart, and goal words a young child does not
-know that no letter sound keeps by name."""
+list holds, picture choices whose pictures are not told apart or do not come out in their colour,
+and goal words a young child does not know that no letter sound keeps by name."""
 import os
 import sys
 import unittest
@@ -102,6 +102,24 @@ j6 | the red cup | the red cup | - | the red cup, the she |
             where + 'j6: "the red cup" looks like "the red cup"',
             where + 'j6: "the she" names no thing its picture shows (tagged picturable in words.tsv)',  # a tricky word draws nothing
         ])
+
+    def test_a_thing_tinted_black_comes_out_black(self):
+        cases = [
+            # (phrase, the fault named, as a pattern, or None)
+            ("the black fox", r'"the black fox" comes out #[0-9a-f]{6} under the black tint, not black '
+                              r'\(fox is to be drawn in greys\)'),  # an orange fox comes out dark brown
+            ("the red fox", None),          # a strong tint gives its colour whatever the picture's
+            ("the black cat", None),        # drawn in greys
+            ("the big black hat", None),    # navy: its quarter is near enough grey
+            ("the black owl", r'"the black owl": owl has its picture drawn elsewhere'),  # not measured, not passed
+        ]
+        for phrase, named in cases:
+            with self.subTest(phrase=phrase):
+                choices = make_kq2.parse_picture_choices(f"j1 | {phrase} | {phrase} | - | the green cup |")
+                faults = [f for f in make_kq2.check_picture_choices(choices, LEXICON) if "black tint" in f]
+                self.assertEqual(len(faults), int(named is not None), faults)
+                if named:
+                    self.assertRegex(faults[0], "^tools/kq2/make_kq2.py PICTURE_CHOICES: j1: " + named)
 
     def test_a_journey_without_its_choice_is_refused(self):
         choices = make_kq2.parse_picture_choices(self.TABLE)[:5]

@@ -1,7 +1,13 @@
 """Every word that is not tricky, of words.tsv and of sentence-words.tsv, is split into GPCs whose
 sounds the word has, in the accent the narration speaks: the sounds of its GPCs, in order, must be
 espeak-ng's own transcription of the word in the narration's voice. One espeak-ng run reads every
-word."""
+word.
+
+The -all words follow one rule, tricky or not: where "all" is said as in "ball", it is split al3.l
+(the al of "walk", then an l): all, ball, small, football. The first edition teaches "all" as a
+tricky word long before al; when al comes, the split shows the al the child has just learnt. Where
+the a has its own sound ("shall", "balloon") it is a.ll. A tricky word skips the sound check, so the
+rule is checked on its own, on every word."""
 import os
 import re
 import subprocess
@@ -83,6 +89,29 @@ def agrees(gpcs, phonemes, symbols):
     return from_(0, 0)
 
 
+# The two ways to split the letters "all": the or of "walk" then l, or a then the ll of "hill".
+ALL_SPLITS = (("al3", "l"), ("a", "ll"))
+
+
+def against_the_all_rule(gpcs, phonemes, symbols):
+    """Whether a split writes the letters "all" the other way from how the word says them: the word
+    does not agree with its sounds, and does once that "all" is split the other way (an unstressed
+    "all", said either way as a schwa, passes)."""
+    if agrees(gpcs, phonemes, symbols):
+        return False
+    for i in range(len(gpcs) - 1):
+        pair = tuple(gpcs[i:i + 2])
+        if pair in ALL_SPLITS:
+            other = ALL_SPLITS[1 - ALL_SPLITS.index(pair)]
+            if agrees(gpcs[:i] + list(other) + gpcs[i + 2:], phonemes, symbols):
+                return True
+    return False
+
+
+def holds_all(word):
+    return any(tuple(word["gpcs"][i:i + 2]) in ALL_SPLITS for i in range(len(word["gpcs"]) - 1))
+
+
 def spoken(word):
     """The text the narration speaks for a word (narration.tsv)."""
     return word["speech"] or word["formatted"] or word["word"]
@@ -97,7 +126,9 @@ class WordSoundsTest(unittest.TestCase):
         words = make_phonics.read_words(set(cls.phonemes), longest)
         words += make_phonics.read_sentence_words(set(cls.phonemes), longest)
         cls.words = [w for w in words if "tricky" not in w["tags"]]
-        cls.heard = dict(zip((w["word"] for w in cls.words), transcribe([spoken(w) for w in cls.words])))
+        cls.all_words = [w for w in words if holds_all(w)]
+        heard = {w["word"]: w for w in cls.words + cls.all_words}
+        cls.heard = dict(zip(heard, transcribe([spoken(w) for w in heard.values()])))
 
     def test_every_phoneme_has_its_espeak_symbols(self):
         self.assertEqual(sorted(set(self.phonemes.values()) - set(SOUNDS)), [])
@@ -109,6 +140,13 @@ class WordSoundsTest(unittest.TestCase):
                 wrong.append(f"{w['word']} ({'.'.join(w['gpcs'])}) is said "
                              + " ".join(("'" if st else "") + s for s, st in self.heard[w["word"]]))
         self.assertEqual(wrong, [], "words.tsv or sentence-words.tsv splits words into sounds they do not have:\n"
+                         + "\n".join(wrong))
+
+    def test_the_all_words_follow_one_rule(self):
+        wrong = [f"{w['word']} ({'.'.join(w['gpcs'])}) is said " + " ".join(s for s, _ in self.heard[w["word"]])
+                 for w in self.all_words if against_the_all_rule(w["gpcs"], self.phonemes, self.heard[w["word"]])]
+        self.assertIn("all", [w["word"] for w in self.all_words])  # tricky, and still held to the rule
+        self.assertEqual(wrong, [], "where all is said as in ball it is split al3.l, elsewhere a.ll:\n"
                          + "\n".join(wrong))
 
     def test_each_exception_is_a_word_that_still_disagrees(self):
@@ -138,6 +176,22 @@ class WordSoundsTest(unittest.TestCase):
         for (word, split, honest), symbols in zip(cases, heard):
             with self.subTest(word=word):
                 self.assertEqual(agrees(split.split("."), self.phonemes, symbols), honest)
+
+    def test_the_all_rule_refuses_an_all_split_the_other_way(self):
+        cases = [
+            ("all", "a.ll", True),               # said or-l: al3.l
+            ("all", "al3.l", False),
+            ("football", "f.oo2.t.b.a.ll", True),
+            ("shall", "sh.al3.l", True),         # its a is the a of "ant": a.ll
+            ("shall", "sh.a.ll", False),
+            ("balloon", "b.a.ll.oo.n", False),   # an unstressed a: a schwa either way
+            ("finally", "f.i2.n.a.ll.y3", False),
+            ("hill", "h.i.ll", False),           # no all at all
+        ]
+        heard = transcribe([c[0] for c in cases])
+        for (word, split, refused), symbols in zip(cases, heard):
+            with self.subTest(word=word, split=split):
+                self.assertEqual(against_the_all_rule(split.split("."), self.phonemes, symbols), refused)
 
 
 if __name__ == "__main__":
