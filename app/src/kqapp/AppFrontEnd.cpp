@@ -125,7 +125,7 @@ void App::_writeUser() {
     _saveFailing = !VuzUtils::saveUser(_curUser, _userPath);
     if (!_saveFailing || wasFailing) return;
     // The user stays in memory and the next save writes all of it again.
-    Log::error("[APP] Progress could not be saved to " + _userPath);
+    Log::error("[APP] Progress could not be saved to " + _shown(_userPath));
     _untoldNotices.push_back(SAVE_FAILED_MESSAGE);
 }
 
