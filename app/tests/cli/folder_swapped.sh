@@ -64,8 +64,6 @@ swapped() {
     kill -CONT "$first"
     wait_for "$log/first.err" "cannot be locked again" ||
         { echo "FAIL $name: the first game did not find its folder replaced"; return 1; }
-    # What the first game does in the folder it still holds shows a second later.
-    sleep 2
     if [ "$ending" = first-ends-first ]; then
         end "$first" || { echo "FAIL $name: the first game ended with status $?"; return 1; }
         first=''
@@ -76,12 +74,14 @@ swapped() {
         end "$second" || { echo "FAIL $name: the second game ended with status $?"; return 1; }
         second=''
     else
+        # It keeps its players in the folder it still holds once it has seen the folder taken.
+        for _ in $(seq 120); do [ "$docs.old/user.json" -nt "$log/swapped" ] && break; sleep 0.5; done
         cmp -s "$backup/user.json" "$docs/user.json" ||
             { echo "FAIL $name: the first game wrote into the folder the second holds: $(cat "$docs/user.json")"; return 1; }
         end "$second" || { echo "FAIL $name: the second game ended with status $?"; return 1; }
         second=''
         wait_for "$log/first.err" "locked again" 2 || { echo "FAIL $name: the first game did not take its folder again"; return 1; }
-        # It looks at the files once a second.
+        # It looks at its files once a second; its last save takes in what it has not seen yet.
         sleep 3
         end "$first" || { echo "FAIL $name: the first game ended with status $?"; return 1; }
         first=''
