@@ -16,6 +16,7 @@
 #include "kqcore/session/Save.h"
 #include "kqcore/session/Session.h"
 #include "kqcore/world/GameWorldBase.h"
+#include "nme/app/DataFolderGuard.h"
 #include "nme/filesystem/AtomicWrite.h"
 #include "nme/filesystem/File.h"
 #include "qorkit/QORScript.h"
@@ -155,7 +156,8 @@ void App::start() {
 
 std::string App::getPathForDataFile(const std::string& name) const {
     if (!_api || _api->docsDirectory.empty()) return name;
-    return _api->docsDirectory + "/" + name;
+    // Through the folder this game holds: never by path into one another game may hold now.
+    return nme::app::DataFolderGuard::heldPath(_api->docsDirectory) + "/" + name;
 }
 
 void App::loadLocalData() {
@@ -249,6 +251,7 @@ void App::saveSessionComplete(const Dynamic& user) {
 
 void App::update(double dt) {
     Game::update(dt);
+    _watchLocalFiles(dt);
     _tellNotices();
     if (_pendingSaveData && !_saveInProgress) {
         SaveRef pending = _pendingSaveData;

@@ -4,7 +4,9 @@
 // the five chapters, the per-edition GPC sequences, the hand-over to and from the front end (it is
 // the front end's delegate) and the one-time migration of the older app's data files.
 // App.cpp: start-up, local files and save pushes; AppFrontEnd.cpp: the front end and game loading;
-// AppSequences.cpp: GPC sequences and progress; AppLegacy.cpp: the older data files.
+// AppSequences.cpp: GPC sequences and progress; AppLegacy.cpp: the older data files;
+// AppChangedFiles.cpp: local files another hand changed under the game, and a data folder another
+// game took.
 #pragma once
 
 #include "kqcore/Game.h"
@@ -87,6 +89,20 @@ public:
     // Follows one of those when copies of the same file were set aside before; "%s" is the first.
     static constexpr const char* EARLIER_COPIES_KEPT_MESSAGE =
         " The copies of it kept before stay as they are, the first as %s.";
+    // A local file another hand changed while the game ran; "%s" is the file, then its copy as found.
+    static constexpr const char* USER_CHANGED_MESSAGE =
+        "The file of the players saved on this device, %s, was changed by another program while the game ran "
+        "(a backup put back?). Every player and all progress in it is kept with the game's, and the file as it was "
+        "is kept as %s.";
+    static constexpr const char* SETTINGS_CHANGED_MESSAGE =
+        "The game's settings file %s was changed by another program while the game ran. The game keeps its own "
+        "settings, with what that file added, and the file as it was is kept as %s.";
+    // Another game took the data folder, which was replaced; "%s" is the folder, then where this
+    // game's progress is kept meanwhile.
+    static constexpr const char* FOLDER_IN_USE_MESSAGE =
+        "Another game now uses the data folder %s, which was replaced while this game ran. So that neither game "
+        "undoes the other's progress, this game keeps its progress in %s, where nothing else writes, until it can "
+        "use the folder again.";
     // A player whose edition a later version of the game made (this one has no chapter for it).
     static constexpr const char* NEWER_EDITION_MESSAGE =
         "This player's game needs a newer version of Wisp Reading Quest. Nothing of it is lost: please "
@@ -205,6 +221,16 @@ private:
     // A local file found unreadable or damaged at start-up is told to the adult the same way.
     void _noteFileTroubles();
     void _tellNotices();
+    // Before a write of the user file, and once a second: a user file another hand changed since
+    // the game last read or wrote it is read, what it holds that the game's user lacks is taken
+    // in, the file as found is kept beside and the adult told. Answers whether anything was taken.
+    bool _takeInChangedUser();
+    // Once a second: the user file another hand changed (once the change has settled), the
+    // settings found changed at a write, and a data folder another game took.
+    void _watchLocalFiles(double dt);
+    void _showUserAnew();
+    // A path of the data folder as the adult knows it.
+    static std::string _shown(const std::string& path);
 
     qorkit::Ref<kqcore::session::PlayerData> _playedPlayer;
     // What the front end's options hold as their delegate.
@@ -214,6 +240,9 @@ private:
     bool _saveFailing = false;
     // What the front end's alert is still to tell, oldest first.
     std::vector<std::string> _untoldNotices;
+    double _sinceFilesLooked = 0;
+    // Where the game's files went when another game took the folder, once told.
+    std::optional<std::string> _displacedTold;
 };
 
 }  // namespace kqapp

@@ -20,6 +20,7 @@
 #include "kqcore/session/Save.h"
 #include "kqcore/vuvevidov/VuvevidovChapter.h"
 #include "kqcore/vuvevidov/VuvevidovSettings.h"
+#include "nme/app/DataFolderGuard.h"
 #include "nme/filesystem/File.h"
 #include "qorkit/QORWorld.h"
 #include "vuz/FrontEndOptions.h"
@@ -109,6 +110,8 @@ bool App::vuzSetUserAndSave(const Dynamic& user) {
     // The players in a file that could not be read are not known: it is neither written over nor
     // deleted (the adult was told at start-up).
     if (VuzUtils::isUnreadable(_userPath)) return false;
+    nme::app::DataFolderGuard::keepHeld(true);
+    _takeInChangedUser();
     if (_curUser.isObject()) {
         _writeUser();
         return !_saveFailing;
@@ -122,7 +125,7 @@ void App::_writeUser() {
     _saveFailing = !VuzUtils::saveUser(_curUser, _userPath);
     if (!_saveFailing || wasFailing) return;
     // The user stays in memory and the next save writes all of it again.
-    Log::error("[APP] Progress could not be saved to " + _userPath);
+    Log::error("[APP] Progress could not be saved to " + _shown(_userPath));
     _untoldNotices.push_back(SAVE_FAILED_MESSAGE);
 }
 
@@ -145,11 +148,11 @@ void App::_noteFileTroubles() {
     };
     for (const FileMessages& file : files) {
         if (VuzUtils::isUnreadable(*file.path)) {
-            Log::error("[APP] " + *file.path + " could not be read; it is left as it is for this run");
-            _untoldNotices.push_back(withPath(file.unreadable, *file.path));
+            Log::error("[APP] " + _shown(*file.path) + " could not be read; it is left as it is for this run");
+            _untoldNotices.push_back(withPath(file.unreadable, _shown(*file.path)));
         } else if (auto aside = VuzUtils::takeSetAside(*file.path)) {
-            std::string text = withPath(aside->partlyRead ? file.partlySetAside : file.setAside, aside->copy);
-            if (aside->firstCopy) text += withPath(EARLIER_COPIES_KEPT_MESSAGE, *aside->firstCopy);
+            std::string text = withPath(aside->partlyRead ? file.partlySetAside : file.setAside, _shown(aside->copy));
+            if (aside->firstCopy) text += withPath(EARLIER_COPIES_KEPT_MESSAGE, _shown(*aside->firstCopy));
             _untoldNotices.push_back(text);
         }
     }

@@ -2,6 +2,7 @@
 // the first one's monster.
 #include "AppFixture.h"
 
+#include "kqcore/monster/MonsterData.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 using namespace kqapp_test;

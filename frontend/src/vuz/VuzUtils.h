@@ -59,7 +59,15 @@ public:
     // Settings file.
     static Dynamic loadSettings(const std::string& path);
     static bool initSettingsFieldsIfNeeded(const Dynamic& settings);
+    // A settings file another hand changed since the game last read or wrote it is not written
+    // over unseen: the keys it holds that `settings` lacks are taken into it first, and the file
+    // as found is kept beside (keepFoundCopy) when it differs.
     static bool saveSettings(const Dynamic& settings, const std::string& path);
+    // Where the last such settings file of `path` was kept as found; answered once.
+    static Text takeChangedSettingsCopy(const std::string& path);
+    // A copy of the file at `path` as it is now, kept as a damaged file's copies are: where it is,
+    // empty when none could be made.
+    static Text keepFoundCopy(const std::string& path);
     static Text readFileText(const std::string& path);
     // Refused (false) for a file found unreadable.
     static bool writeFileText(const std::string& path, const std::string& text);
@@ -136,6 +144,7 @@ private:
     static int _freeBadCopyNumber(const std::string& path);
     static SetAside _setAsideAt(const std::string& path, int number, bool partlyRead);
     static bool _writeRecord(const Dynamic& record, const std::string& path);
+    static void _takeInChangedSettings(const Dynamic& settings, const std::string& path);
 };
 
 }  // namespace vuz

@@ -9,6 +9,7 @@
 #include "nme/filesystem/File.h"
 #include "qorkit/runtime/ResetHooks.h"
 #include "vuz/FrontEndOptions.h"
+#include "vuz/LocalFileWatch.h"
 
 #include <sys/stat.h>
 
@@ -105,6 +106,15 @@ std::map<std::string, VuzUtils::SetAside>& setAsidePaths() {
     return paths;
 }
 
+// The settings files found changed by another hand at a save, with where each was kept as found,
+// not yet asked about.
+std::map<std::string, std::string>& changedSettingsCopies() {
+    static std::map<std::string, std::string> paths;
+    static const bool hooked = qorkit::ResetHooks::add([] { paths.clear(); });
+    (void)hooked;
+    return paths;
+}
+
 // A number's integer part, 0 for anything else (and for numbers outside the integer range).
 int intOf(const Dynamic& v) {
     auto n = RecordValue::number(v);
@@ -118,8 +128,11 @@ std::optional<std::string> VuzUtils::readFileText(const std::string& path) {
     if (!nme::filesystem::File::present(path)) {
         Log::warn("No file at " + path);
         unreadablePaths().erase(path);
+        LocalFileWatch::noteSeen(path);
         return std::nullopt;
     }
+    // Looked at before the read: a file replaced meanwhile is taken for another again, never missed.
+    LocalFileWatch::noteSeen(path);
     auto text = nme::filesystem::File::read(path);
     if (text) {
         unreadablePaths().erase(path);
@@ -139,6 +152,7 @@ bool VuzUtils::writeFileText(const std::string& path, const std::string& text) {
         Log::warn("Failed to write to " + path);
         return false;
     }
+    LocalFileWatch::noteSeen(path);
     return true;
 }
 
@@ -148,6 +162,7 @@ void VuzUtils::deleteFile(const std::string& path) {
         return;
     }
     if (nme::filesystem::File::exists(path)) nme::filesystem::File::remove(path);
+    LocalFileWatch::noteSeen(path);
 }
 
 bool VuzUtils::isUnreadable(const std::string& path) { return unreadablePaths().count(path) > 0; }
@@ -296,7 +311,36 @@ bool VuzUtils::initSettingsFieldsIfNeeded(const Dynamic& settings) {
 bool VuzUtils::saveSettings(const Dynamic& settings, const std::string& path) {
     Log::info("[VUZ] Saving settings...");
     if (!settings.isObject()) return false;
+    if (LocalFileWatch::changedUnseen(path)) _takeInChangedSettings(settings, path);
     return _writeRecord(settings, path);
+}
+
+void VuzUtils::_takeInChangedSettings(const Dynamic& settings, const std::string& path) {
+    // Read as at a start (a damaged one is set aside as ever). The game's own values stay: only
+    // keys it lacks are taken, and the file as found is kept beside.
+    Dynamic found = _loadRecord(path, nullptr);
+    if (!found.isObject() || found.toJson() == settings.toJson()) return;
+    Log::warn("Settings file " + path + " was changed by another hand since the game read or wrote it");
+    for (const std::string& key : found.keys())
+        if (settings.get(key).isNullOrUndefined()) settings.set(key, found.get(key));
+    if (auto copy = keepFoundCopy(path)) changedSettingsCopies()[path] = *copy;
+}
+
+std::optional<std::string> VuzUtils::takeChangedSettingsCopy(const std::string& path) {
+    auto found = changedSettingsCopies().find(path);
+    if (found == changedSettingsCopies().end()) return std::nullopt;
+    std::string copy = found->second;
+    changedSettingsCopies().erase(found);
+    return copy;
+}
+
+std::optional<std::string> VuzUtils::keepFoundCopy(const std::string& path) {
+    auto text = nme::filesystem::File::read(path);
+    if (!text) return std::nullopt;
+    // Kept as a damaged file's copy is (never two of the same bytes), without being told as one.
+    _keepCopyAside(path, *text, "changed by another hand, kept as found");
+    auto aside = takeSetAside(path);
+    return aside ? std::optional<std::string>(aside->copy) : std::nullopt;
 }
 
 std::string VuzUtils::getWebApiUrlForSettings(const Dynamic& settings) {

@@ -8,6 +8,7 @@
 #include "kqcore/net/RecordValue.h"
 #include "kqcore/net/WebApi2.h"
 #include "kqcore/net/WebUtils.h"
+#include "nme/app/DataFolderGuard.h"
 #include "qorkit/QORGame.h"
 #include "vuz/FrontEndOptions.h"
 #include "vuz/VuzDelegate.h"
@@ -195,7 +196,7 @@ bool VuzWorld::stashUserIfAppropriate(const Dynamic& user, const Text& path) {
 
 void VuzWorld::_tellLocalPlayersNotSetAside() {
     std::string text = LOCAL_PLAYERS_NOT_SET_ASIDE_MESSAGE;
-    text.replace(text.find("%s"), 2, _localUserStashPath.value_or(""));
+    text.replace(text.find("%s"), 2, nme::app::DataFolderGuard::shownPath(_localUserStashPath.value_or("")));
     // Wide and in the small text: it names the file by its whole path.
     _ui->alert(text, std::nullopt, nullptr, 1500, _ui->style["smallTextStyle"]);
     _ui->dismissLoading();

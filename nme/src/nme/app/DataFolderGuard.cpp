@@ -203,8 +203,62 @@ bool DataFolderGuard::takeShowRequest() {
     return true;
 }
 
-void DataFolderGuard::keepHeld() {
-    if (holding) holding->_keep();
+void DataFolderGuard::keepHeld(bool now) {
+    if (!holding) return;
+    if (now) holding->_nextCheck = {};
+    holding->_keep();
+}
+
+std::string DataFolderGuard::heldPath(const std::string& folder) {
+    if (!holding || folder != holding->_folder) return folder;
+    return "/proc/self/fd/" + std::to_string(holding->_folderFd);
+}
+
+std::string DataFolderGuard::shownPath(const std::string& path) {
+    if (!holding) return path;
+    const std::string through = heldPath(holding->_folder);
+    if (path.compare(0, through.size(), through) != 0) return path;
+    return holding->_heldFolderNow() + path.substr(through.size());
+}
+
+std::optional<std::string> DataFolderGuard::displacedTo() {
+    if (!holding || !holding->_displacedNow) return std::nullopt;
+    return holding->_heldFolderNow();
+}
+
+std::string DataFolderGuard::_heldFolderNow() const {
+    char where[4096];
+    const std::string through = "/proc/self/fd/" + std::to_string(_folderFd);
+    const ssize_t n = readlink(through.c_str(), where, sizeof where - 1);
+    return n > 0 ? std::string(where, std::size_t(n)) : _folder;
+}
+
+void DataFolderGuard::_holdFolder(int folder) {
+    // dup3 closes the old descriptor, and with it the lock on the folder given up.
+    dup3(folder, _folderFd, O_CLOEXEC);
+    close(folder);
+}
+
+void DataFolderGuard::_displaced() {
+    struct stat held {};
+    if (fstat(_folderFd, &held) == 0 && held.st_nlink == 0) {
+        // The folder held was removed: nothing can be written in it. One made beside takes its
+        // place, locked as the folder is, so that no game writes there either.
+        std::string beside = _folder + ".kept-XXXXXX";
+        const int folder = mkdtemp(beside.data()) ? open(beside.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        const int file = folder < 0 ? -1 : openLockFile(folder);
+        if (file >= 0 && (!_folderLocks || flock(folder, LOCK_EX | LOCK_NB) == 0) && lockAs(file, holderLock())) {
+            _holdFolder(folder);
+            _replaceLockFile(file);
+        } else {
+            if (file >= 0) close(file);
+            if (folder >= 0) close(folder);
+        }
+    }
+    _displacedNow = true;
+    utils::SystemLog::write("Another game now uses the data folder " + utils::OneLine::quoted(_folder) +
+                            ": this game keeps its files in " + utils::OneLine::quoted(_heldFolderNow()) +
+                            ", where nothing else writes, until it can take the folder again");
 }
 
 void DataFolderGuard::_keep() {
@@ -219,8 +273,10 @@ void DataFolderGuard::_keep() {
     // the same folder would fail against this process's own.
     const int folder = sameFolder ? _folderFd : open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int file = folder < 0 ? -1 : openLockFile(folder);
-    const bool taken = file >= 0 && (sameFolder || !_folderLocks || flock(folder, LOCK_EX | LOCK_NB) == 0) &&
-                       lockAs(file, holderLock());
+    const bool folderTaken = file >= 0 && (sameFolder || !_folderLocks || flock(folder, LOCK_EX | LOCK_NB) == 0);
+    // Another game holds what is there now: its folder, or its lock file.
+    const bool otherHolds = file >= 0 && (folderTaken ? lockHolder(file).has_value() : errno == EWOULDBLOCK);
+    const bool taken = folderTaken && lockAs(file, holderLock());
     const std::string shown = utils::OneLine::quoted(_folder);
     if (!taken) {
         if (file >= 0) close(file);
@@ -230,14 +286,13 @@ void DataFolderGuard::_keep() {
                                     " or its lock file was removed or replaced, and cannot be locked again: a game "
                                     "started on it now may run beside this one");
         _keepFailed = true;
+        if (otherHolds && !sameFolder && !_displacedNow) _displaced();
         return;
     }
-    if (!sameFolder) {
-        close(_folderFd);
-        _folderFd = folder;
-    }
+    if (!sameFolder) _holdFolder(folder);
     _replaceLockFile(file);
     _keepFailed = false;
+    _displacedNow = false;
     utils::SystemLog::write("The data folder " + shown + " or its lock file was removed or replaced: locked again");
 }
 

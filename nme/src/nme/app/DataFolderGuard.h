@@ -7,10 +7,15 @@
 // window to the front. A holder that is ending turns its record lock into a read lock, and a later
 // start waits for its end instead of showing a window about to close. The holder takes its lock
 // file (or its folder) again when it was removed or replaced, so later starts still find it.
+// Its files are reached through the folder it holds (heldPath), never by the folder's path: when a
+// game started on a replacing folder holds that one, this game's writes stay in the folder it
+// still holds (or, when that one was removed, in a folder made beside it) and nothing of the other
+// game's is written over, until it can take the folder again.
 #pragma once
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -45,8 +50,18 @@ public:
     // In the holder: whether a later start asked to see the window since the last call.
     static bool takeShowRequest();
     // In the holder, once a frame: takes the lock file, or the folder, again when it was removed
-    // or replaced since it was locked (looked at every CHECK_EVERY).
-    static void keepHeld();
+    // or replaced since it was locked (looked at every CHECK_EVERY, or at once when `now`, as
+    // before a write).
+    static void keepHeld(bool now = false);
+    // The path through which this process reaches the files of `folder`: when it holds `folder`,
+    // the folder it holds, through its descriptor (which keeps its number when another folder is
+    // taken in its place); `folder` itself otherwise.
+    static std::string heldPath(const std::string& folder);
+    // `path` as the adult knows it: one under heldPath named by where that folder is now.
+    static std::string shownPath(const std::string& path);
+    // Another game holds the folder now at the data folder's path: where this game's files are
+    // kept meanwhile. Empty while it holds the folder at that path.
+    static std::optional<std::string> displacedTo();
     // In the holder, once the game is ending; safe in a signal handler.
     static void markEnding();
 
@@ -57,6 +72,12 @@ private:
     Seen _seenHolder();
     void _keep();
     void _replaceLockFile(int file);
+    // The folder `folder` (an open descriptor, locked) in place of the one held, under the same number.
+    void _holdFolder(int folder);
+    // Another game took the folder: the files stay in the one held, or one made beside when that
+    // was removed.
+    void _displaced();
+    std::string _heldFolderNow() const;
 
     std::string _folder;
     int _folderFd = -1;
@@ -67,6 +88,7 @@ private:
     pid_t _holder = 0;  // 0 for a holder whose process cannot be seen from here
     std::chrono::steady_clock::time_point _nextCheck;
     bool _keepFailed = false;  // said once in the log
+    bool _displacedNow = false;
     struct sigaction _previousShow {};
 };
 
