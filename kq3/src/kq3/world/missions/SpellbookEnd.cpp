@@ -11,10 +11,12 @@
 #include "kqcore/world/GameWorldBase.h"
 #include "kqcore/world/MonsterController.h"
 #include "kqcore/world/missions/MissionWorld.h"
+#include "qorkit/QORAnimator.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/QORScriptAnim.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/sys/flash/Draw.h"
 #include "qorkit/ui/QORUIEvent.h"
 
 #include <numbers>
@@ -77,6 +79,10 @@ void SpellbookEnd::activate(kqcore::monster::Monster* monster) {
     _spellbook->setPosition(x, y);
 
     Ref<qorkit::QORObject> container = qorkit::make<qorkit::QORObject>();
+    Ref<qorkit::sys::flash::Draw> ring = qorkit::make<qorkit::sys::flash::Draw>(LIVE_RING_COLOUR);
+    ring->capsule(580 + 2 * LIVE_RING_WIDTH, 120 + 2 * LIVE_RING_WIDTH);
+    _liveRing = qorkit::make<qorkit::QORObject>(ring);
+    container->addObject(_liveRing.get());
     const std::optional<std::string> sentences[] = {_spellbookProperties ? _spellbookProperties->text : std::nullopt,
                                                     _spellbookProperties ? _spellbookProperties->text2 : std::nullopt};
     for (int i = 0; i < 2; ++i) {
@@ -86,6 +92,7 @@ void SpellbookEnd::activate(kqcore::monster::Monster* monster) {
         container->addObject(sentence.get());
         _sentences.push_back(sentence);
     }
+    markLiveSentence(false);
     if (_spellbookProperties && _spellbookProperties->words) {
         int i = 0;
         for (const Ref<kqcore::phonics::WordData>& word : *_spellbookProperties->words) {
@@ -154,6 +161,7 @@ void SpellbookEnd::wordSelected(qorkit::ui::QORUIEvent* event) {
             sentence->set_text(text);
             word->kill();
         });
+        s->exec([self] { self->markLiveSentence(true); });
         s->exec([] { kqcore::Audio::good(); });
         ++_currentSentenceIndex;
         if (_currentSentenceIndex < static_cast<int>(_sentences.size())) {
@@ -167,9 +175,33 @@ void SpellbookEnd::wordSelected(qorkit::ui::QORUIEvent* event) {
         }
     } else {
         s->runScript(getWrongWordScript(word, start).get());
-        s->exec([self] { self->enableWordButtons(); });
+        s->exec([self] {
+            self->markLiveSentence(true);
+            self->enableWordButtons();
+        });
     }
     run(s);
+}
+
+void SpellbookEnd::markLiveSentence(bool pulse) {
+    CapsuleView* live = nullptr;
+    for (std::size_t i = 0; i < _sentences.size(); ++i) {
+        const int turn = static_cast<int>(i);
+        _sentences[i]->set_alpha(turn > _currentSentenceIndex ? WAITING_SENTENCE_ALPHA : 1);
+        if (turn == _currentSentenceIndex) live = _sentences[i].get();
+    }
+    if (!_liveRing) return;
+    _liveRing->set_alpha(live ? 1 : 0);
+    if (!live) return;
+    _liveRing->setPosition(live->get_position().x, live->get_position().y);
+    if (!pulse) return;
+    qorkit::QORAnimator::start(0.15, 0.0);
+    _liveRing->setScale(1.05, 1.05);
+    live->setScale(1.05, 1.05);
+    qorkit::QORAnimator::addPhase(0.15);
+    _liveRing->setScale(1, 1);
+    live->setScale(1, 1);
+    qorkit::QORAnimator::end();
 }
 
 Ref<QORScript> SpellbookEnd::getWrongWordScript(const Ref<CapsuleView>& word, const qorkit::geom::QORVector2D& startPosition) {

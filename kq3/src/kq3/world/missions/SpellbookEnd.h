@@ -2,7 +2,8 @@
 // two spell sentences by tapping, for each, the right word of a row (a wrong word spins back with a
 // hint). Then the book closes, the prince is banished into the sky, the monster flips free of the
 // ice, the congratulations follow and the narrator sends the child back into space. Advanced players
-// hear of a princess instead. Completing it completes the planet.
+// hear of a princess instead. Completing it completes the planet. The gaps fill in order, so the
+// sentence whose turn it is stands out in a golden ring and the one still to come is faded.
 #pragma once
 
 #include "kqcore/world/missions/Mission.h"
@@ -37,6 +38,9 @@ public:
         NARR_WHERE_GOBLIN_PRINCESS_GONE, NARR_GOBLIN_BANISHED, NARR_GOBLIN_PRINCESS_BANISHED, NARR_FREE_FROM_ICE,
         NARR_FREE_FROM_ICE_PRINCESS, NARR_NOT_RIGHT, NARR_PICK_WORD;
     static constexpr const char* POKE = "kq3/assets/audio/sfx/sfx_poke.wav";
+    static constexpr double WAITING_SENTENCE_ALPHA = 0.35;
+    static constexpr uint32_t LIVE_RING_COLOUR = 0xFFC629;
+    static constexpr double LIVE_RING_WIDTH = 7;
 
     std::vector<qorkit::Ref<kqcore::phonics::CapsuleView>> _sentences;
     std::vector<qorkit::Ref<kqcore::phonics::CapsuleView>> _words;
@@ -44,6 +48,7 @@ public:
     qorkit::Ref<SpellbookEndBook> _spellbook;
     qorkit::Ref<critters::Prince> _prince;
     qorkit::Ref<SpellbookEndProperties> _spellbookProperties;
+    qorkit::Ref<qorkit::QORObject> _liveRing;  // behind the sentence being completed
 
     SpellbookEnd();
     ~SpellbookEnd() override;
@@ -61,6 +66,10 @@ public:
     qorkit::Ref<qorkit::QORScript> getDefeatPrince();
     void presentCongratulations();
     void playWhereIsPrince();
+
+    // Rings the sentence being completed, fades those after it and shows the filled ones plainly;
+    // with `pulse` the ringed sentence swells once, to draw the eye to it.
+    void markLiveSentence(bool pulse);
 
 private:
     const std::string& _narration(const std::string& ordinary, const std::string& princess) const;
