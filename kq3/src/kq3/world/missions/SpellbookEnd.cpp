@@ -17,6 +17,7 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/sys/flash/Draw.h"
+#include "qorkit/text/QORTextVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
 
 #include <numbers>
@@ -87,7 +88,7 @@ void SpellbookEnd::activate(kqcore::monster::Monster* monster) {
                                                     _spellbookProperties ? _spellbookProperties->text2 : std::nullopt};
     for (int i = 0; i < 2; ++i) {
         Ref<CapsuleView> sentence = qorkit::make<CapsuleView>(nullptr, 0, 580, 120);
-        sentence->set_text(sentences[i]);
+        setSentenceText(*sentence, sentences[i]);
         sentence->setPosition(0, i * 130 - 100);
         container->addObject(sentence.get());
         _sentences.push_back(sentence);
@@ -158,7 +159,7 @@ void SpellbookEnd::wordSelected(qorkit::ui::QORUIEvent* event) {
             std::string text = sentence->get_text().value_or("");
             if (const std::size_t gap = text.find('_'); gap != std::string::npos)
                 text.replace(gap, text.find_first_not_of('_', gap) - gap, word->get_text().value_or(""));
-            sentence->set_text(text);
+            setSentenceText(*sentence, text);
             word->kill();
         });
         s->exec([self] { self->markLiveSentence(true); });
@@ -202,6 +203,17 @@ void SpellbookEnd::markLiveSentence(bool pulse) {
     _liveRing->setScale(1, 1);
     live->setScale(1, 1);
     qorkit::QORAnimator::end();
+}
+
+void SpellbookEnd::setSentenceText(CapsuleView& sentence, const std::optional<std::string>& text) {
+    sentence.set_text(text);
+    qorkit::text::QORTextVisual* visual = sentence.get_textVisual();
+    visual->set_textWidth(SENTENCE_TEXT_WIDTH);
+    for (double size = SENTENCE_TEXT_SIZE; size >= SMALLEST_SENTENCE_TEXT; size -= 2) {
+        visual->set_textSize(size);
+        if (visual->lineMetrics.size() <= SENTENCE_LINES) break;
+    }
+    sentence.layoutContent();
 }
 
 Ref<QORScript> SpellbookEnd::getWrongWordScript(const Ref<CapsuleView>& word, const qorkit::geom::QORVector2D& startPosition) {

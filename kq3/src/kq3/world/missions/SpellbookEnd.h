@@ -8,6 +8,10 @@
 
 #include "kqcore/world/missions/Mission.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kqcore::phonics {
@@ -41,6 +45,10 @@ public:
     static constexpr double WAITING_SENTENCE_ALPHA = 0.35;
     static constexpr uint32_t LIVE_RING_COLOUR = 0xFFC629;
     static constexpr double LIVE_RING_WIDTH = 7;
+    static constexpr double SENTENCE_TEXT_SIZE = 40;   // the capsule's own
+    static constexpr double SMALLEST_SENTENCE_TEXT = 28;
+    static constexpr std::size_t SENTENCE_LINES = 2;  // what the sentence's capsule holds
+    static constexpr int SENTENCE_TEXT_WIDTH = 540;    // clear of the capsule's round ends
 
     std::vector<qorkit::Ref<kqcore::phonics::CapsuleView>> _sentences;
     std::vector<qorkit::Ref<kqcore::phonics::CapsuleView>> _words;
@@ -70,6 +78,9 @@ public:
     // Rings the sentence being completed, fades those after it and shows the filled ones plainly;
     // with `pulse` the ringed sentence swells once, to draw the eye to it.
     void markLiveSentence(bool pulse);
+    // Sets a sentence's text, wrapped clear of the capsule's ends and shrunk where it would take more
+    // lines than the capsule holds.
+    static void setSentenceText(kqcore::phonics::CapsuleView& sentence, const std::optional<std::string>& text);
 
 private:
     const std::string& _narration(const std::string& ordinary, const std::string& princess) const;

@@ -1,0 +1,80 @@
+// The spellbook's sentences, read by a child in their capsules: every planet's two sentences, before
+// and after their gaps are filled, stay inside their capsule's two lines.
+#include "PlanetFixture.h"
+#include "kq3/world/missions/SpellbookEnd.h"
+#include "kqcore/phonics/CapsuleView.h"
+#include "qorkit/assets/QORAssets.h"
+#include "qorkit/text/QORTextVisual.h"
+
+#include <regex>
+
+using kq3::world::missions::SpellbookEnd;
+
+namespace {
+
+struct SpellSentences : kq3_test::PlanetFixture {
+    // The spellbook end's properties somewhere in a map's objects.
+    static qorkit::Dynamic spellOf(const qorkit::Dynamic& node) {
+        if (node.isObject()) {
+            if (node.get("class").isString() && node.get("class").asString() == SpellbookEnd::kClassName) return node.get("properties");
+            for (const std::string& key : node.keys())
+                if (qorkit::Dynamic found = spellOf(node.get(key)); !found.isNullOrUndefined()) return found;
+        } else if (node.isArray()) {
+            for (std::size_t i = 0; i < node.size(); ++i)
+                if (qorkit::Dynamic found = spellOf(node.get(i)); !found.isNullOrUndefined()) return found;
+        }
+        return qorkit::Dynamic::undefined();
+    }
+    // The lines the sentence takes in the spellbook's capsule.
+    static std::size_t linesOf(const std::string& text) {
+        qorkit::Ref<kqcore::phonics::CapsuleView> view = qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
+        SpellbookEnd::setSentenceText(*view, text);
+        return view->get_textVisual()->lineMetrics.size();
+    }
+};
+
+TEST_F(SpellSentences, EveryPlanetsSentencesFitTheirCapsules) {
+    int planets = 0;
+    for (const std::string& path : qorkit::assets::QORAssets::glob("kq3/data/planets/*-map.json")) {
+        const qorkit::Dynamic spell = spellOf(qorkit::Dynamic::parseJson(qorkit::assets::QORAssets::getText(path).value_or("")));
+        if (spell.isNullOrUndefined()) continue;
+        ++planets;
+        const char* keys[] = {"text", "text2"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string sentence = spell.get(keys[i]).asString();
+            const std::string word = spell.get("correct_words").get(i).asString();
+            const std::string filled = std::regex_replace(sentence, std::regex("_+"), word, std::regex_constants::format_first_only);
+            EXPECT_LE(linesOf(sentence), SpellbookEnd::SENTENCE_LINES) << path << ": " << sentence;
+            EXPECT_LE(linesOf(filled), SpellbookEnd::SENTENCE_LINES) << path << ": " << filled;
+        }
+    }
+    EXPECT_EQ(planets, 47);
+}
+
+TEST_F(SpellSentences, OnlyASentenceTooLongForItsCapsuleIsShrunk) {
+    struct Case {
+        const char* sentence;
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {"Shout the spell out ____!", false},
+        {"Melt the frost, so we can all go and ____!", false},
+        {"Goblin, the spell will roll you up in a ball, a ____, and send you off!", true},
+    };
+    for (const Case& c : cases) {
+        qorkit::Ref<kqcore::phonics::CapsuleView> view = qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
+        SpellbookEnd::setSentenceText(*view, std::string(c.sentence));
+        const qorkit::text::QORTextVisual& text = *view->get_textVisual();
+        EXPECT_EQ(text.textSize < SpellbookEnd::SENTENCE_TEXT_SIZE, c.shrunk) << c.sentence;
+        EXPECT_LE(text.lineMetrics.size(), SpellbookEnd::SENTENCE_LINES) << c.sentence;
+        EXPECT_EQ(*view->get_text(), c.sentence);
+    }
+    // One too long for any size the child can read keeps the smallest.
+    qorkit::Ref<kqcore::phonics::CapsuleView> view = qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
+    std::string endless;
+    for (int i = 0; i < 30; ++i) endless += "Goblin, go! ";
+    SpellbookEnd::setSentenceText(*view, endless);
+    EXPECT_EQ(view->get_textVisual()->textSize, SpellbookEnd::SMALLEST_SENTENCE_TEXT);
+}
+
+}  // namespace
