@@ -1,5 +1,5 @@
 // The spellbook's sentences, read by a child in their capsules: every planet's two sentences, before
-// and after their gaps are filled, stay inside their capsule's two lines.
+// and after their gaps are filled, stay inside their capsule's two lines at one size.
 #include "PlanetFixture.h"
 #include "kq3/world/missions/SpellbookEnd.h"
 #include "kqcore/phonics/CapsuleView.h"
@@ -25,12 +25,10 @@ struct SpellSentences : kq3_test::PlanetFixture {
         }
         return qorkit::Dynamic::undefined();
     }
-    // The lines the sentence takes in the spellbook's capsule.
-    static std::size_t linesOf(const std::string& text) {
-        qorkit::Ref<kqcore::phonics::CapsuleView> view = qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
-        SpellbookEnd::setSentenceText(*view, text);
-        return view->get_textVisual()->lineMetrics.size();
+    static qorkit::Ref<kqcore::phonics::CapsuleView> capsule() {
+        return qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
     }
+    static std::size_t lines(kqcore::phonics::CapsuleView& view) { return view.get_textVisual()->lineMetrics.size(); }
 };
 
 TEST_F(SpellSentences, EveryPlanetsSentencesFitTheirCapsules) {
@@ -44,8 +42,13 @@ TEST_F(SpellSentences, EveryPlanetsSentencesFitTheirCapsules) {
             const std::string sentence = spell.get(keys[i]).asString();
             const std::string word = spell.get("correct_words").get(i).asString();
             const std::string filled = std::regex_replace(sentence, std::regex("_+"), word, std::regex_constants::format_first_only);
-            EXPECT_LE(linesOf(sentence), SpellbookEnd::SENTENCE_LINES) << path << ": " << sentence;
-            EXPECT_LE(linesOf(filled), SpellbookEnd::SENTENCE_LINES) << path << ": " << filled;
+            auto view = capsule();
+            SpellbookEnd::fitSentence(*view, sentence, filled);
+            const double size = view->get_textVisual()->textSize;
+            EXPECT_LE(lines(*view), SpellbookEnd::SENTENCE_LINES) << path << ": " << sentence;
+            view->set_text(filled);  // as the word lands
+            EXPECT_LE(lines(*view), SpellbookEnd::SENTENCE_LINES) << path << ": " << filled;
+            EXPECT_EQ(view->get_textVisual()->textSize, size) << path << ": the text changed its size as the word landed";
         }
     }
     EXPECT_EQ(planets, 47);
@@ -62,19 +65,24 @@ TEST_F(SpellSentences, OnlyASentenceTooLongForItsCapsuleIsShrunk) {
         {"Goblin, the spell will roll you up in a ball, a ____, and send you off!", true},
     };
     for (const Case& c : cases) {
-        qorkit::Ref<kqcore::phonics::CapsuleView> view = qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
-        SpellbookEnd::setSentenceText(*view, std::string(c.sentence));
+        auto view = capsule();
+        SpellbookEnd::fitSentence(*view, std::string(c.sentence), c.sentence);
         const qorkit::text::QORTextVisual& text = *view->get_textVisual();
         EXPECT_EQ(text.textSize < SpellbookEnd::SENTENCE_TEXT_SIZE, c.shrunk) << c.sentence;
         EXPECT_LE(text.lineMetrics.size(), SpellbookEnd::SENTENCE_LINES) << c.sentence;
         EXPECT_EQ(*view->get_text(), c.sentence);
     }
     // One too long for any size the child can read keeps the smallest.
-    qorkit::Ref<kqcore::phonics::CapsuleView> view = qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
+    auto view = capsule();
     std::string endless;
     for (int i = 0; i < 30; ++i) endless += "Goblin, go! ";
-    SpellbookEnd::setSentenceText(*view, endless);
+    SpellbookEnd::fitSentence(*view, endless, endless);
     EXPECT_EQ(view->get_textVisual()->textSize, SpellbookEnd::SMALLEST_SENTENCE_TEXT);
+    // A short sentence whose filled form is long is sized for that form from the start.
+    auto gap = capsule();
+    SpellbookEnd::fitSentence(*gap, std::string("Go ____!"), "Go " + endless.substr(0, 80) + "!");
+    EXPECT_LT(gap->get_textVisual()->textSize, SpellbookEnd::SENTENCE_TEXT_SIZE);
+    EXPECT_EQ(*gap->get_text(), "Go ____!");
 }
 
 }  // namespace

@@ -88,7 +88,11 @@ void SpellbookEnd::activate(kqcore::monster::Monster* monster) {
                                                     _spellbookProperties ? _spellbookProperties->text2 : std::nullopt};
     for (int i = 0; i < 2; ++i) {
         Ref<CapsuleView> sentence = qorkit::make<CapsuleView>(nullptr, 0, 580, 120);
-        setSentenceText(*sentence, sentences[i]);
+        std::string word;
+        if (_spellbookProperties && _spellbookProperties->correctWords &&
+            static_cast<std::size_t>(i) < _spellbookProperties->correctWords->size())
+            word = (*_spellbookProperties->correctWords)[static_cast<std::size_t>(i)]->get_text().value_or("");
+        fitSentence(*sentence, sentences[i], fillGap(sentences[i].value_or(""), word));
         sentence->setPosition(0, i * 130 - 100);
         container->addObject(sentence.get());
         _sentences.push_back(sentence);
@@ -155,11 +159,7 @@ void SpellbookEnd::wordSelected(qorkit::ui::QORUIEvent* event) {
     SpellbookEnd* self = this;
     if (word->get_text() == correct) {
         s->exec([sentence, word] {
-            // The word takes the place of the sentence's first run of blanks.
-            std::string text = sentence->get_text().value_or("");
-            if (const std::size_t gap = text.find('_'); gap != std::string::npos)
-                text.replace(gap, text.find_first_not_of('_', gap) - gap, word->get_text().value_or(""));
-            setSentenceText(*sentence, text);
+            sentence->set_text(fillGap(sentence->get_text().value_or(""), word->get_text().value_or("")));
             word->kill();
         });
         s->exec([self] { self->markLiveSentence(true); });
@@ -205,15 +205,26 @@ void SpellbookEnd::markLiveSentence(bool pulse) {
     qorkit::QORAnimator::end();
 }
 
-void SpellbookEnd::setSentenceText(CapsuleView& sentence, const std::optional<std::string>& text) {
-    sentence.set_text(text);
+std::string SpellbookEnd::fillGap(const std::string& sentence, const std::string& word) {
+    std::string text = sentence;
+    if (const std::size_t gap = text.find('_'); gap != std::string::npos)
+        text.replace(gap, text.find_first_not_of('_', gap) - gap, word);
+    return text;
+}
+
+void SpellbookEnd::fitSentence(CapsuleView& sentence, const std::optional<std::string>& text, const std::string& filled) {
+    sentence.set_text(filled);
     qorkit::text::QORTextVisual* visual = sentence.get_textVisual();
     visual->set_textWidth(SENTENCE_TEXT_WIDTH);
+    auto fits = [&](const std::optional<std::string>& shown) {
+        visual->set_text(shown);
+        return visual->lineMetrics.size() <= SENTENCE_LINES;
+    };
     for (double size = SENTENCE_TEXT_SIZE; size >= SMALLEST_SENTENCE_TEXT; size -= 2) {
         visual->set_textSize(size);
-        if (visual->lineMetrics.size() <= SENTENCE_LINES) break;
+        if (fits(filled) && fits(text)) break;
     }
-    sentence.layoutContent();
+    sentence.set_text(text);
 }
 
 Ref<QORScript> SpellbookEnd::getWrongWordScript(const Ref<CapsuleView>& word, const qorkit::geom::QORVector2D& startPosition) {

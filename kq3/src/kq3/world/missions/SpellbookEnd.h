@@ -78,9 +78,13 @@ public:
     // Rings the sentence being completed, fades those after it and shows the filled ones plainly;
     // with `pulse` the ringed sentence swells once, to draw the eye to it.
     void markLiveSentence(bool pulse);
-    // Sets a sentence's text, wrapped clear of the capsule's ends and shrunk where it would take more
-    // lines than the capsule holds.
-    static void setSentenceText(kqcore::phonics::CapsuleView& sentence, const std::optional<std::string>& text);
+    // The sentence with its first run of blanks taken by the word.
+    static std::string fillGap(const std::string& sentence, const std::string& word);
+    // Shows a sentence's text wrapped clear of the capsule's ends, at the largest size (down to the
+    // smallest) at which both it and `filled`, its form once its gap is filled, take no more lines
+    // than the capsule holds: the text keeps its size when the word lands.
+    static void fitSentence(kqcore::phonics::CapsuleView& sentence, const std::optional<std::string>& text,
+                            const std::string& filled);
 
 private:
     const std::string& _narration(const std::string& ordinary, const std::string& princess) const;
