@@ -26,7 +26,7 @@ struct SpellSentences : kq3_test::PlanetFixture {
         return qorkit::Dynamic::undefined();
     }
     static qorkit::Ref<kqcore::phonics::CapsuleView> capsule() {
-        return qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, 580, 120);
+        return qorkit::make<kqcore::phonics::CapsuleView>(nullptr, 0, SpellbookEnd::SENTENCE_WIDTH, SpellbookEnd::SENTENCE_HEIGHT);
     }
     static std::size_t lines(kqcore::phonics::CapsuleView& view) { return view.get_textVisual()->lineMetrics.size(); }
 };

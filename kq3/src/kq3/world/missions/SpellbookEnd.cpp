@@ -81,13 +81,13 @@ void SpellbookEnd::activate(kqcore::monster::Monster* monster) {
 
     Ref<qorkit::QORObject> container = qorkit::make<qorkit::QORObject>();
     Ref<qorkit::sys::flash::Draw> ring = qorkit::make<qorkit::sys::flash::Draw>(LIVE_RING_COLOUR);
-    ring->capsule(580 + 2 * LIVE_RING_WIDTH, 120 + 2 * LIVE_RING_WIDTH);
+    ring->capsule(SENTENCE_WIDTH + 2 * LIVE_RING_WIDTH, SENTENCE_HEIGHT + 2 * LIVE_RING_WIDTH);
     _liveRing = qorkit::make<qorkit::QORObject>(ring);
     container->addObject(_liveRing.get());
     const std::optional<std::string> sentences[] = {_spellbookProperties ? _spellbookProperties->text : std::nullopt,
                                                     _spellbookProperties ? _spellbookProperties->text2 : std::nullopt};
     for (int i = 0; i < 2; ++i) {
-        Ref<CapsuleView> sentence = qorkit::make<CapsuleView>(nullptr, 0, 580, 120);
+        Ref<CapsuleView> sentence = qorkit::make<CapsuleView>(nullptr, 0, SENTENCE_WIDTH, SENTENCE_HEIGHT);
         std::string word;
         if (_spellbookProperties && _spellbookProperties->correctWords &&
             static_cast<std::size_t>(i) < _spellbookProperties->correctWords->size())

@@ -42,6 +42,7 @@ public:
         NARR_WHERE_GOBLIN_PRINCESS_GONE, NARR_GOBLIN_BANISHED, NARR_GOBLIN_PRINCESS_BANISHED, NARR_FREE_FROM_ICE,
         NARR_FREE_FROM_ICE_PRINCESS, NARR_NOT_RIGHT, NARR_PICK_WORD;
     static constexpr const char* POKE = "kq3/assets/audio/sfx/sfx_poke.wav";
+    static constexpr double SENTENCE_WIDTH = 580, SENTENCE_HEIGHT = 120;
     static constexpr double WAITING_SENTENCE_ALPHA = 0.35;
     static constexpr uint32_t LIVE_RING_COLOUR = 0xFFC629;
     static constexpr double LIVE_RING_WIDTH = 7;
