@@ -178,6 +178,19 @@ TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     // Its help is read first; then the words can be picked.
     ASSERT_TRUE(runUntil([&] { return spells.listener->interactionEnabled && spells._content->get_alpha() == 1; }, 20));
     EXPECT_TRUE(matchesGolden("spellbook_end.png"));
+    // The sentence whose turn it is stands ringed; the ones after it are faded, the filled ones plain.
+    auto expectTurn = [&](int live) {
+        for (int i = 0; i < 2; ++i) {
+            const auto& sentence = end->_sentences[static_cast<std::size_t>(i)];
+            EXPECT_EQ(sentence->get_alpha(), i > live ? missions::SpellbookEnd::WAITING_SENTENCE_ALPHA : 1) << "sentence " << i;
+            if (i == live) {
+                EXPECT_EQ(end->_liveRing->get_alpha(), 1);
+                EXPECT_EQ(end->_liveRing->get_position().y, sentence->get_position().y) << "the ring is not round sentence " << i;
+            }
+        }
+        if (live == 2) EXPECT_EQ(end->_liveRing->get_alpha(), 0);
+    };
+    expectTurn(0);
     const auto& correct = *end->_spellbookProperties->correctWords;
     auto pick = [&](const std::string& text) {
         for (const auto& w : end->_words)
@@ -192,14 +205,19 @@ TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     pick(*end->_spellbookProperties->words->back()->get_text());  // not the first sentence's word
     ASSERT_TRUE(runUntil([&] { return end->_words.back()->get_rotation() == 0 && end->_currentSentenceIndex == 0 &&
                                       end->_words.front()->getComponent<qorkit::ui::QORUIEventListener>()->interactionEnabled; }, 20));
+    expectTurn(0);  // the second sentence's word, tapped first, leaves the first one live
     pick(*correct[0]->get_text());
+    expectTurn(0);  // until the word lands in its gap
     EXPECT_EQ(end->_currentSentenceIndex, 1);
     ASSERT_TRUE(runUntil([&] { return end->_sentences[0]->get_text()->find('_') == std::string::npos; }, 5));
     const std::string spell = *end->_spellbookProperties->text;
     EXPECT_EQ(*end->_sentences[0]->get_text(),
               spell.substr(0, spell.find('_')) + *correct[0]->get_text() + spell.substr(spell.find_last_of('_') + 1));
+    expectTurn(1);
     stepper->frames(10);
     pick(*correct[1]->get_text());
+    ASSERT_TRUE(runUntil([&] { return end->_sentences[1]->get_text()->find('_') == std::string::npos; }, 5));
+    expectTurn(2);
     ASSERT_TRUE(runUntil([&] { return end->get_complete(); }, 60));
     EXPECT_TRUE(planet->planetCompleted);
     EXPECT_EQ(end->_prince->get_alpha(), 0);

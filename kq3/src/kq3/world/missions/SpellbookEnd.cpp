@@ -11,10 +11,13 @@
 #include "kqcore/world/GameWorldBase.h"
 #include "kqcore/world/MonsterController.h"
 #include "kqcore/world/missions/MissionWorld.h"
+#include "qorkit/QORAnimator.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/QORScriptAnim.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/runtime/ClassRegistry.h"
+#include "qorkit/sys/flash/Draw.h"
+#include "qorkit/text/QORTextVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
 
 #include <numbers>
@@ -86,14 +89,23 @@ void SpellbookEnd::activate(kqcore::monster::Monster* monster) {
     _spellbook->setPosition(x, y);
 
     Ref<qorkit::QORObject> container = qorkit::make<qorkit::QORObject>();
+    Ref<qorkit::sys::flash::Draw> ring = qorkit::make<qorkit::sys::flash::Draw>(LIVE_RING_COLOUR);
+    ring->capsule(SENTENCE_WIDTH + 2 * LIVE_RING_WIDTH, SENTENCE_HEIGHT + 2 * LIVE_RING_WIDTH);
+    _liveRing = qorkit::make<qorkit::QORObject>(ring);
+    container->addObject(_liveRing.get());
     const std::optional<std::string> sentences[] = {_sentence(0), _sentence(1)};
     for (int i = 0; i < 2; ++i) {
-        Ref<CapsuleView> sentence = qorkit::make<CapsuleView>(nullptr, 0, 580, 120);
-        sentence->set_text(sentences[i]);
+        Ref<CapsuleView> sentence = qorkit::make<CapsuleView>(nullptr, 0, SENTENCE_WIDTH, SENTENCE_HEIGHT);
+        std::string word;
+        if (_spellbookProperties && _spellbookProperties->correctWords &&
+            static_cast<std::size_t>(i) < _spellbookProperties->correctWords->size())
+            word = (*_spellbookProperties->correctWords)[static_cast<std::size_t>(i)]->get_text().value_or("");
+        fitSentence(*sentence, sentences[i], fillGap(sentences[i].value_or(""), word));
         sentence->setPosition(0, i * 130 - 100);
         container->addObject(sentence.get());
         _sentences.push_back(sentence);
     }
+    markLiveSentence(false);
     if (_spellbookProperties && _spellbookProperties->words) {
         int i = 0;
         for (const Ref<kqcore::phonics::WordData>& word : *_spellbookProperties->words) {
@@ -155,13 +167,10 @@ void SpellbookEnd::wordSelected(qorkit::ui::QORUIEvent* event) {
     SpellbookEnd* self = this;
     if (word->get_text() == correct) {
         s->exec([sentence, word] {
-            // The word takes the place of the sentence's first run of blanks.
-            std::string text = sentence->get_text().value_or("");
-            if (const std::size_t gap = text.find('_'); gap != std::string::npos)
-                text.replace(gap, text.find_first_not_of('_', gap) - gap, word->get_text().value_or(""));
-            sentence->set_text(text);
+            sentence->set_text(fillGap(sentence->get_text().value_or(""), word->get_text().value_or("")));
             word->kill();
         });
+        s->exec([self] { self->markLiveSentence(true); });
         s->exec([] { kqcore::Audio::good(); });
         ++_currentSentenceIndex;
         if (_currentSentenceIndex < static_cast<int>(_sentences.size())) {
@@ -175,9 +184,55 @@ void SpellbookEnd::wordSelected(qorkit::ui::QORUIEvent* event) {
         }
     } else {
         s->runScript(getWrongWordScript(word, start).get());
-        s->exec([self] { self->enableWordButtons(); });
+        s->exec([self] {
+            self->markLiveSentence(true);
+            self->enableWordButtons();
+        });
     }
     run(s);
+}
+
+void SpellbookEnd::markLiveSentence(bool pulse) {
+    CapsuleView* live = nullptr;
+    for (std::size_t i = 0; i < _sentences.size(); ++i) {
+        const int turn = static_cast<int>(i);
+        _sentences[i]->set_alpha(turn > _currentSentenceIndex ? WAITING_SENTENCE_ALPHA : 1);
+        if (turn == _currentSentenceIndex) live = _sentences[i].get();
+    }
+    if (!_liveRing) return;
+    _liveRing->set_alpha(live ? 1 : 0);
+    if (!live) return;
+    _liveRing->setPosition(live->get_position().x, live->get_position().y);
+    if (!pulse) return;
+    qorkit::QORAnimator::start(0.15, 0.0);
+    _liveRing->setScale(1.05, 1.05);
+    live->setScale(1.05, 1.05);
+    qorkit::QORAnimator::addPhase(0.15);
+    _liveRing->setScale(1, 1);
+    live->setScale(1, 1);
+    qorkit::QORAnimator::end();
+}
+
+std::string SpellbookEnd::fillGap(const std::string& sentence, const std::string& word) {
+    std::string text = sentence;
+    if (const std::size_t gap = text.find('_'); gap != std::string::npos)
+        text.replace(gap, text.find_first_not_of('_', gap) - gap, word);
+    return text;
+}
+
+void SpellbookEnd::fitSentence(CapsuleView& sentence, const std::optional<std::string>& text, const std::string& filled) {
+    sentence.set_text(filled);
+    qorkit::text::QORTextVisual* visual = sentence.get_textVisual();
+    visual->set_textWidth(SENTENCE_TEXT_WIDTH);
+    auto fits = [&](const std::optional<std::string>& shown) {
+        visual->set_text(shown);
+        return visual->lineMetrics.size() <= SENTENCE_LINES;
+    };
+    for (double size = SENTENCE_TEXT_SIZE; size >= SMALLEST_SENTENCE_TEXT; size -= 2) {
+        visual->set_textSize(size);
+        if (fits(filled) && fits(text)) break;
+    }
+    sentence.set_text(text);
 }
 
 Ref<QORScript> SpellbookEnd::getWrongWordScript(const Ref<CapsuleView>& word, const qorkit::geom::QORVector2D& startPosition) {
