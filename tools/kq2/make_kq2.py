@@ -470,8 +470,11 @@ def journey_map(n, theme, words, tricky):
                {"name": "flag2", "class": "kq2.world.Flag", "visual": "kq2.world.objects.flag", "position": [1900, 700]}]
     # The first journey introduces tricky words; the later ones each hold a picture choice.
     if n == 0:
-        objects.append({"name": "trickyintro", "class": "kq2.world.missions.TrickyIntro", "position": [1240, 520],
-                        "attributes": "auto_activate", "detection_radius": 120})
+        # The intro's reach runs from wall to wall across the journey (walls 20 inside its edges), so
+        # no way from the spawn on the left to the exit on the right passes it by.
+        x, y = 1240, 520
+        objects.append({"name": "trickyintro", "class": "kq2.world.missions.TrickyIntro", "position": [x, y],
+                        "attributes": "auto_activate", "detection_radius": max(y - 20, h - 20 - y)})
     else:
         objects.append({"name": "pictures", "inherit": f"isel_j{n}", "position": [700, 600],
                         "attributes": "auto_activate", "detection_radius": 120})

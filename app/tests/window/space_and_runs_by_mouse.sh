@@ -2,10 +2,11 @@
 # Four of practice's minigames played to their end with a mouse only, in a real window, one after
 # another in one run of the game: the forest run, the happy run, the space game and the super-jump.
 # Each is chosen on the practice screens (no account, one minigame, the letter sound "s") and played
-# by the moves a child makes: a click to jump the gap at a junction, a click on a rock or a falling
-# meteor. What to click is found in the game's listing of what it shows (--probe); where a child
-# would know the sound by ear, the script tries the options in turn as a child does, since a wrong
-# choice there costs only a repeat. Each game is over when the front end shows again.
+# by the moves a child makes: a click to jump the gap at a junction (in the happy run a quick one,
+# pressed and let go before the game's next frame, as a touchpad's tap is), a click on a rock or a
+# falling meteor. What to click is found in the game's listing of what it shows (--probe); where a
+# child would know the sound by ear, the script tries the options in turn as a child does, since a
+# wrong choice there costs only a repeat. Each game is over when the front end shows again.
 # Skips (77) when the X tools are missing. Usage: space_and_runs_by_mouse.sh KQ123 BUNDLE
 set -u
 . "$(dirname "$0")/../../../testing/window/window_session.sh"
@@ -80,7 +81,7 @@ play_run() {
         if [ "$pick" = "$top" ]; then
             xdotool mousemove 512 600
             sleep_until "$(awk -v p="$passing" -v d="$JUMP_AFTER_PASSING" 'BEGIN {printf "%.3f", p + d}')"
-            xdotool mousedown 1 sleep 0.15 mouseup 1
+            if [ "$name" = happyrun ]; then xdotool click 1; else xdotool mousedown 1 sleep 0.15 mouseup 1; fi
         fi
         # A right path shows its stars within four seconds of the letters passing; the last right
         # one ends the game.

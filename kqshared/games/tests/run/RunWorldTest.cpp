@@ -158,6 +158,62 @@ TEST_F(RunTest, AJumpNeedsAFreshPressAndNoneStartsInACutscene) {
     input->mouseUp(400, 300);
 }
 
+TEST_F(RunTest, EveryKindOfPressMakesTheWholeJumpOverAGap) {
+    // From difficulty 1 on, a reward loop is followed by jump platforms with 200-point gaps.
+    goals->difficulty = 1;
+    auto run = start<RunForestWorld>();
+    ASSERT_TRUE(choose(*run, true));
+    for (int i = 0; i < 1200 && run->_monsterFsm->get_state() == std::optional<std::string>("LOOPING"); ++i) step();
+    auto state = [&] { return run->_monsterFsm->get_state().value_or(""); };
+    auto groundAt = [&](double x) {
+        for (auto* n = run->_primaryTrack->firstNode; n; n = n->next)
+            if (n->line.x1 <= x && x <= n->line.x2) return true;
+        return false;
+    };
+    struct Press {
+        const char* what;
+        int frames;  // how long the pointer stays down; 0: down and up again before the next frame
+    };
+    const Press presses[] = {{"press and release between two frames", 0},
+                             {"a press of one frame", 1},
+                             {"a press of a tenth of a second", 6},
+                             {"a press held on past the landing", 90}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        // On to 100 points before the next gap, where a child taps as it comes near.
+        int i = 0;
+        for (; i < 600 && !(state() == "RUNNING" && groundAt(run->_monster->get_position().x) &&
+                            !groundAt(run->_monster->get_position().x + 100));
+             ++i)
+            step();
+        ASSERT_LT(i, 600) << "no gap ahead";
+        double gapEnd = run->_monster->get_position().x + 100;
+        while (!groundAt(gapEnd)) gapEnd += 10;
+        input->mouseDown(400, 300);
+        if (press.frames == 0) input->mouseUp(400, 300);
+        double startX = 0, startY = 0, highest = 0;
+        bool fell = false;
+        for (int f = 1; f <= 180; ++f) {
+            step();
+            if (f == press.frames) input->mouseUp(400, 300);
+            if (state() == "JUMPING" && startX == 0) {
+                startX = run->_monster->get_position().x;  // the take-off, on the track
+                startY = highest = run->_monster->get_position().y;
+            }
+            highest = std::min(highest, run->_monster->get_position().y);
+            fell |= state() == "FALLING";
+            if (startX != 0 && state() == "RUNNING" && f > press.frames) break;
+        }
+        ASSERT_NE(startX, 0) << "no jump";
+        EXPECT_FALSE(fell);
+        // 800 points a second up under 1,500 of gravity: about 213 points up (200 in the game's
+        // steps of a thirtieth of a second), whatever the press.
+        EXPECT_NEAR(startY - highest, 213, 15);
+        EXPECT_GT(run->_monster->get_position().x, gapEnd) << "landed short of the gap's far side";
+        EXPECT_EQ(state(), "RUNNING");
+    }
+}
+
 TEST_F(RunTest, AFallFarBelowTheTrackRespawnsAtTheStartOfItsRun) {
     auto run = start<RunForestWorld>();
     run->_introFinished = true;
