@@ -7,6 +7,7 @@
 #include "qorkit/text/QORTextVisual.h"
 
 #include <regex>
+#include <utility>
 
 using kq3::world::missions::SpellbookEnd;
 
@@ -37,10 +38,12 @@ TEST_F(SpellSentences, EveryPlanetsSentencesFitTheirCapsules) {
         const qorkit::Dynamic spell = spellOf(qorkit::Dynamic::parseJson(qorkit::assets::QORAssets::getText(path).value_or("")));
         if (spell.isNullOrUndefined()) continue;
         ++planets;
-        const char* keys[] = {"text", "text2"};
-        for (std::size_t i = 0; i < 2; ++i) {
-            const std::string sentence = spell.get(keys[i]).asString();
-            const std::string word = spell.get("correct_words").get(i).asString();
+        // Each sentence as every player reads it: the princess's version where the spell has one.
+        const std::pair<const char*, std::size_t> keys[] = {{"text", 0}, {"text2", 1}, {"text_princess", 0}, {"text2_princess", 1}};
+        for (const auto& [key, gap] : keys) {
+            if (spell.get(key).isNullOrUndefined()) continue;
+            const std::string sentence = spell.get(key).asString();
+            const std::string word = spell.get("correct_words").get(gap).asString();
             const std::string filled = std::regex_replace(sentence, std::regex("_+"), word, std::regex_constants::format_first_only);
             auto view = capsule();
             SpellbookEnd::fitSentence(*view, sentence, filled);
