@@ -42,14 +42,17 @@ constexpr const char* PROGRAM = "kq123";
 void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
 
 // A standard descriptor the game was started without (`kq123 >&-`, a launcher that closed them) is
-// the first number the next open takes: the lock file, a save's temporary file or a socket would
-// become "standard error", and log lines would be written into it. /dev/null takes each such
-// number first, before anything else in the process (the libraries' constructors aside) opens a
-// file.
-__attribute__((constructor(101))) void fillClosedStandardDescriptors() {
+// the first number the next open takes: the lock file, a save's temporary file, a library's
+// configuration file or a socket would become "standard error", and log lines would be written
+// into it. /dev/null takes each such number first, before anything else in the process opens a
+// file: run from the executable's pre-initialisers, which the loader calls before the constructors
+// of every library (the layers' shared libraries too, where they are built as such).
+void fillClosedStandardDescriptors(int, char**, char**) {
     for (int fd = 0; fd <= 2; ++fd)
         if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", O_RDWR);
 }
+[[gnu::section(".preinit_array"), gnu::used]] void (*fillClosedStandardDescriptorsFirst)(int, char**, char**) =
+    fillClosedStandardDescriptors;
 
 // A closed output (`kq123 | head`, a launcher whose log pipe went) must not end the game unsaved:
 // its writes fail instead. A handler that does nothing rather than SIG_IGN, which the programs the
