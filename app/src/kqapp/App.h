@@ -84,9 +84,26 @@ public:
         "as it was is kept as %s, so they are not lost.";
     static constexpr const char* SETTINGS_SET_ASIDE_MESSAGE =
         "The game's settings were damaged and are reset to the usual ones. The file as it was is kept as %s.";
+    // A user file of which some letters were no UTF-8 and are replaced; "%s" is where its copy is kept.
+    static constexpr const char* USER_MENDED_MESSAGE =
+        "Some letters in the file of the players saved on this device were damaged. They are replaced, so that "
+        "the players stay, and the file as it was is kept as %s.";
+    static constexpr const char* STASH_MENDED_MESSAGE =
+        "Some letters in the file of the players set aside on this device at an account login were damaged. "
+        "They are replaced, so that the players stay, and the file as it was is kept as %s.";
+    // A local file larger than the game reads, set aside; "%s" is where it is kept.
+    static constexpr const char* USER_TOO_LARGE_MESSAGE =
+        "The file of the players saved on this device is too large to be read (more than 16 MB). It is kept "
+        "as %s, so the players in it are not lost, but the game starts without them.";
+    static constexpr const char* STASH_TOO_LARGE_MESSAGE =
+        "The file of the players set aside on this device at an account login is too large to be read (more "
+        "than 16 MB). It is kept as %s, so the players in it are not lost, but the game cannot offer them.";
+    static constexpr const char* SETTINGS_TOO_LARGE_MESSAGE =
+        "The game's settings file is too large to be read (more than 16 MB), and the usual settings are used. "
+        "The file is kept as %s.";
     // Follows one of those when copies of the same file were set aside before; "%s" is the first.
     static constexpr const char* EARLIER_COPIES_KEPT_MESSAGE =
-        " The copies of it kept before stay as they are, the first as %s.";
+        " Of the copies of it kept before, the first stays as %s; after it only the latest five copies are kept.";
     // A player whose edition a later version of the game made (this one has no chapter for it).
     static constexpr const char* NEWER_EDITION_MESSAGE =
         "This player's game needs a newer version of Wisp Reading Quest. Nothing of it is lost: please "

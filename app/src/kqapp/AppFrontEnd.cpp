@@ -126,17 +126,25 @@ void App::_writeUser() {
     _untoldNotices.push_back(SAVE_FAILED_MESSAGE);
 }
 
+// The notice of earlier copies names how many are kept.
+static_assert(vuz::VuzUtils::LATEST_COPIES_KEPT == 5);
+
 void App::_noteFileTroubles() {
     struct FileMessages {
         const std::string* path;
         const char* unreadable;
         const char* setAside;
         const char* partlySetAside;
+        const char* mended;
+        const char* tooLarge;
     };
     const FileMessages files[] = {
-        {&_userPath, USER_UNREADABLE_MESSAGE, USER_SET_ASIDE_MESSAGE, USER_PARTLY_SET_ASIDE_MESSAGE},
-        {&_stashUserPath, STASH_UNREADABLE_MESSAGE, STASH_SET_ASIDE_MESSAGE, STASH_PARTLY_SET_ASIDE_MESSAGE},
-        {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE},
+        {&_userPath, USER_UNREADABLE_MESSAGE, USER_SET_ASIDE_MESSAGE, USER_PARTLY_SET_ASIDE_MESSAGE, USER_MENDED_MESSAGE,
+         USER_TOO_LARGE_MESSAGE},
+        {&_stashUserPath, STASH_UNREADABLE_MESSAGE, STASH_SET_ASIDE_MESSAGE, STASH_PARTLY_SET_ASIDE_MESSAGE,
+         STASH_MENDED_MESSAGE, STASH_TOO_LARGE_MESSAGE},
+        {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE,
+         SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_TOO_LARGE_MESSAGE},
     };
     auto withPath = [](const char* message, const std::string& path) {
         std::string text = message;
@@ -148,7 +156,11 @@ void App::_noteFileTroubles() {
             Log::error("[APP] " + *file.path + " could not be read; it is left as it is for this run");
             _untoldNotices.push_back(withPath(file.unreadable, *file.path));
         } else if (auto aside = VuzUtils::takeSetAside(*file.path)) {
-            std::string text = withPath(aside->partlyRead ? file.partlySetAside : file.setAside, aside->copy);
+            const char* message = aside->tooLarge     ? file.tooLarge
+                                  : aside->mended     ? file.mended
+                                  : aside->partlyRead ? file.partlySetAside
+                                                      : file.setAside;
+            std::string text = withPath(message, aside->copy);
             if (aside->firstCopy) text += withPath(EARLIER_COPIES_KEPT_MESSAGE, *aside->firstCopy);
             _untoldNotices.push_back(text);
         }
