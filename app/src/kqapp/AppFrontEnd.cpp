@@ -120,10 +120,9 @@ bool App::vuzSetUserAndSave(const Dynamic& user) {
 void App::_writeUser() {
     bool wasFailing = _saveFailing;
     _saveFailing = !VuzUtils::saveUser(_curUser, _userPath);
-    if (!_saveFailing || wasFailing) return;
     // The user stays in memory and the next save writes all of it again.
-    Log::error("[APP] Progress could not be saved to " + _userPath);
-    _untoldNotices.push_back(SAVE_FAILED_MESSAGE);
+    if (_saveFailing && !wasFailing) Log::error("[APP] Progress could not be saved to " + _userPath);
+    _noteWrites();
 }
 
 // The notice of earlier copies names how many are kept.
@@ -172,8 +171,18 @@ void App::_tellNotices() {
     auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get());
     if (_untoldNotices.empty() || !frontEnd) return;
     // Wide and in the small text: a notice names a file by its whole path.
-    for (const std::string& notice : _untoldNotices)
-        frontEnd->ui()->alert(notice, std::nullopt, nullptr, 1500, frontEnd->get_style()["smallTextStyle"]);
+    for (const std::string& notice : _untoldNotices) {
+        vuz::ModalEntry::Callback gone;
+        if (notice == SAVE_FAILED_MESSAGE || notice == QUIT_UNSAVED_MESSAGE) {
+            // When the adult dismissed it decides when a later failure is told again.
+            gone = [link = _delegateLink](qorkit::QORObject*) {
+                if (link->app) link->app->_saveAlertGone();
+            };
+            _saveAlertWorld = qorkit::Weak<qorkit::QORWorld>(world);
+            _saveAlertShown = true;
+        }
+        frontEnd->ui()->alert(notice, std::nullopt, nullptr, 1500, frontEnd->get_style()["smallTextStyle"], gone);
+    }
     _untoldNotices.clear();
 }
 

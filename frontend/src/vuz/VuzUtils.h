@@ -71,6 +71,8 @@ public:
     static void deleteFile(const std::string& path);
     // The last read of `path` found something there that could not be read.
     static bool isUnreadable(const std::string& path);
+    // The last write of `path` failed (a full disk, a folder gone); one that succeeds clears it.
+    static bool writeFailed(const std::string& path);
     // A read found `path` damaged and set it aside: where its copy is, and whether the usable part
     // was still read (players that are no player records left out of a user file), and the first
     // copy of that file when it is another, kept too; whether its bad letters were mended (the

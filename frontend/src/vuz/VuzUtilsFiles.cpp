@@ -101,6 +101,14 @@ std::set<std::string>& unreadablePaths() {
     return paths;
 }
 
+// The files whose last write failed.
+std::set<std::string>& failedWritePaths() {
+    static std::set<std::string> paths;
+    static const bool hooked = qorkit::ResetHooks::add([] { paths.clear(); });
+    (void)hooked;
+    return paths;
+}
+
 // The damaged files reads set aside and nobody has asked about yet, by path, with their copies.
 std::map<std::string, VuzUtils::SetAside>& setAsidePaths() {
     static std::map<std::string, VuzUtils::SetAside> paths;
@@ -141,8 +149,10 @@ bool VuzUtils::writeFileText(const std::string& path, const std::string& text) {
     }
     if (!nme::filesystem::File::write(path, text, true)) {
         Log::warn("Failed to write to " + path);
+        failedWritePaths().insert(path);
         return false;
     }
+    failedWritePaths().erase(path);
     return true;
 }
 
@@ -155,6 +165,8 @@ void VuzUtils::deleteFile(const std::string& path) {
 }
 
 bool VuzUtils::isUnreadable(const std::string& path) { return unreadablePaths().count(path) > 0; }
+
+bool VuzUtils::writeFailed(const std::string& path) { return failedWritePaths().count(path) > 0; }
 
 std::optional<VuzUtils::SetAside> VuzUtils::takeSetAside(const std::string& path) {
     auto found = setAsidePaths().find(path);
