@@ -76,6 +76,8 @@ bool App::holdQuit() {
     Log::error("[APP] The game is not ended: its last save failed");
     // Only the front end can say so.
     if (!dynamic_cast<vuz::VuzWorld*>(world.get())) transitionToFrontEnd();
+    // This says it all: a failure still waiting to be told is not told before it.
+    std::erase(_untoldNotices, std::string(SAVE_FAILED_MESSAGE));
     _untoldNotices.push_back(QUIT_UNSAVED_MESSAGE);
     _saveAlertOut = true;
     _saveAlertShown = false;

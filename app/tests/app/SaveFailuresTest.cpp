@@ -124,12 +124,14 @@ TEST_F(SaveFailures, AQuitWhoseLastSaveFailsIsHeldOnce) {
     struct Row {
         const char* what;
         bool inAGame;
+        double playedFor;  // seconds before the quit, its failure told again after a minute
         bool roomBeforeTheNextQuit;
     };
     const Row rows[] = {
-        {"at the player list", false, false},
-        {"in a game", true, false},
-        {"room made before the next quit", false, true},
+        {"at the player list", false, 0, false},
+        {"in a game", true, 0, false},
+        {"in a game a minute on", true, App::SAVE_ALERT_AGAIN_AFTER, false},
+        {"room made before the next quit", false, 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -144,9 +146,11 @@ TEST_F(SaveFailures, AQuitWhoseLastSaveFailsIsHeldOnce) {
             for (int i = 0; i < 90 && !chapter->save; ++i) stepper->frame();
             ASSERT_TRUE(chapter->save);
         }
+        if (row.playedFor > 0) stepper->frame(row.playedFor);
         EXPECT_TRUE(quit());
         EXPECT_TRUE(dynamic_cast<vuz::VuzWorld*>(app->world.get()));
         EXPECT_TRUE(told(App::QUIT_UNSAVED_MESSAGE));
+        EXPECT_TRUE(takeAlert().empty()) << "one alert says it";
         if (row.roomBeforeTheNextQuit) makeRoom();
         EXPECT_FALSE(quit());
         EXPECT_EQ(app->unsavedFiles().empty(), row.roomBeforeTheNextQuit);
