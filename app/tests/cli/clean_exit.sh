@@ -38,7 +38,7 @@ for closed in none output error all; do
     fi
     rm -f "$tmp/out" "$tmp/err"
 done
-if command -v strace >/dev/null; then
+if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
     # The leak checker does not run under a tracer.
     ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=openat -o "$tmp/opened" "$kq" --help >&- 2>&- </dev/null
     first=$(grep -E 'openat\(.*= [0-9]+$' "$tmp/opened" | grep -v -E '"[^"]*(\.so(\.[0-9.]+)?|/ld\.so\.cache)"' |
@@ -49,6 +49,6 @@ if command -v strace >/dev/null; then
         echo "FAIL (output and error closed): the first file opened is $first"; failures=$((failures + 1))
     fi
 else
-    echo "skip the first file opened: strace is not installed"
+    echo "skip the first file opened: strace is not installed, or cannot trace here"
 fi
 [ "$failures" -eq 0 ]
