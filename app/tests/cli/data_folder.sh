@@ -4,7 +4,8 @@
 # written nothing anywhere: not into the folder it was started in either, where its files once
 # went. A name with a line break is quoted, so the line stays one. A link at the folder's lock file
 # is refused (its target, anywhere, would be made), as is one that is no plain file, and a lock
-# file the user cannot open is named, with the likely cause: another user's game. With HOME unset,
+# file the user cannot open is named, with the likely cause: another user's game (tried as another
+# user, from a copy of the program where the build lies out of that user's reach). With HOME unset,
 # the folder is the one under the home of the user's account entry, as other XDG programs find it;
 # the cases that need an account entry of the test's own run in a user namespace (skipped where
 # none can be made).
