@@ -13,7 +13,7 @@ packages=(
   espeak-ng sox libsox-fmt-all vorbis-tools librsvg2-bin fonts-dejavu-core python3
   desktop-file-utils appstream xdg-utils
   chromium-headless-shell libglib2.0-bin
-  xvfb x11-utils xdotool imagemagick openbox
+  xvfb x11-utils xdotool imagemagick openbox strace
 )
 
 missing=()

@@ -4,7 +4,8 @@
 // and the event loop. Its complaints name the program, as command-line tools do: a bad argument
 // (or a path it names that cannot serve) exits 2, an error that escapes the run, a data folder
 // that cannot be used, or a fault that stopped the game at its error screen, exits 1, and
-// screenshots the run ended too soon for are listed. A start on a data folder that a running game
+// screenshots the run ended too soon for are listed, and a run whose last save failed says so and
+// exits 1. A start on a data folder that a running game
 // uses brings that game's window to the front instead, and exits 0; one while that game is ending
 // waits for its end. The engine's platform adapter
 // listens for app links (web-login callbacks first, then the game's handleAppLink).
@@ -34,6 +35,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,14 +44,17 @@ constexpr const char* PROGRAM = "kq123";
 void complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", PROGRAM, text.c_str()); }
 
 // A standard descriptor the game was started without (`kq123 >&-`, a launcher that closed them) is
-// the first number the next open takes: the lock file, a save's temporary file or a socket would
-// become "standard error", and log lines would be written into it. /dev/null takes each such
-// number first, before anything else in the process (the libraries' constructors aside) opens a
-// file.
-__attribute__((constructor(101))) void fillClosedStandardDescriptors() {
+// the first number the next open takes: the lock file, a save's temporary file, a library's
+// configuration file or a socket would become "standard error", and log lines would be written
+// into it. /dev/null takes each such number first, before anything else in the process opens a
+// file: run from the executable's pre-initialisers, which the loader calls before the constructors
+// of every library (the layers' shared libraries too, where they are built as such).
+void fillClosedStandardDescriptors(int, char**, char**) {
     for (int fd = 0; fd <= 2; ++fd)
         if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", O_RDWR);
 }
+[[gnu::section(".preinit_array"), gnu::used]] void (*fillClosedStandardDescriptorsFirst)(int, char**, char**) =
+    fillClosedStandardDescriptors;
 
 // A closed output (`kq123 | head`, a launcher whose log pipe went) must not end the game unsaved:
 // its writes fail instead. A handler that does nothing rather than SIG_IGN, which the programs the
@@ -60,6 +65,19 @@ void ignoreClosedOutput() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGPIPE, &action, nullptr);
+}
+
+// A run whose last save failed says so, naming the folder and the files, and fails: what was
+// played since the last write that succeeded is not kept.
+bool saidUnsaved(const std::string& folder) {
+    const auto& app = kqapp::App::instance();
+    const std::vector<std::string> files = app ? app->unsavedFiles() : std::vector<std::string>();
+    if (files.empty()) return false;
+    std::string names;
+    for (const std::string& file : files) names += (names.empty() ? "" : " and ") + file;
+    complain("progress could not be saved in " + nme::utils::OneLine::quoted(folder) + " (" + names +
+             " could not be written; is its storage full?)");
+    return true;
 }
 
 // Worlds let go of their objects when disposed (a running script holds its own object), so the
@@ -134,6 +152,7 @@ int main(int argc, char** argv) {
         // A run that ended at the error screen failed, however it was closed.
         const auto& app = kqapp::App::instance();
         const std::string fault = app && app->get_stopped() ? app->get_stopReason() : std::string();
+        if (saidUnsaved(folder)) code = 1;
         closeGame();
         if (!fault.empty()) {
             complain("the game stopped: " + nme::utils::OneLine::joined(fault));
@@ -142,6 +161,7 @@ int main(int argc, char** argv) {
         return code;
     } catch (const std::exception& e) {
         complain(e.what());
+        saidUnsaved(folder);
         // Closed on this path too, so that what the leak checker finds at exit is a real leak.
         try {
             closeGame();

@@ -252,6 +252,7 @@ void App::saveSessionComplete(const Dynamic& user) {
 void App::update(double dt) {
     Game::update(dt);
     _watchLocalFiles(dt);
+    _watchSaveAlert();
     _tellNotices();
     if (_pendingSaveData && !_saveInProgress) {
         SaveRef pending = _pendingSaveData;
@@ -265,9 +266,11 @@ void App::deactivate() {
     _deactivatedAt = get_realTime();
     // A process in the background may be ended without a word, and quitting passes through here:
     // the game on screen is kept now, as its autosave keeps it, and a user file whose last write
-    // failed (the front end's changes too, which make no save of their own) is tried again.
+    // failed (the front end's changes too, which make no save of their own) is tried again, as
+    // are settings whose last write failed.
     if (_chapter && _chapter->save) session->save(_chapter->save, true);
     if (_saveFailing) vuzSetUserAndSave(_curUser);
+    else if (_writesFailed) _noteWrites();  // the settings alone
 }
 
 void App::activate() {

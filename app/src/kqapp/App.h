@@ -7,6 +7,7 @@
 // AppSequences.cpp: GPC sequences and progress; AppLegacy.cpp: the older data files;
 // AppChangedFiles.cpp: local files another hand changed under the game, and a data folder another
 // game took.
+// AppSaveFailures.cpp: telling the adult of writes that fail, and holding a quit they would lose.
 #pragma once
 
 #include "kqcore/Game.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,13 @@ public:
     static constexpr const char* SAVE_FAILED_MESSAGE =
         "Progress could not be saved on this device (is its storage full?). "
         "The game keeps it and tries again at the next save.";
+    // Shown instead of ending the game at a quit whose last save failed; the next quit ends it.
+    static constexpr const char* QUIT_UNSAVED_MESSAGE =
+        "Progress could not be saved on this device (is its storage full?), so the game is still open: "
+        "closed now, it would lose what was played since the last save. Make room on the device, then close "
+        "the game again: it tries once more to save, and ends.";
+    // While writes fail, a failure this long after the adult dismissed the alert is told again.
+    static constexpr double SAVE_ALERT_AGAIN_AFTER = 60;
     // What the adult is told of a local file that is there but cannot be read; "%s" is its path.
     static constexpr const char* USER_UNREADABLE_MESSAGE =
         "The players saved on this device could not be read from %s. The file is left as it is and "
@@ -86,9 +95,26 @@ public:
         "as it was is kept as %s, so they are not lost.";
     static constexpr const char* SETTINGS_SET_ASIDE_MESSAGE =
         "The game's settings were damaged and are reset to the usual ones. The file as it was is kept as %s.";
+    // A user file of which some letters were no UTF-8 and are replaced; "%s" is where its copy is kept.
+    static constexpr const char* USER_MENDED_MESSAGE =
+        "Some letters in the file of the players saved on this device were damaged. They are replaced, so that "
+        "the players stay, and the file as it was is kept as %s.";
+    static constexpr const char* STASH_MENDED_MESSAGE =
+        "Some letters in the file of the players set aside on this device at an account login were damaged. "
+        "They are replaced, so that the players stay, and the file as it was is kept as %s.";
+    // A local file larger than the game reads, set aside; "%s" is where it is kept.
+    static constexpr const char* USER_TOO_LARGE_MESSAGE =
+        "The file of the players saved on this device is too large to be read (more than 16 MB). It is kept "
+        "as %s, so the players in it are not lost, but the game starts without them.";
+    static constexpr const char* STASH_TOO_LARGE_MESSAGE =
+        "The file of the players set aside on this device at an account login is too large to be read (more "
+        "than 16 MB). It is kept as %s, so the players in it are not lost, but the game cannot offer them.";
+    static constexpr const char* SETTINGS_TOO_LARGE_MESSAGE =
+        "The game's settings file is too large to be read (more than 16 MB), and the usual settings are used. "
+        "The file is kept as %s.";
     // Follows one of those when copies of the same file were set aside before; "%s" is the first.
     static constexpr const char* EARLIER_COPIES_KEPT_MESSAGE =
-        " The copies of it kept before stay as they are, the first as %s.";
+        " Of the copies of it kept before, the first stays as %s; after it only the latest five copies are kept.";
     // A local file another hand changed while the game ran; "%s" is the file, then its copy as found.
     static constexpr const char* USER_CHANGED_MESSAGE =
         "The file of the players saved on this device, %s, was changed by another program while the game ran "
@@ -203,6 +229,12 @@ public:
     // Makes the front-end world; set by the process entry before the App exists (tests give their own).
     static FrontEndFactory& frontEndFactory();
 
+    // The local files (USER_FILE, SETTINGS_FILE) whose last write failed: progress not kept.
+    std::vector<std::string> unsavedFiles() const;
+    // Asked after a window's quit deactivated the game: true when the last save failed and the
+    // quit is held (once for a run of failures), the adult told at the front end.
+    bool holdQuit();
+
 private:
     // Keeps the player whose save is being played alive (its saves point back to it).
     void _holdPlayer(const qorkit::Ref<kqcore::session::PlayerData>& player);
@@ -218,6 +250,15 @@ private:
     // Writes the current user; the first failure of a run of them is told to the adult, by the
     // front end's alert once the front end is on screen.
     void _writeUser();
+    // After writes: settings whose last write failed are tried again, and a failure is told when
+    // it is the first of a run, when a player was made since the alert, or when it comes
+    // SAVE_ALERT_AGAIN_AFTER seconds after the alert went; one that succeeds ends the run.
+    void _noteWrites();
+    void _tellSaveFailure(bool firstOfRun);
+    std::set<std::string> _playerGuids() const;
+    void _saveAlertGone();
+    // A save alert whose front end was replaced is gone with it.
+    void _watchSaveAlert();
     // A local file found unreadable or damaged at start-up is told to the adult the same way.
     void _noteFileTroubles();
     void _tellNotices();
@@ -238,6 +279,17 @@ private:
     std::optional<std::string> _frontEndMessage;
     // The last write of the user file failed.
     bool _saveFailing = false;
+    // Some local file's last write failed, as last noted.
+    bool _writesFailed = false;
+    // A save alert waits for the front end, or is on screen (on _saveAlertWorld once shown).
+    bool _saveAlertOut = false;
+    qorkit::Weak<qorkit::QORWorld> _saveAlertWorld;
+    bool _saveAlertShown = false;
+    std::optional<double> _saveAlertGoneAt;
+    // The players the last save alert was told with.
+    std::set<std::string> _playersToldOf;
+    // A quit was held for this run of failures.
+    bool _quitHeld = false;
     // What the front end's alert is still to tell, oldest first.
     std::vector<std::string> _untoldNotices;
     double _sinceFilesLooked = 0;

@@ -123,11 +123,13 @@ bool App::vuzSetUserAndSave(const Dynamic& user) {
 void App::_writeUser() {
     bool wasFailing = _saveFailing;
     _saveFailing = !VuzUtils::saveUser(_curUser, _userPath);
-    if (!_saveFailing || wasFailing) return;
     // The user stays in memory and the next save writes all of it again.
-    Log::error("[APP] Progress could not be saved to " + _shown(_userPath));
-    _untoldNotices.push_back(SAVE_FAILED_MESSAGE);
+    if (_saveFailing && !wasFailing) Log::error("[APP] Progress could not be saved to " + _shown(_userPath));
+    _noteWrites();
 }
+
+// The notice of earlier copies names how many are kept.
+static_assert(vuz::VuzUtils::LATEST_COPIES_KEPT == 5);
 
 void App::_noteFileTroubles() {
     struct FileMessages {
@@ -135,11 +137,16 @@ void App::_noteFileTroubles() {
         const char* unreadable;
         const char* setAside;
         const char* partlySetAside;
+        const char* mended;
+        const char* tooLarge;
     };
     const FileMessages files[] = {
-        {&_userPath, USER_UNREADABLE_MESSAGE, USER_SET_ASIDE_MESSAGE, USER_PARTLY_SET_ASIDE_MESSAGE},
-        {&_stashUserPath, STASH_UNREADABLE_MESSAGE, STASH_SET_ASIDE_MESSAGE, STASH_PARTLY_SET_ASIDE_MESSAGE},
-        {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE},
+        {&_userPath, USER_UNREADABLE_MESSAGE, USER_SET_ASIDE_MESSAGE, USER_PARTLY_SET_ASIDE_MESSAGE, USER_MENDED_MESSAGE,
+         USER_TOO_LARGE_MESSAGE},
+        {&_stashUserPath, STASH_UNREADABLE_MESSAGE, STASH_SET_ASIDE_MESSAGE, STASH_PARTLY_SET_ASIDE_MESSAGE,
+         STASH_MENDED_MESSAGE, STASH_TOO_LARGE_MESSAGE},
+        {&_settingsPath, SETTINGS_UNREADABLE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_SET_ASIDE_MESSAGE,
+         SETTINGS_SET_ASIDE_MESSAGE, SETTINGS_TOO_LARGE_MESSAGE},
     };
     auto withPath = [](const char* message, const std::string& path) {
         std::string text = message;
@@ -151,7 +158,11 @@ void App::_noteFileTroubles() {
             Log::error("[APP] " + _shown(*file.path) + " could not be read; it is left as it is for this run");
             _untoldNotices.push_back(withPath(file.unreadable, _shown(*file.path)));
         } else if (auto aside = VuzUtils::takeSetAside(*file.path)) {
-            std::string text = withPath(aside->partlyRead ? file.partlySetAside : file.setAside, _shown(aside->copy));
+            const char* message = aside->tooLarge     ? file.tooLarge
+                                  : aside->mended     ? file.mended
+                                  : aside->partlyRead ? file.partlySetAside
+                                                      : file.setAside;
+            std::string text = withPath(message, _shown(aside->copy));
             if (aside->firstCopy) text += withPath(EARLIER_COPIES_KEPT_MESSAGE, _shown(*aside->firstCopy));
             _untoldNotices.push_back(text);
         }
@@ -163,8 +174,18 @@ void App::_tellNotices() {
     auto* frontEnd = dynamic_cast<vuz::VuzWorld*>(world.get());
     if (_untoldNotices.empty() || !frontEnd) return;
     // Wide and in the small text: a notice names a file by its whole path.
-    for (const std::string& notice : _untoldNotices)
-        frontEnd->ui()->alert(notice, std::nullopt, nullptr, 1500, frontEnd->get_style()["smallTextStyle"]);
+    for (const std::string& notice : _untoldNotices) {
+        vuz::ModalEntry::Callback gone;
+        if (notice == SAVE_FAILED_MESSAGE || notice == QUIT_UNSAVED_MESSAGE) {
+            // When the adult dismissed it decides when a later failure is told again.
+            gone = [link = _delegateLink](qorkit::QORObject*) {
+                if (link->app) link->app->_saveAlertGone();
+            };
+            _saveAlertWorld = qorkit::Weak<qorkit::QORWorld>(world);
+            _saveAlertShown = true;
+        }
+        frontEnd->ui()->alert(notice, std::nullopt, nullptr, 1500, frontEnd->get_style()["smallTextStyle"], gone);
+    }
     _untoldNotices.clear();
 }
 

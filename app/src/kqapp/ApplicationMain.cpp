@@ -8,6 +8,7 @@
 #include "kqcore/monster/MonsterData.h"
 #include "nme/app/Application.h"
 #include "nme/app/Lib.h"
+#include "nme/app/StageHost.h"
 #include "nme/display/Stage.h"
 #include "vuz/KQ123VuzWorld.h"
 
@@ -54,6 +55,13 @@ void ApplicationMain::onStageReady() {
         return qorkit::Ref<qorkit::QORWorld>(frontEnd);
     };
     App::main();
+    // In a window, a quit whose last save failed is held once, the game saying so; headless,
+    // nobody could answer: the run ends, and the process entry says so.
+    if (nme::app::StageHost* host = nme::app::Application::host(); host && !nme::app::Application::options().headless)
+        host->setQuitHold([] {
+            const qorkit::Ref<App>& app = App::instance();
+            return app && app->holdQuit();
+        });
 }
 
 }  // namespace kqapp

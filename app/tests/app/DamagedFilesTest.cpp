@@ -21,34 +21,47 @@ std::string withPath(const char* message, const std::string& path) {
 
 TEST_F(DamagedFiles, EachIsSetAsideWithItsBytesAndToldByItsCopy) {
     const std::string player = R"({"guid":"p-2","name":"Bo","saves":[{"game_id":"kq1","current_gpc":"t"}]})";
+    // What the adult is told: the file set aside, some players left out, bad letters replaced, or
+    // a file too large to be read.
+    enum Told { SetAside, Partly, Mended, TooLarge };
     struct Damage {
         const char* name;
         std::string text;
-        bool partly;  // a user file whose usable players are still read
+        Told told;
     };
     const Damage damages[] = {
-        {"not JSON", R"({"players":[{"guid":"p-2","name":"Bo")", false},
-        {"not an object", "[" + player + "]", false},
-        {"fields of the wrong kind", R"({"players":)" + player + "}", false},
-        {"over-large", R"({"players":[)" + player + "]}" + std::string(vuz::VuzUtils::MAX_FILE_BYTES, ' '), false},
-        {"a player of the wrong kind", R"({"players":[)" + player + R"(,{"guid":7,"name":[]}]})", true},
+        {"not JSON", R"({"players":[{"guid":"p-2","name":"Bo")", SetAside},
+        {"not an object", "[" + player + "]", SetAside},
+        {"fields of the wrong kind", R"({"players":)" + player + "}", SetAside},
+        // Valid JSON, but more than the game reads.
+        {"over-large", R"({"players":[)" + player + "]}" + std::string(vuz::VuzUtils::MAX_FILE_BYTES, ' '), TooLarge},
+        {"a player of the wrong kind", R"({"players":[)" + player + R"(,{"guid":7,"name":[]}]})", Partly},
+        {"a name with a byte of another encoding", R"({"players":[)" + player + R"(,{"guid":"p-3","name":"Zo)" "\xEB" R"("}]})",
+         Mended},
+        {"a name with a lone surrogate", R"({"players":[)" + player + R"(,{"guid":"p-3","name":"\ud800"}]})", Mended},
     };
     struct File {
         const char* name;
         const char* setAside;
         const char* partlySetAside;
+        const char* mended;
+        const char* tooLarge;
     };
     const File files[] = {
-        {"user.json", App::USER_SET_ASIDE_MESSAGE, App::USER_PARTLY_SET_ASIDE_MESSAGE},
-        {"local_user.json", App::STASH_SET_ASIDE_MESSAGE, App::STASH_PARTLY_SET_ASIDE_MESSAGE},
-        {"settings.json", App::SETTINGS_SET_ASIDE_MESSAGE, nullptr},
+        {"user.json", App::USER_SET_ASIDE_MESSAGE, App::USER_PARTLY_SET_ASIDE_MESSAGE, App::USER_MENDED_MESSAGE,
+         App::USER_TOO_LARGE_MESSAGE},
+        {"local_user.json", App::STASH_SET_ASIDE_MESSAGE, App::STASH_PARTLY_SET_ASIDE_MESSAGE, App::STASH_MENDED_MESSAGE,
+         App::STASH_TOO_LARGE_MESSAGE},
+        {"settings.json", App::SETTINGS_SET_ASIDE_MESSAGE, nullptr, nullptr, App::SETTINGS_TOO_LARGE_MESSAGE},
     };
     useRealFrontEnd();
     for (const File& file : files) {
         for (const Damage& damage : damages) {
             // Settings take no players, and a value of the wrong kind there is only reset.
             const bool settings = std::string(file.name) == "settings.json";
-            if (settings && (damage.partly || std::string(damage.name) == "fields of the wrong kind")) continue;
+            if (settings && (damage.told == Partly || damage.told == Mended ||
+                             std::string(damage.name) == "fields of the wrong kind"))
+                continue;
             const std::string where = std::string(file.name) + ", " + damage.name;
             fs::remove_all(docs);
             fs::create_directories(docs);
@@ -58,8 +71,12 @@ TEST_F(DamagedFiles, EachIsSetAsideWithItsBytesAndToldByItsCopy) {
             startApp();
             const std::string copy = (docs / file.name).string() + ".bad";
             std::vector<std::string> texts = takeAlert();
-            const std::string told = withPath(damage.partly ? file.partlySetAside : file.setAside, copy);
+            const char* message[] = {file.setAside, file.partlySetAside, file.mended, file.tooLarge};
+            const std::string told = withPath(message[damage.told], copy);
             EXPECT_NE(std::find(texts.begin(), texts.end(), told), texts.end()) << where;
+            if (damage.told == Mended && std::string(file.name) == "user.json") {
+                EXPECT_EQ(app->_curUser.get("players").size(), 2u) << where;
+            }
             // Compared whole, not printed: the over-large copy is 16 MB.
             EXPECT_TRUE(fileText(std::string(file.name) + ".bad") == damage.text) << where;
             app->loadChapter(nullptr, nullptr);

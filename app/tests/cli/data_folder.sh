@@ -4,7 +4,8 @@
 # written nothing anywhere: not into the folder it was started in either, where its files once
 # went. A name with a line break is quoted, so the line stays one. A link at the folder's lock file
 # is refused (its target, anywhere, would be made), as is one that is no plain file, and a lock
-# file the user cannot open is named, with the likely cause: another user's game. With HOME unset,
+# file the user cannot open is named, with the likely cause: another user's game (tried as another
+# user, from a copy of the program where the build lies out of that user's reach). With HOME unset,
 # the folder is the one under the home of the user's account entry, as other XDG programs find it;
 # the cases that need an account entry of the test's own run in a user namespace (skipped where
 # none can be made).
@@ -76,18 +77,44 @@ else
     as_user() { "$@"; }
 fi
 denied="cannot be opened (Permission denied): the game may be running on it for another user"
+# That user must reach the program, the build's libraries and the bundle. Where the build lies in a
+# folder the user cannot read, the program and those libraries are copied where it can, beside a
+# bundle of the one folder a start looks for (these starts end before any asset is read); where even
+# the copy cannot run, the cases say they were skipped.
+user_kq=$kq user_bundle=$bundle
+if [ "$(id -u)" -eq 0 ] && ! as_user "$kq" --help >/dev/null 2>&1; then
+    mkdir -p "$tmp/program/lib" "$tmp/program/bundle/kqcore"
+    cp "$kq" "$tmp/program/kq123"
+    ldd "$kq" | awk '$3 ~ /^\// {print $3}' | grep -v -E '^/(usr/)?lib' | xargs -r cp -t "$tmp/program/lib"
+    chmod -R a+rX "$tmp/program"
+    user_kq=$tmp/program/kq123 user_bundle=$tmp/program/bundle
+    as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups env LD_LIBRARY_PATH="$tmp/program/lib" "$@"; }
+fi
+as_user "$user_kq" --help >/dev/null 2>&1 || user_kq=''
+# as_other NAME CODE LINE: a start as that user on the folder named last, or a line saying the case
+# was skipped.
+as_other() {
+    local name=$1 code=$2 line=$3 folder=$4
+    if [ -z "$user_kq" ]; then
+        echo "skip $name: the program cannot be run as user 65534 here"
+        return
+    fi
+    local kept=$bundle
+    bundle=$user_bundle
+    expect "$name" "$code" "$line" "" -- as_user "$user_kq" --docs "$folder"
+    bundle=$kept
+}
 mkdir "$tmp/own"
 touch "$tmp/own/game.lock"
 chmod 400 "$tmp/own/game.lock"
 [ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$tmp/own"
-expect unwritable-lock-file 2 "$use $tmp/own: its lock file $tmp/own/game.lock $denied" "" -- as_user "$kq" --docs "$tmp/own"
+as_other unwritable-lock-file 2 "$use $tmp/own: its lock file $tmp/own/game.lock $denied" "$tmp/own"
 if [ "$(id -u)" -eq 0 ]; then
     # A folder two users share, where the other user's game made the lock file.
     mkdir -m 1777 "$tmp/shared"
     touch "$tmp/shared/game.lock"
     chmod 600 "$tmp/shared/game.lock"
-    expect another-users-lock-file 2 "$use $tmp/shared: its lock file $tmp/shared/game.lock $denied" "" -- \
-        as_user "$kq" --docs "$tmp/shared"
+    as_other another-users-lock-file 2 "$use $tmp/shared: its lock file $tmp/shared/game.lock $denied" "$tmp/shared"
 else
     echo "skip another-users-lock-file: the test runs as one user"
 fi

@@ -64,8 +64,9 @@ copy_back() {
 
 # second NAME WANT -- ARGS...: a start of three headless frames with ARGS, while the first game
 # runs or after it was killed; WANT is "runs", "handed" (a link taken by the running game),
-# "still-ending" (the first game is ending and does not end) or the folder named by the line of a
-# start turned away.
+# "still-ending" (the first game is ending and does not end), "unseen" (turned away by a game that
+# cannot be asked to show its window: a stopped one) or the folder named by the line of a start
+# turned away.
 second() {
     local name=$1 want=$2 shot=$tmp/shot-$1.png said
     shift 3
@@ -79,6 +80,7 @@ second() {
     handed) [ "$code" -eq 0 ] && [ -z "$said" ] && [ "$ran" = no ] && ! grep -q "No running game took the link" "$tmp/err" ;;
     still-ending) [ "$code" -eq 1 ] && [ "$said" = "kq123: the game on $docs is still ending; start it again when it has ended" ] &&
         [ "$ran" = no ] ;;
+    unseen) [ "$code" -eq 0 ] && [ "$said" = "kq123: already running on $docs; switch to its window" ] && [ "$ran" = no ] ;;
     *) [ "$code" -eq 0 ] && [ "$said" = "kq123: already running on $want; its window is brought to the front" ] &&
         [ "$ran" = no ] ;;
     esac || {
@@ -99,8 +101,12 @@ second by-a-link "$tmp/link" -- --docs "$tmp/link"
 XDG_DATA_HOME=$tmp/data second default-folder "$docs" --
 second other-folder runs -- --docs "$tmp/other"
 second link-for-the-login handed -- --docs "$docs" --open-url "kwq123://login?code=1"
+# Stopped, the first game cannot take a new lock file before the second start does: only the lock
+# on the folder itself turns that start away.
+kill -STOP "$first"
 rm "$docs/game.lock"
-second lock-file-removed "$docs" -- --docs "$docs"
+second lock-file-removed unseen -- --docs "$docs"
+kill -CONT "$first"
 relocked
 copy_back
 second files-copied-back "$docs" -- --docs "$docs"
@@ -119,14 +125,29 @@ kill -TERM "$ending"
 second while-the-first-ends runs -- --docs "$docs"
 wait "$ending"
 # Stopped once it has begun to end (its lock turned to a read lock), the game holds the folder on.
-start_first
-ending=$first first=''
-kill -TERM "$ending"
-for _ in $(seq 200); do
-    grep -q "POSIX *ADVISORY *READ *$ending " /proc/locks && break
-    sleep 0.1
+# The lock is looked for without a pause and the game stopped at once; one that ended all the same
+# before it stopped (a busy machine) is started and stopped again.
+read_locked() { grep -q "POSIX *ADVISORY *READ *$1 " /proc/locks; }
+for try in 1 2 3 4 5; do
+    start_first
+    ending=$first first=''
+    kill -TERM "$ending"
+    deadline=$((SECONDS + 20))
+    until read_locked "$ending" || ! kill -0 "$ending" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do :; done
+    kill -STOP "$ending" 2>/dev/null
+    # Stopped for sure (a stop is taken a moment after it is sent), and still holding its lock.
+    state=$(ps -o state= -p "$ending")
+    until [ "$state" = T ] || [ -z "$state" ] || [ "$state" = Z ]; do
+        sleep 0.01
+        state=$(ps -o state= -p "$ending")
+    done
+    [ "$state" = T ] && read_locked "$ending" && break
+    echo "note: the first game ended before it could be stopped (try $try)"
+    kill -CONT "$ending" 2>/dev/null
+    wait "$ending"
+    ending=''
 done
-kill -STOP "$ending"
+[ -n "$ending" ] || { echo "FAIL while-the-first-never-ends: the first game could not be stopped while ending"; exit 1; }
 second while-the-first-never-ends still-ending -- --docs "$docs"
 kill -CONT "$ending"
 wait "$ending"

@@ -154,8 +154,10 @@ public:
     void setOverlayVisible(bool visible);
     void layoutCurrentModal();
     qorkit::QORObject* getModalWithName(const std::string& name) const;
+    // `onDismiss` hears the alert go, however it is dismissed.
     void alert(const std::optional<std::string>& text, const std::optional<std::string>& buttonText = std::nullopt,
-               EventHandler onButton = nullptr, double width = 500, const qorkit::Dynamic& textStyle = nullptr);
+               EventHandler onButton = nullptr, double width = 500, const qorkit::Dynamic& textStyle = nullptr,
+               ModalEntry::Callback onDismiss = nullptr);
     void confirm(const std::string& text, const std::string& yesText, const std::string& noText,
                  std::function<void()> onYes = nullptr, std::function<void()> onNo = nullptr, double width = 600);
     void presentInfo(const std::string& text);

@@ -54,7 +54,8 @@ void pressOnEnter(FrontEndController& controller, const Ref<kqui::RectButton>& o
 }  // namespace
 
 void FrontEndController::alert(const std::optional<std::string>& text, const std::optional<std::string>& buttonText,
-                               EventHandler onButton, double width, const qorkit::Dynamic& textStyle) {
+                               EventHandler onButton, double width, const qorkit::Dynamic& textStyle,
+                               ModalEntry::Callback onDismiss) {
     auto panel = VuzUtils::createPanel(style, width);
     panel->addText(text.value_or(""), textStyle);
     qorkit::Weak<FrontEndController> self(this);
@@ -72,7 +73,7 @@ void FrontEndController::alert(const std::optional<std::string>& text, const std
     holder->addObject(panel.get());
     auto bounds = panel->getBounds(true, false);
     panel->setPosition(-bounds->width / 2, -bounds->height / 2);
-    presentModal(holder, TransitionOptions::TRANSITION_POP);
+    presentModal(holder, TransitionOptions::TRANSITION_POP, nullptr, std::move(onDismiss));
 }
 
 void FrontEndController::confirm(const std::string& text, const std::string& yesText, const std::string& noText,

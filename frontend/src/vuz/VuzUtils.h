@@ -7,11 +7,13 @@
 // from which the anonymous account's credentials are made); no record's contents are ever logged.
 // A file that is there but cannot be used (too large, not JSON, not an object, fields of the wrong
 // kind) is reported and kept aside: the first copy as "<name>.bad", each later one as "<name>.bad.N",
-// N one more than the latest's. No copy is ever moved, replaced or removed, as any of them may hold
-// a child's players; in the settings a known key of the wrong kind is replaced by its default
-// instead, and in a user file a player that is no player record is left out (the others are read)
-// with a copy of the file kept aside, once for the same bytes. takeSetAside answers where, so that
-// the adult can be told.
+// N one more than the latest's. The first copy and the latest LATEST_COPIES_KEPT after it are kept,
+// never moved or replaced, and never two of the same bytes; older ones go, so that damaged starts
+// without end cannot fill the disk. In the settings a known key of the wrong kind is replaced by
+// its default instead; in a user file a player that is no player record is left out (the others
+// are read), and letters that are no UTF-8 (bad bytes, a lone escaped surrogate) are replaced by
+// U+FFFD, each with a copy of the file kept aside. takeSetAside answers where, so that the adult
+// can be told.
 // A file that is there but cannot be read at all (no permission, a read error, a folder in its
 // place) is another matter: nothing of it is known, so it is left exactly as it is. Until a later
 // read of it succeeds no write or removal through these helpers touches it, and isUnreadable
@@ -26,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qorkit {
 class QORObject;
@@ -50,8 +53,10 @@ public:
     using QORObject = qorkit::QORObject;
     using QORUIEvent = qorkit::ui::QORUIEvent;
 
-    // Larger local files are refused as damaged.
+    // Larger local files are refused, set aside as too large.
     static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    // Damaged copies of one file kept after its first copy.
+    static constexpr int LATEST_COPIES_KEPT = 5;
     // The parental gate accepts ages from MIN_ADULT_AGE to MIN_ADULT_AGE + ADULT_AGE_SPAN - 1.
     static constexpr int MIN_ADULT_AGE = 18;
     static constexpr int ADULT_AGE_SPAN = 82;
@@ -74,13 +79,19 @@ public:
     static void deleteFile(const std::string& path);
     // The last read of `path` found something there that could not be read.
     static bool isUnreadable(const std::string& path);
+    // The last write of `path` failed (a full disk, a folder gone); one that succeeds clears it.
+    static bool writeFailed(const std::string& path);
     // A read found `path` damaged and set it aside: where its copy is, and whether the usable part
     // was still read (players that are no player records left out of a user file), and the first
-    // copy of that file when it is another, kept too. Answered once, for the latest such read.
+    // copy of that file when it is another, kept too; whether its bad letters were mended (the
+    // whole file read), or it was too large to be read at all. Answered once, for the latest such
+    // read.
     struct SetAside {
         std::string copy;
         bool partlyRead = false;
         std::optional<std::string> firstCopy;
+        bool mended = false;
+        bool tooLarge = false;
     };
     static std::optional<SetAside> takeSetAside(const std::string& path);
     static std::string getWebApiUrlForSettings(const Dynamic& settings);
@@ -132,16 +143,24 @@ public:
 
 private:
     // The parsed object record of a file, or undefined: missing (warned), unreadable, or damaged
-    // (reported and kept aside). `check` rejects a record whose fields are of the wrong kind.
-    static Dynamic _loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check);
-    static void _keepAside(const std::string& path, const std::string& why);
+    // (reported and kept aside). `check` rejects a record whose fields are of the wrong kind. With
+    // `mended` given, text that is no UTF-8 is mended rather than refused, and `mended` says so.
+    static Dynamic _loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check,
+                               bool* mended = nullptr);
+    static void _keepAside(const std::string& path, const std::string& why, bool tooLarge = false);
     // For a file still in use (its usable part read): a copy of its text goes aside instead.
-    static void _keepCopyAside(const std::string& path, const std::string& text, const std::string& why);
+    static void _keepCopyAside(const std::string& path, const std::string& text, const std::string& why,
+                               bool mended = false);
     // Where a damaged copy of `path` is kept: "<path>.bad" for the first (number 0), "<path>.bad.N" later.
     static std::string _badCopyPath(const std::string& path, int number);
-    // The number of the latest copy kept of `path`, -1 when none is; the number a new one takes.
-    static int _latestBadCopyNumber(const std::string& path);
+    // The numbers of the copies kept of `path`, oldest first; the number a new one takes.
+    static std::vector<int> _badCopyNumbers(const std::string& path);
     static int _freeBadCopyNumber(const std::string& path);
+    // The number of a kept copy holding the bytes of `file` (or `text`), if any.
+    static std::optional<int> _copyWithBytesOf(const std::string& path, const std::string& file);
+    static std::optional<int> _copyWithText(const std::string& path, const std::string& text);
+    // Removes the numbered copies older than the latest LATEST_COPIES_KEPT (the first stays).
+    static void _removeOldCopies(const std::string& path);
     static SetAside _setAsideAt(const std::string& path, int number, bool partlyRead);
     static bool _writeRecord(const Dynamic& record, const std::string& path);
     static void _takeInChangedSettings(const Dynamic& settings, const std::string& path);

@@ -9,6 +9,7 @@
 #include "nme/filesystem/File.h"
 #include "qorkit/runtime/ResetHooks.h"
 #include "vuz/FrontEndOptions.h"
+#include "vuz/JsonTextMend.h"
 #include "vuz/LocalFileWatch.h"
 
 #include <sys/stat.h>
@@ -17,8 +18,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace vuz {
 
@@ -98,6 +102,14 @@ std::set<std::string>& unreadablePaths() {
     return paths;
 }
 
+// The files whose last write failed.
+std::set<std::string>& failedWritePaths() {
+    static std::set<std::string> paths;
+    static const bool hooked = qorkit::ResetHooks::add([] { paths.clear(); });
+    (void)hooked;
+    return paths;
+}
+
 // The damaged files reads set aside and nobody has asked about yet, by path, with their copies.
 std::map<std::string, VuzUtils::SetAside>& setAsidePaths() {
     static std::map<std::string, VuzUtils::SetAside> paths;
@@ -150,8 +162,10 @@ bool VuzUtils::writeFileText(const std::string& path, const std::string& text) {
     }
     if (!nme::filesystem::File::write(path, text, true)) {
         Log::warn("Failed to write to " + path);
+        failedWritePaths().insert(path);
         return false;
     }
+    failedWritePaths().erase(path);
     LocalFileWatch::noteSeen(path);
     return true;
 }
@@ -167,6 +181,8 @@ void VuzUtils::deleteFile(const std::string& path) {
 
 bool VuzUtils::isUnreadable(const std::string& path) { return unreadablePaths().count(path) > 0; }
 
+bool VuzUtils::writeFailed(const std::string& path) { return failedWritePaths().count(path) > 0; }
+
 std::optional<VuzUtils::SetAside> VuzUtils::takeSetAside(const std::string& path) {
     auto found = setAsidePaths().find(path);
     if (found == setAsidePaths().end()) return std::nullopt;
@@ -179,11 +195,12 @@ std::string VuzUtils::_badCopyPath(const std::string& path, int number) {
     return number == 0 ? path + ".bad" : path + ".bad." + std::to_string(number);
 }
 
-int VuzUtils::_latestBadCopyNumber(const std::string& path) {
+std::vector<int> VuzUtils::_badCopyNumbers(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path file(path);
     const std::string prefix = file.filename().string() + ".bad.";
-    int latest = nme::filesystem::File::present(_badCopyPath(path, 0)) ? 0 : -1;
+    std::vector<int> numbers;
+    if (nme::filesystem::File::present(_badCopyPath(path, 0))) numbers.push_back(0);
     std::error_code error;
     fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -192,16 +209,63 @@ int VuzUtils::_latestBadCopyNumber(const std::string& path) {
             continue;
         const std::string digits = name.substr(prefix.size());
         if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
-        latest = std::max(latest, std::stoi(digits));
+        numbers.push_back(std::stoi(digits));
     }
-    return latest;
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 int VuzUtils::_freeBadCopyNumber(const std::string& path) {
     // One past the latest; a copy the folder's listing missed is still never replaced.
-    int number = _latestBadCopyNumber(path) + 1;
+    const std::vector<int> kept = _badCopyNumbers(path);
+    int number = kept.empty() ? 0 : kept.back() + 1;
     while (nme::filesystem::File::present(_badCopyPath(path, number))) ++number;
     return number;
+}
+
+std::optional<int> VuzUtils::_copyWithBytesOf(const std::string& path, const std::string& file) {
+    // Sizes first: a file too large to be read is not read whole to be compared.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    for (int number : _badCopyNumbers(path)) {
+        const std::string copy = _badCopyPath(path, number);
+        if (std::filesystem::file_size(copy, error) != size || error) continue;
+        std::ifstream a(file, std::ios::binary), b(copy, std::ios::binary);
+        std::vector<char> bufA(1 << 16), bufB(1 << 16);
+        bool same = a && b;
+        while (same && a && b) {
+            a.read(bufA.data(), static_cast<std::streamsize>(bufA.size()));
+            b.read(bufB.data(), static_cast<std::streamsize>(bufB.size()));
+            same = a.gcount() == b.gcount() && std::equal(bufA.begin(), bufA.begin() + a.gcount(), bufB.begin());
+        }
+        if (same) return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> VuzUtils::_copyWithText(const std::string& path, const std::string& text) {
+    std::error_code error;
+    for (int number : _badCopyNumbers(path)) {
+        const std::string copy = _badCopyPath(path, number);
+        if (std::filesystem::file_size(copy, error) == text.size() && !error &&
+            nme::filesystem::File::read(copy) == text)
+            return number;
+    }
+    return std::nullopt;
+}
+
+void VuzUtils::_removeOldCopies(const std::string& path) {
+    std::vector<int> numbered = _badCopyNumbers(path);
+    std::erase(numbered, 0);
+    if (numbered.size() <= static_cast<std::size_t>(LATEST_COPIES_KEPT)) return;
+    numbered.resize(numbered.size() - LATEST_COPIES_KEPT);
+    for (int number : numbered) {
+        const std::string copy = _badCopyPath(path, number);
+        if (nme::filesystem::File::remove(copy))
+            Log::warn("Older damaged copy " + copy + " removed: the first copy and the latest " +
+                      std::to_string(LATEST_COPIES_KEPT) + " are kept");
+    }
 }
 
 VuzUtils::SetAside VuzUtils::_setAsideAt(const std::string& path, int number, bool partlyRead) {
@@ -210,60 +274,86 @@ VuzUtils::SetAside VuzUtils::_setAsideAt(const std::string& path, int number, bo
     return aside;
 }
 
-void VuzUtils::_keepAside(const std::string& path, const std::string& why) {
-    // Each copy is a new one: none is ever moved, replaced or removed, as any may hold players.
+void VuzUtils::_keepAside(const std::string& path, const std::string& why, bool tooLarge) {
+    // The same bytes kept before are that copy: the file goes, and nothing is kept twice.
+    if (auto same = _copyWithBytesOf(path, path)) {
+        SetAside aside = _setAsideAt(path, *same, false);
+        aside.tooLarge = tooLarge;
+        if (nme::filesystem::File::remove(path)) {
+            Log::warn("Damaged file " + path + " (" + why + ") is already kept aside as " + aside.copy + "; it is removed");
+            setAsidePaths()[path] = aside;
+        } else {
+            Log::warn("Damaged file " + path + " (" + why + ") could not be removed; it is ignored");
+        }
+        return;
+    }
+    // Each copy is a new one: none is ever moved or replaced, as any may hold players.
     SetAside aside = _setAsideAt(path, _freeBadCopyNumber(path), false);
+    aside.tooLarge = tooLarge;
     if (std::rename(path.c_str(), aside.copy.c_str()) == 0) {
         Log::warn("Damaged file " + path + " (" + why + ") kept aside as " + aside.copy);
         setAsidePaths()[path] = aside;
+        _removeOldCopies(path);
     } else {
         Log::warn("Damaged file " + path + " (" + why + ") could not be kept aside; it is ignored");
     }
 }
 
-void VuzUtils::_keepCopyAside(const std::string& path, const std::string& text, const std::string& why) {
-    // The file stays in use until the next save: read again before then, it is the copy already
+void VuzUtils::_keepCopyAside(const std::string& path, const std::string& text, const std::string& why, bool mended) {
+    // The file stays in use until the next save: read again before then, it is a copy already
     // kept, and is not copied again.
-    const int latest = _latestBadCopyNumber(path);
-    if (latest >= 0 && nme::filesystem::File::read(_badCopyPath(path, latest)) == text) {
-        Log::warn("Damaged file " + path + " (" + why + ") is already kept aside as " + _badCopyPath(path, latest));
-        setAsidePaths()[path] = _setAsideAt(path, latest, true);
+    if (auto same = _copyWithText(path, text)) {
+        SetAside aside = _setAsideAt(path, *same, !mended);
+        aside.mended = mended;
+        Log::warn("Damaged file " + path + " (" + why + ") is already kept aside as " + aside.copy);
+        setAsidePaths()[path] = aside;
         return;
     }
-    SetAside aside = _setAsideAt(path, _freeBadCopyNumber(path), true);
+    SetAside aside = _setAsideAt(path, _freeBadCopyNumber(path), !mended);
+    aside.mended = mended;
     if (nme::filesystem::File::write(aside.copy, text, true)) {
         Log::warn("Damaged file " + path + " (" + why + ") copied aside as " + aside.copy);
         setAsidePaths()[path] = aside;
+        _removeOldCopies(path);
     } else {
         Log::warn("Damaged file " + path + " (" + why + ") could not be copied aside");
     }
 }
 
-Dynamic VuzUtils::_loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check) {
+Dynamic VuzUtils::_loadRecord(const std::string& path, const std::function<bool(const Dynamic&)>& check, bool* mended) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > MAX_FILE_BYTES) {
-        _keepAside(path, "too large");
+        _keepAside(path, "too large", true);
         return Dynamic::undefined();
     }
     auto text = readFileText(path);
     if (!text) return Dynamic::undefined();
-    Dynamic record;
-    try {
-        record = Dynamic::parseJson(*text);
-    } catch (const std::exception&) {
-        // The parser's message may quote the file, which can hold tokens: it is not logged.
+    auto parsed = [](std::string_view json) -> std::optional<Dynamic> {
+        try {
+            return Dynamic::parseJson(json);
+        } catch (const std::exception&) {
+            // The parser's message may quote the file, which can hold tokens: it is not logged.
+            return std::nullopt;
+        }
+    };
+    std::optional<Dynamic> record = parsed(*text);
+    if (!record && mended) {
+        // A letter that is no UTF-8 costs that letter, not the file.
+        if (auto fixed = JsonTextMend::mended(*text); fixed && (record = parsed(*fixed))) *mended = true;
+    }
+    if (!record) {
         _keepAside(path, "not JSON");
         return Dynamic::undefined();
     }
-    if (!record.isObject()) {
+    if (!record->isObject()) {
         _keepAside(path, "not a JSON object");
         return Dynamic::undefined();
     }
-    if (check && !check(record)) {
+    if (check && !check(*record)) {
         _keepAside(path, "fields of the wrong kind");
         return Dynamic::undefined();
     }
-    return record;
+    return *record;
 }
 
 bool VuzUtils::_writeRecord(const Dynamic& record, const std::string& path) {
@@ -370,16 +460,19 @@ Dynamic VuzUtils::getApiCfgForSettings(const Dynamic& settings, const Text& prod
 }
 
 Dynamic VuzUtils::loadUser(const std::string& path) {
-    Dynamic user = _loadRecord(path, isUsableUser);
+    bool mended = false;
+    Dynamic user = _loadRecord(path, isUsableUser, &mended);
     if (!user.isObject()) return Dynamic();
     // A player that is no player record is left out; the others stay, and the file as it was is
-    // kept beside them.
+    // kept beside them, as it is beside a file whose bad letters were mended.
     Dynamic players = user.get("players"), kept = Dynamic::array();
     for (std::size_t i = 0; i < players.size(); ++i)
         if (isUsablePlayer(players.get(i))) kept.push(players.get(i));
     if (kept.size() != players.size()) {
         _keepCopyAside(path, readFileText(path).value_or(""), "players that are no player records, left out");
         user.set("players", kept);
+    } else if (mended) {
+        _keepCopyAside(path, readFileText(path).value_or(""), "letters that are no UTF-8, replaced", true);
     }
     return user;
 }

@@ -93,17 +93,21 @@ TEST_F(VuzFiles, DamagedFilesAreKeptAsideAndGiveNoRecord) {
             Dynamic record = std::string(name) == "settings.json" ? VuzUtils::loadSettings(path) : VuzUtils::loadUser(path);
             EXPECT_TRUE(record.isNull()) << name;
             EXPECT_FALSE(File::exists(path)) << name;
-            EXPECT_EQ(keptCopy(path), text) << name;
+            auto aside = VuzUtils::takeSetAside(path);
+            ASSERT_TRUE(aside) << name;
+            EXPECT_TRUE(File::read(aside->copy) == text) << name;  // compared, not printed: one is 16 MB
+            EXPECT_EQ(aside->tooLarge, text.size() > VuzUtils::MAX_FILE_BYTES) << name;
         }
     }
 }
 
 // Any copy may hold a child's players: each damaged read keeps a new one, the first at ".bad" and
-// each later one numbered on from the latest, and none is ever moved, replaced or removed. A file
-// whose usable players are read stays in use until the next save: read again unchanged, it is not
-// copied again.
-TEST_F(VuzFiles, EveryDamagedCopyIsKeptAndTheFirstStaysFirst) {
-    const int damaged = 7;
+// each later one numbered on from the latest. The first and the latest five are kept, never moved
+// or replaced, and bytes kept before are not kept again. A file whose usable players are read stays
+// in use until the next save: read again unchanged, it is not copied again.
+TEST_F(VuzFiles, TheFirstDamagedCopyAndTheLatestFiveAreKept) {
+    const int damaged = 9;
+    static_assert(VuzUtils::LATEST_COPIES_KEPT == 5);
     for (const char* name : {"settings.json", "user.json", "local_user.json"}) {
         const std::string path = dir.file(name);
         auto load = [&] { return std::string(name) == "settings.json" ? VuzUtils::loadSettings(path) : VuzUtils::loadUser(path); };
@@ -117,9 +121,23 @@ TEST_F(VuzFiles, EveryDamagedCopyIsKeptAndTheFirstStaysFirst) {
             EXPECT_EQ(aside->firstCopy, i == 0 ? std::nullopt : std::optional<std::string>(path + ".bad")) << name;
         }
         EXPECT_EQ(File::read(path + ".bad").value_or(""), "damaged 0") << name;
-        for (int i = 1; i < damaged; ++i)
-            EXPECT_EQ(File::read(path + ".bad." + std::to_string(i)).value_or(""), "damaged " + std::to_string(i)) << name;
-        EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(damaged))) << name;
+        for (int i = 1; i < damaged; ++i) {
+            const std::string copy = path + ".bad." + std::to_string(i);
+            if (i < damaged - VuzUtils::LATEST_COPIES_KEPT)
+                EXPECT_FALSE(File::exists(copy)) << copy;
+            else
+                EXPECT_EQ(File::read(copy).value_or(""), "damaged " + std::to_string(i)) << copy;
+        }
+        // The bytes of a kept copy, damaged again: that copy answers, and nothing more is kept.
+        for (int again : {0, damaged - 2}) {
+            put(path, "damaged " + std::to_string(again));
+            EXPECT_TRUE(load().isNull()) << name;
+            auto aside = VuzUtils::takeSetAside(path);
+            ASSERT_TRUE(aside) << name;
+            EXPECT_EQ(aside->copy, again == 0 ? path + ".bad" : path + ".bad." + std::to_string(again)) << name;
+            EXPECT_FALSE(File::exists(path)) << name;
+            EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(damaged))) << name;
+        }
     }
 
     const std::string path = dir.file("user.json");
@@ -134,6 +152,58 @@ TEST_F(VuzFiles, EveryDamagedCopyIsKeptAndTheFirstStaysFirst) {
     }
     EXPECT_EQ(File::read(path + ".bad." + std::to_string(damaged)).value_or(""), partly);
     EXPECT_FALSE(File::exists(path + ".bad." + std::to_string(damaged + 1)));
+}
+
+// A letter that is no UTF-8 in a name (or any text of a user file) costs that letter: it reads as
+// U+FFFD and every player stays, the file as it was copied aside; a valid letter beside it, or an
+// escaped backslash before "u", is left as it is.
+TEST_F(VuzFiles, LettersThatAreNoUtf8AreReplacedAndEveryPlayerStays) {
+    const std::string mark = "\xEF\xBF\xBD";  // U+FFFD
+    struct Case {
+        const char* what;
+        std::string name;  // as the file holds it, between the quotes
+        std::string read;
+    };
+    const Case cases[] = {
+        {"a byte of another encoding", "Zo\xEB", "Zo" + mark},
+        {"a letter cut short", "Zo\xC3", "Zo" + mark},
+        {"an over-long form", "a\xC0\xAF" "b", "a" + mark + mark + "b"},
+        {"a surrogate written as UTF-8", "\xED\xA0\x80", mark + mark + mark},
+        {"an escaped lone high surrogate", "\\ud800", mark},
+        {"an escaped lone low surrogate", "x\\uDC00", "x" + mark},
+        {"a high surrogate before another letter", "\\ud800\\u0041", mark + "A"},
+        {"a valid pair beside a bad byte", "\\ud83d\\ude00\xFF", "\xF0\x9F\x98\x80" + mark},
+        {"an escaped backslash before u beside a bad byte", "\\\\ud800\xFF", "\\ud800" + mark},
+    };
+    for (const Case& c : cases) {
+        for (const char* file : {"user.json", "local_user.json"}) {
+            const std::string path = dir.file(file);
+            const std::string json = R"({"guid":"u","players":[{"guid":"a","name":")" + c.name +
+                                     R"("},{"guid":"b","name":"Bo"}]})";
+            put(path, json);
+            Dynamic user = VuzUtils::loadUser(path);
+            ASSERT_EQ(user.get("players").size(), 2u) << c.what;
+            EXPECT_EQ(user.get("players").get(0).get("name").asString(), c.read) << c.what;
+            EXPECT_EQ(user.get("players").get(1).get("name").asString(), "Bo") << c.what;
+            EXPECT_EQ(File::read(path).value_or(""), json) << c.what;  // still in use until the next save
+            auto aside = VuzUtils::takeSetAside(path);
+            ASSERT_TRUE(aside) << c.what;
+            EXPECT_TRUE(aside->mended && !aside->partlyRead) << c.what;
+            EXPECT_EQ(File::read(aside->copy).value_or(""), json) << c.what;
+            std::filesystem::remove(aside->copy);
+        }
+    }
+    // A bad byte outside any text leaves no JSON however it is mended: the file is set aside whole.
+    const std::string path = dir.file("user.json");
+    put(path, "{\"players\":[]}\xFF");
+    EXPECT_TRUE(VuzUtils::loadUser(path).isNull());
+    auto aside = VuzUtils::takeSetAside(path);
+    ASSERT_TRUE(aside);
+    EXPECT_FALSE(aside->mended || aside->partlyRead);
+    // Settings are not mended: their texts are addresses and ids, not names.
+    const std::string settings = dir.file("settings.json");
+    put(settings, "{\"server_address\":\"http://x\xFF\"}");
+    EXPECT_TRUE(VuzUtils::loadSettings(settings).isNull());
 }
 
 TEST_F(VuzFiles, UserWithFieldsOfTheWrongKindIsKeptAside) {

@@ -311,4 +311,9 @@ void DataFolderGuard::markEnding() {
     errno = error;
 }
 
+void DataFolderGuard::markRunning() {
+    ending = false;
+    if (const int fd = heldLockFile; fd >= 0) lockAs(fd, F_WRLCK);
+}
+
 }  // namespace nme::app

@@ -64,6 +64,8 @@ public:
     static std::optional<std::string> displacedTo();
     // In the holder, once the game is ending; safe in a signal handler.
     static void markEnding();
+    // In the holder, when the game goes on after all (a quit it held).
+    static void markRunning();
 
 private:
     enum class Seen { Held, Running, Ending, NoHolder };

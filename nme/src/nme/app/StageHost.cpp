@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <exception>
 #include <string_view>
 
 namespace nme::app {
@@ -140,10 +141,7 @@ void StageHost::_deliver(const InputEvent& event, bool fromWindow) {
     _lastActivity = _clock.time();
     if (event.kind == InputEvent::Kind::Expose) return;  // noted: the frame is drawn
     if (event.kind == InputEvent::Kind::Quit || isDesktopQuitKey(event)) {
-        DataFolderGuard::markEnding();
-        // Leaving is a deactivation first, as when the app goes to the background.
-        _stage->_handleInput(InputEvent{InputEvent::Kind::Deactivate});
-        _quit = true;
+        _quitAsked(true);
         return;
     }
     if (isDesktopFullScreenKey(event)) {
@@ -184,7 +182,7 @@ bool StageHost::frame() {
     _pending.insert(_pending.end(), _injected.begin(), _injected.end());
     _injected.clear();
     for (const auto& e : _pending) _deliver(e, false);
-    if (terminationAsked) _deliver(InputEvent{InputEvent::Kind::Quit}, false);
+    if (terminationAsked && !_quit) _quitAsked(false);
 
     qorkit::MainThreadQueue::instance().runFrame();
     _stage->_enterFrame();
@@ -204,6 +202,25 @@ bool StageHost::frame() {
 
     if (_options.frames && _clock.frames() >= *_options.frames) _quit = true;
     return !_quit;
+}
+
+void StageHost::_quitAsked(bool holdable) {
+    DataFolderGuard::markEnding();
+    // Leaving is a deactivation first, as when the app goes to the background.
+    _stage->_handleInput(InputEvent{InputEvent::Kind::Deactivate});
+    if (holdable && _quitHold && _quitHold()) {
+        DataFolderGuard::markRunning();
+        _stage->_handleInput(InputEvent{InputEvent::Kind::Activate});
+        return;
+    }
+    _deactivatedToEnd = true;
+    _quit = true;
+}
+
+void StageHost::_endRun() {
+    DataFolderGuard::markEnding();
+    if (!_deactivatedToEnd) _stage->_handleInput(InputEvent{InputEvent::Kind::Deactivate});
+    _deactivatedToEnd = true;
 }
 
 bool StageHost::_drawsThisFrame(long number, bool pictureTaken) {
@@ -250,9 +267,20 @@ int StageHost::run() {
         if (!_frameTime) _followFrames(false);
         setDrawing(Drawing::PicturesOnly);
     }
-    while (frame()) {
+    try {
+        while (frame()) {
+        }
+    } catch (...) {
+        // The error ends the run, but what the game holds is still saved.
+        try {
+            _endRun();
+        } catch (const std::exception& e) {
+            utils::SystemLog::write(std::string("[nme] The last save at the end of the run failed too: ") + e.what());
+        }
+        _stopFollowingFrames();
+        throw;
     }
-    DataFolderGuard::markEnding();
+    _endRun();
     _stopFollowingFrames();
     // What the drawing did, for a run compared with another (--plain-render against the fast way).
     if (_options.headless) utils::SystemLog::write("[nme] Drawing: " + _renderer->countsLine());

@@ -4,7 +4,8 @@
 // An idle window draws fewer frames (software GL costs most of a core at the full rate); the game
 // still runs every frame, so its time and its animations' pace are the same.
 // Desktop habits live here too: closing the window, Ctrl+Q and the signals that ask a program to end
-// (ENDING_SIGNALS) end the run as a deactivation; F11 and Alt+Enter toggle full screen; a second
+// (ENDING_SIGNALS) end the run as a deactivation, and so does every other end (the frame limit, an
+// error leaving the run): one last deactivation, in which the game saves; F11 and Alt+Enter toggle full screen; a second
 // start on the data folder (DataFolderGuard) brings the window to the front, and the guard is told
 // when the run is ending.
 #pragma once
@@ -20,6 +21,7 @@
 #include <array>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +70,9 @@ public:
     // Frames until the end; returns the process exit code.
     int run();
     void requestQuit() { _quit = true; }
+    // Asked when a quit (the window closed, Ctrl+Q, a replayed quit; not a signal) has deactivated
+    // the game: true keeps the run going, the game activated again, having said on screen why.
+    void setQuitHold(std::function<bool()> hold) { _quitHold = std::move(hold); }
     // Delivered at the start of the next frame, after the window's own events.
     void inject(const InputEvent& event) { _injected.push_back(event); }
     // Which frames are drawn; a frame whose picture is taken (a screenshot or captureFrame) always is.
@@ -106,6 +111,10 @@ public:
 
 private:
     void _deliver(const InputEvent& event, bool fromWindow);
+    // A quit: the game is deactivated, and the run ends unless the quit may be held and is.
+    void _quitAsked(bool holdable);
+    // Every end of the run passes here: the game hears its last deactivation (a quit gave it already).
+    void _endRun();
     bool _drawsThisFrame(long number, bool pictureTaken);
     bool _screenshotSoon(long number) const;
     void _draw();
@@ -129,6 +138,8 @@ private:
     std::vector<InputEvent> _pending;
     std::vector<std::string> _shots;  // asked by the replay script for this frame
     bool _quit = false;
+    bool _deactivatedToEnd = false;  // by the quit that ends the run
+    std::function<bool()> _quitHold;
     bool _captureWanted = false;
     Drawing _drawing;
     bool _idleAllowed = false;
