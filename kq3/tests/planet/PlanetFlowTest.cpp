@@ -188,7 +188,9 @@ TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
                 EXPECT_EQ(end->_liveRing->get_position().y, sentence->get_position().y) << "the ring is not round sentence " << i;
             }
         }
-        if (live == 2) EXPECT_EQ(end->_liveRing->get_alpha(), 0);
+        if (live == 2) {
+            EXPECT_EQ(end->_liveRing->get_alpha(), 0);
+        }
     };
     expectTurn(0);
     const auto& correct = *end->_spellbookProperties->correctWords;
