@@ -3,7 +3,6 @@
 #include "kqui/ElementContent.h"
 #include "kqui/Panel.h"
 #include "qorkit/text/QORText.h"
-#include "qorkit/text/QORTextFit.h"
 #include "kqui/RectButton.h"
 #include "vuz/VuzUtils.h"
 
@@ -15,13 +14,7 @@ Ref<kqui::Panel> ScreenEditPlayer::_new(const Dynamic& style, const Listener& li
                                         std::optional<bool> showChangeStage) {
     Ref<kqui::Panel> panel = VuzUtils::createPanel(style, 990, -1, false);
     Dynamic name = player.get("name");
-    const std::string shown = name.isString() ? name.asString() : "";
-    // A name read from a file may be of any length or script: within the panel, never blank.
-    Ref<text::QORText> measure = panel->createText(shown, nullptr, panel->get_columnWidth());
-    const Ref<text::IFont>& font = measure->get_font();
-    panel->addText(font ? text::QORTextFit::fitLines(shown, *font, measure->get_textSize(), measure->get_textWidth(),
-                                                     NAME_LINES)
-                        : shown);
+    panel->addText(VuzUtils::fitNameToPanel(*panel, name.isString() ? name.asString() : "", NAME_LINES));
     panel->endHeader();
     panel->addPadding();
     panel->componentPadding = 40;
