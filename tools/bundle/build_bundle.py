@@ -44,7 +44,9 @@ import cliplib
 
 RECIPE_VERSION = "1"
 DEJAVU_DIR = "/usr/share/fonts/truetype/dejavu"
-FONT_CHARSET = "latin1+ĒēĪīŌōŪūŒœ£"
+# The ellipsis and the replacement character let texts from outside (players' names) be cut and
+# show letters the fonts lack.
+FONT_CHARSET = "latin1+ĒēĪīŌōŪūŒœ£…\ufffd"
 VOICE = "en-gb"
 SPEECH_RATE = "140"  # words per minute: slower than the default for young listeners
 # A letter sound's silence before and after: short, as the games wait for a letter sound to end.

@@ -441,16 +441,18 @@ POPUP_FRAMES = 8
 
 
 def knowledge_tree_library():
-    """The tree stands on its trunk's foot (the origin) and is about 300 points tall."""
+    """The tree stands on its trunk's foot (the origin) and is about 300 points tall. Its crown, at its
+    largest while it pops, keeps within 120 points of the trunk: the introduction stands the monster
+    150 points to its right, behind it, and the crown must not hide the monster there."""
     shapes = {
         "tree_trunk": [path("M -26 0 C -20 -60 -18 -120 -14 -170 L 14 -170 C 18 -120 20 -60 26 0 Z", "#8D6E63", "#4E342E", 5),
                        path("M -14 -120 C -40 -140 -60 -150 -80 -170", None, "#6D4C41", 10),
                        path("M 14 -110 C 40 -130 60 -140 84 -160", None, "#6D4C41", 10),
                        ellipse(0, -2, 60, 10, "#33691E", fill_opacity=0.5)],
-        "tree_crown": [circle(-70, -190, 55, "#43A047", "#1B5E20", 5), circle(70, -190, 55, "#43A047", "#1B5E20", 5),
+        "tree_crown": [circle(-58, -190, 45, "#43A047", "#1B5E20", 5), circle(58, -190, 45, "#43A047", "#1B5E20", 5),
                        circle(0, -240, 75, "#66BB6A", "#1B5E20", 5),
-                       circle(-30, -250, 10, "#FFEB3B"), circle(35, -215, 9, "#FFEB3B"), circle(-75, -180, 8, "#FFEB3B"),
-                       circle(78, -200, 8, "#FFEB3B"), circle(10, -290, 7, "#FFEB3B")],
+                       circle(-30, -250, 10, "#FFEB3B"), circle(35, -215, 9, "#FFEB3B"), circle(-62, -182, 8, "#FFEB3B"),
+                       circle(62, -200, 8, "#FFEB3B"), circle(10, -290, 7, "#FFEB3B")],
     }
     labels, actions, keys = {}, {"0": ["stop"]}, [{"frame": 0, "scale": 1, "tween": False}]
     for k in range(1, POPUPS + 1):

@@ -9,6 +9,7 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/text/QORBitmapFont.h"
+#include "qorkit/text/QORTextFit.h"
 #include "qorkit/text/QORTextUtils.h"
 #include "qorkit/text/QORTextVisual.h"
 
@@ -29,6 +30,7 @@ constexpr double RADIUS = 50;
 constexpr double PILL_WIDTH = 100;
 constexpr double PILL_HEIGHT = 19;
 constexpr uint32_t PILL_GREEN = 0x33d36b;
+constexpr double SMALLEST_LABEL_SCALE = 0.6;
 
 Ref<Draw> circle(uint32_t colour, double alpha) {
     Ref<Draw> d = make<Draw>(colour);
@@ -83,8 +85,12 @@ void PlayerButton::init(const Ref<RefCounted>& icon, const std::optional<std::st
         double size = _labelHasBackground ? std::round(PILL_HEIGHT / 2) : PILL_HEIGHT;
         std::string text = label.value_or("");
         if (font) {
+            text = text::QORTextFit::drawable(text, *font);
             double width = text::QORTextUtils::getWidthForString(text, *font, size);
-            if (width > PILL_WIDTH) size = std::floor(PILL_WIDTH / width * size);
+            // Drawn smaller down to a size still read; a longer name is cut there.
+            const double smallest = std::ceil(size * SMALLEST_LABEL_SCALE);
+            if (width > PILL_WIDTH) size = std::max(smallest, std::floor(PILL_WIDTH / width * size));
+            text = text::QORTextFit::fitLines(text, *font, size, PILL_WIDTH, 1);
         }
         Ref<text::QORTextVisual> tv = make<text::QORTextVisual>(Ref<RefCounted>());
         tv->set_font(font);

@@ -45,6 +45,30 @@ TEST_F(PlayerButtonTest, TheLabelShrinksToFitAndSitsLowerWithoutThePill) {
     }
 }
 
+// Names from a user file: drawn smaller down to a size still read, then cut with an ellipsis, on one
+// line within the pill's width; a name in a script the font lacks shows marks, never nothing.
+TEST_F(PlayerButtonTest, ANameOfAnyLengthOrScriptFitsItsPill) {
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += char('a' + i % 26);
+    const std::string names[] = {longName, "\u0645\u062D\u0645\u062F", "Mia \U0001F431",
+                                 "\u0645\u062D\u0645\u062F \U0001F431 " + longName};
+    for (bool pill : {true, false}) {
+        PlayerButtonProperties p;
+        p.labelHasBackground = pill;
+        for (const std::string& name : names) {
+            const std::string head = name.substr(0, 24);
+            auto b = make<PlayerButton>(Ref<RefCounted>(), std::optional<std::string>(name), Ref<RefCounted>(), p);
+            text::QORTextVisual* text = label(*b);
+            EXPECT_FALSE(text->text.value_or("").empty()) << head;
+            EXPECT_EQ(text->text.value_or("").find('?'), std::string::npos) << head << ": the font has a mark of its own";
+            ASSERT_EQ(text->lineMetrics.size(), 1u) << head;
+            EXPECT_FALSE(text->lineMetrics[0]->string.empty()) << head;
+            EXPECT_LE(text->lineMetrics[0]->width, 100) << head;
+            EXPECT_GE(text->textSize, pill ? 6 : 12) << head << ": too small to read";
+        }
+    }
+}
+
 TEST_F(PlayerButtonTest, APlayerShowsTheMonsterOfItsCurrentGame) {
     auto player = make<kqcore::session::PlayerData>();
     player->name = "Ann";

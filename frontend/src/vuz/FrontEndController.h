@@ -46,6 +46,7 @@ public:
     static constexpr int ALIGNED_Z = 500;
     static constexpr int FADE_Z = 9999999;
     static constexpr double SAFE_TOP = 170;
+    static constexpr double CONFIRM_WIDTH = 600;
     static constexpr double EDGE_INSET = 20;
     // A screen above the on-screen keyboard: the gap to it, the smallest it shrinks to, the glide.
     static constexpr double KEYBOARD_GAP = 10;
@@ -159,7 +160,8 @@ public:
                EventHandler onButton = nullptr, double width = 500, const qorkit::Dynamic& textStyle = nullptr,
                ModalEntry::Callback onDismiss = nullptr);
     void confirm(const std::string& text, const std::string& yesText, const std::string& noText,
-                 std::function<void()> onYes = nullptr, std::function<void()> onNo = nullptr, double width = 600);
+                 std::function<void()> onYes = nullptr, std::function<void()> onNo = nullptr,
+                 double width = CONFIRM_WIDTH);
     void presentInfo(const std::string& text);
     void presentLoading(const std::optional<std::string>& text = std::nullopt, ModalEntry::Callback onPresent = nullptr);
     void dismissLoading();

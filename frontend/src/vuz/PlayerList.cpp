@@ -13,7 +13,7 @@
 #include "qorkit/runtime/Random.h"
 #include "qorkit/sys/flash/Draw.h"
 #include "qorkit/text/QORBitmapFont.h"
-#include "qorkit/text/QORTextUtils.h"
+#include "qorkit/text/QORTextFit.h"
 #include "qorkit/text/QORTextVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
 
@@ -83,11 +83,8 @@ Ref<Button> PlayerList::createPlayerButton(double S, const Ref<RefCounted>& cont
     textVis->set_textSize(t);
     textVis->set_textColor(0x404040);
     double m = h;
-    if (font && text::QORTextUtils::getWidthForString(text, *font, t) > w) {
-        textVis->set_text(text::QORTextUtils::wrap(text, *font, t, w));
-    } else {
-        textVis->set_text(text);
-    }
+    // A name read from a file may be of any length or script: within the band, never blank.
+    textVis->set_text(font ? text::QORTextFit::fitLines(text, *font, t, w, MAX_LABEL_LINES) : text);
     int lines = std::max<int>(1, int(textVis->lineMetrics.size()));
     if (lines > 1) m = h + t * (lines - 1);
 
@@ -215,7 +212,12 @@ void PlayerList::renamePlayer(int index, const std::string& name) {
     players[index].set("name", name);
     QORObject* holder = playerButtons[index]->children ? playerButtons[index]->children->get(0) : nullptr;
     if (!holder) return;
-    if (auto* label = holder->getComponent<text::QORTextVisual>()) label->set_text(name);
+    auto* label = holder->getComponent<text::QORTextVisual>();
+    if (!label) return;
+    // The band keeps its height: the new name gets the lines the old one had.
+    const int lines = std::max<int>(1, int(label->lineMetrics.size()));
+    label->set_text(label->font ? text::QORTextFit::fitLines(name, *label->font, label->textSize, label->textWidth, lines)
+                                : name);
 }
 
 void PlayerList::deletePlayer(int index, bool animate) {

@@ -33,6 +33,8 @@ public:
     static constexpr double BUTTON_SPACING = 40.0;
     static constexpr double MAX_BUTTON_SIZE_AS_PROPORTION_OF_SIZE = 0.7;
     static constexpr int ADD_PLAYER_INDEX = 1000;
+    // A label longer than this many lines is cut with an ellipsis: the band stays within the card.
+    static constexpr int MAX_LABEL_LINES = 2;
 
     std::vector<std::string> MONSTER_ANIMS{"attention", "skip"};
     Listener onSelect;

@@ -14,7 +14,7 @@ Ref<kqui::Panel> ScreenEditPlayer::_new(const Dynamic& style, const Listener& li
                                         std::optional<bool> showChangeStage) {
     Ref<kqui::Panel> panel = VuzUtils::createPanel(style, 990, -1, false);
     Dynamic name = player.get("name");
-    panel->addText(name.isString() ? name.asString() : "");
+    panel->addText(VuzUtils::fitNameToPanel(*panel, name.isString() ? name.asString() : "", NAME_LINES));
     panel->endHeader();
     panel->addPadding();
     panel->componentPadding = 40;

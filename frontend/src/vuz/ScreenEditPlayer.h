@@ -24,6 +24,8 @@ public:
     static constexpr int BTN_ID_CHANGE_NAME = 1;
     static constexpr int BTN_ID_CHANGE_STAGE = 2;
     static constexpr int BTN_ID_DELETE = 3;
+    // The player's name heads the panel on at most this many lines, cut with an ellipsis.
+    static constexpr int NAME_LINES = 2;
 
     static qorkit::Ref<kqui::Panel> _new(const qorkit::Dynamic& style, const Listener& listener, const qorkit::Dynamic& player,
                                          std::optional<bool> showChangeStage = std::nullopt);

@@ -28,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorkit {
@@ -124,6 +125,11 @@ public:
     static qorkit::Ref<kqui::Panel> createPanel(const Dynamic& style, double width,
                                                 std::optional<double> height = std::nullopt, bool showLogo = false);
     static void applyFrontEndStyleToPanel(kqui::Panel& panel, const Dynamic& style);
+    // A player's name as the panel's text would show it: drawable in its font and cut to `lines`
+    // lines of its column with an ellipsis, room kept for the text that follows it on its line (a
+    // name read from a file may be of any length or script).
+    static std::string fitNameToPanel(kqui::Panel& panel, const std::string& name, int lines,
+                                      std::string_view followedBy = "");
     static void applyStyle(QORObject* obj, int style, const TransitionFunc& func, bool isIn,
                            std::function<void(QORObject*)> onComplete = nullptr,
                            std::optional<double> delay = std::nullopt);

@@ -5,6 +5,8 @@
 #include "kqui/Panel.h"
 #include "kqui/RectButton.h"
 #include "qorkit/text/QORText.h"
+#include "qorkit/text/QORTextFit.h"
+#include "qorkit/text/QORTextUtils.h"
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/ui/QORUIEvent.h"
 
@@ -12,6 +14,15 @@ namespace vuz {
 
 using qorkit::Dynamic;
 using qorkit::Ref;
+
+std::string VuzUtils::fitNameToPanel(kqui::Panel& panel, const std::string& name, int lines, std::string_view followedBy) {
+    Ref<qorkit::text::QORText> measure = panel.createText(name, nullptr, panel.get_columnWidth());
+    const Ref<qorkit::text::IFont>& font = measure->get_font();
+    if (!font) return name;
+    const double size = measure->get_textSize();
+    const double width = measure->get_textWidth() - qorkit::text::QORTextUtils::getWidthForString(followedBy, *font, size);
+    return qorkit::text::QORTextFit::fitLines(name, *font, size, width, lines);
+}
 
 Ref<kqui::Panel> VuzUtils::createPanel(const Dynamic& style, double width, std::optional<double> height, bool showLogo) {
     auto panel = qorkit::make<kqui::Panel>(width, height.value_or(-1));

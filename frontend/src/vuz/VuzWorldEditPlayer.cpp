@@ -60,8 +60,11 @@ void VuzWorld::handleEditPlayerButton(Event* event, const Dynamic& player, const
     qorkit::Weak<VuzWorld> self(this);
     switch (event->target->index) {
         case ScreenEditPlayer::BTN_ID_DELETE: {
+            // The name on one line of the question, however long or foreign it is.
+            qorkit::Ref<kqui::Panel> measure = VuzUtils::createPanel(_ui->style, FrontEndController::CONFIRM_WIDTH);
             std::string text = qorkit::StringUtils::replace(
-                "Are you sure you want to delete $1? You can't undo this action.", "$1", player.get("name").toString());
+                "Are you sure you want to delete $1? You can't undo this action.", "$1",
+                VuzUtils::fitNameToPanel(*measure, player.get("name").toString(), 1, "?"));
             _ui->confirm(
                 text, "Delete", "Cancel",
                 [self, user, player] {

@@ -103,6 +103,36 @@ TEST_F(PlayerListTest, ALongNameWrapsAndTheBandGrowsUpward) {
     EXPECT_NEAR(bandTop(*shortB) - bandTop(*longB), 12.5 * double(lines - 1), 1e-6);
 }
 
+// Names from a user file: of any length, in a script or with signs the font lacks. The label stays
+// inside its card (its band no higher than the card, its text within the band's width) and is never
+// blank; a rename keeps to the band the card has.
+TEST_F(PlayerListTest, ANameOfAnyLengthOrScriptStaysOnItsCard) {
+    std::string longName, spaced;
+    for (int i = 0; i < 300; ++i) longName += char('a' + i % 26);
+    for (int i = 0; i < 60; ++i) spaced += "Anna ";
+    const std::string names[] = {longName, spaced, "\u0645\u062D\u0645\u062F", "\U0001F431\U0001F436",
+                                 "Mia \U0001F469\u200D\U0001F467 \u0645\u062D\u0645\u062F " + longName};
+    for (const std::string& name : names) {
+        const std::string head = name.substr(0, 24);
+        auto b = PlayerList::createPlayerButton(100, Ref<RefCounted>(), name, Ref<RefCounted>(), Dynamic());
+        text::QORTextVisual* text = label(*b);
+        ASSERT_TRUE(text) << head;
+        EXPECT_FALSE(text->text.value_or("").empty()) << head;
+        EXPECT_LE(text->lineMetrics.size(), std::size_t(PlayerList::MAX_LABEL_LINES)) << head;
+        QORObject* holder = b->children->get(0);
+        const geom::QORRect& band = holder->getVisual(2)->bounds;
+        EXPECT_GE(band.y, -50) << head << ": the band rises above the card";
+        for (const auto& line : text->lineMetrics) {
+            EXPECT_FALSE(line->string.empty()) << head;
+            EXPECT_LE(line->width, text->textWidth) << head << ": " << line->string;
+        }
+    }
+    grid->setPlayers(entries(2), std::nullopt);
+    grid->renamePlayer(0, longName);
+    EXPECT_EQ(label(*grid->playerButtons[0])->lineMetrics.size(), 1u);
+    EXPECT_EQ(grid->players[0].get("name").asString(), longName);  // the record keeps the whole name
+}
+
 TEST_F(PlayerListTest, RenameAndDeleteWorkInPlace) {
     grid->setPlayers(entries(8), "Add player");
     grid->renamePlayer(grid->getIndexOfPlayerWithGuid("missing"), "Nobody");

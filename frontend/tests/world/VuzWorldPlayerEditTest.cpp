@@ -147,4 +147,28 @@ TEST_F(PlayerEdit, ALocalAccountDeletesWithoutTheService) {
     EXPECT_EQ(topId(), vuz::ScreenSettings::ID);
 }
 
+// A name of 300 letters from the user file is asked about on one line of the question, cut, not
+// run across the screen.
+TEST_F(PlayerEdit, TheQuestionBeforeDeletingFitsALongName) {
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += char('a' + i % 26);
+    Dynamic local = WebUtils::createUser();
+    local.set("user_type", 2);
+    WebUtils::addPlayerToUser(local, WebUtils::createPlayer(longName, local.get("guid")));
+    start(local);
+    editPlayer(longName);
+    press(ScreenEditPlayer::BTN_ID_DELETE);
+    settle();
+    EXPECT_NE(alertText().find("Are you sure you want to delete abcdef"), std::string::npos);
+    EXPECT_NE(alertText().find("\u2026? You can't undo this action."), std::string::npos);
+    std::function<void(qorkit::QORObject*)> walk = [&](qorkit::QORObject* o) {
+        if (auto* t = dynamic_cast<qorkit::text::QORText*>(o)) {
+            for (const auto& line : t->textVisual->lineMetrics) EXPECT_LE(line->width, t->get_textWidth()) << line->string;
+        }
+        for (int i = 0; o->children && o->children->get(i); ++i) walk(o->children->get(i));
+    };
+    ASSERT_TRUE(world->ui()->currentModal());
+    walk(world->ui()->currentModal()->obj.get());
+}
+
 }  // namespace

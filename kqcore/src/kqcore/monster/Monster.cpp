@@ -189,6 +189,8 @@ void Monster::_stopMotor() {
 
 void Monster::update(double dt) {
     WorldObject::update(dt);
+    // A scene moving a drone by its position (scripts, jumps) keeps it among what it walks past.
+    if (get_drone() && depthIsFromFeet()) takeDepthFromFeet();
     if (animateForMovement) animateForDirectionOfMovement();
     _magnet->update(dt);
     if (!get_chasingWaypoint()) return;

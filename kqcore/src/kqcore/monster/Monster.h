@@ -1,7 +1,8 @@
 // The player's monster in a world: a world object showing its appearance from eight facings,
 // turning to the way it moves, walking to a point with a callback on arrival, chasing with fixed
 // steering constants, jumping along an arc, pulling collectables in with its object magnet and
-// carrying one object as a child. A drone is moved only by code.
+// carrying one object as a child. A drone is moved only by code; its depth still follows its feet
+// unless that code gives it a depth of its own.
 #pragma once
 
 #include "kqcore/world/WorldObject.h"

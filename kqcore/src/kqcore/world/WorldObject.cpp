@@ -42,8 +42,23 @@ bool WorldObject::set_directlyActivatable(bool on) {
 }
 
 qorkit::QORObject& WorldObject::setPosition(double x, double y) {
-    if (get_autoZIndex()) set_zIndex(static_cast<int>(y) + 600);
+    if (get_autoZIndex()) {
+        _depthFromFeet = depthAt(y);
+        set_zIndex(*_depthFromFeet);
+    }
     return QORObject::setPosition(x, y);
+}
+
+void WorldObject::takeDepthFromFeet() {
+    _depthFromFeet = depthAt(get_position().y);
+    set_zIndex(*_depthFromFeet);
+}
+
+bool WorldObject::depthIsFromFeet() const { return _depthFromFeet == get_zIndex(); }
+
+void WorldObject::update(double dt) {
+    if (get_autoZIndex() && depthIsFromFeet()) takeDepthFromFeet();
+    QORObject::update(dt);
 }
 
 void WorldObject::setData(const Ref<WorldObjectData>& data, const Tag& tag) {

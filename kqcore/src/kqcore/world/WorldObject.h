@@ -55,6 +55,8 @@ public:
     qorkit::Ref<qorkit::geom::QORPolygon> collisionShape;
     qorkit::Ref<WorldObjectData> _data;
     int32_t _attributes = COLLIDABLE;
+    // The depth the feet last gave; no depth at first.
+    std::optional<int> _depthFromFeet;
 
     WorldObject();
     ~WorldObject() override;
@@ -87,6 +89,12 @@ public:
     bool hasAnyOfAttributes(int32_t bits) const { return (_attributes & bits) != 0; }
 
     QORObject& setPosition(double x, double y) override;
+    // Depth follows the feet between placements too: a depth that y gave is taken again, once a
+    // step, from where the object now stands (moves that bypass setPosition: tweens, jumps). A
+    // depth set since by other means is kept until the next placement.
+    void update(double dt) override;
+    // The depth of an object standing at y: further down the screen is in front.
+    static int depthAt(double y) { return static_cast<int>(y) + 600; }
 
     virtual void setData(const qorkit::Ref<WorldObjectData>& data, const Tag& tag = std::nullopt);
     virtual void setProperties(const qorkit::Dynamic& properties);
@@ -110,6 +118,12 @@ public:
                                                                                const Tag& tag = std::nullopt);
     static qorkit::Ref<WorldObject> createInstance(const map::WorldObjectInstanceData& instance,
                                                    const Tag& tag = std::nullopt);
+
+protected:
+    // The depth of where the object stands now, remembered as given by its feet.
+    void takeDepthFromFeet();
+    // Whether a depth its feet gave is still its own (no other depth set since).
+    bool depthIsFromFeet() const;
 };
 
 }  // namespace kqcore::world
