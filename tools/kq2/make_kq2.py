@@ -456,10 +456,37 @@ def village_map(row, words):
                      "objects": objects})
 
 
+def check_journey_reaches(n, missions):
+    """Refuses a journey whose spawn, or where a mission stands the monster, lies inside another
+    mission's reach."""
+    stands = [(m["name"], [a + b for a, b in zip(m["position"], MONSTER_STANDS.get(m["name"], (0, 0)))])
+              for m in missions]
+    spots = [("the spawn", JOURNEY_SPAWN)] + stands
+    for m in missions:
+        for name, (x, y) in spots:
+            if name != m["name"] and math.hypot(x - m["position"][0], y - m["position"][1]) < m["detection_radius"]:
+                raise DataError(f"journey {n}: {name} lies inside the reach of {m['name']}")
+
+
 # Journey layout: a wide path from the spawn on the left to the exit on the right.
 JOURNEY_SIZE = (2400, 1000)
 JOURNEY_SPAWN = (300, 560)
 JOURNEY_EXIT = (2180, 480)
+
+
+def wall_to_wall(x, y):
+    """A detection radius from a spot at (x, y) that reaches both long walls (20 inside the journey's
+    top and bottom edges), so no way along the journey passes the spot by."""
+    h = JOURNEY_SIZE[1]
+    return max(y - 20, h - 20 - y)
+
+
+# Where a journey's missions stand, left to right, each on the journey's middle line so that its reach
+# spans it wall to wall. Each spot lies clear of the spawn's and every other spot's reach: a mission
+# that walks the monster to itself must not leave it already inside the next one's.
+JOURNEY_MISSION_SPOTS = {"pictures": (830, 500), "tricky": (1430, 500), "beast": (1940, 500)}
+# Where a mission stands the monster, from its spot (the tricky word's 100 points to its left).
+MONSTER_STANDS = {"tricky": (-100, 0)}
 
 
 def journey_map(n, theme, words, tricky):
@@ -468,23 +495,23 @@ def journey_map(n, theme, words, tricky):
                {"name": "exit", "visual": "kq2/assets/images/objects/signpost.png", "position": list(JOURNEY_EXIT)},
                {"name": "flag1", "class": "kq2.world.Flag", "visual": "kq2.world.objects.flag", "position": [560, 380]},
                {"name": "flag2", "class": "kq2.world.Flag", "visual": "kq2.world.objects.flag", "position": [1900, 700]}]
+
+    def mission(name, kind, spot, **properties):
+        objects.append({"name": name, **kind, "position": list(spot), "attributes": "auto_activate",
+                        "detection_radius": wall_to_wall(*spot), **properties})
+
     # The first journey introduces tricky words; the later ones each hold a picture choice.
     if n == 0:
-        # The intro's reach runs from wall to wall across the journey (walls 20 inside its edges), so
-        # no way from the spawn on the left to the exit on the right passes it by.
-        x, y = 1240, 520
-        objects.append({"name": "trickyintro", "class": "kq2.world.missions.TrickyIntro", "position": [x, y],
-                        "attributes": "auto_activate", "detection_radius": max(y - 20, h - 20 - y)})
+        mission("trickyintro", {"class": "kq2.world.missions.TrickyIntro"}, (1240, 520))
     else:
-        objects.append({"name": "pictures", "inherit": f"isel_j{n}", "position": [700, 600],
-                        "attributes": "auto_activate", "detection_radius": 120})
+        mission("pictures", {"inherit": f"isel_j{n}"}, JOURNEY_MISSION_SPOTS["pictures"])
     if tricky:
-        objects.append({"name": "tricky", "class": "kqcore.world.missions.Trickys", "position": [1000, 420],
-                        "attributes": "auto_activate", "detection_radius": 120, "properties": {"tricky": tricky}})
+        mission("tricky", {"class": "kqcore.world.missions.Trickys"}, JOURNEY_MISSION_SPOTS["tricky"],
+                properties={"tricky": tricky})
     if n > 0 and words:
-        objects.append({"name": "beast", "class": "kqcore.world.missions.HungryBeast", "position": [1500, 600],
-                        "attributes": "auto_activate", "detection_radius": 120,
-                        "properties": {"rounds": beast_rounds(words)}})
+        mission("beast", {"class": "kqcore.world.missions.HungryBeast"}, JOURNEY_MISSION_SPOTS["beast"],
+                properties={"rounds": beast_rounds(words)})
+    check_journey_reaches(n, [o for o in objects if "detection_radius" in o])
     return map_file({"id": f"map_kq2_j{n}", "version": 2, "background_color": THEMES[theme][0], "bounds": [0, 0, w, h],
                      "walls": [[20, 20, w - 20, 20, w - 20, h - 20, 20, h - 20, 20, 20]],
                      "scenery": journey_scenery(n),

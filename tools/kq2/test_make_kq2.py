@@ -126,5 +126,28 @@ j6 | the red cup | the red cup | - | the red cup, the she |
         self.assertIn("one picture choice a journey, j1 to j6, in order", make_kq2.check_picture_choices(choices, LEXICON))
 
 
+class JourneyReaches(unittest.TestCase):
+    """A journey mission's reach spans the journey from wall to wall, so it must not take in the spawn
+    or where another mission stands the monster: the child would be caught there at once."""
+
+    def test_a_spawn_or_stand_inside_another_missions_reach_is_refused(self):
+        def mission(name, x):
+            return {"name": name, "position": [x, 500], "detection_radius": make_kq2.wall_to_wall(x, 500)}
+        spots = make_kq2.JOURNEY_MISSION_SPOTS
+        for what, missions, named in [
+            ("the journeys' own spots", [mission(n, spots[n][0]) for n in ("pictures", "tricky", "beast")], None),
+            ("a picture choice near the spawn", [mission("pictures", make_kq2.JOURNEY_SPAWN[0] + 300)], "the spawn"),
+            # The tricky word stands the monster 100 points to its left, inside the choice's reach.
+            ("a tricky word whose stand is in the choice's reach",
+             [mission("pictures", 830), mission("tricky", 1380)], "tricky"),
+        ]:
+            with self.subTest(what):
+                if named is None:
+                    make_kq2.check_journey_reaches(1, missions)
+                    continue
+                with self.assertRaisesRegex(make_kq2.DataError, f"journey 1: {named} lies inside the reach"):
+                    make_kq2.check_journey_reaches(1, missions)
+
+
 if __name__ == "__main__":
     unittest.main()
