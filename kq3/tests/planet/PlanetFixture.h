@@ -56,7 +56,7 @@ protected:
         kqcore::Phonics::reset();
         if (!qorkit::ClassRegistry::instance().find(MINIGAME))
             qorkit::ClassRegistry::define<StandInMinigame>(MINIGAME, "qorkit.QORWorld").argsFactory();
-        stepper = std::make_unique<kqtest::GameStepper>(800, 600);
+        stepper = std::make_unique<kqtest::GameStepper>(stageWidth, stageHeight);
         input = std::make_unique<kqtest::InputInjector>(stepper->stage(), &stepper->host());
         game = qorkit::make<kqcore::Game>();
         game->init("kq3");
@@ -186,6 +186,7 @@ protected:
         return kqcore::Content::get<kqcore::phonics::WordData>("word_" + text);
     }
 
+    int stageWidth = 800, stageHeight = 600;  // a test may set others before SetUp
     qorkit::MersenneRandom random{5};
     std::unique_ptr<kqtest::GameStepper> stepper;
     std::unique_ptr<kqtest::InputInjector> input;

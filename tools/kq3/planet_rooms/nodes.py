@@ -22,9 +22,11 @@ SIGN_RADIUS = 130  # a pop-up sign opens when the monster is this near
 # ("pads", type, (dx, dy), (dx, dy)) for a pad carrying the monster from the first place to the second
 # (the second pad is a walk pad, hidden until the monster arrives on it).
 UPPER_LEFT, LOWER_RIGHT = (-300, -150), (250, 200)  # in the gate's room: clear of the book, the gate and its balloons
+# A large board is 340 points wide: by the first room's west edge it stands at -300, so that the
+# whole board lies inside the map, where the camera can frame it.
 PLACES = {
     2: [("intro", [("sign", -340, 40, "The spell book is this way!", "small", False)])],
-    3: [("intro", [("sign", -340, 40, "Stop and read on the way to the spell book!", "large", False)]),
+    3: [("intro", [("sign", -300, 40, "Stop and read on the way to the spell book!", "large", False)]),
         ("gate", [("sign", 20, 270, "Tap the balloons in the right order.", "small", True)])],
     4: [("gate", [("pads", "teleporter", UPPER_LEFT, LOWER_RIGHT)])],
     41: [("intro", [("sign", -340, 40, "Follow the path to the spell book.", "small", False)]),
@@ -34,7 +36,7 @@ PLACES = {
                    ("pads", "teleporter", LOWER_RIGHT, UPPER_LEFT)])],
     44: [("spellbook", [("sign", -280, -200, "The spell book! Pick the right words.", "large", True)])],
     45: [("gate", [("pads", "balloon_ride", UPPER_LEFT, LOWER_RIGHT)])],
-    46: [("intro", [("sign", -340, 40, "The last stop! Find the spell book.", "large", True)]),
+    46: [("intro", [("sign", -300, 40, "The last stop! Find the spell book.", "large", True)]),
          ("gate", [("pads", "teleporter", LOWER_RIGHT, UPPER_LEFT)])],
 }
 

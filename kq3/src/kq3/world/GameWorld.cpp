@@ -2,13 +2,18 @@
 
 #include "kq3/KQ3Chapter.h"
 #include "kq3/world/FindablesFraming.h"
+#include "kq3/world/Room.h"
 #include "kq3/world/missions/SpellbookEnd.h"
+#include "kqcore/monster/Monster.h"
 #include "kqcore/session/Save.h"
 #include "kqcore/world/UIController.h"
 #include "kqcore/world/map/MapData.h"
 #include "qorkit/assets/QORAssets.h"
+#include "qorkit/QORGroup.h"
 #include "qorkit/geom/QORVector2D.h"
 #include "qorkit/runtime/ClassRegistry.h"
+
+#include <cmath>
 
 namespace kq3::world {
 
@@ -64,6 +69,37 @@ void GameWorld::missionCompleted(kqcore::world::missions::Mission* mission) {
 void GameWorld::completed() {
     planetCompleted = true;
     MissionWorld::completed();
+}
+
+void GameWorld::update(double dt) {
+    MissionWorld::update(dt);
+    kqcore::monster::Monster* monster = get_monster();
+    if (!monster || !ui) return;
+    const Room* room = _roomAt(monster->get_position());
+    if (room == _monsterRoom) return;
+    const bool landing = _monsterRoom == nullptr;
+    _monsterRoom = room;
+    if (landing || !room) return;
+    std::optional<std::string> task = room->task();
+    if (!task) task = planetTask;
+    ui->setNotification(task);
+    // Only a hint that is up changes before the child's eyes: one that a mission folded away stays
+    // away, holding the new text for whoever shows it next.
+    if (!task && ui->get_notificationShown()) ui->hideNotification();
+}
+
+const Room* GameWorld::_roomAt(const qorkit::geom::QORVector2D& point) const {
+    const Room* nearest = nullptr;
+    double best = 0;
+    for (const Ref<qorkit::QORObject>& o : *_worldObjects)
+        if (const auto* room = dynamic_cast<const Room*>(o.get())) {
+            const double d = std::hypot(room->get_position().x - point.x, room->get_position().y - point.y);
+            if (!nearest || d < best) {
+                nearest = room;
+                best = d;
+            }
+        }
+    return nearest;
 }
 
 std::string GameWorld::atlasPathForTheme(const std::string& theme) { return "kq3/assets/images/world/" + theme + "/sheet.json"; }

@@ -15,6 +15,8 @@ class MapData;
 
 namespace kq3::world {
 
+class Room;
+
 class GameWorld : public kqcore::world::missions::MissionWorld {
 public:
     static constexpr const char* kClassName = "kq3.world.GameWorld";
@@ -23,6 +25,9 @@ public:
     // Set only by the spellbook end: a planet left by the back button is not complete, and the chapter
     // must keep the save's progress as it was.
     bool planetCompleted = false;
+    // The planet's own task, told by its intro: what the notification says in a room that asks
+    // nothing of its own.
+    std::optional<std::string> planetTask;
 
     GameWorld();
     ~GameWorld() override;
@@ -36,8 +41,17 @@ public:
     void missionActivated(kqcore::world::missions::Mission* mission) override;
     void missionCompleted(kqcore::world::missions::Mission* mission) override;
     void completed() override;
+    // A room's hint leaves with the room: the monster come into another room, the notification tells
+    // that room's task, or the planet's, or folds away when there is neither.
+    void update(double dt) override;
 
     static std::string atlasPathForTheme(const std::string& theme);
+
+private:
+    const Room* _monsterRoom = nullptr;  // compared only, never dereferenced
+
+    // The room whose middle lies nearest to the point: rooms sit side by side on the map.
+    const Room* _roomAt(const qorkit::geom::QORVector2D& point) const;
 };
 
 }  // namespace kq3::world

@@ -2,6 +2,7 @@
 
 #include "kq3/world/RoomProperties.h"
 #include "kq3/world/doors/ObjectDoor.h"
+#include "kq3/world/doors/ObjectDoorProperties.h"
 #include "kq3/world/doors/SimpleDoor.h"
 #include "kqcore/Content.h"
 #include "kqcore/world/WorldObjectData.h"
@@ -121,6 +122,14 @@ void Room::openDoorForMission(kqcore::world::missions::Mission*) {
         const doors::DoorType& type = _roomProperties->doors[i].second;
         if (type.kind == doors::DoorType::MISSION && type.missionNumber == 0) _doors[i]->set_open(true);
     }
+}
+
+std::optional<std::string> Room::task() const {
+    for (const Ref<doors::Door>& door : _doors)
+        if (auto* gate = dynamic_cast<doors::ObjectDoor*>(door.get()); gate && !gate->open && gate->_doorProperties &&
+                                                                      gate->_doorProperties->text && !gate->_doorProperties->inWeeks9_31)
+            return gate->_doorProperties->text;
+    return std::nullopt;
 }
 
 }  // namespace kq3::world

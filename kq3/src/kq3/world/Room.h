@@ -7,6 +7,7 @@
 #include "kqcore/world/WorldObject.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     void added() override;
     void removed() override;
     void openDoorForMission(kqcore::world::missions::Mission* mission);
+    // What the room asks the child to do, for the HUD's notification: the note of its first closed
+    // gate that shows one; none otherwise.
+    std::optional<std::string> task() const;
 };
 
 }  // namespace kq3::world

@@ -52,6 +52,7 @@ bool UIController::set_interactionEnabled(bool on) {
 }
 
 QORObject* UIController::set_modal(QORObject* modal) {
+    const bool covered = _modal != nullptr;
     if (_modal) remove(_modal.get());
     _modal = Ref<QORObject>(modal);
     if (modal) {
@@ -60,6 +61,7 @@ QORObject* UIController::set_modal(QORObject* modal) {
         modal->setPosition(_width / 2, _height / 2);
         addObject(modal);
     }
+    if (covered != (modal != nullptr) && _notificationWanted) _placeNotification(MODAL_SLIDE_SECONDS);
     return modal;
 }
 
@@ -208,6 +210,10 @@ void UIController::setNotification(const std::optional<std::string>& text) {
     if (_notificationCapsuleView) _notificationCapsuleView->set_text(text);
 }
 
+std::optional<std::string> UIController::notificationText() const {
+    return _notificationCapsuleView ? _notificationCapsuleView->get_text() : std::nullopt;
+}
+
 void UIController::showNotification(const std::optional<std::string>& text) {
     setNotificationVisible(true);
     if (text) setNotification(text);
@@ -216,11 +222,18 @@ void UIController::showNotification(const std::optional<std::string>& text) {
 void UIController::hideNotification() { setNotificationVisible(false); }
 
 void UIController::setNotificationVisible(bool visible, bool animated) {
+    _notificationWanted = visible;
+    _placeNotification(animated ? SLIDE_SECONDS : 0);
+}
+
+void UIController::_placeNotification(double seconds) {
     if (!_notificationCapsuleView && !_notificationSentenceView) return;
+    const bool visible = _notificationWanted && !_modal;
     // Outside the block: reset inside it, the words' scales would become tweens that replace a
     // running pulse's, whose end then never comes and the word could not pulse again.
     if (_notificationSentenceView) _notificationSentenceView->cancelPulse();
-    if (animated) qorkit::QORAnimator::start(0.5, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
+    const bool animated = seconds > 0;
+    if (animated) qorkit::QORAnimator::start(seconds, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
     double h = NOTIFICATION_HEIGHT;
     if (_notificationSentenceView) h = _notificationSentenceView->height;
     else if (_notificationCapsuleView->backgroundVisual) h = _notificationCapsuleView->backgroundVisual->get_height();
@@ -307,6 +320,7 @@ void UIController::update(double dt) {
     if (_modal && !_modal->world) {
         remove(_modal.get());
         _modal.reset();
+        if (_notificationWanted) _placeNotification(MODAL_SLIDE_SECONDS);
     }
 }
 

@@ -40,6 +40,9 @@ public:
     static constexpr const char* PATH_ICON_PROGRESS_BAR = "kqcore/assets/ui/images/icon-progress-bar.png";
     static constexpr int PROGRESS_BAR_HEIGHT = 35;
     static constexpr int PROGRESS_BAR_WIDTH = 90;
+    static constexpr double SLIDE_SECONDS = 0.5;
+    // Out of the way of a modal and back nearly at once: a view framed about the panel barely moves.
+    static constexpr double MODAL_SLIDE_SECONDS = 0.05;
 
     qorkit::Ref<ui::RoundButton> backButton;
     qorkit::Ref<ui::RoundButton> customiseButton;
@@ -49,6 +52,7 @@ public:
     qorkit::Ref<phonics::CapsuleView> _notificationCapsuleView;
     qorkit::Ref<qorkit::QORObject> _notificationContainer;
     bool _notificationEnlarged = false;
+    bool _notificationWanted = false;  // shown when no modal covers the screen
     qorkit::Ref<qorkit::QORObject> _notificationEnlargedBackground;
     qorkit::Ref<phonics::SentenceView> _notificationSentenceView;
     qorkit::Ref<ui::ProgressBar> _progressBar;
@@ -89,8 +93,14 @@ public:
     // useSentence, a sentence of word capsules (the sender picture is then not shown).
     void addNotification(const qorkit::Ref<qorkit::RefCounted>& senderImage = nullptr, bool useSentence = false);
     void setNotification(const std::optional<std::string>& text);
+    // The capsule's text (none in the sentence form).
+    std::optional<std::string> notificationText() const;
+    // Shown, or asked to be while a modal keeps it away.
+    bool get_notificationShown() const { return _notificationWanted; }
     void showNotification(const std::optional<std::string>& text = std::nullopt);
     void hideNotification();
+    // While a modal is in its slot the panel waits below the screen: no open book or hunt of any
+    // size leaves a piece of it showing beside it. It comes back when the modal goes.
     void setNotificationVisible(bool visible, bool animated = true);
     // The sentence notification to the middle of the screen over its disc, and back to the bottom.
     void enlargeNotification();
@@ -112,6 +122,8 @@ public:
 
 private:
     qorkit::Ref<ui::RoundButton> _roundButton(const char* icon, OnActivate onActivate);
+    // Slid in an animated block when `seconds` is above 0 (which also replaces a slide still running).
+    void _placeNotification(double seconds);
     bool _hitsChild(qorkit::QORObject& parent, const qorkit::geom::QORVector2D& point);
 };
 

@@ -152,7 +152,8 @@ void ObjectDoor::_buildScripts() {
             kqcore::Audio::good();
             if (self->_delegate) {
                 if (self->_doorProperties->text) self->_delegate->ui->setNotification(self->_doorProperties->text);
-                if (!later) self->_delegate->ui->showNotification();
+                // A gate without a note of its own shows the room's hint; with none, no empty capsule.
+                if (!later && self->_delegate->ui->notificationText()) self->_delegate->ui->showNotification();
             }
             self->_setMonsterControlled(true);
             self->busy = false;

@@ -1,5 +1,6 @@
 #include "kq3/world/missions/IntroNotification.h"
 
+#include "kq3/world/GameWorld.h"
 #include "kqcore/world/UIController.h"
 #include "kqcore/world/missions/Mission.h"
 #include "kqcore/world/missions/MissionWorld.h"
@@ -11,6 +12,7 @@ void IntroNotification::append(qorkit::QORScript& script, kqcore::world::mission
                                const std::optional<std::string>& text) {
     script.exec([mission, text] {
         if (auto* host = dynamic_cast<kqcore::world::missions::MissionWorld*>(mission->_delegate)) {
+            if (auto* planet = dynamic_cast<GameWorld*>(host)) planet->planetTask = text;
             host->ui->setNotification(text);
             host->ui->showNotification();
         }
