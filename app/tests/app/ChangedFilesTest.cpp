@@ -33,6 +33,20 @@ std::string userText(const std::string& gpc, bool finished, bool withBen) {
     return R"({"guid":"u-1","user_type":5,"players":[)" + mia + (withBen ? ben : "") + "]}";
 }
 
+// Lays the data folder with Mia alone (her save on "s") and a backup beside it with Mia and Ben;
+// gives the backup's user file. The backup's save of hers is further on when `backupFurther`.
+std::string layFolderAndBackup(const fs::path& docs, const fs::path& backup, bool backupFurther) {
+    fs::remove_all(docs);
+    fs::create_directories(docs);
+    fs::create_directories(backup);
+    std::ofstream(docs / "settings.json") << kSettings;
+    std::ofstream(docs / "user.json") << userText("s", false, false);
+    std::ofstream(backup / "settings.json") << kSettings;
+    const std::string backupText = userText("s", backupFurther, true);
+    std::ofstream(backup / "user.json") << backupText;
+    return backupText;
+}
+
 std::string miasGpc(const Dynamic& user) {
     Dynamic mia = WebUtils::getPlayerFromUserWithGuid(user, std::string("p-1"));
     return WebUtils::getSaveWithGameId(mia.get("saves"), std::string("kq1")).get("current_gpc").asString();
@@ -86,14 +100,7 @@ TEST_F(AppTest, ABackupPutBackWhileAPlayerPlaysKeepsEveryPlayerAndTheFurtherSave
         SCOPED_TRACE(row.what);
         fs::remove_all(docs.string() + ".current");
         fs::remove_all(backup);
-        fs::remove_all(docs);
-        fs::create_directories(docs);
-        fs::create_directories(backup);
-        write("settings.json", kSettings);
-        write("user.json", userText("s", false, false));
-        std::ofstream(backup / "settings.json") << kSettings;
-        const std::string backupText = userText("s", row.backupFurther, true);
-        std::ofstream(backup / "user.json") << backupText;
+        const std::string backupText = layFolderAndBackup(docs, backup, row.backupFurther);
         logLines.clear();
         startApp();
         // Mia plays on to "t", and the game keeps it.
@@ -211,14 +218,7 @@ TEST_F(AppTest, AFolderAnotherGameTookIsNotWrittenAndIsTakenAgainOnceFree) {
         SCOPED_TRACE(row.what);
         for (const auto& entry : fs::directory_iterator(docs.parent_path()))
             if (entry.path().string().rfind(docs.string() + ".", 0) == 0) fs::remove_all(entry.path());
-        fs::remove_all(docs);
-        fs::create_directories(docs);
-        fs::create_directories(backup);
-        write("settings.json", kSettings);
-        write("user.json", userText("s", false, false));
-        std::ofstream(backup / "settings.json") << kSettings;
-        const std::string backupText = userText("s", false, true);
-        std::ofstream(backup / "user.json") << backupText;
+        const std::string backupText = layFolderAndBackup(docs, backup, false);
         auto guard = std::make_unique<nme::app::DataFolderGuard>(docs.string());
         ASSERT_TRUE(guard->held());
         useRealFrontEnd();
