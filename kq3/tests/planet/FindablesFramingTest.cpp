@@ -183,6 +183,32 @@ TEST_F(Findables, TheViewHoldsStillWhileWhatIsNeededLiesClearAndIsFramedOnceWhen
     EXPECT_NEAR(planet->camera->get_position().y, reframed.y, 0.5);
 }
 
+TEST_F(Findables, APressTowardsTheEdgeAsTheViewIsFramedAgainWalksHerOnPastIt) {
+    // The view framed again just before the press, the press holds it; she then stops short of the
+    // pointer at the screen's edge, and only the view moving on lets her walk further.
+    land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
+    const auto rooms = all<Room>();
+    put(rooms[1]->get_position().x - 200, rooms[1]->get_position().y);
+    waitForStillView();
+    put(monster().get_position().x + 60, monster().get_position().y - 250);
+    stepper->frames(3);
+    const double startX = monster().get_position().x;
+    QORVector2D her;
+    planet->camera->worldToViewport(monster().get_position(), her);
+    const double edgeX = planet->camera->viewportWidth - 4;
+    input->mouseMove(her.x, her.y - 30);
+    input->mouseDown(her.x, her.y - 30);
+    for (int i = 0; i < 360; ++i) {
+        planet->camera->worldToViewport(monster().get_position(), her);
+        input->mouseMove(edgeX, her.y - 15 + (i % 2));
+        stepper->frame();
+    }
+    input->mouseUp(edgeX, her.y);
+    // The room's floor runs on to its balloon gate, shut, nearly 500 points on; held at the first
+    // screen's edge she would stop some 230 points on.
+    EXPECT_GT(monster().get_position().x - startX, 400);
+}
+
 // At every window size (the stage is as wide as the window's shape makes it, 600 points high) what
 // the child needs when it first shows lies whole in the clear part, the monster too: the balloon
 // gate's pictures when the gate is first reached, a sign's text, and the open book has the hint

@@ -98,8 +98,9 @@ void FindablesFraming::update(double dt) {
         if (pressed && monster && monster->get_alpha() > 0) {
             const QORRect seen = _onScreen(monster->getBoundsWorld(r, true), current.centre, _zoom(current.zoomFactor));
             const double mx = seen.x + seen.width / 2, my = seen.y + seen.height / 2;
-            // Once a re-framing has played out, the next starts when she is at the edge again.
-            atEdge = _easedFor >= REFRAME_SECONDS && (seen.x < EDGE_REACH || seen.y < EDGE_REACH || seen.x + seen.width > camera->camera->viewportWidth - EDGE_REACH ||
+            // Once a re-framing begun under this press has played out, the next starts when she is
+            // at the edge again; one paused by the press gives way at once.
+            atEdge = (_easedFor >= REFRAME_SECONDS || !_framedUnderPress) && (seen.x < EDGE_REACH || seen.y < EDGE_REACH || seen.x + seen.width > camera->camera->viewportWidth - EDGE_REACH ||
                      seen.y + seen.height > camera->camera->viewportHeight - EDGE_REACH);
             mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height;
         }
@@ -125,7 +126,10 @@ void FindablesFraming::update(double dt) {
 void FindablesFraming::_reframe(const Framing& to) {
     _from = current;
     held = to;
-    _easedFor = 0;
+    // Framed where it is already: nothing to ease, so nothing waits on it.
+    const bool there = std::abs(to.centre.x - current.centre.x) <= SETTLED && std::abs(to.centre.y - current.centre.y) <= SETTLED &&
+                       std::abs(to.zoomFactor - current.zoomFactor) <= SETTLED / 500;
+    _easedFor = there ? REFRAME_SECONDS : 0;
 }
 
 void FindablesFraming::_ease(double dt) {
