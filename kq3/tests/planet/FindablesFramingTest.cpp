@@ -183,6 +183,22 @@ TEST_F(Findables, TheViewHoldsStillWhileWhatIsNeededLiesClearAndIsFramedOnceWhen
     EXPECT_NEAR(planet->camera->get_position().y, reframed.y, 0.5);
 }
 
+TEST_F(Findables, ABalloonSheCarriesLeavesTheViewStillOnceFramed) {
+    // Walked to the stepping stones, the word's balloon she carries rising over her, then bobbing.
+    land("kq3/data/planets/ie-map.json", "ie-map", "underwater");
+    put(2900, 472);
+    stepper->frames(90);
+    leadMonsterTo(3241, 472);
+    stepper->frames(90);
+    const QORVector2D framed = planet->camera->get_position();
+    double drift = 0;
+    for (int i = 0; i < 240; ++i) {
+        stepper->frame();
+        drift = std::max(drift, std::hypot(planet->camera->get_position().x - framed.x, planet->camera->get_position().y - framed.y));
+    }
+    EXPECT_LT(drift, 0.5);
+}
+
 TEST_F(Findables, APressTowardsTheEdgeAsTheViewIsFramedAgainWalksHerOnPastIt) {
     // The view framed again just before the press, the press holds it; she then stops short of the
     // pointer at the screen's edge, and only the view moving on lets her walk further.

@@ -89,7 +89,10 @@ void FindablesFraming::update(double dt) {
         const bool followedOut = !_inside(followedRect, held.centre, z, clear);
         bool neededOut = false;
         _gatherFindables();
-        for (const QORRect& n : _neededAround()) neededOut = neededOut || !_inside(n, held.centre, z, clear);
+        // What is needed may drift a little past the clear part (a balloon bobbing) before the view
+        // follows it: framed strictly, it would be framed again on every frame it drifts.
+        const QORRect loose(clear.x - DRIFT, clear.y - DRIFT, clear.width + 2 * DRIFT, clear.height + 2 * DRIFT);
+        for (const QORRect& n : _neededAround()) neededOut = neededOut || !_inside(n, held.centre, z, loose);
         // A press holds the view, unless the monster it steers comes to the screen's edge or its middle
         // out of the clear part: a hold at the screen's edge walks on (the framing it starts then plays
         // to its end under the press), one inside it stops there.
@@ -105,6 +108,9 @@ void FindablesFraming::update(double dt) {
             mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height;
         }
         if (mayMove) {
+            // A framing under way plays out before what is needed moves it again (a balloon still
+            // rising into place), or the view would start again on every frame.
+            if (neededOut && !followedOut && !atEdge && _easedFor < REFRAME_SECONDS) neededOut = false;
             if (followedOut || neededOut || atEdge) {
                 const Framing g = goal();
                 const bool moved = std::abs(g.centre.x - held.centre.x) > SETTLED || std::abs(g.centre.y - held.centre.y) > SETTLED ||

@@ -34,6 +34,7 @@ public:
     static constexpr double ZOOM_STEP = 0.05;
     static constexpr double REFRAME_SECONDS = 0.6;  // one re-framing, eased in and out
     static constexpr double SETTLED = 0.5;          // world points (and a zoom of 1/1000) that count as there
+    static constexpr double DRIFT = 10;  // screen points a needed thing may drift out: a balloon bobs 10
     // Screen points from the screen's edge within which the monster steered by a press moves the view:
     // she stops short of the pointer, so one held at the edge could not otherwise take her past it.
     static constexpr double EDGE_REACH = 40;
