@@ -198,6 +198,8 @@ void FindablesFraming::_gatherFindables() {
             _findables.push_back(balloon->view->getBoundsWorld(r, true));  // its picture: what is read and tapped
         else if (auto* sign = dynamic_cast<objects::SignPost*>(o.get()); sign && sign->message && sign->message->get_alpha() > 0)
             _findables.push_back(sign->openBounds(r));
+        else if (auto* capsule = dynamic_cast<kqcore::phonics::CapsuleView*>(o.get()))
+            _findables.push_back(capsule->getBoundsWorld(r, true));  // a stepping stone to choose, a spell's sentence
     }
 }
 

@@ -1,7 +1,8 @@
 // A planet's camera holds still and frames what the child needs in the clear part of the screen:
 // the band between the HUD's top row (round buttons, star counter) and its notification, or the
 // screen's bottom while the notification is away. What the child needs is the monster and, once
-// their middle is on the screen, the books on the floor, the balloons and an open sign's text.
+// their middle is on the screen, the books on the floor, the balloons, an open sign's text and the
+// capsules laid out in the world (the stepping stones to choose, a spell's sentences).
 //
 // While the camera follows something, the view stays where it is as long as all of them lie in the
 // clear part. When the monster leaves it, or something it needs could be brought into it, the view
