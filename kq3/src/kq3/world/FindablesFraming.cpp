@@ -198,9 +198,11 @@ void FindablesFraming::_gatherFindables() {
             _findables.push_back(balloon->view->getBoundsWorld(r, true));  // its picture: what is read and tapped
         else if (auto* sign = dynamic_cast<objects::SignPost*>(o.get()); sign && sign->message && sign->message->get_alpha() > 0)
             _findables.push_back(sign->openBounds(r));
-        else if (auto* capsule = dynamic_cast<kqcore::phonics::CapsuleView*>(o.get()))
-            _findables.push_back(capsule->getBoundsWorld(r, true));  // a stepping stone to choose, a spell's sentence
     }
+    // Capsules laid out in the world on their own: a stepping stone to choose, a spell's sentence.
+    for (const qorkit::Ref<qorkit::QORObject>& o : *_planet->objects)
+        if (auto* capsule = dynamic_cast<kqcore::phonics::CapsuleView*>(o.get()); capsule && shown(*capsule))
+            _findables.push_back(capsule->getBoundsWorld(r, true));
 }
 
 const std::vector<QORRect>& FindablesFraming::_neededAround() {
