@@ -55,7 +55,8 @@ void ExitFraming::update(double dt) {
     kqcore::world::CameraController* camera = _world->cameraController.get();
     if (!camera) return;
     const bool following = camera->get_target() != nullptr;
-    const Framing want = following ? goal() : Framing{};
+    // A scene frames what it shows itself.
+    const Framing want = following && !_world->get_cutscenePlaying() ? goal() : Framing{};
     const double k = 1 - std::exp(-dt / EASING_SECONDS);
     current.dx += (want.dx - current.dx) * k;
     current.dy += (want.dy - current.dy) * k;
