@@ -44,18 +44,19 @@ ExitFraming::Moves withinBounds(double centre, double size, double zoom, double 
 
 }  // namespace
 
-void ExitFraming::init(kqcore::world::map::MapWorld* journey) {
+void ExitFraming::init(kqcore::world::map::MapWorld* world) {
     QORComponent::init();
     priority = -1;
-    _journey = journey;
+    _world = world;
 }
 
 void ExitFraming::update(double dt) {
     QORComponent::update(dt);
-    kqcore::world::CameraController* camera = _journey->cameraController.get();
+    kqcore::world::CameraController* camera = _world->cameraController.get();
     if (!camera) return;
     const bool following = camera->get_target() != nullptr;
-    const Framing want = following ? goal() : Framing{};
+    // A scene frames what it shows itself.
+    const Framing want = following && !_world->get_cutscenePlaying() ? goal() : Framing{};
     const double k = 1 - std::exp(-dt / EASING_SECONDS);
     current.dx += (want.dx - current.dx) * k;
     current.dy += (want.dy - current.dy) * k;
@@ -71,7 +72,7 @@ void ExitFraming::update(double dt) {
 }
 
 qorkit::geom::QORVector2D ExitFraming::_settled(double zoom, Moves& x, Moves& y) const {
-    kqcore::world::CameraController& camera = *_journey->cameraController;
+    kqcore::world::CameraController& camera = *_world->cameraController;
     qorkit::geom::QORVector2D centre = camera.get_target()->get_position();
     x = {-INFINITY, INFINITY};
     y = {-INFINITY, INFINITY};
@@ -87,14 +88,15 @@ qorkit::geom::QORVector2D ExitFraming::_settled(double zoom, Moves& x, Moves& y)
 }
 
 ExitFraming::Framing ExitFraming::goal() {
-    kqcore::world::WorldObject* exit = _journey->_exit.get();
-    kqcore::world::CameraController& camera = *_journey->cameraController;
-    if (!exit || !camera.get_target() || exit->get_alpha() <= 0) return {};
-    kqcore::world::UIController& hud = *_journey->ui;
+    kqcore::world::WorldObject* exit = _world->_exit.get();
+    kqcore::world::CameraController& camera = *_world->cameraController;
+    // A village's exit, shut until its ending, is nothing the child looks for yet.
+    if (!exit || !exit->get_autoActivate() || !camera.get_target() || exit->get_alpha() <= 0) return {};
+    kqcore::world::UIController& hud = *_world->ui;
     const double w = camera.camera->viewportWidth, h = camera.camera->viewportHeight;
     QORRect sign, monster;
     exit->getBoundsWorld(sign, true);
-    _journey->get_monster()->getBoundsWorld(monster, true);
+    _world->get_monster()->getBoundsWorld(monster, true);
     // The moves that bring a screen rectangle inside the clear part of the screen.
     auto clearMoves = [&](const QORRect& r) {
         const QORRect columns(r.x, 0, r.width, h);
@@ -113,13 +115,25 @@ ExitFraming::Framing ExitFraming::goal() {
         };
         const QORRect s = onScreen(sign);
         if (factor == 1 && (s.x >= w || s.x + s.width <= 0 || s.y >= h || s.y + s.height <= 0)) return {};
-        const auto [signX, signY] = clearMoves(s);
+        const Moves signX = clearMoves(s).first;
         // The monster goes no further under the HUD or towards an edge than it already is.
         const auto [monsterX, monsterY] = clearMoves(onScreen(monster));
         x.keep(std::min(0.0, monsterX.lo), std::max(0.0, monsterX.hi));
         y.keep(std::min(0.0, monsterY.lo), std::max(0.0, monsterY.hi));
-        const bool fits = x.allows(signX) && y.allows(signY);
-        if (fits || factor < MIN_ZOOM_FACTOR + ZOOM_STEP / 2) return {x.nearest(signX), y.nearest(signY), factor};
+        // The band between the top pieces and the notification is that of the columns the sign is moved to.
+        auto signYAfter = [&](double dx) { return clearMoves(QORRect(s.x - dx, s.y, s.width, s.height)).second; };
+        const double dx = x.nearest(signX);
+        if (x.allows(signX)) {
+            // The least move sideways from there that also clears the sign of the pieces above it (where
+            // the map's top holds the view, only a move from under a piece's columns does).
+            const double lo = std::max(x.lo, signX.lo), hi = std::min(x.hi, signX.hi);
+            for (double step = 0; dx - step >= lo || dx + step <= hi; step += SIDE_STEP)
+                for (const double d : {dx - step, dx + step}) {
+                    const Moves signY = signYAfter(d);
+                    if (d >= lo && d <= hi && y.allows(signY)) return {d, y.nearest(signY), factor};
+                }
+        }
+        if (factor < MIN_ZOOM_FACTOR + ZOOM_STEP / 2) return {dx, y.nearest(signYAfter(dx)), factor};
     }
     return {};
 }
