@@ -114,7 +114,7 @@ TEST_F(Findables, TheChallengeDoorsBalloonsShowTheirPicturesWithTheDoorsMessage)
 }
 
 TEST_F(Findables, HoldsWhileSteeredOrWhileTheBookIsOpenAndGoesWithTheNotification) {
-    land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
+    land("kq3/data/planets/ay-map.json", "ay-map", "octopus", besideTheIntro());
     planet->ui->showNotification(std::string("Find the spell book! Read the messages on the way."));
     const auto rooms = all<Room>();
     auto book = qorkit::cast<kq3::world::objects::Book>((*rooms[1]->objects)[0]);
