@@ -41,7 +41,7 @@ protected:
         qorkit::ResetHooks::resetAll();
         kqcore::Content::resetForTests();
         kqcore::Phonics::reset();
-        stepper = std::make_unique<kqtest::GameStepper>(800, 600);
+        stepper = std::make_unique<kqtest::GameStepper>(stageWidth, stageHeight);
         game = qorkit::make<QuietGame>();
         game->init("kq2");
         game->analytics->urls = {std::string("http://127.0.0.1:9/events-log-v2")};
@@ -90,6 +90,7 @@ protected:
         return names;
     }
 
+    int stageWidth = 800, stageHeight = 600;  // the window's size; a test may set it before SetUp
     std::unique_ptr<kqtest::GameStepper> stepper;
     qorkit::Ref<QuietGame> game;
     qorkit::Ref<kq2::KQ2Chapter> chapter;

@@ -379,7 +379,9 @@ VILLAGE_SIZE = (1600, 1500)
 ENTRANCE = (800, 1250)
 EXIT_GATES = (800, 220)
 VILLAGE_SPAWN = (800, 1360)
-VILLAGE_EXIT = (800, 90)
+# The exit signpost stands on its foot and is 144 high; the camera goes no higher than the map's top,
+# so the whole sign stands inside the map (its top 26 below the edge), under the gates' arch.
+VILLAGE_EXIT = (800, 170)
 GATE_HALF = 225
 # How far a gate's door reaches over its post, past the post's outline.
 DOOR_TUCK = 6

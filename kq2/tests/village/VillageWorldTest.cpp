@@ -15,6 +15,7 @@
 #include "kqcore/trickys/Tricky.h"
 #include "kqcore/ui/Shop.h"
 #include "kqcore/ui/TrickyHunt.h"
+#include "kqcore/world/CameraController.h"
 #include "kqcore/world/TubeEntrance.h"
 #include "kqcore/world/UIController.h"
 #include "qorkit/input/QORInput.h"
@@ -135,6 +136,21 @@ TEST_F(VillageTest, TheEndingOpensTheExitAndBringsTheShopkeeper) {
     bool shop = false;
     game->world->objects->each([&](qorkit::QORObject* o) { shop = shop || dynamic_cast<kqcore::ui::Shop*>(o); });
     EXPECT_TRUE(shop);
+}
+
+// Until the ending opens it, the exit is nothing the child looks for: below the shut gates, where the
+// view cuts its sign, the followed view stays centred on the monster.
+TEST_F(VillageTest, TheViewIsNotMovedForTheExitWhileItIsShut) {
+    VillageWorld& v = resumeAt("eg_v1_gpc1");
+    ASSERT_TRUE(stepUntil([&] { return cutsceneOver(v); }, 60));
+    ASSERT_FALSE(v._exit->get_autoActivate());
+    v.get_monster()->setPosition(v._exit->get_position().x - 300, v._exitGates->get_position().y + 200);
+    stepper->frames(120);
+    qorkit::QORCamera& camera = *v.cameraController->camera;
+    qorkit::geom::QORVector2D seen;
+    camera.worldToViewport(v.get_monster()->get_position(), seen);
+    EXPECT_NEAR(seen.x, camera.viewportWidth / 2, 1);
+    EXPECT_NEAR(seen.y, camera.viewportHeight / 2, 1);
 }
 
 // Each village's own ground and layout: the first (hills) and the third (crystal) at their first games.

@@ -119,7 +119,7 @@ TEST_F(Findables, TheChallengeDoorsBalloonsShowTheirPicturesWithTheDoorsMessage)
 }
 
 TEST_F(Findables, TheViewHoldsStillWhileWhatIsNeededLiesClearAndIsFramedOnceWhenItLeaves) {
-    land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
+    land("kq3/data/planets/ay-map.json", "ay-map", "octopus", besideTheIntro());
     planet->ui->showNotification(std::string("Find the spell book! Read the messages on the way."));
     const auto rooms = all<Room>();
     auto book = qorkit::cast<kq3::world::objects::Book>((*rooms[1]->objects)[0]);
@@ -185,7 +185,7 @@ TEST_F(Findables, TheViewHoldsStillWhileWhatIsNeededLiesClearAndIsFramedOnceWhen
 
 TEST_F(Findables, ABalloonSheCarriesLeavesTheViewStillOnceFramed) {
     // Walked to the stepping stones, the word's balloon she carries rising over her, then bobbing.
-    land("kq3/data/planets/ie-map.json", "ie-map", "underwater");
+    land("kq3/data/planets/ie-map.json", "ie-map", "underwater", besideTheIntro());
     put(2900, 472);
     stepper->frames(90);
     leadMonsterTo(3241, 472);
@@ -202,7 +202,7 @@ TEST_F(Findables, ABalloonSheCarriesLeavesTheViewStillOnceFramed) {
 TEST_F(Findables, APressTowardsTheEdgeAsTheViewIsFramedAgainWalksHerOnPastIt) {
     // The view framed again just before the press, the press holds it; she then stops short of the
     // pointer at the screen's edge, and only the view moving on lets her walk further.
-    land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
+    land("kq3/data/planets/ay-map.json", "ay-map", "octopus", besideTheIntro());
     const auto rooms = all<Room>();
     put(rooms[1]->get_position().x - 200, rooms[1]->get_position().y);
     waitForStillView();

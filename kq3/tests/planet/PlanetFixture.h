@@ -32,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,14 +93,18 @@ protected:
         kqcore::Phonics::reset();
         qorkit::ResetHooks::resetAll();
     }
-    // The planet of a bundle map, or an empty one.
-    kq3::world::GameWorld& land(const std::string& mapFile = {}, const std::string& mapId = {}, const std::string& theme = "octopus") {
+    // A landing spot in a bundle map's first room outside its intro's reach (the map's own spawn lies
+    // inside it, so there the intro starts on landing), for what is tried there before the intro.
+    static qorkit::geom::QORVector2D besideTheIntro() { return qorkit::geom::QORVector2D(356, 656); }
+    // The planet of a bundle map, or an empty one; the monster lands at the map's spawn or at start.
+    kq3::world::GameWorld& land(const std::string& mapFile = {}, const std::string& mapId = {}, const std::string& theme = "octopus",
+                                const std::optional<qorkit::geom::QORVector2D>& start = std::nullopt) {
         qorkit::Ref<kqcore::world::map::MapData> map;
         if (!mapFile.empty()) {
             kqcore::Content::loadJSON({mapFile});
             map = kqcore::Content::get<kqcore::world::map::MapData>(mapId);
         }
-        planet = qorkit::make<kq3::world::GameWorld>(map, theme, save);
+        planet = qorkit::make<kq3::world::GameWorld>(map, theme, save, start);
         game->set_world(planet);
         stepper->frames(2);
         return *planet;

@@ -71,16 +71,15 @@ struct Planet : kq3_test::PlanetFixture {
 
 TEST_F(Planet, IsPlayedFromItsIntroToItsSpellbookEnd) {
     ASSERT_EQ(rooms.size(), 5u);
-    EXPECT_NEAR(monster().get_position().x, 356, 1e-9);
     EXPECT_TRUE(planet->useQORCollision);
     EXPECT_TRUE(planet->_addTrickiesToInventory);
     EXPECT_FALSE(planet->isSandbox);
 
-    // The intro: the prince freezes the three pooks, then the first room's gate opens.
+    // The intro starts as the monster lands in its reach, with no tap: the prince freezes the three
+    // pooks, then the first room's gate opens.
     auto intro = qorkit::cast<missions::PlanetIntro>(rooms[0]->currentMission);
     ASSERT_TRUE(intro);
-    put(420, 600);
-    EXPECT_EQ(intro->_missionState, kqcore::world::missions::Mission::ACTIVATED);
+    EXPECT_NE(intro->_missionState, kqcore::world::missions::Mission::IDLE) << "the child is left waiting on landing";
     EXPECT_FALSE(intro->givesTreasure);
     ASSERT_EQ(all<critters::Prince>().size(), 1u);
     ASSERT_TRUE(runUntil([&] { return intro->get_complete(); }, 120));

@@ -25,7 +25,7 @@ TEST_F(PlanetThemes, EachThemeDrawsItsOwnPlanet) {
                           Case{"space", "a_e-map"}, Case{"robot", "oe-map"}, Case{"clouds", "ew-map"},
                           Case{"lava", "ph-map"}, Case{"hills", "oy-map"}, Case{"snowy", "o2-map"},
                           Case{"creepy", "aw-map"}, Case{"mushroom", "ch2-map"}, Case{"crystal", "c2-map"}}) {
-        land(std::string("kq3/data/planets/") + c.map + ".json", c.map, c.theme);
+        land(std::string("kq3/data/planets/") + c.map + ".json", c.map, c.theme, besideTheIntro());
         // Just out of reach of the intro, the camera drawn back to show the whole first room.
         monster().setPosition(720, 560);
         planet->cameraController->setZoom(0.6, 0);

@@ -20,7 +20,7 @@ constexpr double BODY = 27;  // the monster's 30-point body, less what one step'
 struct PlanetWalls : kq3_test::PlanetFixture {
     void SetUp() override {
         PlanetFixture::SetUp();
-        land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
+        land("kq3/data/planets/ay-map.json", "ay-map", "octopus", besideTheIntro());
         rooms = all<Room>();
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
 #include "kq2/world/JourneyWorld.h"
 
+#include "kq2/world/ExitFraming.h"
 #include "kq2/world/KQ2Scripts.h"
 #include "kq2/world/WorldData.h"
 #include "kqcore/Game.h"
@@ -44,6 +45,7 @@ void JourneyWorld::init(const Ref<kqcore::session::Save>& save, const Ref<WorldD
     _addTrickiesToInventory = true;
     useQORCollision = true;
     ui->addNotification(nullptr, true);
+    add(qorkit::make<ExitFraming>(this).get());
     if (world) setData(world->map, "kq2/assets/images/world/" + world->theme + "/sheet.json", std::nullopt);
     if (std::optional<QORVector2D> offset = shopkeeperOffsetForGoal(save ? save->currentGoal : std::nullopt))
         createShopkeeper(offset->x, offset->y);

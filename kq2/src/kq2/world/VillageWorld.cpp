@@ -1,6 +1,7 @@
 #include "kq2/world/VillageWorld.h"
 
 #include "kq2/KQ2Chapter.h"
+#include "kq2/world/ExitFraming.h"
 #include "kq2/world/Gates.h"
 #include "kq2/world/Goal.h"
 #include "kq2/world/KQ2Scripts.h"
@@ -48,6 +49,7 @@ void VillageWorld::init(const Ref<kqcore::session::Save>& save, const Ref<WorldD
     MissionWorld::init(save);
     setViewportToFitScreen(600);
     useQORCollision = true;
+    add(qorkit::make<ExitFraming>(this).get());
     if (world && world->goals) _goals = *world->goals;
     if (world) _theme = world->theme;
     _trickyMission = qorkit::make<Trickys>();

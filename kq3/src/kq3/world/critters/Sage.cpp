@@ -11,6 +11,10 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<Sage>("kq3.world.critters.Sa
 Sage::Sage() = default;
 Sage::~Sage() = default;
 
-void Sage::init() { WorldObject::init(qorkit::assets::QORAssets::getGraphic(std::string(IMAGE), "level_cache")); }
+// Named before its picture is made, so the picture carries the name (a window test finds it by it).
+void Sage::init() {
+    name = "sage";
+    WorldObject::init(qorkit::assets::QORAssets::getGraphic(std::string(IMAGE), "level_cache"));
+}
 
 }  // namespace kq3::world::critters
