@@ -5,11 +5,12 @@ Outputs (committed under assets-src/kq2/, read by the bundle builder):
   files/kq2/data/worlds.json                 the fourteen world records ("kq2_worlds"): journeys j0..j6
                                              and villages v1..v7 in order of play, each with its goals
   files/kq2/data/maps/map_kq2_<key>.json     the maps: a village's two gates, tubes, hungry beast, exit
-                                             and spawn; a journey's missions, flags, exit and spawn
+                                             and spawn; a journey's missions, flags, plants, exit and spawn
   raster/kq2/assets/images/villages/<theme>/ground.png   a village's ground, fences and houses
   raster/kq2/assets/images/world/<theme>/sheet.png, files/.../sheet.json   a journey theme's sprite sheet
   raster/kq2/assets/images/objects/*.svg     the exit signpost, the tube entrance, the world map
-  libraries/kq2_world.json                   the seven themes' gates (open, closed) and the journey flag
+  libraries/kq2_world.json                   the seven themes' gates (open, closed), the journey flag and
+                                             the journey themes' standing plants
   files/kq2/data/missions/image_selection.json   the journeys' picture choices
   required.txt, required-symbols.txt, required-words.txt, required-trickys.txt   what the edition names
 
@@ -514,10 +515,11 @@ def journey_map(n, theme, words, tricky):
         mission("beast", {"class": "kqcore.world.missions.HungryBeast"}, JOURNEY_MISSION_SPOTS["beast"],
                 properties={"rounds": beast_rounds(words)})
     check_journey_reaches(n, [o for o in objects if "detection_radius" in o])
+    scenery, standing = journey_scenery(n, theme)
     return map_file({"id": f"map_kq2_j{n}", "version": 2, "background_color": THEMES[theme][0], "bounds": [0, 0, w, h],
                      "walls": [[20, 20, w - 20, 20, w - 20, h - 20, 20, h - 20, 20, 20]],
-                     "scenery": journey_scenery(n),
-                     "objects": objects})
+                     "scenery": scenery,
+                     "objects": objects + standing})
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -618,14 +620,32 @@ def village_ground(theme):
     return svg(w, h, body)
 
 
-# Journey sheets: one picture of the theme's pieces, with their rectangles.
-SHEET_PIECES = [("path", 0, 0, 420, 200), ("plant", 420, 0, 180, 240), ("bush", 600, 0, 150, 110),
-                ("stone", 600, 120, 130, 100), ("flowers", 750, 0, 130, 90)]
+# Journey sheets: one picture of the theme's flat pieces, with their rectangles. A sheet's pieces are
+# drawn under everything that stands in the world, so what stands up (the plants) is not on it.
+SHEET_PIECES = [("path", 0, 0, 420, 200), ("stone", 600, 120, 130, 100), ("flowers", 750, 0, 130, 90)]
 SHEET_SIZE = (900, 240)
 
 
+# What stands beside a journey's path: each one a map object whose picture stands on its foot, so the
+# monster passes in front of it or behind it as a flag.
+STANDING_PIECES = ("plant", "bush")
+
+
+def standing_piece(name, theme):
+    """The shapes of a standing piece of a theme, its foot at the origin."""
+    ground, _, accent, _, _, _, kind = THEMES[theme]
+    if name == "plant":
+        return plant(kind, 0, 0, 168, theme)
+    return [path(blob(0, -43, 67 / 1.15, 43, 0.15, 9, 1.1), darker(ground, 0.75), darker(ground, 0.55), 3),
+            circle(-20, -51, 6, accent), circle(24, -41, 6, accent)]
+
+
+def standing_clip(name, theme):
+    return f"kq2.world.objects.{name}.{theme}"
+
+
 def journey_sheet(theme):
-    ground, road, accent, _, _, _, kind = THEMES[theme]
+    _, road, accent, _, _, _, _ = THEMES[theme]
     r = Rand(sum(map(ord, theme)) * 3)
     body = []
     # Each piece stays within its rectangle (a blob's wobble pushes its outline out by that share):
@@ -634,11 +654,6 @@ def journey_sheet(theme):
         cx, cy = x + w / 2, y + h / 2
         if name == "path":
             body.append(svg_element(path(blob(cx, cy, (w / 2 - 6) / 1.06, (h / 2 - 6) / 1.06, 0.06, 12, 0.5), road)))
-        elif name == "plant":
-            body += [svg_element(e) for e in plant(kind, cx, y + h - 6, h * 0.7, theme)]
-        elif name == "bush":
-            body += [svg_element(path(blob(cx, cy + 8, (w / 2 - 8) / 1.15, h / 2 - 12, 0.15, 9, 1.1), darker(ground, 0.75), darker(ground, 0.55), 3)),
-                     svg_element(circle(cx - 20, cy, 6, accent)), svg_element(circle(cx + 24, cy + 10, 6, accent))]
         elif name == "stone":
             body.append(svg_element(path(blob(cx, cy + 6, w / 2 - 10, h / 2 - 16, 0.1, 8, 0.2), "#9E9E9E", "#616161", 3)))
         else:
@@ -653,11 +668,12 @@ def journey_sheet_json():
     return json.dumps({"file": "sheet.png", "elements": elements}, indent=1) + "\n"
 
 
-def journey_scenery(n):
-    """The path pieces from the spawn to the exit and the plants beside it."""
+def journey_scenery(n, theme):
+    """The path pieces from the spawn to the exit and the stones and flowers beside it (the scenery),
+    and the plants standing beside it (map objects, each standing on its foot)."""
     w, h = JOURNEY_SIZE
     r = Rand(101 + n * 13)
-    ground, trees = [], []
+    ground, standing = [], []
     steps = 12
     for i in range(steps + 1):
         t = i / steps
@@ -669,8 +685,15 @@ def journey_scenery(n):
         if abs(y - (JOURNEY_SPAWN[1] + (JOURNEY_EXIT[1] - JOURNEY_SPAWN[1]) * (x - 300) / 1880)) < 220:
             continue
         piece = ["plant", "bush", "stone", "flowers", "plant"][i % 5]
-        (trees if piece in ("plant", "bush") else ground).append({"visual": piece, "position": [rnd(x), rnd(y)]})
-    return [{"name": "ground", "elements": ground}, {"name": "plants", "elements": trees}]
+        if piece in STANDING_PIECES:
+            # Where the piece's foot lay when it was drawn from the sheet, centred on (x, y).
+            foot = y + {"plant": 114, "bush": 51}[piece]
+            count = sum(o["visual"] == standing_clip(piece, theme) for o in standing)
+            standing.append({"name": f"{piece}{count + 1}", "visual": standing_clip(piece, theme),
+                             "anchor": [0, 0], "position": [rnd(x), rnd(foot)]})
+        else:
+            ground.append({"visual": piece, "position": [rnd(x), rnd(y)]})
+    return [{"name": "ground", "elements": ground}], standing
 
 
 def gates_library():
@@ -695,6 +718,10 @@ def gates_library():
     shapes["flag"] = [path("M -4 0 L 4 0 L 4 -150 L -4 -150 Z", "#6D4C41", "#4E342E", 2),
                       path("M 4 -148 L 84 -124 L 4 -100 Z", "#E53935", "#B71C1C", 3), circle(0, -154, 7, "#FFD54F", "#F9A825", 2)]
     clips.append(still_clip("kq2.world.objects.flag", ["flag"]))
+    for theme in sorted(set(JOURNEY_THEMES)):
+        for piece in STANDING_PIECES:
+            shapes[f"{piece}_{theme}"] = standing_piece(piece, theme)
+            clips.append(still_clip(standing_clip(piece, theme), [f"{piece}_{theme}"]))
     return library("kq2/assets/images/world/world.json", shapes, clips)
 
 
@@ -851,6 +878,7 @@ def required_files(worlds):
 def required_symbols():
     lines = ["# Clips the second edition shows, with the labels it plays on them."]
     lines += [f"kq2.world.objects.gates.{t}\topen,closed" for t in THEMES]
+    lines += [standing_clip(p, t) + "\t" for t in sorted(set(JOURNEY_THEMES)) for p in STANDING_PIECES]
     lines += ["kq2.world.objects.flag\t", "kq2.characters.ImgVillagerWinona\t" + VILLAGER_LABELS,
               "kq.world.assets.ImgShopKeeper\tidle"]
     lines += make_kq2_scenes.REQUIRED_SYMBOLS
