@@ -42,7 +42,7 @@ TEST_F(ReplayFixture, SummitQuestPlanetIeJumbleMeteorsAndSteppingStonesPlayedToT
     ASSERT_NO_FATAL_FAILURE(summitQuestPlayerAt("ie"));
     // The missions' events are verbose ones: this run's app id takes part in them.
     sendAnalyticsToService(true);
-    Outcome played = run("summit_quest_three_missions.txt", 7500);
+    Outcome played = run("summit_quest_three_missions.txt", 7800);
     expectCleanExit(played);
     for (const char* shot : {"50-planet-sign.png", "51-intro-done.png", "52-jumble-marbles.png", "53-jumble-delivered.png",
                              "54-meteors.png", "55-meteor-zone-cleared.png", "56-stepping-stones.png", "57-far-bank.png"})

@@ -2,19 +2,24 @@
 // on the floor (message and recipe books) lie in view above the HUD's notification once the camera
 // has settled on the monster come in through their room's gate, and the challenge doors' balloons
 // show their pictures above it and below the star counter when the door's message is shown. The
-// framing waits while the pointer steers the monster, holds while a book is open and goes once the
-// notification folds away.
+// view holds still through taps and presses, an open book and the notification folding away, and
+// is framed again once when the monster leaves the clear part.
 #include "PlanetFixture.h"
+#include "kq3/world/doors/ObjectDoor.h"
 #include "kq3/world/missions/ChallengeDoor.h"
 #include "kq3/world/objects/Balloon.h"
 #include "kq3/world/objects/Book.h"
 #include "kq3/world/objects/BookUI.h"
+#include "kq3/world/objects/SignPost.h"
 #include "kqcore/world/missions/Mission.h"
 #include "kqcore/phonics/CapsuleView.h"
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/UIController.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/text/QORText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 using kq3::world::Room;
@@ -113,38 +118,192 @@ TEST_F(Findables, TheChallengeDoorsBalloonsShowTheirPicturesWithTheDoorsMessage)
     EXPECT_EQ(doors, 4);
 }
 
-TEST_F(Findables, HoldsWhileSteeredOrWhileTheBookIsOpenAndGoesWithTheNotification) {
+TEST_F(Findables, TheViewHoldsStillWhileWhatIsNeededLiesClearAndIsFramedOnceWhenItLeaves) {
     land("kq3/data/planets/ay-map.json", "ay-map", "octopus", besideTheIntro());
     planet->ui->showNotification(std::string("Find the spell book! Read the messages on the way."));
     const auto rooms = all<Room>();
     auto book = qorkit::cast<kq3::world::objects::Book>((*rooms[1]->objects)[0]);
     ASSERT_TRUE(book);
-    // Come in while the pointer is held on her, steering her: the view stays as it follows.
+    // Come in through the room's west gate: the view is framed once, the book above the hint.
     put(rooms[1]->get_position().x - 300, rooms[1]->get_position().y - 15);
-    QORVector2D held;
-    planet->camera->worldToViewport(monster().get_position(), held);
-    input->mouseDown(held.x, held.y - 15);
     stepper->frames(120);
-    EXPECT_NEAR(planet->camera->get_position().y, monster().get_position().y, 0.5);
-    input->mouseUp(held.x, held.y - 15);
-    // Let go, the view settles lower.
-    stepper->frames(120);
-    const double lowered = planet->camera->get_position().y;
-    EXPECT_GT(lowered, monster().get_position().y + 100);  // the book lies far below her
-    // The open book takes the book off the floor; the view stays where the book flew from.
+    const QORVector2D framed = planet->camera->get_position();
+    EXPECT_GT(framed.y, monster().get_position().y + 100);  // the book lies far below her
+    QORRect r;
+    EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "");
+    // Presses about her, quick or held, each with her walk that follows: the view does not move,
+    // nor does anything pressed under it.
+    struct Press {
+        const char* name;
+        double dx, dy;  // from her, in world points
+        int heldFrames;
+    };
+    for (const Press& p : {Press{"a quick tap to her right", 70, 0, 2}, Press{"a quick tap up to her left", -60, -40, 2},
+                           Press{"a press held for a second below her", 20, 40, 60}, Press{"a second quick tap back", -30, 10, 2}}) {
+        SCOPED_TRACE(p.name);
+        QORVector2D at;
+        planet->camera->worldToViewport(QORVector2D(monster().get_position().x + p.dx, monster().get_position().y + p.dy), at);
+        double drift = 0;
+        auto watch = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                stepper->frame();
+                drift = std::max(drift, std::hypot(planet->camera->get_position().x - framed.x, planet->camera->get_position().y - framed.y));
+            }
+        };
+        input->mouseDown(at.x, at.y);
+        watch(p.heldFrames);
+        input->mouseUp(at.x, at.y);
+        watch(90);
+        EXPECT_LT(drift, 0.5);
+        EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "");
+    }
+    // The open book takes the book off the floor; the view stays where the book flew from, and
+    // where it went back to.
     book->activate(&monster());
     ASSERT_TRUE(runUntil([&] { return !book->_bookUI->_opening && book->_bookUI->_content->get_alpha() == 1; }, 5));
     stepper->frames(60);
-    EXPECT_NEAR(planet->camera->get_position().y, lowered, 0.5);
+    EXPECT_NEAR(planet->camera->get_position().y, framed.y, 0.5);
     book->closeButtonActivated();
     ASSERT_TRUE(runUntil([&] { return book->get_alpha() == 1 && !planet->ui->get_modal(); }, 5));
     stepper->frames(60);
-    EXPECT_NEAR(planet->camera->get_position().y, lowered, 0.5);
-    // Without the notification the camera follows her plainly again.
+    EXPECT_NEAR(planet->camera->get_position().y, framed.y, 0.5);
+    // Without the notification nothing needed leaves the clear part: the view still holds.
     planet->ui->hideNotification();
     stepper->frames(120);
-    EXPECT_NEAR(planet->camera->get_position().y, monster().get_position().y, 0.5);
-    EXPECT_NEAR(planet->camera->get_zoom(), 1, 1e-3);
+    EXPECT_NEAR(planet->camera->get_position().x, framed.x, 0.5);
+    EXPECT_NEAR(planet->camera->get_position().y, framed.y, 0.5);
+    // Gone past the screen's edge, she is framed again, once: the view then holds.
+    put(monster().get_position().x + 450, monster().get_position().y);
+    stepper->frames(90);
+    EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "");
+    const QORVector2D reframed = planet->camera->get_position();
+    EXPECT_GT(reframed.x, framed.x + 300);
+    stepper->frames(60);
+    EXPECT_NEAR(planet->camera->get_position().x, reframed.x, 0.5);
+    EXPECT_NEAR(planet->camera->get_position().y, reframed.y, 0.5);
 }
+
+TEST_F(Findables, ABalloonSheCarriesLeavesTheViewStillOnceFramed) {
+    // Walked to the stepping stones, the word's balloon she carries rising over her, then bobbing.
+    land("kq3/data/planets/ie-map.json", "ie-map", "underwater", besideTheIntro());
+    put(2900, 472);
+    stepper->frames(90);
+    leadMonsterTo(3241, 472);
+    stepper->frames(90);
+    const QORVector2D framed = planet->camera->get_position();
+    double drift = 0;
+    for (int i = 0; i < 240; ++i) {
+        stepper->frame();
+        drift = std::max(drift, std::hypot(planet->camera->get_position().x - framed.x, planet->camera->get_position().y - framed.y));
+    }
+    EXPECT_LT(drift, 0.5);
+}
+
+TEST_F(Findables, APressTowardsTheEdgeAsTheViewIsFramedAgainWalksHerOnPastIt) {
+    // The view framed again just before the press, the press holds it; she then stops short of the
+    // pointer at the screen's edge, and only the view moving on lets her walk further.
+    land("kq3/data/planets/ay-map.json", "ay-map", "octopus", besideTheIntro());
+    const auto rooms = all<Room>();
+    put(rooms[1]->get_position().x - 200, rooms[1]->get_position().y);
+    waitForStillView();
+    put(monster().get_position().x + 60, monster().get_position().y - 250);
+    stepper->frames(3);
+    const double startX = monster().get_position().x;
+    QORVector2D her;
+    planet->camera->worldToViewport(monster().get_position(), her);
+    const double edgeX = planet->camera->viewportWidth - 4;
+    input->mouseMove(her.x, her.y - 30);
+    input->mouseDown(her.x, her.y - 30);
+    for (int i = 0; i < 360; ++i) {
+        planet->camera->worldToViewport(monster().get_position(), her);
+        input->mouseMove(edgeX, her.y - 15 + (i % 2));
+        stepper->frame();
+    }
+    input->mouseUp(edgeX, her.y);
+    // The room's floor runs on to its balloon gate, shut, nearly 500 points on; held at the first
+    // screen's edge she would stop some 230 points on.
+    EXPECT_GT(monster().get_position().x - startX, 400);
+}
+
+// At every window size (the stage is as wide as the window's shape makes it, 600 points high) what
+// the child needs when it first shows lies whole in the clear part, the monster too: the balloon
+// gate's pictures when the gate is first reached, a sign's text, and the open book has the hint
+// out of sight.
+struct FramedAtWindowSize : Findables, ::testing::WithParamInterface<std::pair<int, int>> {
+    void SetUp() override {
+        stageWidth = GetParam().first;
+        stageHeight = GetParam().second;
+        Findables::SetUp();
+    }
+    void expectClear(const QORRect& world, const std::string& what) {
+        EXPECT_EQ(hidden(world), "") << what;
+        QORRect r;
+        EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster beside " << what;
+    }
+    QORRect signBounds(kq3::world::objects::SignPost& sign) {
+        QORRect r;
+        return sign.openBounds(r);
+    }
+};
+
+TEST_P(FramedAtWindowSize, WhatTheChildNeedsLiesInTheClearPart) {
+    // The planet with a large sign by its first room's gate and a pop-up sign in its balloon gate's room.
+    land("kq3/data/planets/ea-map.json", "ea-map", "plant");
+    const auto rooms = all<Room>();
+    const Ref<kqcore::world::missions::Mission> intro = rooms.front()->currentMission;
+    put(intro->get_position().x, intro->get_position().y);
+    ASSERT_TRUE(runUntil([&] { return intro->get_complete(); }, 120));
+    ASSERT_TRUE(notificationShown());
+    std::vector<Ref<kq3::world::objects::SignPost>> signs = all<kq3::world::objects::SignPost>();
+    ASSERT_EQ(signs.size(), 2u);
+    // Beside the large sign, the sage's hint up.
+    put(signs[0]->get_position().x + 90, signs[0]->get_position().y + 20);
+    stepper->frames(90);
+    expectClear(signBounds(*signs[0]), "the large sign");
+    // The message book open: no piece of the hint beside it.
+    int books = 0;
+    for (const Ref<Room>& room : rooms)
+        for (const auto& o : room->objects ? *room->objects : std::vector<Ref<kqcore::world::WorldObject>>())
+            if (auto* book = dynamic_cast<kq3::world::objects::Book*>(o.get())) {
+                ++books;
+                put(book->get_position().x - 40, book->get_position().y);
+                book->activate(&monster());
+                ASSERT_TRUE(runUntil([&] { return book->_bookUI && !book->_bookUI->_opening && book->_bookUI->_content->get_alpha() == 1; }, 5));
+                stepper->frames(30);
+                QORRect banner;
+                planet->ui->_notificationContainer->getBoundsInternal(banner, true, qorkit::QORObject::SPACE_WORLD);
+                EXPECT_GE(banner.y, planet->camera->viewportHeight) << "the hint beside the open book";
+                book->closeButtonActivated();
+                ASSERT_TRUE(runUntil([&] { return !planet->ui->get_modal(); }, 5));
+                stepper->frames(40);
+                EXPECT_TRUE(notificationShown()) << "the hint back once the book is closed";
+            }
+    EXPECT_EQ(books, 1);
+    // The pop-up sign opened by her coming near, the hint up.
+    put(signs[1]->get_position().x + 60, signs[1]->get_position().y);
+    ASSERT_TRUE(runUntil([&] { return signs[1]->message->get_alpha() == 1; }, 3));
+    stepper->frames(90);
+    ASSERT_TRUE(notificationShown());
+    expectClear(signBounds(*signs[1]), "the pop-up sign");
+    // The balloon gate first reached: its pictures once its message shows.
+    kq3::world::doors::ObjectDoor* gate = nullptr;
+    for (const Ref<Room>& room : rooms)
+        for (const auto& door : room->_doors)
+            if (auto* g = dynamic_cast<kq3::world::doors::ObjectDoor*>(door.get()); g && g->_ownsBalloons) gate = g;
+    ASSERT_TRUE(gate);
+    put(gate->get_position().x - 60, gate->get_position().y);
+    ASSERT_TRUE(gate->_monster);
+    ASSERT_TRUE(runUntil([&] { return !(*gate->_objects)[0]->busy && notificationShown(); }, 30));
+    stepper->frames(60);
+    for (const auto& balloon : *gate->_objects) {
+        QORRect r;
+        expectClear(balloon->view->getBoundsWorld(r, true), "a gate balloon's picture");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FramedAtWindowSize,
+                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768), std::make_pair(1280, 720),
+                                           std::make_pair(1920, 1080)),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 }  // namespace

@@ -158,11 +158,22 @@ protected:
         input->mouseUp(s.x, s.y);
         stepper->frames(2);
     }
+    // Frames until the view stops moving (a child looks before pressing), two seconds at most.
+    void waitForStillView() {
+        qorkit::geom::QORVector2D last(planet->camera->get_position().x + 1, planet->camera->get_position().y);
+        runUntil([&] {
+            const qorkit::geom::QORVector2D& now = planet->camera->get_position();
+            const bool still = std::hypot(now.x - last.x, now.y - last.y) < 0.05;
+            last.set(now.x, now.y);
+            return still;
+        }, 2);
+    }
     // Leads the monster to a world point as a child does: presses on the monster, then holds the
     // pointer where it should go (it walks to 15 points below the pointer) until it is there (it
     // stops within its chase dead zone, 30 points), or
     // until `stop` holds (the world took the monster over on its way).
     bool leadMonsterTo(double x, double y, const std::function<bool()>& stop = nullptr, double seconds = 10) {
+        waitForStillView();
         auto screen = [&](double wx, double wy) {
             qorkit::geom::QORVector2D s;
             planet->camera->worldToViewport(qorkit::geom::QORVector2D(wx, wy), s);

@@ -166,6 +166,17 @@ TEST_F(Crossing, IsSpelledByJumpingOnTheRightTurtlesAndAWrongOneSendsTheMonsterB
     jump(right(0), 1);
     jump(right(1), 2);
     EXPECT_EQ(balloonText(), "ta.");
+    // The column to choose from next lies on the screen, framed with her.
+    stepper->frames(60);
+    for (const Turtle& t : column(2)) {
+        qorkit::geom::QORRect r;
+        t->getBoundsWorld(r, true);
+        qorkit::geom::QORVector2D a, b;
+        planet->camera->worldToViewport(qorkit::geom::QORVector2D(r.x, r.y), a);
+        planet->camera->worldToViewport(qorkit::geom::QORVector2D(r.x + r.width, r.y + r.height), b);
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && b.x <= planet->camera->viewportWidth && b.y <= planet->camera->viewportHeight)
+            << "a turtle at (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+    }
     tap(right(2));
     ASSERT_TRUE(runUntil([&] { return stones->get_complete(); }, 30));
     EXPECT_TRUE(onto(*stones->_exitPoint));

@@ -99,15 +99,21 @@ TEST_F(Hud, TheNotificationSlidesUpFromBelowTheScreen) {
     EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(overIt, 10), 450);  // nothing in the way while hidden
     ui->showNotification(std::string("Feed the beast!"));
     EXPECT_EQ(ui->_notificationCapsuleView->get_text(), "Feed the beast!");
-    stepper->frames(31);
+    // Where it comes to rest from the slide's first frame: a view framed about it moves once.
+    stepper->frames(3);
+    const double whileSliding = ui->clearBottomAbovePieces(overIt, 10);
+    stepper->frames(28);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 - 140);
+    EXPECT_DOUBLE_EQ(whileSliding, ui->clearBottomAbovePieces(overIt, 10));
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().x, 400);
     // The capsule, 140 high round y 460, with the sender's disc a little taller.
     EXPECT_NEAR(ui->clearBottomAbovePieces(overIt, 10), 390 - 10, 6);
     EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(belowIt, 10), 595);  // in the strip under it
     EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(aboveIt, 10), 200);
     ui->hideNotification();
-    stepper->frames(31);
+    stepper->frames(3);
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(overIt, 10), 450);
+    stepper->frames(28);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);
     kqcore::Content::readableFont().reset();
 }

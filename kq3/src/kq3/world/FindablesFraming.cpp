@@ -2,8 +2,9 @@
 
 #include "kq3/world/objects/Balloon.h"
 #include "kq3/world/objects/BookBase.h"
-#include "kqcore/monster/Monster.h"
+#include "kq3/world/objects/SignPost.h"
 #include "kqcore/phonics/CapsuleView.h"
+#include "kqcore/monster/Monster.h"
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/UIController.h"
 #include "kqcore/world/missions/MissionWorld.h"
@@ -11,6 +12,8 @@
 #include "qorkit/QORGroup.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
+#include "qorkit/text/QORText.h"
+#include "qorkit/tween/QOREasing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,36 @@
 namespace kq3::world {
 
 using qorkit::geom::QORRect;
+using qorkit::geom::QORVector2D;
+
+namespace {
+
+constexpr double TOLERANCE = 0.5;  // screen points a rectangle may stick out and still count as inside
+
+// What is drawn at full strength: a book flying open, a balloon fading in or rising away is not
+// something to frame.
+bool shown(const qorkit::QORObject& o) { return o.get_alpha() >= 0.99; }
+
+QORRect unite(const std::vector<QORRect>& rects) {
+    double left = rects.front().x, top = rects.front().y, right = left + rects.front().width, bottom = top + rects.front().height;
+    for (const QORRect& r : rects) {
+        left = std::min(left, r.x);
+        top = std::min(top, r.y);
+        right = std::max(right, r.x + r.width);
+        bottom = std::max(bottom, r.y + r.height);
+    }
+    return QORRect(left, top, right - left, bottom - top);
+}
+
+// How far a span must move to lie within [from, to]; 0 when it does or cannot.
+double shiftInto(double start, double length, double from, double to) {
+    if (length > to - from + TOLERANCE) return 0;
+    if (start < from) return from - start;
+    if (start + length > to) return to - (start + length);
+    return 0;
+}
+
+}  // namespace
 
 void FindablesFraming::init(kqcore::world::missions::MissionWorld* planet) {
     QORComponent::init();
@@ -29,58 +62,197 @@ void FindablesFraming::update(double dt) {
     QORComponent::update(dt);
     kqcore::world::CameraController* camera = _planet->cameraController.get();
     if (!camera) return;
-    const bool following = camera->get_target() != nullptr;
-    // A view that moved under a held pointer would turn the monster it steers.
-    if (!_planet->ui->get_modal() && !qorkit::input::QORInput::pointer()->get_down()) {
-        const Framing want = following ? goal() : Framing{};
-        const double k = 1 - std::exp(-dt / EASING_SECONDS);
-        current.lift += (want.lift - current.lift) * k;
-        current.zoomFactor += (want.zoomFactor - current.zoomFactor) * k;
+    qorkit::QORObject* followed = camera->get_target();
+    if (!followed) {
+        // Moved by a mission to a point of its own: the framing only lets its zoom go.
+        _followed = nullptr;
+        current.centre.setFrom(camera->get_position());
+        current.zoomFactor += (1 - current.zoomFactor) * (1 - std::exp(-dt / (REFRAME_SECONDS / 3)));
+        camera->framingZoom = current.zoomFactor;
+        return;
+    }
+    if (followed != _followed) {
+        // Newly followed: from where the view is now, eased by the framing alone.
+        _followed = followed;
+        current.centre.setFrom(camera->get_position());
+        camera->setTarget(followed);
+        _reframe(goal());
+    }
+    const bool pressed = qorkit::input::QORInput::pointer()->get_down();
+    if (!_planet->ui->get_modal()) {
+        const QORRect clear = clearPart();
+        const double z = _zoom(held.zoomFactor);
+        QORRect r;
+        kqcore::monster::Monster* monster = _planet->get_monster();
+        const QORRect followedRect = followed == monster ? monster->getBoundsWorld(r, true)
+                                                         : QORRect(followed->get_position().x, followed->get_position().y, 0, 0);
+        const bool followedOut = !_inside(followedRect, held.centre, z, clear);
+        bool neededOut = false;
+        _gatherFindables();
+        // What is needed may drift a little past the clear part (a balloon bobbing) before the view
+        // follows it: framed strictly, it would be framed again on every frame it drifts.
+        const QORRect loose(clear.x - DRIFT, clear.y - DRIFT, clear.width + 2 * DRIFT, clear.height + 2 * DRIFT);
+        for (const QORRect& n : _neededAround()) neededOut = neededOut || !_inside(n, held.centre, z, loose);
+        // A press holds the view, unless the monster it steers comes to the screen's edge or its middle
+        // out of the clear part: a hold at the screen's edge walks on (the framing it starts then plays
+        // to its end under the press), one inside it stops there.
+        if (!pressed) _framedUnderPress = false;
+        bool mayMove = !pressed || _framedUnderPress, atEdge = false;
+        if (pressed && monster && monster->get_alpha() > 0) {
+            const QORRect seen = _onScreen(monster->getBoundsWorld(r, true), current.centre, _zoom(current.zoomFactor));
+            const double mx = seen.x + seen.width / 2, my = seen.y + seen.height / 2;
+            // Once a re-framing begun under this press has played out, the next starts when she is
+            // at the edge again; one paused by the press gives way at once.
+            atEdge = (_easedFor >= REFRAME_SECONDS || !_framedUnderPress) && (seen.x < EDGE_REACH || seen.y < EDGE_REACH || seen.x + seen.width > camera->camera->viewportWidth - EDGE_REACH ||
+                     seen.y + seen.height > camera->camera->viewportHeight - EDGE_REACH);
+            mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height;
+        }
+        if (mayMove) {
+            // A framing under way plays out before what is needed moves it again (a balloon still
+            // rising into place), or the view would start again on every frame.
+            if (neededOut && !followedOut && !atEdge && _easedFor < REFRAME_SECONDS) neededOut = false;
+            if (followedOut || neededOut || atEdge) {
+                const Framing g = goal();
+                const bool moved = std::abs(g.centre.x - held.centre.x) > SETTLED || std::abs(g.centre.y - held.centre.y) > SETTLED ||
+                                   std::abs(g.zoomFactor - held.zoomFactor) > SETTLED / 500;
+                // A framing that cannot hold everything is taken only to bring the followed thing back.
+                if (moved && (followedOut || atEdge || g.fitsAll)) {
+                    _reframe(g);
+                    _framedUnderPress = pressed;
+                }
+            }
+            _ease(dt);
+        }
     }
     camera->framingZoom = current.zoomFactor;
-    if (following) camera->targetOffset->y = current.lift / (camera->get_destinationZoom() * current.zoomFactor);
+    const QORVector2D& at = followed->get_position();
+    camera->targetOffset->set(current.centre.x - at.x, current.centre.y - at.y);
+}
+
+void FindablesFraming::_reframe(const Framing& to) {
+    _from = current;
+    held = to;
+    // Framed where it is already: nothing to ease, so nothing waits on it.
+    const bool there = std::abs(to.centre.x - current.centre.x) <= SETTLED && std::abs(to.centre.y - current.centre.y) <= SETTLED &&
+                       std::abs(to.zoomFactor - current.zoomFactor) <= SETTLED / 500;
+    _easedFor = there ? REFRAME_SECONDS : 0;
+}
+
+void FindablesFraming::_ease(double dt) {
+    _easedFor = std::min(REFRAME_SECONDS, _easedFor + dt);
+    const double e = qorkit::tween::QOREasing::quadraticEaseInOut(_easedFor / REFRAME_SECONDS);
+    current.centre.set(_from.centre.x + (held.centre.x - _from.centre.x) * e, _from.centre.y + (held.centre.y - _from.centre.y) * e);
+    current.zoomFactor = _from.zoomFactor + (held.zoomFactor - _from.zoomFactor) * e;
+}
+
+QORRect FindablesFraming::clearPart() {
+    kqcore::world::UIController& hud = *_planet->ui;
+    const qorkit::QORCamera& camera = *_planet->cameraController->camera;
+    const QORRect screen(0, 0, camera.viewportWidth, camera.viewportHeight);
+    const double top = hud.clearTopBelowPieces(screen, HUD_GAP);
+    const double bottom = std::min(screen.height, hud.clearBottomAbovePieces(screen, HUD_GAP));
+    return QORRect(0, top, screen.width, std::max(0.0, bottom - top));
 }
 
 FindablesFraming::Framing FindablesFraming::goal() {
-    kqcore::world::UIController& hud = *_planet->ui;
-    kqcore::world::CameraController& camera = *_planet->cameraController;
-    const double w = camera.camera->viewportWidth, h = camera.camera->viewportHeight;
-    if (hud.clearBottomAbovePieces(QORRect(0, 0, w, h), 0) >= h) return {};  // no notification on the screen
+    _gatherFindables();
+    const QORRect clear = clearPart();
+    qorkit::QORObject* followed = _planet->cameraController->get_target();
+    if (!followed) return current;
+    const QORVector2D& at = followed->get_position();
+    // What is needed is what lies around the followed thing at the camera's own zoom: zooming out
+    // to fit it must not bring more in.
+    const std::vector<QORRect> needed = _neededAround();
+    QORVector2D centre;
+    const QORRect all = unite(needed);
+    for (double factor = 1; factor > MIN_ZOOM_FACTOR - ZOOM_STEP / 2; factor -= ZOOM_STEP) {
+        const double z = _zoom(factor);
+        centre.set(at.x, at.y);
+        _keepInBounds(centre, z);
+        const QORRect s = _onScreen(all, centre, z);
+        if (s.width > clear.width + TOLERANCE || s.height > clear.height + TOLERANCE) continue;
+        centre.x -= shiftInto(s.x, s.width, clear.x, clear.x + clear.width) / z;
+        centre.y -= shiftInto(s.y, s.height, clear.y, clear.y + clear.height) / z;
+        _keepInBounds(centre, z);
+        bool fits = true;
+        for (const QORRect& n : needed) fits = fits && _inside(n, centre, z, clear);
+        if (fits) return {centre, factor, true};
+    }
+    // Not all of it fits (or the map's edge holds the view off): the followed thing in the clear part.
+    const double z = _zoom(1);
+    centre.set(at.x, at.y);
+    const QORRect s = _onScreen(needed.front(), centre, z);
+    centre.x -= shiftInto(s.x, s.width, clear.x, clear.x + clear.width) / z;
+    centre.y -= shiftInto(s.y, s.height, clear.y, clear.y + clear.height) / z;
+    _keepInBounds(centre, z);
+    return {centre, 1, false};
+}
+
+void FindablesFraming::_gatherFindables() {
     _findables.clear();
     QORRect r;
     for (const qorkit::Ref<qorkit::QORObject>& o : *_planet->_worldObjects) {
-        if (o->get_alpha() <= 0) continue;
+        if (!shown(*o)) continue;
         if (auto* book = dynamic_cast<objects::BookBase*>(o.get())) _findables.push_back(book->getBoundsWorld(r));
         else if (auto* balloon = dynamic_cast<objects::Balloon*>(o.get()); balloon && balloon->view)
-            _findables.push_back(balloon->view->getBoundsWorld(r, true));
+            _findables.push_back(balloon->view->getBoundsWorld(r, true));  // its picture: what is read and tapped
+        else if (auto* sign = dynamic_cast<objects::SignPost*>(o.get()); sign && sign->message && sign->message->get_alpha() > 0)
+            _findables.push_back(sign->openBounds(r));
     }
-    if (_findables.empty()) return {};
-    QORRect monster;
-    _planet->get_monster()->getBoundsWorld(monster, true);
-    // The point the camera settles on, without the framing.
-    const qorkit::geom::QORVector2D& settled = camera.get_destinationPosition();
-    const double cx = settled.x - camera.targetOffset->x, cy = settled.y - camera.targetOffset->y;
-    double need = 0, room = 0;
-    for (double factor = 1; factor > MIN_ZOOM_FACTOR - ZOOM_STEP / 2; factor -= ZOOM_STEP) {
-        const double z = camera.get_destinationZoom() * factor;
-        auto onScreen = [&](const QORRect& world) {
-            return QORRect((world.x - cx) * z + w / 2, (world.y - cy) * z + h / 2, world.width * z, world.height * z);
-        };
-        // How far a screen rectangle may rise before it meets a top piece or the screen's edge.
-        auto clearance = [&](const QORRect& s) {
-            return s.y - hud.clearTopBelowPieces(QORRect(s.x, 0, s.width, s.y + s.height), HUD_GAP);
-        };
-        need = 0;
-        room = std::max(0.0, clearance(onScreen(monster)));
-        for (const QORRect& findable : _findables) {
-            const QORRect s = onScreen(findable);
-            if (s.x < 0 || s.x + s.width > w || s.y >= h || s.y + s.height <= 0) continue;  // not across the view
-            need = std::max(need, s.y + s.height - hud.clearBottomAbovePieces(s, HUD_GAP));
-            if (const double c = clearance(s); c >= 0) room = std::min(room, c);
-        }
-        if (need <= room) return {need, factor};
-    }
-    return {std::min(need, room), MIN_ZOOM_FACTOR};
+    // Capsules laid out in the world on their own: a stepping stone to choose, a spell's sentence.
+    for (const qorkit::Ref<qorkit::QORObject>& o : *_planet->objects)
+        if (auto* capsule = dynamic_cast<kqcore::phonics::CapsuleView*>(o.get()); capsule && shown(*capsule))
+            _findables.push_back(capsule->getBoundsWorld(r, true));
 }
+
+const std::vector<QORRect>& FindablesFraming::_neededAround() {
+    const QORVector2D& at = _planet->cameraController->get_target()->get_position();
+    QORVector2D centre(at.x, at.y);
+    _keepInBounds(centre, _zoom(1));
+    return _neededAt(centre, _zoom(1));
+}
+
+const std::vector<QORRect>& FindablesFraming::_neededAt(const QORVector2D& centre, double z) {
+    _needed.clear();
+    qorkit::QORObject* followed = _planet->cameraController->get_target();
+    kqcore::monster::Monster* monster = _planet->get_monster();
+    const qorkit::QORCamera& camera = *_planet->cameraController->camera;
+    auto middleOnScreen = [&](const QORRect& world) {
+        const QORRect s = _onScreen(world, centre, z);
+        const double mx = s.x + s.width / 2, my = s.y + s.height / 2;
+        return mx >= 0 && mx <= camera.viewportWidth && my >= 0 && my <= camera.viewportHeight;
+    };
+    QORRect r;
+    if (followed == monster) _needed.push_back(monster->getBoundsWorld(r, true));
+    else if (followed) _needed.emplace_back(followed->get_position().x, followed->get_position().y, 0, 0);
+    if (monster && followed != monster && monster->get_alpha() > 0 && middleOnScreen(monster->getBoundsWorld(r, true)))
+        _needed.push_back(r);
+    for (const QORRect& f : _findables)
+        if (middleOnScreen(f)) _needed.push_back(f);
+    return _needed;
+}
+
+bool FindablesFraming::_inside(const QORRect& world, const QORVector2D& centre, double z, const QORRect& clear) const {
+    const QORRect s = _onScreen(world, centre, z);
+    return s.x >= clear.x - TOLERANCE && s.y >= clear.y - TOLERANCE && s.x + s.width <= clear.x + clear.width + TOLERANCE &&
+           s.y + s.height <= clear.y + clear.height + TOLERANCE;
+}
+
+QORRect FindablesFraming::_onScreen(const QORRect& world, const QORVector2D& centre, double z) const {
+    const qorkit::QORCamera& camera = *_planet->cameraController->camera;
+    return QORRect((world.x - centre.x) * z + camera.viewportWidth / 2, (world.y - centre.y) * z + camera.viewportHeight / 2,
+                   world.width * z, world.height * z);
+}
+
+void FindablesFraming::_keepInBounds(QORVector2D& centre, double z) const {
+    const kqcore::world::CameraController& controller = *_planet->cameraController;
+    if (!controller.bounds) return;
+    const QORRect& b = *controller.bounds;
+    const double halfW = controller.camera->viewportWidth / z / 2, halfH = controller.camera->viewportHeight / z / 2;
+    centre.x = b.width >= 2 * halfW ? std::clamp(centre.x, b.x + halfW, b.x + b.width - halfW) : b.x + b.width / 2;
+    centre.y = b.height >= 2 * halfH ? std::clamp(centre.y, b.y + halfH, b.y + b.height - halfH) : b.y + b.height / 2;
+}
+
+double FindablesFraming::_zoom(double factor) const { return _planet->cameraController->get_destinationZoom() * factor; }
 
 }  // namespace kq3::world

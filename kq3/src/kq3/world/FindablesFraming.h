@@ -1,19 +1,27 @@
-// A planet's camera frames what the child is to find (the books on the floor, the balloons'
-// pictures) in the part of the view the HUD leaves clear. While the camera follows something and
-// the notification covers the bottom of the view, the view is lowered just far enough that every
-// findable across the view (wholly between its sides) lies above the notification; where that would
-// push the monster, or a findable still clear of them, under the HUD's top pieces, it also zooms
-// out a little (by a factor of 0.8 at most) until they fit. The framing is eased in and out when the
-// view settles: it is held while the child holds the pointer down (steering the monster, whose walk
-// a view moving under the pointer would turn) and while the HUD shows a modal (so that an open book
-// goes back to where it came from).
+// A planet's camera holds still and frames what the child needs in the clear part of the screen:
+// the band between the HUD's top row (round buttons, star counter) and its notification, or the
+// screen's bottom while the notification is away. What the child needs is the monster and, once
+// their middle is on the screen, the books on the floor, the balloons, an open sign's text and the
+// capsules laid out in the world (the stepping stones to choose, a spell's sentences).
+//
+// While the camera follows something, the view stays where it is as long as all of them lie in the
+// clear part. When the monster leaves it, or something it needs could be brought into it, the view
+// is framed again once, eased: the followed thing back in the middle of the screen, then moved just
+// far enough that everything needed lies in the clear part, zooming out (down to MIN_ZOOM_FACTOR)
+// rather than cutting. Nothing moves while the pointer is down (the view would move the thing
+// pressed, or turn the monster it steers) unless the monster comes to the screen's edge, nor while the
+// HUD shows a modal (an open book goes back to where it came from).
 #pragma once
 
 #include "qorkit/components/QORComponent.h"
 #include "qorkit/geom/QORRect.h"
+#include "qorkit/geom/QORVector2D.h"
 
 #include <vector>
 
+namespace qorkit {
+class QORObject;
+}
 namespace kqcore::world::missions {
 class MissionWorld;
 }
@@ -22,27 +30,58 @@ namespace kq3::world {
 
 class FindablesFraming : public qorkit::components::QORComponent {
 public:
-    static constexpr double HUD_GAP = 10;  // screen points between a findable and a HUD piece
-    static constexpr double MIN_ZOOM_FACTOR = 0.8;
+    static constexpr double HUD_GAP = 10;  // screen points between what is needed and a HUD piece
+    static constexpr double MIN_ZOOM_FACTOR = 0.6;
     static constexpr double ZOOM_STEP = 0.05;
-    static constexpr double EASING_SECONDS = 0.25;  // time constant of the easing
+    static constexpr double REFRAME_SECONDS = 0.6;  // one re-framing, eased in and out
+    static constexpr double SETTLED = 0.5;          // world points (and a zoom of 1/1000) that count as there
+    static constexpr double DRIFT = 10;  // screen points a needed thing may drift out: a balloon bobs 10
+    // Screen points from the screen's edge within which the monster steered by a press moves the view:
+    // she stops short of the pointer, so one held at the edge could not otherwise take her past it.
+    static constexpr double EDGE_REACH = 40;
 
     struct Framing {
-        double lift = 0;  // screen points the view's content rises
-        double zoomFactor = 1;
+        qorkit::geom::QORVector2D centre;  // the world point in the middle of the view
+        double zoomFactor = 1;             // on the camera's own zoom
+        bool fitsAll = true;               // everything needed lies in the clear part
     };
 
-    Framing current;
+    Framing current;  // what the view shows
+    Framing held;     // where the view goes, and then stays
 
     // Runs before the planet's camera controller, which applies the framing in the same frame.
     void init(kqcore::world::missions::MissionWorld* planet);
     void update(double dt) override;
-    // The framing the view needs with the camera settled where it goes, as the findables lie now.
+    // The screen rectangle the HUD leaves clear.
+    qorkit::geom::QORRect clearPart();
+    // The framing the followed thing needs, as everything lies now.
     Framing goal();
 
 private:
     kqcore::world::missions::MissionWorld* _planet = nullptr;  // the owner, which outlives it
+    qorkit::QORObject* _followed = nullptr;                     // compared only, never dereferenced
     std::vector<qorkit::geom::QORRect> _findables;              // world bounds; kept to allocate once
+    std::vector<qorkit::geom::QORRect> _needed;
+    Framing _from;           // where the view was when it was last framed again
+    double _easedFor = 0;    // seconds of that re-framing played (a press or a modal pauses it)
+    bool _framedUnderPress = false;  // that re-framing began while the pointer was down, and it still is
+
+    void _reframe(const Framing& to);
+    void _ease(double dt);
+
+    void _gatherFindables();
+    // What the followed thing needs: the world rectangles `_neededAt` the view centred on it (as the
+    // map's edges let it) at the camera's own zoom. Zooming out to fit them must not bring more in.
+    const std::vector<qorkit::geom::QORRect>& _neededAround();
+    // The world rectangles needed with the view at `centre` and zoom `z`: the followed thing, the
+    // monster and the findables whose middle is on the screen.
+    const std::vector<qorkit::geom::QORRect>& _neededAt(const qorkit::geom::QORVector2D& centre, double z);
+    bool _inside(const qorkit::geom::QORRect& world, const qorkit::geom::QORVector2D& centre, double z,
+                 const qorkit::geom::QORRect& clear) const;
+    qorkit::geom::QORRect _onScreen(const qorkit::geom::QORRect& world, const qorkit::geom::QORVector2D& centre,
+                                    double z) const;
+    void _keepInBounds(qorkit::geom::QORVector2D& centre, double z) const;
+    double _zoom(double factor) const;
 };
 
 }  // namespace kq3::world

@@ -228,17 +228,20 @@ void UIController::setNotificationVisible(bool visible, bool animated) {
 
 void UIController::_placeNotification(double seconds) {
     if (!_notificationCapsuleView && !_notificationSentenceView) return;
-    const bool visible = _notificationWanted && !_modal;
     // Outside the block: reset inside it, the words' scales would become tweens that replace a
     // running pulse's, whose end then never comes and the word could not pulse again.
     if (_notificationSentenceView) _notificationSentenceView->cancelPulse();
     const bool animated = seconds > 0;
     if (animated) qorkit::QORAnimator::start(seconds, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
+    _notificationContainer->setPosition(_width / 2, _notificationRestY());
+    if (animated) qorkit::QORAnimator::end();
+}
+
+double UIController::_notificationRestY() const {
     double h = NOTIFICATION_HEIGHT;
     if (_notificationSentenceView) h = _notificationSentenceView->height;
-    else if (_notificationCapsuleView->backgroundVisual) h = _notificationCapsuleView->backgroundVisual->get_height();
-    _notificationContainer->setPosition(_width / 2, visible ? _height - h : _height + h);
-    if (animated) qorkit::QORAnimator::end();
+    else if (_notificationCapsuleView && _notificationCapsuleView->backgroundVisual) h = _notificationCapsuleView->backgroundVisual->get_height();
+    return _notificationWanted && !_modal ? _height - h : _height + h;
 }
 
 void UIController::enlargeNotification() {
@@ -310,6 +313,8 @@ double UIController::clearBottomAbovePieces(const qorkit::geom::QORRect& screen,
     if (!_notificationContainer->world) return bottom;
     qorkit::geom::QORRect r;
     _notificationContainer->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+    // Where the panel comes to rest: a view framed about it then moves once, not along its slide.
+    if ((_notificationCapsuleView || _notificationSentenceView) && !_notificationEnlarged) r.y += _notificationRestY() - _notificationContainer->get_position().y;
     const bool inTheWay = r.width > 0 && r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y + r.height > screen.y;
     if (!inTheWay) return bottom;
     return std::min(bottom, r.y - gap);

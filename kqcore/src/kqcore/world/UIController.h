@@ -114,7 +114,7 @@ public:
     // own top when no piece is in the way.
     double clearTopBelowPieces(const qorkit::geom::QORRect& screen, double gap);
     // The greatest screen y for the bottom of a screen rectangle to lie `gap` above the notification
-    // panel where it is (shown, sliding or hidden below the screen) when the panel spans any of the
+    // panel where it comes to rest (shown, or hidden below the screen) when the panel spans any of the
     // rectangle's columns and reaches below its top; its own bottom when the panel is not in the way.
     double clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap);
 
@@ -124,6 +124,8 @@ private:
     qorkit::Ref<ui::RoundButton> _roundButton(const char* icon, OnActivate onActivate);
     // Slid in an animated block when `seconds` is above 0 (which also replaces a slide still running).
     void _placeNotification(double seconds);
+    // The panel's y where it comes to rest: shown at the screen's bottom, or hidden below it.
+    double _notificationRestY() const;
     bool _hitsChild(qorkit::QORObject& parent, const qorkit::geom::QORVector2D& point);
 };
 

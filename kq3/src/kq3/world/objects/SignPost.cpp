@@ -34,7 +34,7 @@ void SignPost::added() {
     message = qorkit::make<qorkit::text::QORText>(text.isString() ? std::optional<std::string>(text.asString()) : std::nullopt,
                                                   Ref<qorkit::text::IFont>(kqcore::Content::readableFont()), 20.0,
                                                   size == LARGE ? 340 : 240, -1, 2);
-    message->setPosition(0, -180);
+    message->setPosition(0, TEXT_Y);
     message->visual->setAnchor(0.5, 0.5);
     addObject(message.get());
     message->set_alpha(0);
@@ -49,6 +49,13 @@ void SignPost::added() {
     set_state(DOWN);
     message->set_alpha(1);
     visual->play("open " + size);
+}
+
+qorkit::geom::QORRect& SignPost::openBounds(qorkit::geom::QORRect& out) const {
+    const bool large = size == LARGE;
+    const double w = large ? BOARD_WIDTH_LARGE : BOARD_WIDTH_SMALL, h = large ? BOARD_HEIGHT_LARGE : BOARD_HEIGHT_SMALL;
+    const qorkit::geom::QORVector2D& foot = get_position();
+    return out.set(foot.x - w / 2, foot.y + TEXT_Y - h / 2, w, h / 2 - TEXT_Y);
 }
 
 void SignPost::update(double dt) {

@@ -23,6 +23,10 @@ public:
     static constexpr int GOING_UP = 1;
     static constexpr int DOWN = 2;
     static constexpr double OPENING_TIME = 0.8;
+    static constexpr double TEXT_Y = -180;  // the text's middle, and the open board's, above the foot
+    // The open boards the clip "kq3.objects.sign" draws about the text, small and large.
+    static constexpr double BOARD_WIDTH_SMALL = 260, BOARD_HEIGHT_SMALL = 110;
+    static constexpr double BOARD_WIDTH_LARGE = 360, BOARD_HEIGHT_LARGE = 140;
 
     qorkit::Ref<kqcore::world::WorldObject> signPost;
     qorkit::Ref<qorkit::text::QORText> message;
@@ -32,6 +36,10 @@ public:
 
     SignPost();
     ~SignPost() override;
+
+    // The world rectangle from the open board's top to the sign's foot, as wide as the board: what
+    // a child reads on it (the clip's own bounds are those of its first, folded frame).
+    qorkit::geom::QORRect& openBounds(qorkit::geom::QORRect& out) const;
 
     void added() override;
     void update(double dt) override;
