@@ -115,6 +115,7 @@ carrying() {
     [ -n "$a" ] && [ -n "$b" ] && [ $(((a - b) * (a - b))) -lt 64 ]
 }
 stack_shown() { awk -F'\t' '$1 ~ /^text / && $3 > 150 && $2 > 0 && $2 < 1024 {n++} END {exit n != 4}' "$WS_DIR/shown.txt"; }
+stack_seen() { snap && stack_read; }
 no_crate_shown() { awk -F'\t' '$1 == "crate" {f = 1} END {exit f}' "$WS_DIR/shown.txt"; }
 
 # try_crate NAME SLOT BLOCK: the crate of SLOT clicked (the ship flies over it, where it lights and
@@ -140,7 +141,8 @@ try_crate() {
         stack_shown || { ws_fail_shot "$1-no-rocket" "$1: the ship dragged toward the rocket never reached it"; return 1; }
         sleep 0.5
     fi
-    snap && stack_read || { ws_fail_shot "$1-no-stack" "$1: the stack is not shown whole"; return 1; }
+    # A loaded machine may still be drawing the ship's way back: the stack is looked at until it shows.
+    ws_wait 5 stack_seen || { ws_fail_shot "$1-no-stack" "$1: the stack is not shown whole"; return 1; }
     ws_click "$sx" "${sy[$3]}"
     for ((i = 0; i < 30; i++)); do
         sleep 0.3
