@@ -27,8 +27,8 @@ struct IntroView {
     double zoom = 1;
     bool fits = false;  // everything shown lies in the clear part
 
-    // The view of the rectangles on the planet's screen; when none fits, the last one tried (the
-    // rectangles centred in the clear part at the least zoom).
+    // The view of the rectangles (one at least) on the planet's screen; when none fits, the last one
+    // tried (the rectangles centred in the clear part at the least zoom).
     static IntroView of(kqcore::world::missions::MissionWorld& planet, const std::vector<qorkit::geom::QORRect>& shown,
                         double wishedZoom);
     // Pans and zooms the camera there over `seconds`.

@@ -107,7 +107,8 @@ void PlanetIntro::playIntro() {
     s->exec([sage, camera, host, monsterAtMission] {
         if (camera) {
             // The sage over the monster's spot, close up.
-            std::vector<qorkit::geom::QORRect> shown{boundsStandingAt(*sage, sage->get_position().x, sage->get_position().y)};
+            qorkit::geom::QORRect r;
+            std::vector<qorkit::geom::QORRect> shown{sage->getBoundsWorld(r, true)};
             monsterAtMission(shown);
             IntroView::of(*host, shown, 1.2).lookThere(*camera, 2);
         }
