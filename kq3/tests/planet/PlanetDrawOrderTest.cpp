@@ -110,4 +110,14 @@ TEST_F(PlanetDrawOrder, TheChallengeDoorsKeyStandsOnItsFootAndItsCircleLiesUnder
     }
 }
 
+TEST_F(PlanetDrawOrder, TheMonsterWalkedToTheChallengeDoorStandsInFrontOfItsKey) {
+    const Ref<missions::ChallengeDoor> door = all<missions::ChallengeDoor>().front();
+    put(door->get_position().x - 120, door->get_position().y);
+    ASSERT_EQ(door->_missionState, missions::ChallengeDoor::ACTIVATED);
+    ASSERT_TRUE(runUntil([&] { return door->_monsterInPosition; }, 10));
+    stepper->frames(2);
+    EXPECT_GT(monster().get_position().y, door->get_position().y) << "she stops in front of the key's foot";
+    EXPECT_TRUE(over(monster(), *door)) << "the key covers her";
+}
+
 }  // namespace
