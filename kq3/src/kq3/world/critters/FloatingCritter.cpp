@@ -1,13 +1,21 @@
 #include "kq3/world/critters/FloatingCritter.h"
 
+#include "kq3/world/objects/Balloon.h"
+#include "kq3/world/objects/SignPost.h"
+
 #include "qorkit/QORAnimator.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORScript.h"
+#include "qorkit/QORWorld.h"
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/geom/QORRect.h"
+#include "qorkit/geom/QORTransform.h"
+#include "qorkit/text/QORText.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kq3::world::critters {
@@ -20,6 +28,14 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<FloatingCritter>(FloatingCri
 
 namespace {
 double r() { return qorkit::Random::current().next(); }
+
+// What a child reads or taps, which nothing drifting by may hide.
+bool readOrTapped(const qorkit::QORObject& o) {
+    if (dynamic_cast<const objects::Balloon*>(&o)) return true;
+    if (const auto* sign = dynamic_cast<const objects::SignPost*>(&o)) return sign->message && sign->message->get_alpha() > 0;
+    const auto* w = dynamic_cast<const kqcore::world::WorldObject*>(&o);
+    return w && w->get_activatable();
+}
 }  // namespace
 
 FloatingCritter::FloatingCritter() = default;
@@ -37,15 +53,38 @@ void FloatingCritter::added() {
     const double ratio = 1.2 + 0.8 * r();
     set_scrollRatio(ratio);
     setScale(ratio * 0.5, ratio * 0.5);
-    set_zIndex(9990);
     visual->set_anchor(9);
     set_alpha(0.7);
-    addAttribute(NO_DEPTH_SORT);
+    addAttribute(NO_DEPTH_SORT);  // its depth is the one where it shows, taken each step
+    set_zIndex(depthWhereShown());
     const double c = r();
     FloatingCritter* self = this;
     qorkit::Ref<qorkit::QORScript> drift = qorkit::make<qorkit::QORScript>();
     drift->label("loop").exec([self] { self->turn(); }).wait(c + 1).exec([self] { self->swim(); }).wait(c + 1).repeat(-1, "loop");
     run(drift);
+}
+
+void FloatingCritter::update(double dt) {
+    WorldObject::update(dt);
+    set_zIndex(depthWhereShown());
+}
+
+int FloatingCritter::depthWhereShown() {
+    qorkit::geom::QORRect shown;
+    getBounds(shown);
+    if (qorkit::QORCamera* camera = qorkit::QORCamera::get_main()) {
+        const double ratio = get_scrollRatio();
+        shown.x += (get_position().x - camera->get_position().x) * (ratio - 1);
+        shown.y += (get_position().y - camera->get_position().y) * (ratio - 1);
+    }
+    int depth = depthAt(shown.y + shown.height);
+    if (!world) return depth;
+    qorkit::geom::QORRect other;
+    for (const qorkit::Ref<qorkit::QORObject>& o : *world->objects) {
+        if (o.get() == this || !readOrTapped(*o)) continue;
+        if (o->getBounds(other, true).intersects(shown)) depth = std::min(depth, o->get_worldZIndex() - 1);
+    }
+    return depth;
 }
 
 void FloatingCritter::turn() {

@@ -34,7 +34,7 @@ int& ChallengeDoor::playCount() {
     return count;
 }
 
-ChallengeDoor::ChallengeDoor() = default;
+ChallengeDoor::ChallengeDoor() { _monsterStartPosition = qorkit::geom::QORVector2D(0, IN_FRONT_OF_THE_KEY); }
 ChallengeDoor::~ChallengeDoor() = default;
 
 void ChallengeDoor::activate(kqcore::monster::Monster* monster) {

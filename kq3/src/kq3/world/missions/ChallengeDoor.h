@@ -2,6 +2,8 @@
 // ring below the gate, the gate's message goes into the HUD's notification panel and, the first
 // time in a run of the application, the narrator explains that the right balloons open the gate.
 // Then the mission completes (without treasure) and the balloons can be caught like any other.
+// The mission shows the gate's key, standing on its foot; the monster is walked onto the magic
+// circle in front of it.
 #pragma once
 
 #include "kq3/world/objects/IBalloonDelegate.h"
@@ -21,6 +23,9 @@ public:
     static constexpr const char* kClassName = "kq3.world.missions.ChallengeDoor";
     static constexpr int MAXIMUM_INTRO_PLAYS = 1;
     static constexpr double ZOOM = 0.8;
+    // How far in front of the key's foot the monster stops: enough to be drawn over the key, and no
+    // further towards the balloon set out straight below it.
+    static constexpr double IN_FRONT_OF_THE_KEY = 10;
     static constexpr const char* NARRATION = "kq3/assets/audio/narration/";
 
     // How many challenge doors have been activated in this run.
