@@ -72,7 +72,7 @@ void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bo
     // While the pointer steers, the point it steers to is where she walks on to after the lift.
     if (pointerActive) {
         const bool steering = _controlState == FOLLOWING && !_targetObject && !(std::isinf(input.x) && input.x > 0);
-        if (steering) _aimWalk(input);
+        if (steering && walksOnAfterLift) _aimWalk(input);
         else _endWalk();
     }
     if (!justDown) return;

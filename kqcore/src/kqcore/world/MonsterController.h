@@ -35,6 +35,8 @@ public:
     qorkit::Ref<monster::Monster> monster;
     int _controlState = DORMANT;
     qorkit::Ref<WorldObject> _targetObject;
+    // Off where only a held finger steers and a lift stops her.
+    bool walksOnAfterLift = true;
     // Where the monster walks on to after the finger lifts; x is +infinity when there is no such walk.
     qorkit::geom::QORVector2D _walkGoal{std::numeric_limits<double>::infinity()};
 
