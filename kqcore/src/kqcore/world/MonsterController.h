@@ -4,8 +4,8 @@
 // pointer moves or a new touch), 3 locked (the player does not steer; taps still activate). A tapped
 // object that activates itself when the monster comes near is only walked to, never activated twice.
 // A lifted finger leaves the monster walking on to the point it last steered her to, as a finger
-// held there would take her, so a quick tap walks as far as a hold: the walk ends on arrival, at a
-// new press, or when she is blocked.
+// held there would take her, so a quick tap walks her to the tapped point: the walk ends on arrival,
+// at a new press, when the game takes or walks her, or when she is blocked.
 #pragma once
 
 #include "qorkit/geom/QORVector2D.h"
