@@ -6,8 +6,8 @@
 # has played (the sage gone, the banner telling the planet's task) and lets the monster go, a press
 # held towards the dark below left of the room walks the monster to the room's rim, where the wall
 # keeps its feet on the floor as drawn. A click on the pook at the right is a finger put down there
-# for a moment, as on a tablet: the monster takes a step towards it, stops there, and the pook does
-# nothing of its own. Where things are is read from the game's list of what it shows (the camera
+# for a moment, as on a tablet: the monster walks all the way to it, as a finger held there would
+# take her, and stands there; the pook does nothing of its own. Where things are is read from the game's list of what it shows (the camera
 # follows the monster, so its moves are measured from a frozen pook).
 # Skips (77) when the X tools are missing. Usage: planet_by_mouse.sh KQ123 BUNDLE REPLAY_SCRIPTS
 set -u
@@ -106,7 +106,7 @@ else
     [ "$g" -gt 150 ] || ws_fail "the monster's feet are off the floor (the colour under them is $under)"
 fi
 
-# The pook on the right, some way off: one click. The step it takes is over once the monster stands still.
+# The pook on the right, some way off: one click. The walk it starts is over once the monster stands still.
 read -r px py <<<"$(ws_seen_all pook | sort -n | tail -1)"
 [ -n "${py:-}" ] || { ws_fail_shot 5-pook-clicked "no pook on the right to click"; ws_finish; }
 ws_click "$px" "$py"
@@ -120,7 +120,7 @@ if [ -z "${dx2:-}" ] || [ -z "${dx3:-}" ] || [ -z "$cx1" ]; then
     ws_fail "the monster was not to be seen beside the pooks after the click on the pook"
 else
     [ "$dx2" -gt $((dx1 + 20)) ] || ws_fail "a click on the pook moved the monster no step towards it"
-    [ "$right2" -lt "$pook_left" ] || ws_fail "a click on the pook walked the monster all the way to it"
+    [ "$right2" -ge "$pook_left" ] || ws_fail "a click on the pook left the monster short of it (legs to $right2, the pook from $pook_left)"
     on=$((dx3 - dx2))
     [ "${on#-}" -le 4 ] || ws_fail "the monster walked on after the click on the pook ($dx2, then $dx3)"
 fi
