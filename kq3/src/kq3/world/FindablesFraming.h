@@ -54,8 +54,9 @@ public:
     void update(double dt) override;
     // The screen rectangle the HUD leaves clear.
     qorkit::geom::QORRect clearPart();
-    // The framing the followed thing needs, as everything lies now.
-    Framing goal();
+    // The framing the followed thing needs for what is `needed` (from `_neededAround`, the
+    // followed thing first), as everything lies now.
+    Framing goal(const std::vector<qorkit::geom::QORRect>& needed);
 
 private:
     kqcore::world::missions::MissionWorld* _planet = nullptr;  // the owner, which outlives it
