@@ -5,6 +5,7 @@
 // view holds still through taps and presses, an open book and the notification folding away, and
 // is framed again once when the monster leaves the clear part.
 #include "PlanetFixture.h"
+#include "kq3/world/FindablesFraming.h"
 #include "kq3/world/doors/ObjectDoor.h"
 #include "kq3/world/missions/ChallengeDoor.h"
 #include "kq3/world/objects/Balloon.h"
@@ -340,11 +341,12 @@ TEST_P(BalloonRoom, TheHintComingBackMovesNothingSoATapLandsWhereItWasAimed) {
         const char* name;
         double dx, dy;  // from the door, in world points
     };
-    for (const Spot& spot : {Spot{"below the leaf", 0, 280}, Spot{"below the teapot", -220, 200}, Spot{"past the sea", 420, 120}}) {
+    for (const Spot& spot : {Spot{"below left of the leaf", -110, 280}, Spot{"below the teapot", -220, 200}, Spot{"past the sea", 420, 120}}) {
         SCOPED_TRACE(spot.name);
         planet->ui->hideNotification();
         put(door->get_position().x + spot.dx, door->get_position().y + spot.dy);
         stepper->frames(60);
+        ASSERT_FALSE(monster().carrying) << "set down on a balloon";
         kq3::world::objects::Balloon& teapot = balloon("teapot");
         const QORVector2D aimed = middleOnScreen(teapot), before = planet->camera->get_position();
         planet->ui->showNotification();
@@ -359,6 +361,30 @@ TEST_P(BalloonRoom, TheHintComingBackMovesNothingSoATapLandsWhereItWasAimed) {
         QORRect r;
         EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster";
     }
+}
+
+TEST_P(BalloonRoom, TheBalloonSheCarriesStaysInTheClearPartAsSheIsLedUp) {
+    // Led from the teapot up the room by a held press, the balloon floating 100 points over her is
+    // not left under the top row or past the screen's top.
+    reachTheDoor();
+    ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
+    waitForStillView();
+    kq3::world::objects::Balloon& teapot = balloon("teapot");
+    put(teapot.get_position().x + 20, teapot.get_position().y + 60);
+    monster().set_carrying(&teapot);
+    stepper->frames(90);
+    double worst = 0;  // screen points of the balloon's picture above the clear part
+    leadMonsterTo(teapot.get_position().x + 60, door->get_position().y - 150, [&] {
+        QORRect r;
+        const QORRect s = onScreen(teapot.view->getBoundsWorld(r, true));
+        worst = std::max(worst, std::max(0.0, planet->ui->clearTopBelowPieces(s, 0)) - s.y);
+        return false;
+    }, 4);
+    waitForStillView();
+    QORRect r;
+    EXPECT_EQ(hidden(teapot.view->getBoundsWorld(r, true)), "") << "the carried balloon";
+    EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster";
+    EXPECT_LT(worst, kq3::world::FindablesFraming::HUD_GAP + kq3::world::FindablesFraming::DRIFT) << "the carried balloon went under the top row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BalloonRoom,

@@ -83,11 +83,13 @@ void FindablesFraming::update(double dt) {
         kqcore::monster::Monster* monster = _planet->get_monster();
         const QORRect followedRect = followed == monster ? monster->getBoundsWorld(r, true)
                                                          : QORRect(followed->get_position().x, followed->get_position().y, 0, 0);
-        const bool followedOut = !_inside(followedRect, held.centre, z, clear);
-        bool neededOut = false;
         // What is needed may drift a little past the clear part (a balloon bobbing) before the view
         // follows it: framed strictly, it would be framed again on every frame it drifts.
         const QORRect loose(clear.x - DRIFT, clear.y - DRIFT, clear.width + 2 * DRIFT, clear.height + 2 * DRIFT);
+        const bool followedOut = !_inside(followedRect, held.centre, z, clear);
+        // The balloon she carries goes where she goes: out of the clear part, it is brought back with her.
+        bool carriedOut = !_inside(needed.front(), held.centre, z, loose);
+        bool neededOut = false;
         for (const QORRect& n : needed) neededOut = neededOut || !_inside(n, held.centre, z, loose);
         // A press holds the view, unless the monster it steers comes to the screen's edge or its middle
         // out of the clear part: a hold at the screen's edge walks on (the framing it starts then plays
@@ -101,16 +103,19 @@ void FindablesFraming::update(double dt) {
             // at the edge again; one paused by the press gives way at once.
             atEdge = (_easedFor >= REFRAME_SECONDS || !_framedUnderPress) && (seen.x < EDGE_REACH || seen.y < EDGE_REACH || seen.x + seen.width > camera->camera->viewportWidth - EDGE_REACH ||
                      seen.y + seen.height > camera->camera->viewportHeight - EDGE_REACH);
-            mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height;
+            // The balloon she carries floats 100 points over her: led up, it leaves the clear part first.
+            const QORRect carried = _withCarried(*monster);
+            mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height ||
+                      !_inside(carried, current.centre, _zoom(current.zoomFactor), loose);
         }
         if (mayMove) {
             // A framing under way plays out before what is needed moves it again (a balloon still
             // rising into place), or the view would start again on every frame.
-            if (neededOut && !followedOut && !atEdge && _easedFor < REFRAME_SECONDS) neededOut = false;
+            if (neededOut && !followedOut && !atEdge && _easedFor < REFRAME_SECONDS) neededOut = carriedOut = false;
             if (followedOut || neededOut || atEdge) {
                 const Framing g = goal(needed);
                 // A framing that cannot hold everything is taken only to bring the followed thing back.
-                if (!sameFraming(g, held) && (followedOut || atEdge || g.fitsAll)) {
+                if (!sameFraming(g, held) && (followedOut || carriedOut || atEdge || g.fitsAll)) {
                     _reframe(g);
                     _framedUnderPress = pressed;
                 }
@@ -212,13 +217,21 @@ const std::vector<QORRect>& FindablesFraming::_neededAt(const QORVector2D& centr
         return mx >= 0 && mx <= camera.viewportWidth && my >= 0 && my <= camera.viewportHeight;
     };
     QORRect r;
-    if (followed == monster) _needed.push_back(monster->getBoundsWorld(r, true));
+    if (followed == monster) _needed.push_back(_withCarried(*monster));
     else if (followed) _needed.emplace_back(followed->get_position().x, followed->get_position().y, 0, 0);
     if (monster && followed != monster && monster->get_alpha() > 0 && middleOnScreen(monster->getBoundsWorld(r, true)))
-        _needed.push_back(r);
+        _needed.push_back(_withCarried(*monster));
     for (const QORRect& f : _findables)
         if (middleOnScreen(f)) _needed.push_back(f);
     return _needed;
+}
+
+QORRect FindablesFraming::_withCarried(kqcore::monster::Monster& monster) const {
+    QORRect r, picture;
+    monster.getBoundsWorld(r, true);
+    if (auto* balloon = dynamic_cast<objects::Balloon*>(monster.carrying.get()); balloon && balloon->view && shown(*balloon))
+        r.union_(balloon->view->getBoundsWorld(picture, true));
+    return r;
 }
 
 bool FindablesFraming::_inside(const QORRect& world, const QORVector2D& centre, double z, const QORRect& clear) const {
