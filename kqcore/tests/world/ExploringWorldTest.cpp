@@ -58,6 +58,8 @@ TEST_F(Exploring, ADirectlyActivatableObjectActsAtOnceWherever) {
     tapWorld(100, 480);
     EXPECT_EQ(far->activated, 1);
     EXPECT_DOUBLE_EQ(monster().get_position().x, 400);
+    stepper->frames(60);  // nor does the lifted finger leave her walking there
+    EXPECT_DOUBLE_EQ(monster().get_position().x, 400);
 }
 
 TEST_F(Exploring, RadiusEntryAndExitAreReportedOnce) {
@@ -92,8 +94,8 @@ TEST_F(Exploring, FollowsAHeldTouchButNotOnTheHud) {
     input->mouseDown(s.x, s.y);
     stepper->frames(30);
     EXPECT_GT(monster().get_position().x, 450);
-    input->mouseUp(s.x, s.y);
-    stepper->frames(60);
+    input->mouseUp(s.x, s.y);  // she walks on to where the finger last steered her
+    EXPECT_NE(framesUntil([&] { return monster().motor->_velocity->get_lengthSq() == 0; }), -1);
     const double stopped = monster().get_position().x;
     stepper->frames(10);
     EXPECT_NEAR(monster().get_position().x, stopped, 1);

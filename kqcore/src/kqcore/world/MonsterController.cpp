@@ -7,6 +7,7 @@
 #include "qorkit/physics/QORBody.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kqcore::world {
 
@@ -27,8 +28,14 @@ void MonsterController::_stop() {
 
 void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bool justDown, bool pointerActive,
                                const OnActivate& onActivate, double pointerSpeed) {
-    if (!_targetObject && !pointerActive) return;
-    if (get_chasingWaypoint()) return;
+    if (get_chasingWaypoint()) {
+        _endWalk();
+        return;
+    }
+    if (!_targetObject && !pointerActive) {
+        if (_controlState == FOLLOWING) _walkOn();
+        return;
+    }
     const bool touch = qorkit::input::QORInput::get_isTouch();
     switch (_controlState) {
         case IDLE:
@@ -62,6 +69,12 @@ void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bo
         default:
             break;
     }
+    // While the pointer steers, the point it steers to is where she walks on to after the lift.
+    if (pointerActive) {
+        const bool steering = _controlState == FOLLOWING && !_targetObject && !(std::isinf(input.x) && input.x > 0);
+        if (steering && walksOnAfterLift) _aimWalk(input);
+        else _endWalk();
+    }
     if (!justDown) return;
     _targetObject.reset();
     if (!tapped || _activatedOnEntry(*tapped)) return;
@@ -71,9 +84,33 @@ void MonsterController::update(WorldObject* tapped, const QORVector2D& input, bo
     if (tapped->get_directlyActivatable() || dx * dx + dy * dy < r * r) {
         tapped->activate(monster.get());
         _stop();
+        _endWalk();
         if (onActivate) onActivate(monster.get(), tapped);
     } else {
         _targetObject = qorkit::Ref<WorldObject>(tapped);
+        _endWalk();
+    }
+}
+
+void MonsterController::_aimWalk(const QORVector2D& point) {
+    _walkGoal.set(point.x, point.y);
+    _walkClosest = std::numeric_limits<double>::infinity();
+    _walkStalledFrames = 0;
+}
+
+void MonsterController::_endWalk() { _walkGoal.x = std::numeric_limits<double>::infinity(); }
+
+void MonsterController::_walkOn() {
+    if (std::isinf(_walkGoal.x)) return;
+    const double d = monster->chase(_walkGoal);
+    if (d <= monster->chaseDeadzone && monster->motor->_velocity->get_lengthSq() == 0) {
+        _endWalk();  // arrived, and the chase has brought her to a halt as a held finger would
+    } else if (d < _walkClosest - 1) {
+        _walkClosest = d;
+        _walkStalledFrames = 0;
+    } else if (++_walkStalledFrames >= MONSTER_BLOCKED_FRAMES) {
+        _endWalk();  // against a wall or a closed door: no walking on the spot
+        _stop();
     }
 }
 
@@ -85,12 +122,14 @@ bool MonsterController::_activatedOnEntry(const WorldObject& object) {
 void MonsterController::wait() {
     if (_controlState != FOLLOWING) return;
     _targetObject.reset();
+    _endWalk();
     _controlState = IDLE;
     _stop();
 }
 
 void MonsterController::setUserControlled(bool on) {
     _stop();
+    _endWalk();
     if (!on) {
         _controlState = LOCKED;
         _targetObject.reset();
@@ -101,10 +140,14 @@ void MonsterController::setUserControlled(bool on) {
 
 void MonsterController::walkTo(monster::Monster* who, const QORVector2D& point,
                                qorkit::Func<void(monster::Monster*)> onArrive) {
+    if (who == monster.get()) _endWalk();
     who->walkTo(point, std::move(onArrive));
 }
 
-void MonsterController::teleportTo(const QORVector2D& point) { monster->setPosition(point.x, point.y); }
+void MonsterController::teleportTo(const QORVector2D& point) {
+    _endWalk();
+    monster->setPosition(point.x, point.y);
+}
 
 void MonsterController::activatedObject(monster::Monster* who, WorldObject* object, const OnActivate& onActivate) {
     object->activate(who);

@@ -16,6 +16,7 @@ void IntroNotification::append(qorkit::QORScript& script, kqcore::world::mission
             host->ui->setNotification(text);
             host->ui->showNotification();
         }
+        mission->completed();
     });
     script.playSound(std::string(POKE)).wait(1).playSound(std::string(SHOW_WHAT_TO_DO)).wait();
 }

@@ -4,6 +4,7 @@
 #include "kq3/world/critters/Sage.h"
 #include "kq3/world/missions/IntroNotification.h"
 #include "kq3/world/missions/IntroProperties.h"
+#include "kq3/world/missions/IntroView.h"
 #include "kq3/world/objects/IceMagic.h"
 #include "kqcore/Audio.h"
 #include "kqcore/Effects.h"
@@ -33,7 +34,14 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<PlanetIntro>(PlanetIntro::kC
 
 namespace {
 
-const std::string NARRATION = "kq3/assets/audio/narration/";
+// The object's world bounds as they will be once it stands at (x, y).
+qorkit::geom::QORRect boundsStandingAt(qorkit::QORObject& o, double x, double y) {
+    qorkit::geom::QORRect r;
+    o.getBoundsWorld(r, true);
+    r.x += x - o.get_position().x;
+    r.y += y - o.get_position().y;
+    return r;
+}
 
 }  // namespace
 
@@ -77,36 +85,59 @@ void PlanetIntro::playIntro() {
     ice->setPosition(-10000, -10000);
     world->add(ice.get());
 
+    // The intro picks its views itself: the pooks stand below the sage and the prince, where a view
+    // centred on either cuts them off.
     auto* host = dynamic_cast<MissionWorld*>(_delegate);
     kqcore::world::CameraController* camera = host ? host->cameraController.get() : nullptr;
+    auto monsterAtMission = [host, x, y](std::vector<qorkit::geom::QORRect>& shown) {
+        if (kqcore::monster::Monster* m = host->get_monster()) shown.push_back(boundsStandingAt(*m, x, y));
+    };
+    // The whole scene: the sage, the monster, every pook and what is given.
+    auto withCast = [sage, pooks, monsterAtMission](std::vector<qorkit::geom::QORRect> shown) {
+        qorkit::geom::QORRect r;
+        shown.push_back(sage->getBoundsWorld(r, true));
+        monsterAtMission(shown);
+        for (const Ref<qorkit::QORObject>& pook : pooks) shown.push_back(pook->getBoundsWorld(r, true));
+        return shown;
+    };
     auto k = std::make_shared<std::size_t>(0);
     PlanetIntro* self = this;
     Ref<QORScript> s = qorkit::make<QORScript>();
     s->wait(1);
-    s->exec([sage, camera] {
+    s->exec([sage, camera, host, monsterAtMission] {
+        if (camera) {
+            // The sage over the monster's spot, close up.
+            qorkit::geom::QORRect r;
+            std::vector<qorkit::geom::QORRect> shown{sage->getBoundsWorld(r, true)};
+            monsterAtMission(shown);
+            IntroView::of(*host, shown, 1.2).lookThere(*camera, 2);
+        }
         sage->set_alpha(1);
         sage->setScale(0.3, 0.3);
         kqcore::Effects::magicFlashOnObject(*sage);
         QORAnimator::start(0.25, std::nullopt, QORAnimator::EASE_LINEAR);
         sage->setScale(1, 1);
         QORAnimator::end();
-        if (camera) {
-            camera->setZoom(1.2, 2);
-            camera->setTarget(sage.get(), 2);
-        }
     });
     s->wait(0.2);
     for (const char* file : {"narr_Jessica.wav", "sage_Gibber01.wav", "narr_HappyYouGotTheMessage.wav", "sage_Gibber02.wav",
                              "narr_AHorribleGreenAlienPrince.wav"})
-        s->playSound(NARRATION + file).wait();
-    s->playSound(NARRATION + "narr_LookOutForThePrince.wav");
+        s->playSound(std::string(NARRATION) + file).wait();
+    s->playSound(std::string(NARRATION) + "narr_LookOutForThePrince.wav");
     s->label("inhabitants");
-    s->exec([prince, camera, pooks, k] {
-        if (camera) {
-            camera->setZoom(1, 1);
-            camera->setTarget(prince.get(), 1);
-        }
+    s->exec([prince, camera, host, pooks, k, withCast] {
         const qorkit::geom::QORVector2D& at = pooks[*k]->get_position();
+        if (camera) {
+            // The prince where he stops over the pook, in the whole scene; or with this pook alone
+            // when the scene is too wide.
+            const qorkit::geom::QORRect stopped = boundsStandingAt(*prince, at.x, at.y - 200);
+            IntroView view = IntroView::of(*host, withCast({stopped}), 1);
+            if (!view.fits) {
+                qorkit::geom::QORRect r;
+                view = IntroView::of(*host, {stopped, pooks[*k]->getBoundsWorld(r, true)}, 1);
+            }
+            view.lookThere(*camera, 1);
+        }
         QORAnimator::start(1, std::nullopt, QORAnimator::EASE_IN_OUT);
         prince->setPosition(at.x, at.y - 200);
         QORAnimator::end();
@@ -122,14 +153,19 @@ void PlanetIntro::playIntro() {
     });
     s->playSound(std::string(critters::Prince::LAUGH)).wait();
     s->repeat(static_cast<int>(pooks.size()) - 1, "inhabitants");
-    s->playSound(NARRATION + "narr_TurningThemInToIce.wav").wait(-0.5);
-    s->exec([self, camera] {
-        if (camera && self->world)
-            if (auto* host = dynamic_cast<MissionWorld*>(self->_delegate)) camera->setTarget(host->get_monster(), 1);
+    s->playSound(std::string(NARRATION) + "narr_TurningThemInToIce.wav").wait(-0.5);
+    s->exec([self, camera, host, prince, withCast] {
+        if (!camera || !self->world) return;
+        // Back to the monster in the whole scene, the prince where he stands; she is followed alone
+        // when the scene is too wide.
+        qorkit::geom::QORRect r;
+        const IntroView view = IntroView::of(*host, withCast({prince->getBoundsWorld(r, true)}), 1);
+        if (view.fits) view.lookThere(*camera, 1);
+        else camera->setTarget(host->get_monster(), 1);
     });
     s->wait(0.5);
-    s->playSound(NARRATION + "sage_Gibber03.wav").wait();
-    s->playSound(NARRATION + "narr_FindSpellBookReadMessages.wav").wait(-1);
+    s->playSound(std::string(NARRATION) + "sage_Gibber03.wav").wait();
+    s->playSound(std::string(NARRATION) + "narr_FindSpellBookReadMessages.wav").wait(-1);
     s->exec([sage] {
         QORAnimator::start(1, std::nullopt, QORAnimator::EASE_IN_OUT);
         sage->setPosition(sage->get_position().x - 1600, sage->get_position().y);
@@ -137,7 +173,7 @@ void PlanetIntro::playIntro() {
     });
     s->wait(1);
     IntroNotification::append(*s, this, _introProperties ? _introProperties->text : std::nullopt);
-    run(s, [self = Ref<PlanetIntro>(this)] { self->completed(); });
+    run(s);
 }
 
 }  // namespace kq3::world::missions

@@ -34,7 +34,7 @@ void PlanetIntroShort::activate(kqcore::monster::Monster* monster) {
     }
     qorkit::Ref<qorkit::QORScript> s = qorkit::make<qorkit::QORScript>();
     IntroNotification::append(*s, this, _introProperties ? _introProperties->text : std::nullopt);
-    run(s, [self = qorkit::Ref<PlanetIntroShort>(this)] { self->completed(); });
+    run(s);
 }
 
 void PlanetIntroShort::completed() {

@@ -1,5 +1,5 @@
-// The short planet opening: the room's task in the HUD and the narrator's instruction. Completes at
-// once for an advanced player; never gives treasure.
+// The short planet opening: the room's task in the HUD, which completes it, and the narrator's
+// instruction. Completes at once for an advanced player; never gives treasure.
 #pragma once
 
 #include "kqcore/world/missions/Mission.h"

@@ -92,6 +92,9 @@ void HerdWorldBase::build() {
     _monster = qorkit::make<monster::Monster>(_save ? _save->monster : nullptr);
     _monster->set_facing(4);
     _monsterController = qorkit::make<world::MonsterController>(_monster);
+    // Herding is steered by a held finger; letting go is how the child stops the monster short of
+    // a herd she would scatter.
+    _monsterController->walksOnAfterLift = false;
     add(_monster.get());
     _monster->setPosition(_monsterStartPosition.x, _monsterStartPosition.y);
     for (int i = 0; i < _animalCount; ++i) {
