@@ -70,7 +70,8 @@ struct Findables : kq3_test::PlanetFixture {
         if (!why.str().empty()) why << "at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height;
         return why.str();
     }
-    bool notificationShown() { return planet->ui->_notificationContainer->get_position().y < planet->camera->viewportHeight; }
+    // Shown, or on its way up: no modal keeps it away.
+    bool notificationShown() { return planet->ui->get_notificationShown() && !planet->ui->get_modal(); }
 };
 
 TEST_F(Findables, EveryPlanetsBooksLieAboveTheHintAsTheirRoomBegins) {
