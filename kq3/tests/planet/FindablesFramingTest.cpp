@@ -5,6 +5,7 @@
 // view holds still through taps and presses, an open book and the notification folding away, and
 // is framed again once when the monster leaves the clear part.
 #include "PlanetFixture.h"
+#include "kq3/world/FindablesFraming.h"
 #include "kq3/world/doors/ObjectDoor.h"
 #include "kq3/world/missions/ChallengeDoor.h"
 #include "kq3/world/objects/Balloon.h"
@@ -69,7 +70,8 @@ struct Findables : kq3_test::PlanetFixture {
         if (!why.str().empty()) why << "at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height;
         return why.str();
     }
-    bool notificationShown() { return planet->ui->clearBottomAbovePieces(QORRect(0, 0, 800, 600), 0) < 600; }
+    // Shown, or on its way up: no modal keeps it away.
+    bool notificationShown() { return planet->ui->get_notificationShown() && !planet->ui->get_modal(); }
 };
 
 TEST_F(Findables, EveryPlanetsBooksLieAboveTheHintAsTheirRoomBegins) {
@@ -167,13 +169,14 @@ TEST_F(Findables, TheViewHoldsStillWhileWhatIsNeededLiesClearAndIsFramedOnceWhen
     ASSERT_TRUE(runUntil([&] { return book->get_alpha() == 1 && !planet->ui->get_modal(); }, 5));
     stepper->frames(60);
     EXPECT_NEAR(planet->camera->get_position().y, framed.y, 0.5);
-    // Without the notification nothing needed leaves the clear part: the view still holds.
+    // The notification folded away, its hint held: nothing needed leaves the clear part, the view
+    // still holds.
     planet->ui->hideNotification();
     stepper->frames(120);
     EXPECT_NEAR(planet->camera->get_position().x, framed.x, 0.5);
     EXPECT_NEAR(planet->camera->get_position().y, framed.y, 0.5);
     // Gone past the screen's edge, she is framed again, once: the view then holds.
-    put(monster().get_position().x + 450, monster().get_position().y);
+    put(monster().get_position().x + 650, monster().get_position().y);
     stepper->frames(90);
     EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "");
     const QORVector2D reframed = planet->camera->get_position();
@@ -300,6 +303,95 @@ TEST_P(FramedAtWindowSize, WhatTheChildNeedsLiesInTheClearPart) {
         expectClear(balloon->view->getBoundsWorld(r, true), "a gate balloon's picture");
     }
 }
+
+// The planet's balloon room: its challenge door lays out "sea", "leaf" and "teapot", and the gate
+// east of it wants the teapot carried to it, then the leaf.
+struct BalloonRoom : FramedAtWindowSize {
+    kq3::world::missions::ChallengeDoor* door = nullptr;
+    // Landed with the intro played, the monster set down beside the room's challenge door.
+    void reachTheDoor() {
+        land("kq3/data/planets/ea-map.json", "ea-map", "plant");
+        const Ref<kqcore::world::missions::Mission> intro = all<Room>().front()->currentMission;
+        put(intro->get_position().x, intro->get_position().y);
+        ASSERT_TRUE(runUntil([&] { return intro->get_complete(); }, 120));
+        for (const Ref<Room>& room : all<Room>())
+            if (auto* d = dynamic_cast<kq3::world::missions::ChallengeDoor*>(room->currentMission.get())) door = d;
+        ASSERT_TRUE(door);
+        put(door->get_position().x - 120, door->get_position().y);
+    }
+    kq3::world::objects::Balloon& balloon(const std::string& text) {
+        for (const auto& b : *door->_objects)
+            if (b->view->data && b->view->data->get_text() == text) return *b;
+        ADD_FAILURE() << "no balloon of " << text;
+        return *(*door->_objects)[0];
+    }
+    QORVector2D middleOnScreen(kq3::world::objects::Balloon& b) {
+        QORRect r;
+        const QORRect s = onScreen(b.view->getBoundsWorld(r, true));
+        return QORVector2D(s.x + s.width / 2, s.y + s.height / 2);
+    }
+};
+
+TEST_P(BalloonRoom, TheHintComingBackMovesNothingSoATapLandsWhereItWasAimed) {
+    // The hint folded away (as the gate does while it tells the child off) and the view framed again
+    // meanwhile: it already keeps clear of where the hint comes back, so nothing moves when it does.
+    reachTheDoor();
+    ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
+    waitForStillView();
+    struct Spot {
+        const char* name;
+        double dx, dy;  // from the door, in world points
+    };
+    for (const Spot& spot : {Spot{"below left of the leaf", -110, 280}, Spot{"below the teapot", -220, 200}, Spot{"past the sea", 420, 120}}) {
+        SCOPED_TRACE(spot.name);
+        planet->ui->hideNotification();
+        put(door->get_position().x + spot.dx, door->get_position().y + spot.dy);
+        stepper->frames(60);
+        ASSERT_FALSE(monster().carrying) << "set down on a balloon";
+        kq3::world::objects::Balloon& teapot = balloon("teapot");
+        const QORVector2D aimed = middleOnScreen(teapot), before = planet->camera->get_position();
+        planet->ui->showNotification();
+        double drift = 0;
+        for (int i = 0; i < 60; ++i) {
+            stepper->frame();
+            drift = std::max(drift, std::hypot(planet->camera->get_position().x - before.x, planet->camera->get_position().y - before.y));
+        }
+        EXPECT_LT(drift, 0.5) << "the view moved as the hint came back";
+        const QORVector2D seen = middleOnScreen(teapot);
+        EXPECT_LT(std::hypot(seen.x - aimed.x, seen.y - aimed.y), 12) << "the teapot moved from under the finger";  // it bobs
+        QORRect r;
+        EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster";
+    }
+}
+
+TEST_P(BalloonRoom, TheBalloonSheCarriesStaysInTheClearPartAsSheIsLedUp) {
+    // Led from the teapot up the room by a held press, the balloon floating 100 points over her is
+    // not left under the top row or past the screen's top.
+    reachTheDoor();
+    ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
+    waitForStillView();
+    kq3::world::objects::Balloon& teapot = balloon("teapot");
+    put(teapot.get_position().x + 20, teapot.get_position().y + 60);
+    monster().set_carrying(&teapot);
+    stepper->frames(90);
+    double worst = 0;  // screen points of the balloon's picture above the clear part
+    leadMonsterTo(teapot.get_position().x + 60, door->get_position().y - 150, [&] {
+        QORRect r;
+        const QORRect s = onScreen(teapot.view->getBoundsWorld(r, true));
+        worst = std::max(worst, std::max(0.0, planet->ui->clearTopBelowPieces(s, 0)) - s.y);
+        return false;
+    }, 4);
+    waitForStillView();
+    QORRect r;
+    EXPECT_EQ(hidden(teapot.view->getBoundsWorld(r, true)), "") << "the carried balloon";
+    EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster";
+    EXPECT_LT(worst, kq3::world::FindablesFraming::HUD_GAP + kq3::world::FindablesFraming::DRIFT) << "the carried balloon went under the top row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BalloonRoom,
+                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768), std::make_pair(1280, 720),
+                                           std::make_pair(1920, 1080)),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 INSTANTIATE_TEST_SUITE_P(Windows, FramedAtWindowSize,
                          ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768), std::make_pair(1280, 720),

@@ -18,7 +18,7 @@ struct RoomHint : kq3_test::PlanetFixture {
         preloadMissionClips();
     }
     std::optional<std::string> hint() { return planet->ui->_notificationCapsuleView->get_text(); }
-    bool shown() { return planet->ui->clearBottomAbovePieces(qorkit::geom::QORRect(0, 0, 800, 600), 0) < 600; }
+    bool shown() { return planet->ui->_notificationContainer->get_position().y < 600; }
 };
 
 TEST_F(RoomHint, LeavesWithItsRoom) {

@@ -110,11 +110,18 @@ TEST_F(Hud, TheNotificationSlidesUpFromBelowTheScreen) {
     EXPECT_NEAR(ui->clearBottomAbovePieces(overIt, 10), 390 - 10, 6);
     EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(belowIt, 10), 595);  // in the strip under it
     EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(aboveIt, 10), 200);
+    // Folded away with its hint still held, the panel keeps its place above the clear part: bringing
+    // it back moves nothing framed about it. Without a hint it is out of the way.
     ui->hideNotification();
     stepper->frames(3);
-    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(overIt, 10), 450);
+    EXPECT_NEAR(ui->clearBottomAbovePieces(overIt, 10), 390 - 10, 6);
     stepper->frames(28);
     EXPECT_DOUBLE_EQ(ui->_notificationContainer->get_position().y, 600 + 140);
+    EXPECT_NEAR(ui->clearBottomAbovePieces(overIt, 10), 390 - 10, 6);
+    ui->setNotification(std::string());
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(overIt, 10), 450);
+    ui->setNotification(std::nullopt);
+    EXPECT_DOUBLE_EQ(ui->clearBottomAbovePieces(overIt, 10), 450);
     kqcore::Content::readableFont().reset();
 }
 

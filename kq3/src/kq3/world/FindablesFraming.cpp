@@ -31,15 +31,10 @@ constexpr double TOLERANCE = 0.5;  // screen points a rectangle may stick out an
 // something to frame.
 bool shown(const qorkit::QORObject& o) { return o.get_alpha() >= 0.99; }
 
-QORRect unite(const std::vector<QORRect>& rects) {
-    double left = rects.front().x, top = rects.front().y, right = left + rects.front().width, bottom = top + rects.front().height;
-    for (const QORRect& r : rects) {
-        left = std::min(left, r.x);
-        top = std::min(top, r.y);
-        right = std::max(right, r.x + r.width);
-        bottom = std::max(bottom, r.y + r.height);
-    }
-    return QORRect(left, top, right - left, bottom - top);
+// Within SETTLED of each other: the view would not visibly move from one to the other.
+bool sameFraming(const FindablesFraming::Framing& a, const FindablesFraming::Framing& b) {
+    return std::abs(a.centre.x - b.centre.x) <= FindablesFraming::SETTLED && std::abs(a.centre.y - b.centre.y) <= FindablesFraming::SETTLED &&
+           std::abs(a.zoomFactor - b.zoomFactor) <= FindablesFraming::SETTLED / 500;
 }
 
 // How far a span must move to lie within [from, to]; 0 when it does or cannot.
@@ -71,12 +66,14 @@ void FindablesFraming::update(double dt) {
         camera->framingZoom = current.zoomFactor;
         return;
     }
+    _gatherFindables();
+    const std::vector<QORRect>& needed = _neededAround();
     if (followed != _followed) {
         // Newly followed: from where the view is now, eased by the framing alone.
         _followed = followed;
         current.centre.setFrom(camera->get_position());
         camera->setTarget(followed);
-        _reframe(goal());
+        _reframe(goal(needed));
     }
     const bool pressed = qorkit::input::QORInput::pointer()->get_down();
     if (!_planet->ui->get_modal()) {
@@ -86,13 +83,14 @@ void FindablesFraming::update(double dt) {
         kqcore::monster::Monster* monster = _planet->get_monster();
         const QORRect followedRect = followed == monster ? monster->getBoundsWorld(r, true)
                                                          : QORRect(followed->get_position().x, followed->get_position().y, 0, 0);
-        const bool followedOut = !_inside(followedRect, held.centre, z, clear);
-        bool neededOut = false;
-        _gatherFindables();
         // What is needed may drift a little past the clear part (a balloon bobbing) before the view
         // follows it: framed strictly, it would be framed again on every frame it drifts.
         const QORRect loose(clear.x - DRIFT, clear.y - DRIFT, clear.width + 2 * DRIFT, clear.height + 2 * DRIFT);
-        for (const QORRect& n : _neededAround()) neededOut = neededOut || !_inside(n, held.centre, z, loose);
+        const bool followedOut = !_inside(followedRect, held.centre, z, clear);
+        // The balloon she carries goes where she goes: out of the clear part, it is brought back with her.
+        bool carriedOut = !_inside(needed.front(), held.centre, z, loose);
+        bool neededOut = false;
+        for (const QORRect& n : needed) neededOut = neededOut || !_inside(n, held.centre, z, loose);
         // A press holds the view, unless the monster it steers comes to the screen's edge or its middle
         // out of the clear part: a hold at the screen's edge walks on (the framing it starts then plays
         // to its end under the press), one inside it stops there.
@@ -105,18 +103,19 @@ void FindablesFraming::update(double dt) {
             // at the edge again; one paused by the press gives way at once.
             atEdge = (_easedFor >= REFRAME_SECONDS || !_framedUnderPress) && (seen.x < EDGE_REACH || seen.y < EDGE_REACH || seen.x + seen.width > camera->camera->viewportWidth - EDGE_REACH ||
                      seen.y + seen.height > camera->camera->viewportHeight - EDGE_REACH);
-            mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height;
+            // The balloon she carries floats 100 points over her: led up, it leaves the clear part first.
+            const QORRect carried = _withCarried(*monster);
+            mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height ||
+                      !_inside(carried, current.centre, _zoom(current.zoomFactor), loose);
         }
         if (mayMove) {
             // A framing under way plays out before what is needed moves it again (a balloon still
             // rising into place), or the view would start again on every frame.
-            if (neededOut && !followedOut && !atEdge && _easedFor < REFRAME_SECONDS) neededOut = false;
+            if (neededOut && !followedOut && !atEdge && _easedFor < REFRAME_SECONDS) neededOut = carriedOut = false;
             if (followedOut || neededOut || atEdge) {
-                const Framing g = goal();
-                const bool moved = std::abs(g.centre.x - held.centre.x) > SETTLED || std::abs(g.centre.y - held.centre.y) > SETTLED ||
-                                   std::abs(g.zoomFactor - held.zoomFactor) > SETTLED / 500;
+                const Framing g = goal(needed);
                 // A framing that cannot hold everything is taken only to bring the followed thing back.
-                if (moved && (followedOut || atEdge || g.fitsAll)) {
+                if (!sameFraming(g, held) && (followedOut || carriedOut || atEdge || g.fitsAll)) {
                     _reframe(g);
                     _framedUnderPress = pressed;
                 }
@@ -133,9 +132,7 @@ void FindablesFraming::_reframe(const Framing& to) {
     _from = current;
     held = to;
     // Framed where it is already: nothing to ease, so nothing waits on it.
-    const bool there = std::abs(to.centre.x - current.centre.x) <= SETTLED && std::abs(to.centre.y - current.centre.y) <= SETTLED &&
-                       std::abs(to.zoomFactor - current.zoomFactor) <= SETTLED / 500;
-    _easedFor = there ? REFRAME_SECONDS : 0;
+    _easedFor = sameFraming(to, current) ? REFRAME_SECONDS : 0;
 }
 
 void FindablesFraming::_ease(double dt) {
@@ -154,17 +151,14 @@ QORRect FindablesFraming::clearPart() {
     return QORRect(0, top, screen.width, std::max(0.0, bottom - top));
 }
 
-FindablesFraming::Framing FindablesFraming::goal() {
-    _gatherFindables();
+FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& needed) {
     const QORRect clear = clearPart();
     qorkit::QORObject* followed = _planet->cameraController->get_target();
     if (!followed) return current;
     const QORVector2D& at = followed->get_position();
-    // What is needed is what lies around the followed thing at the camera's own zoom: zooming out
-    // to fit it must not bring more in.
-    const std::vector<QORRect> needed = _neededAround();
     QORVector2D centre;
-    const QORRect all = unite(needed);
+    QORRect all = needed.front();
+    for (const QORRect& n : needed) all.union_(n);
     for (double factor = 1; factor > MIN_ZOOM_FACTOR - ZOOM_STEP / 2; factor -= ZOOM_STEP) {
         const double z = _zoom(factor);
         centre.set(at.x, at.y);
@@ -223,13 +217,21 @@ const std::vector<QORRect>& FindablesFraming::_neededAt(const QORVector2D& centr
         return mx >= 0 && mx <= camera.viewportWidth && my >= 0 && my <= camera.viewportHeight;
     };
     QORRect r;
-    if (followed == monster) _needed.push_back(monster->getBoundsWorld(r, true));
+    if (followed == monster) _needed.push_back(_withCarried(*monster));
     else if (followed) _needed.emplace_back(followed->get_position().x, followed->get_position().y, 0, 0);
     if (monster && followed != monster && monster->get_alpha() > 0 && middleOnScreen(monster->getBoundsWorld(r, true)))
-        _needed.push_back(r);
+        _needed.push_back(_withCarried(*monster));
     for (const QORRect& f : _findables)
         if (middleOnScreen(f)) _needed.push_back(f);
     return _needed;
+}
+
+QORRect FindablesFraming::_withCarried(kqcore::monster::Monster& monster) const {
+    QORRect r, picture;
+    monster.getBoundsWorld(r, true);
+    if (auto* balloon = dynamic_cast<objects::Balloon*>(monster.carrying.get()); balloon && balloon->view && shown(*balloon))
+        r.union_(balloon->view->getBoundsWorld(picture, true));
+    return r;
 }
 
 bool FindablesFraming::_inside(const QORRect& world, const QORVector2D& centre, double z, const QORRect& clear) const {

@@ -22,6 +22,9 @@
 namespace qorkit {
 class QORObject;
 }
+namespace kqcore::monster {
+class Monster;
+}
 namespace kqcore::world::missions {
 class MissionWorld;
 }
@@ -54,8 +57,9 @@ public:
     void update(double dt) override;
     // The screen rectangle the HUD leaves clear.
     qorkit::geom::QORRect clearPart();
-    // The framing the followed thing needs, as everything lies now.
-    Framing goal();
+    // The framing the followed thing needs for what is `needed` (from `_neededAround`, the
+    // followed thing first), as everything lies now.
+    Framing goal(const std::vector<qorkit::geom::QORRect>& needed);
 
 private:
     kqcore::world::missions::MissionWorld* _planet = nullptr;  // the owner, which outlives it
@@ -76,6 +80,8 @@ private:
     // The world rectangles needed with the view at `centre` and zoom `z`: the followed thing, the
     // monster and the findables whose middle is on the screen.
     const std::vector<qorkit::geom::QORRect>& _neededAt(const qorkit::geom::QORVector2D& centre, double z);
+    // The monster's world bounds with the picture of the balloon she carries, which is needed with her.
+    qorkit::geom::QORRect _withCarried(kqcore::monster::Monster& monster) const;
     bool _inside(const qorkit::geom::QORRect& world, const qorkit::geom::QORVector2D& centre, double z,
                  const qorkit::geom::QORRect& clear) const;
     qorkit::geom::QORRect _onScreen(const qorkit::geom::QORRect& world, const qorkit::geom::QORVector2D& centre,

@@ -233,15 +233,15 @@ void UIController::_placeNotification(double seconds) {
     if (_notificationSentenceView) _notificationSentenceView->cancelPulse();
     const bool animated = seconds > 0;
     if (animated) qorkit::QORAnimator::start(seconds, 0, qorkit::tween::QOREasing::quadraticEaseInOut);
-    _notificationContainer->setPosition(_width / 2, _notificationRestY());
+    _notificationContainer->setPosition(_width / 2, _notificationRestY(_notificationWanted && !_modal));
     if (animated) qorkit::QORAnimator::end();
 }
 
-double UIController::_notificationRestY() const {
+double UIController::_notificationRestY(bool shown) const {
     double h = NOTIFICATION_HEIGHT;
     if (_notificationSentenceView) h = _notificationSentenceView->height;
     else if (_notificationCapsuleView && _notificationCapsuleView->backgroundVisual) h = _notificationCapsuleView->backgroundVisual->get_height();
-    return _notificationWanted && !_modal ? _height - h : _height + h;
+    return shown ? _height - h : _height + h;
 }
 
 void UIController::enlargeNotification() {
@@ -313,8 +313,12 @@ double UIController::clearBottomAbovePieces(const qorkit::geom::QORRect& screen,
     if (!_notificationContainer->world) return bottom;
     qorkit::geom::QORRect r;
     _notificationContainer->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
-    // Where the panel comes to rest: a view framed about it then moves once, not along its slide.
-    if ((_notificationCapsuleView || _notificationSentenceView) && !_notificationEnlarged) r.y += _notificationRestY() - _notificationContainer->get_position().y;
+    // Where the panel comes to rest: a view framed about it then moves once, not along its slide. A
+    // hint folded away keeps its place, so bringing it back moves nothing.
+    const std::optional<std::string> hint = notificationText();
+    const bool kept = (_notificationWanted && !_modal) || (hint && !hint->empty());
+    if ((_notificationCapsuleView || _notificationSentenceView) && !_notificationEnlarged)
+        r.y += _notificationRestY(kept) - _notificationContainer->get_position().y;
     const bool inTheWay = r.width > 0 && r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y + r.height > screen.y;
     if (!inTheWay) return bottom;
     return std::min(bottom, r.y - gap);

@@ -116,6 +116,7 @@ public:
     // The greatest screen y for the bottom of a screen rectangle to lie `gap` above the notification
     // panel where it comes to rest (shown, or hidden below the screen) when the panel spans any of the
     // rectangle's columns and reaches below its top; its own bottom when the panel is not in the way.
+    // While the capsule holds a hint, hidden or not, the panel counts as shown.
     double clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap);
 
     void update(double dt) override;
@@ -125,7 +126,7 @@ private:
     // Slid in an animated block when `seconds` is above 0 (which also replaces a slide still running).
     void _placeNotification(double seconds);
     // The panel's y where it comes to rest: shown at the screen's bottom, or hidden below it.
-    double _notificationRestY() const;
+    double _notificationRestY(bool shown) const;
     bool _hitsChild(qorkit::QORObject& parent, const qorkit::geom::QORVector2D& point);
 };
 
