@@ -30,14 +30,9 @@ IntroView IntroView::of(kqcore::world::missions::MissionWorld& planet, const std
     const double w = camera.viewportWidth, h = camera.viewportHeight;
     auto* framing = planet.getComponent<FindablesFraming>();
     const QORRect clear = framing ? framing->clearPart() : QORRect(0, 0, w, h);
-    double left = shown.front().x, top = shown.front().y, right = left + shown.front().width, bottom = top + shown.front().height;
-    for (const QORRect& r : shown) {
-        left = std::min(left, r.x);
-        top = std::min(top, r.y);
-        right = std::max(right, r.x + r.width);
-        bottom = std::max(bottom, r.y + r.height);
-    }
-    left -= MARGIN, top -= MARGIN, right += MARGIN, bottom += MARGIN;
+    QORRect all = shown.front();
+    for (const QORRect& r : shown) all.union_(r);
+    const double left = all.x - MARGIN, top = all.y - MARGIN, right = all.x + all.width + MARGIN, bottom = all.y + all.height + MARGIN;
     const qorkit::geom::QORRect* bounds = planet.cameraController->bounds.get();
     IntroView view;
     for (double factor = 1; factor > MIN_ZOOM_FACTOR - ZOOM_STEP / 2; factor -= ZOOM_STEP) {
