@@ -110,7 +110,7 @@ TEST(LaunchOptions, HelpAndUnknownOptionsEndTheRunWithTheUsage) {
         }
         const std::string& usage = c.onStderr ? err : out;
         EXPECT_TRUE((c.onStderr ? out : err).empty());
-        for (const char* option : {"--headless", "--windowed", "--frames", "--screenshot ", "--screenshots", "--replay",
+        for (const char* option : {"--headless", "--windowed", "--size", "--frames", "--screenshot ", "--screenshots", "--replay",
                                    "--bundle", "--docs", "--seed", "--plain-render", "--open-url", "--help"})
             EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
