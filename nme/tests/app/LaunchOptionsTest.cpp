@@ -13,7 +13,7 @@ using nme::app::LaunchOptions;
 TEST(LaunchOptions, ReadsEveryOption) {
     auto o = LaunchOptions::parse({"--headless", "--frames", "12", "--screenshot", "last.png", "--screenshots",
                                    "2:4:shot-%03d.png", "--replay", "in.txt", "--bundle", "/b", "--docs", "/d",
-                                   "--open-url", "kq123://open?x=1", "--seed", "42", "--probe", "shown.txt", "--plain-render", "--size", "800x600", "--other"},
+                                   "--open-url", "kq123://open?x=1", "--seed", "42", "--probe", "shown.txt", "--plain-render", "--other"},
                                   true);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
@@ -25,9 +25,6 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 42);
     EXPECT_EQ(o.probe, "shown.txt");
     EXPECT_TRUE(o.plainRender);
-    EXPECT_EQ(o.width, 800);
-    EXPECT_EQ(o.height, 600);
-    EXPECT_EQ(LaunchOptions::parse({"--headless"}, true).width, 0);  // the game's own size
     EXPECT_FALSE(LaunchOptions::parse({"--headless"}, true).plainRender);
     EXPECT_FALSE(LaunchOptions::parse({"--headless"}, true).seed);
     EXPECT_EQ(o.unknown, "--other");
@@ -70,15 +67,6 @@ TEST(LaunchOptions, RejectsBadArguments) {
         {"--screenshot", ""},                  // or no screenshot, and no end to a headless run
         {"--replay", ""},
         {"--probe", ""},
-        {"--size", "800"},                     // one side only
-        {"--size", "800x"},
-        {"--size", "x600"},
-        {"--size", "0x600"},                   // no window is empty
-        {"--size", "-800x600"},
-        {"--size", "800x600x2"},
-        {"--size", "800 x 600"},
-        {"--size", "16385x600"},               // beyond any window SDL makes
-        {"--size", "99999999999x600"},         // would overflow an int
     };
     for (const auto& args : bad) {
         EXPECT_THROW(LaunchOptions::parse(args, true), qorkit::Error) << args.back();
@@ -110,7 +98,7 @@ TEST(LaunchOptions, HelpAndUnknownOptionsEndTheRunWithTheUsage) {
         }
         const std::string& usage = c.onStderr ? err : out;
         EXPECT_TRUE((c.onStderr ? out : err).empty());
-        for (const char* option : {"--headless", "--windowed", "--size", "--frames", "--screenshot ", "--screenshots", "--replay",
+        for (const char* option : {"--headless", "--windowed", "--frames", "--screenshot ", "--screenshots", "--replay",
                                    "--bundle", "--docs", "--seed", "--plain-render", "--open-url", "--help"})
             EXPECT_NE(usage.find(option), std::string::npos) << option;
     }

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <tuple>
-#include <utility>
 
 namespace nme::app {
 
@@ -46,23 +44,6 @@ Slot findSlot(const std::string& p) {
     return count == 1 ? slot : Slot{};
 }
 
-// "WxH", each side from 1 to the largest window SDL makes.
-std::pair<int, int> windowSize(const std::string& text) {
-    constexpr long LARGEST = 16384;
-    const auto x = text.find('x');
-    if (x != std::string::npos) {
-        const std::string w = text.substr(0, x), h = text.substr(x + 1);
-        const bool digits = !w.empty() && !h.empty() && w.size() <= 5 && h.size() <= 5 &&
-                            w.find_first_not_of("0123456789") == std::string::npos &&
-                            h.find_first_not_of("0123456789") == std::string::npos;
-        if (digits) {
-            const long width = std::stol(w), height = std::stol(h);
-            if (width >= 1 && height >= 1 && width <= LARGEST && height <= LARGEST) return {int(width), int(height)};
-        }
-    }
-    throw qorkit::Error("--size wants WIDTHxHEIGHT (1 to 16384 each), got " + utils::OneLine::quoted(text));
-}
-
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool displayAvailable) {
@@ -84,8 +65,6 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool di
             o.headless = true;
         } else if (a == "--windowed") {
             o.windowed = true;
-        } else if (a == "--size") {
-            std::tie(o.width, o.height) = windowSize(value());
         } else if (a == "--frames") {
             o.frames = number(value(), a);
         } else if (a == "--screenshot") {
@@ -141,8 +120,6 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --headless                 run without a window (chosen anyway when there is no display);\n"
            "                             without --frames the run goes on until it is quit\n"
            "  --windowed                 stay in a window even when the game asks for full screen\n"
-           "  --size WxH                 the window's size out of full screen (default 1024x768); one\n"
-           "                             larger than the screen is made smaller to fit it\n"
            "  --frames N                 stop after N frames\n"
            "  --screenshot FILE          write the last frame as PNG (frame 1 without --frames)\n"
            "  --screenshots A:B:PATTERN  write frames A to B as PNG; PATTERN holds one %d or %0Nd\n"

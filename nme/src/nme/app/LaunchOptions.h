@@ -11,8 +11,6 @@ namespace nme::app {
 struct LaunchOptions {
     bool headless = false;
     bool windowed = false;          // ignore a full-screen request of the stage
-    int width = 0;                  // --size: the window's size out of full screen, 0 for the game's own
-    int height = 0;
     std::optional<long> frames;     // stop after this many frames
     std::string screenshot;         // written after the last frame
     long shotsFirst = 0;            // frame range written with a printf-style pattern

@@ -32,9 +32,8 @@ namespace {
 
 Window::Config windowConfig(const StageHost::Settings& s, const LaunchOptions& o) {
     Window::Config c;
-    c.sizeAsked = o.width > 0 && o.height > 0;
-    c.width = c.sizeAsked ? o.width : s.width;
-    c.height = c.sizeAsked ? o.height : s.height;
+    c.width = s.width;
+    c.height = s.height;
     c.title = s.title;
     c.headless = o.headless;
     c.fullScreen = s.fullScreen && !o.windowed;

@@ -2,7 +2,6 @@
 #include "nme/app/Window.h"
 
 #include "nme/ui/Keyboard.h"
-#include "nme/utils/SystemLog.h"
 #include "qorkit/runtime/Error.h"
 
 #include "nme/app/WindowPlacement.h"
@@ -181,14 +180,6 @@ Window::Window(const Config& config) : _headless(config.headless) {
         y = placed.y;
         shown.width = placed.width;
         shown.height = placed.height;
-        static bool told = false;
-        if (placed.shrunk && config.sizeAsked && !told) {
-            utils::SystemLog::write("[nme] The window asked, " + std::to_string(config.width) + "x" +
-                                    std::to_string(config.height) + ", is larger than the screen's " +
-                                    std::to_string(usable->width) + "x" + std::to_string(usable->height) +
-                                    ": it is made smaller to fit.");
-            told = true;
-        }
     }
     _window = createWindow(shown, flags, x, y);
     if (!_window) throw qorkit::Error(std::string("window creation failed: ") + SDL_GetError());

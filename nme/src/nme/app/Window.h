@@ -19,7 +19,6 @@ public:
         bool headless = false;
         bool fullScreen = false;
         bool resizable = false;
-        bool sizeAsked = false;  // by the user, who hears on stderr when it is cut to fit the screen
     };
 
     // Throws qorkit::Error when SDL or the GL context cannot be set up.

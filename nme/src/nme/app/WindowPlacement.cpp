@@ -9,7 +9,6 @@ WindowPlacement WindowPlacement::fit(int width, int height, const Area& usable, 
     WindowPlacement p;
     p.width = std::max(1, std::min(width, usable.width - frameWidth));
     p.height = std::max(1, std::min(height, usable.height - frameHeight));
-    p.shrunk = p.width < width || p.height < height;
     p.x = usable.x + (usable.width - p.width - frameWidth) / 2 + frame.left;
     p.y = usable.y + (usable.height - p.height - frameHeight) / 2 + frame.top;
     return p;

@@ -18,7 +18,6 @@ struct WindowPlacement {
     int y = 0;
     int width = 0;
     int height = 0;
-    bool shrunk = false;  // smaller than asked
 
     // Centred on `usable`, frame and all.
     static WindowPlacement fit(int width, int height, const Area& usable, const Frame& frame);
