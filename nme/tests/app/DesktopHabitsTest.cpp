@@ -88,4 +88,25 @@ TEST_F(DesktopHabits, FullScreenKeysToggleTheDisplayStateOnly) {
     EXPECT_EQ(seen, std::vector<std::string>{"keyDown"});
 }
 
+TEST_F(DesktopHabits, AStageMadeFullScreenLeavesItAtTheFirstKey) {
+    TearDown();
+    for (bool windowed : {false, true}) {
+        SCOPED_TRACE(windowed ? "--windowed" : "full screen");
+        app::LaunchOptions options;
+        options.headless = true;
+        options.windowed = windowed;
+        app::Application::setOptions(options);
+        Lib::create(nullptr, stageWidth, stageHeight, 60, stageColor, Lib::FULLSCREEN, "test");
+        const auto full = display::StageDisplayState::FULL_SCREEN, normal = display::StageDisplayState::NORMAL;
+        EXPECT_EQ(stage().get_displayState(), windowed ? normal : full);
+        kqtest::InputInjector in(stage(), &host());
+        in.queued();
+        in.keyDown(ui::Keyboard::F11);
+        step();
+        EXPECT_EQ(stage().get_displayState(), windowed ? full : normal);
+        TearDown();
+    }
+    SetUp();
+}
+
 }  // namespace

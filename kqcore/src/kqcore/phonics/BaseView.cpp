@@ -72,6 +72,11 @@ std::optional<std::string> BaseView::get_text() const {
     return std::nullopt;
 }
 
+bool BaseView::holdsText() const {
+    return _contentText && get_currentContentVisual() == _contentText.get() && _contentText->text &&
+           !_contentText->text->empty();
+}
+
 const Ref<RefCounted>& BaseView::set_image(const Ref<RefCounted>& asset) {
     if (!_contentImage) {
         _contentImage = qorkit::make<QORVisual>(asset);

@@ -50,6 +50,8 @@ public:
     void setContent(const qorkit::Ref<BaseLearningData>& record, int contentKind = CONTENT_TEXT);
     const std::optional<std::string>& set_text(const std::optional<std::string>& text);
     std::optional<std::string> get_text() const;
+    // Whether a non-empty text is shown, asked without copying it (every frame, by framing).
+    bool holdsText() const;
     const qorkit::Ref<qorkit::RefCounted>& set_image(const qorkit::Ref<qorkit::RefCounted>& asset);
     qorkit::Ref<qorkit::RefCounted> get_image() const;
     void showText();

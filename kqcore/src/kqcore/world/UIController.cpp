@@ -214,6 +214,10 @@ std::optional<std::string> UIController::notificationText() const {
     return _notificationCapsuleView ? _notificationCapsuleView->get_text() : std::nullopt;
 }
 
+bool UIController::holdsNotificationText() const {
+    return _notificationCapsuleView && _notificationCapsuleView->holdsText();
+}
+
 void UIController::showNotification(const std::optional<std::string>& text) {
     setNotificationVisible(true);
     if (text) setNotification(text);
@@ -315,8 +319,7 @@ double UIController::clearBottomAbovePieces(const qorkit::geom::QORRect& screen,
     _notificationContainer->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
     // Where the panel comes to rest: a view framed about it then moves once, not along its slide. A
     // hint folded away keeps its place, so bringing it back moves nothing.
-    const std::optional<std::string> hint = notificationText();
-    const bool kept = (_notificationWanted && !_modal) || (hint && !hint->empty());
+    const bool kept = (_notificationWanted && !_modal) || holdsNotificationText();
     if ((_notificationCapsuleView || _notificationSentenceView) && !_notificationEnlarged)
         r.y += _notificationRestY(kept) - _notificationContainer->get_position().y;
     const bool inTheWay = r.width > 0 && r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y + r.height > screen.y;

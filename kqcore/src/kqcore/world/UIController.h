@@ -95,6 +95,8 @@ public:
     void setNotification(const std::optional<std::string>& text);
     // The capsule's text (none in the sentence form).
     std::optional<std::string> notificationText() const;
+    // Whether the capsule holds a non-empty text, without copying it.
+    bool holdsNotificationText() const;
     // Shown, or asked to be while a modal keeps it away.
     bool get_notificationShown() const { return _notificationWanted; }
     void showNotification(const std::optional<std::string>& text = std::nullopt);

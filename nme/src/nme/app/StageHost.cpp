@@ -84,6 +84,8 @@ StageHost::StageHost(const Settings& settings, const LaunchOptions& options)
     _root = qorkit::make<display::Sprite>();
     _stage->addChild(_root);
     if (!options.probe.empty()) _probe = std::make_unique<DisplayProbe>(options.probe, _view.x, _view.y, _view.width, _view.height);
+    // A window made full screen starts so, or the first full-screen key would ask for what it has.
+    if (settings.fullScreen && !options.windowed) _stage->set_displayState(display::StageDisplayState::FULL_SCREEN);
     _stage->_onDisplayState = [this](display::StageDisplayState state) {
         _lastActivity = _clock.time();
         _window->setFullScreen(state != display::StageDisplayState::NORMAL);

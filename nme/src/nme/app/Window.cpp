@@ -4,6 +4,7 @@
 #include "nme/ui/Keyboard.h"
 #include "qorkit/runtime/Error.h"
 
+#include "nme/app/WindowPlacement.h"
 #include "nme/app/X11Errors.h"
 #include "nme/app/X11WindowManager.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace nme::app {
@@ -95,7 +97,8 @@ bool windowManaged() {
     return managed;
 }
 
-SDL_Window* createWindow(const Window::Config& config, Uint32 flags) {
+SDL_Window* createWindow(const Window::Config& config, Uint32 flags, int x = SDL_WINDOWPOS_CENTERED,
+                         int y = SDL_WINDOWPOS_CENTERED) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -107,9 +110,18 @@ SDL_Window* createWindow(const Window::Config& config, Uint32 flags) {
     // Multisampling happens in the renderer's own framebuffer, resolved into this single-sampled one.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                            config.height, flags);
+    return SDL_CreateWindow(config.title.c_str(), x, y, config.width, config.height, flags);
 }
+
+// The display less a desktop's panels; none when SDL cannot tell.
+std::optional<WindowPlacement::Area> usableArea(int display) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return std::nullopt;
+    return WindowPlacement::Area{r.x, r.y, r.w, r.h};
+}
+
+// How long a window manager may take to frame a new window, or one back from full screen.
+constexpr Uint64 FRAME_WAIT_MS = 2000;
 
 void shutDown() {
     Session& s = session();
@@ -159,7 +171,17 @@ Window::Window(const Config& config) : _headless(config.headless) {
     const bool unmanaged = !_headless && !windowManaged();
     if (config.fullScreen && !_headless && !unmanaged) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     Session& s = session();
-    _window = createWindow(config, flags);
+    // SDL centres a window on its screen however large: one larger would lie partly off it.
+    Config shown = config;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (const auto usable = _headless ? std::nullopt : usableArea(0)) {
+        const WindowPlacement placed = WindowPlacement::fit(config.width, config.height, *usable, {});
+        x = placed.x;
+        y = placed.y;
+        shown.width = placed.width;
+        shown.height = placed.height;
+    }
+    _window = createWindow(shown, flags, x, y);
     if (!_window) throw qorkit::Error(std::string("window creation failed: ") + SDL_GetError());
     if (SDL_GL_MakeCurrent(sdl(_window), s.context) != 0) {
         std::string message = std::string("GL context creation failed: ") + SDL_GetError();
@@ -169,6 +191,7 @@ Window::Window(const Config& config) : _headless(config.headless) {
     SDL_GL_SetSwapInterval(0);
     SDL_GL_GetDrawableSize(sdl(_window), &_surfaceWidth, &_surfaceHeight);
     if (config.fullScreen && unmanaged) _coverScreen(true);
+    if (!_headless && !unmanaged && !config.fullScreen) _awaitFrame();
 }
 
 Window::~Window() {
@@ -207,6 +230,30 @@ void Window::setFullScreen(bool on) {
         return;
     }
     SDL_SetWindowFullscreen(sdl(_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) _awaitFrame();
+}
+
+void Window::_awaitFrame() { _frameDeadline = SDL_GetTicks64() + FRAME_WAIT_MS; }
+
+void Window::_placeWithinFrame() {
+    SDL_Window* window = sdl(_window);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+                        (top != 0 || left != 0 || bottom != 0 || right != 0);
+    if (!framed) {
+        if (SDL_GetTicks64() >= _frameDeadline) _frameDeadline = 0;
+        return;
+    }
+    _frameDeadline = 0;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    const auto usable = usableArea(std::max(SDL_GetWindowDisplayIndex(window), 0));
+    if (!usable) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    const WindowPlacement placed = WindowPlacement::keep(x, y, width, height, *usable, {left, top, right, bottom});
+    if (placed.width != width || placed.height != height) SDL_SetWindowSize(window, placed.width, placed.height);
+    if (placed.x != x || placed.y != y) SDL_SetWindowPosition(window, placed.x, placed.y);
 }
 
 void Window::_coverScreen(bool on) {
@@ -270,6 +317,7 @@ void Window::poll(std::vector<InputEvent>& out) {
     using K = InputEvent::Kind;
     SDL_Event ev;
     if (x11::takeWindowLost()) out.push_back({K::Quit});
+    if (_frameDeadline) _placeWithinFrame();
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
         case SDL_QUIT:

@@ -53,6 +53,10 @@ public:
     void bringToFront();
 
 private:
+    // A window manager's frame is known only once it has taken the window: until then, and for a
+    // while after leaving full screen, the window waits to be put whole on the screen, frame and all.
+    void _awaitFrame();
+    void _placeWithinFrame();
     // Without a window manager: a borderless window over the screen, and back to where it was.
     void _coverScreen(bool on);
     // A press while another window has the keyboard focus takes the focus back.
@@ -61,6 +65,7 @@ private:
     void* _window = nullptr;
     bool _headless;
     bool _coveringScreen = false;
+    unsigned long long _frameDeadline = 0;  // SDL ticks; 0 when no frame is awaited
     int _restoreX = 0, _restoreY = 0, _restoreWidth = 0, _restoreHeight = 0;
     int _surfaceWidth = 0;
     int _surfaceHeight = 0;
