@@ -67,10 +67,16 @@ void ExploringWorld::add(qorkit::QOREntity* entity) {
 void ExploringWorld::remove(qorkit::QOREntity* entity) {
     Ref<qorkit::QOREntity> keep(entity);
     GameWorldBase::remove(entity);
-    if (auto* o = dynamic_cast<WorldObject*>(entity)) _worldObjects->remove(o);
+    if (auto* o = dynamic_cast<WorldObject*>(entity)) {
+        _worldObjects->remove(o);
+        ++_worldObjectsChanges;
+    }
 }
 
-void ExploringWorld::addWorldObject(WorldObject* object) { _worldObjects->add(object); }
+void ExploringWorld::addWorldObject(WorldObject* object) {
+    _worldObjects->add(object);
+    ++_worldObjectsChanges;
+}
 
 void ExploringWorld::checkCollisions(qorkit::physics::QORCollisionDetection*) {}
 

@@ -60,6 +60,8 @@ public:
     void suspended() override;
     void resumed() override;
     virtual void addWorldObject(WorldObject* object);
+    // How often a world object came or went: what is gathered from them holds while this stays.
+    unsigned long worldObjectsChanges() const { return _worldObjectsChanges; }
     virtual void checkCollisions(qorkit::physics::QORCollisionDetection* collision);
     virtual void activatedObject(monster::Monster* monster, WorldObject* object);
     // Whether something thrown along the ground from `from` comes down at `to` on open floor: no wall
@@ -75,6 +77,7 @@ public:
     void leftRadiusOfObject(monster::Monster* monster, WorldObject* object);
 
 private:
+    unsigned long _worldObjectsChanges = 0;
     MonsterController::OnActivate _onActivate;  // made once: the frame loop allocates nothing
 };
 

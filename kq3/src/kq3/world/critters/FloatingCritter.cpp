@@ -2,6 +2,7 @@
 
 #include "kq3/world/objects/Balloon.h"
 #include "kq3/world/objects/SignPost.h"
+#include "kqcore/world/ExploringWorld.h"
 
 #include "qorkit/QORAnimator.h"
 #include "qorkit/QORCamera.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kq3::world::critters {
 
@@ -28,14 +30,6 @@ QORKIT_REGISTER_CLASS(qorkit::ClassRegistry::define<FloatingCritter>(FloatingCri
 
 namespace {
 double r() { return qorkit::Random::current().next(); }
-
-// What a child reads or taps, which nothing drifting by may hide.
-bool readOrTapped(const qorkit::QORObject& o) {
-    if (dynamic_cast<const objects::Balloon*>(&o)) return true;
-    if (const auto* sign = dynamic_cast<const objects::SignPost*>(&o)) return sign->message && sign->message->get_alpha() > 0;
-    const auto* w = dynamic_cast<const kqcore::world::WorldObject*>(&o);
-    return w && w->get_activatable();
-}
 }  // namespace
 
 FloatingCritter::FloatingCritter() = default;
@@ -64,6 +58,12 @@ void FloatingCritter::added() {
     run(drift);
 }
 
+void FloatingCritter::removed() {
+    _covers.clear();
+    _coversWorld = nullptr;
+    WorldObject::removed();
+}
+
 void FloatingCritter::update(double dt) {
     WorldObject::update(dt);
     set_zIndex(depthWhereShown());
@@ -77,14 +77,44 @@ int FloatingCritter::depthWhereShown() {
         shown.x += (get_position().x - camera->get_position().x) * (ratio - 1);
         shown.y += (get_position().y - camera->get_position().y) * (ratio - 1);
     }
-    int depth = depthAt(shown.y + shown.height);
-    if (!world) return depth;
+    int depth = depthAt(shown.y + shown.height / 2);
     qorkit::geom::QORRect other;
-    for (const qorkit::Ref<qorkit::QORObject>& o : *world->objects) {
-        if (o.get() == this || !readOrTapped(*o)) continue;
-        if (o->getBounds(other, true).intersects(shown)) depth = std::min(depth, o->get_worldZIndex() - 1);
-    }
+    for (const Cover& c : covers())
+        if (const std::optional<int> behind = c.depthNow(); behind && c.object->getBounds(other, true).intersects(shown))
+            depth = std::min(depth, *behind - 1);
     return depth;
+}
+
+std::optional<int> FloatingCritter::Cover::depthNow() const {
+    switch (kind) {
+        case BALLOON: return static_cast<const objects::Balloon&>(*object).envelopeDepth();
+        case SIGN: {
+            const auto& sign = static_cast<const objects::SignPost&>(*object);
+            if (!sign.message || sign.message->get_alpha() <= 0) return std::nullopt;
+            break;
+        }
+        case TAPPABLE:
+            if (!object->get_activatable()) return std::nullopt;
+            break;
+    }
+    return object->get_worldZIndex();
+}
+
+const std::vector<FloatingCritter::Cover>& FloatingCritter::covers() {
+    const auto* planet = dynamic_cast<const kqcore::world::ExploringWorld*>(world);
+    if (planet == _coversWorld && (!planet || planet->worldObjectsChanges() == _coversChanges)) return _covers;
+    _covers.clear();
+    _coversWorld = planet;
+    if (!planet) return _covers;
+    _coversChanges = planet->worldObjectsChanges();
+    for (const qorkit::Ref<qorkit::QORObject>& o : *planet->_worldObjects) {
+        if (o.get() == this) continue;
+        auto* w = static_cast<kqcore::world::WorldObject*>(o.get());
+        if (dynamic_cast<objects::Balloon*>(w)) _covers.push_back({Cover::BALLOON, w});
+        else if (dynamic_cast<objects::SignPost*>(w)) _covers.push_back({Cover::SIGN, w});
+        else _covers.push_back({Cover::TAPPABLE, w});
+    }
+    return _covers;
 }
 
 void FloatingCritter::turn() {

@@ -215,6 +215,7 @@ void SteppingStones::activate(kqcore::monster::Monster* monster) {
         _balloonBreaker = qorkit::make<kqcore::phonics::WordBreaker>(word);
         _balloonBreaker->setPosition(0, -75);
         _balloonBreaker->set_alpha(0);
+        _balloonBreaker->set_zIndex(_balloon->view->get_zIndex());  // drawn with the word it breaks, over it
         _balloon->addObject(_balloonBreaker.get());
     }
     _balloon->view->hideText(0);

@@ -53,6 +53,7 @@ void Balloon::init(const Ref<kqcore::world::WorldObjectData>& data, const Ref<kq
     visual->set_anchor(6);
     const std::vector<int> colours(BALLOON_COLORS.begin(), BALLOON_COLORS.end());
     visual->setColorInt24(static_cast<uint32_t>(qorkit::helpers::QORArrayUtils::random(colours)), 1);
+    _layDepths();
     detectionRadius = 80;
     set_autoActivate(true);
     set_carriable(true);
@@ -67,6 +68,14 @@ void Balloon::setBobOffset(double offset) {
 }
 
 void Balloon::makeCurrentPositionHome() { _homePosition.set(get_position().x, get_position().y); }
+
+int Balloon::envelopeDepth() const { return get_worldZIndex() + visual->get_zIndex(); }
+
+void Balloon::_layDepths() {
+    const int height = static_cast<int>(visual->assetBounds.height);
+    visual->set_zIndex(attachedTo ? 0 : -height);
+    view->set_zIndex(height);
+}
 
 double Balloon::_chase(const qorkit::geom::QORVector2D& target) {
     return motor->chase(target, SPEED, ACCELERATION, DECELERATION, DEAD_ZONE);
@@ -115,6 +124,7 @@ void Balloon::activate(kqcore::monster::Monster* monster) {
 bool Balloon::pickedUp(kqcore::monster::Monster* carrier) {
     WorldObject::pickedUp(carrier);
     attachedTo = carrier;
+    _layDepths();
     if (_homePosition.x == NONE) makeCurrentPositionHome();
     if (delegate) delegate->pickedUpBalloon(this);
     return false;
@@ -123,6 +133,7 @@ bool Balloon::pickedUp(kqcore::monster::Monster* carrier) {
 void Balloon::dropped(kqcore::monster::Monster* carrier) {
     WorldObject::dropped(carrier);
     attachedTo = nullptr;
+    _layDepths();
     busy = true;
     _desiredPosition.set(_homePosition.x, _homePosition.y);
 }

@@ -1,6 +1,11 @@
 // A tinted balloon on a string carrying a word or picture capsule. Carried, it floats 100 points
 // above its carrier, leaning towards it while it catches up and bobbing once it has; dropped, it
 // flies home on its own (busy meanwhile, so it cannot be caught on the way).
+// Its depth is the one of its string's end, where it is placed, which decides what a tap takes.
+// Floating free it hangs over what stands among it, so its envelope and string are drawn at the
+// depth of its top, behind all that stands below that; carried, they keep its own depth. Its
+// capsule, which the child reads and taps, is drawn a balloon's height in front of it, over what
+// stands by the balloon (the monster under it or just before its string).
 #pragma once
 
 #include "kqcore/world/WorldObject.h"
@@ -43,6 +48,8 @@ public:
     void say(bool pulse = false);
     void setBobOffset(double offset);
     void makeCurrentPositionHome();
+    // The depth its envelope and string are drawn at: the hindmost of its parts.
+    int envelopeDepth() const;
 
     void update(double dt) override;
     void setProperties(const qorkit::Dynamic& properties) override;
@@ -52,6 +59,7 @@ public:
 
 private:
     double _chase(const qorkit::geom::QORVector2D& target);
+    void _layDepths();
 };
 
 }  // namespace kq3::world::objects
