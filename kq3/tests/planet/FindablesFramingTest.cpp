@@ -350,21 +350,47 @@ struct BalloonGate : FramedAtWindowSize {
         return why;
     }
     // Into the gate's room towards the gate until its note shows: `held`, led by a press held on
-    // (and lifted then), else sent by quick taps ahead at the screen's right edge, each walked.
+    // up to the gate and lifted there, else sent by quick taps ahead at the screen's right edge,
+    // each walked. Every frame on the way, what is hidden once the note has shown for
+    // one eased framing goes into `late`.
     void walkIntoTheRoom(bool held) {
+        const auto watch = [&] {
+            shownFor = instructionShown() ? shownFor + 1 : 0;
+            if (shownFor == eased && late.empty()) late = hiddenAtTheGate();
+            return instructionShown();
+        };
         if (held) {
-            leadMonsterTo(gate->get_position().x, gate->get_position().y, [&] { return instructionShown(); }, 30);
-            ASSERT_TRUE(instructionShown());
-            return;
-        }
-        for (int taps = 0; taps < 8 && !instructionShown(); ++taps) {
-            QORVector2D her;
-            planet->camera->worldToViewport(monster().get_position(), her);
-            tapScreen(QORVector2D(planet->camera->viewportWidth - 8, her.y));
-            runUntil([&] { return instructionShown(); }, 4);
+            // Pressed on her, then held at the screen's right edge level with her until the gate has her.
+            QORVector2D at;
+            planet->camera->worldToViewport(QORVector2D(monster().get_position().x, monster().get_position().y - 30), at);
+            at = stagePoint(at);
+            input->mouseMove(at.x, at.y);
+            input->mouseDown(at.x, at.y);
+            runUntil([&] {
+                planet->camera->worldToViewport(monster().get_position(), at);
+                at = stagePoint(QORVector2D(planet->camera->viewportWidth - 8, at.y - 15));
+                input->mouseMove(at.x, at.y);
+                watch();
+                return gate->_monster != nullptr;
+            }, 20);
+            input->mouseUp(at.x, at.y);
+            runUntil(watch, 15);  // told by the gate itself once it has explained itself, if not before
+        } else {
+            for (int taps = 0; taps < 8 && !instructionShown(); ++taps) {
+                QORVector2D her;
+                planet->camera->worldToViewport(monster().get_position(), her);
+                tapScreen(QORVector2D(planet->camera->viewportWidth - 8, her.y));
+                runUntil(watch, 4);
+            }
         }
         ASSERT_TRUE(instructionShown());
+        while (shownFor < eased) {
+            stepper->frame();
+            watch();
+        }
     }
+    int shownFor = 0;  // frames the note has shown for
+    std::string late;
 };
 
 TEST_P(BalloonGate, ItsBalloonsLieInTheClearPartOnceItsNoteShows) {
@@ -375,9 +401,10 @@ TEST_P(BalloonGate, ItsBalloonsLieInTheClearPartOnceItsNoteShows) {
     for (const Way& way : {Way{"sent by a quick tap", false}, Way{"led by a held press", true}}) {
         SCOPED_TRACE(way.name);
         standBeforeTheGatesRoom();
+        shownFor = 0;
+        late.clear();
         walkIntoTheRoom(way.held);
-        stepper->frames(eased);
-        EXPECT_EQ(hiddenAtTheGate(), "") << "as the note shows";
+        EXPECT_EQ(late, "") << "as the note shows";
         // The view has settled: while she walks on, nothing the child would tap moves.
         const QORVector2D crayon = middleOnScreen(balloon("crayon"));
         double drift = 0;
@@ -396,7 +423,6 @@ TEST_P(BalloonGate, ItsBalloonsLieInTheClearPartOnceItsNoteShows) {
 TEST_P(BalloonGate, TheTrayStaysUnderTheFingerFromTheCrayonsTapToTheTrays) {
     standBeforeTheGatesRoom();
     walkIntoTheRoom(false);
-    stepper->frames(eased);
     waitForStillView();
     // The crayon tapped before she is at the gate walks her there; the gate then explains itself.
     const QORVector2D crayon = middleOnScreen(balloon("crayon")), tray = middleOnScreen(balloon("tray"));

@@ -12,6 +12,8 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/QORGroup.h"
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORPointer.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 #include <cmath>
@@ -118,7 +120,8 @@ const Room* GameWorld::_roomAt(const qorkit::geom::QORVector2D& point) const {
 
 bool GameWorld::_taskInView(const Room& room) {
     const doors::ObjectDoor* gate = room.taskGate();
-    return !gate || !gate->_objects || _framing->canFrameWith(*gate->_objects);
+    // A press holds the view, so the balloons come into it only as the press lifts.
+    return !gate || !gate->_objects || (!qorkit::input::QORInput::pointer()->get_down() && _framing->canFrameWith(*gate->_objects));
 }
 
 std::string GameWorld::atlasPathForTheme(const std::string& theme) { return "kq3/assets/images/world/" + theme + "/sheet.json"; }

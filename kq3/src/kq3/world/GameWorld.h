@@ -45,7 +45,7 @@ public:
     // A room's hint leaves with the room: the monster come into another room, the notification tells
     // that room's task, or the planet's, or folds away when there is neither. A balloon gate's note
     // waits, the planet's task told meanwhile, until the view can show the gate's balloons with what
-    // else the child needs: she is not told to tap what she cannot see.
+    // else the child needs, and no press holds it: she is not told to tap what she cannot see.
     void update(double dt) override;
 
     static std::string atlasPathForTheme(const std::string& theme);
@@ -57,7 +57,7 @@ private:
 
     // The room whose middle lies nearest to the point: rooms sit side by side on the map.
     const Room* _roomAt(const qorkit::geom::QORVector2D& point) const;
-    // The balloons of the gate that gives the room's task can be framed (true for a gate of none).
+    // The balloons of the gate that gives the room's task can be framed now (true for a gate of none).
     bool _taskInView(const Room& room);
 };
 
