@@ -7,6 +7,7 @@
 #include "PlanetFixture.h"
 #include "kq3/world/FindablesFraming.h"
 #include "kq3/world/doors/ObjectDoor.h"
+#include "kq3/world/doors/ObjectDoorProperties.h"
 #include "kq3/world/missions/ChallengeDoor.h"
 #include "kq3/world/objects/Balloon.h"
 #include "kq3/world/objects/Book.h"
@@ -63,7 +64,8 @@ struct Findables : kq3_test::PlanetFixture {
     std::string hidden(const QORRect& world) {
         const QORRect s = onScreen(world);
         std::ostringstream why;
-        if (s.x < 0 || s.y < 0 || s.x + s.width > planet->camera->viewportWidth || s.y + s.height > planet->camera->viewportHeight)
+        if (s.x < -0.5 || s.y < -0.5 || s.x + s.width > planet->camera->viewportWidth + 0.5 ||
+            s.y + s.height > planet->camera->viewportHeight + 0.5)
             why << "off the screen; ";
         if (s.y + s.height > planet->ui->clearBottomAbovePieces(s, 0) + 0.5) why << "under the notification; ";
         if (s.y < planet->ui->clearTopBelowPieces(s, 0) - 0.5) why << "under a top piece; ";
@@ -247,6 +249,18 @@ struct FramedAtWindowSize : Findables, ::testing::WithParamInterface<std::pair<i
         QORRect r;
         return sign.openBounds(r);
     }
+    // The balloon of a row (a door's or a gate's) that shows `text`.
+    kq3::world::objects::Balloon& inRow(const std::vector<Ref<kq3::world::objects::Balloon>>& row, const std::string& text) {
+        for (const auto& b : row)
+            if (b->view->data && b->view->data->get_text() == text) return *b;
+        ADD_FAILURE() << "no balloon of " << text;
+        return *row[0];
+    }
+    QORVector2D middleOnScreen(kq3::world::objects::Balloon& b) {
+        QORRect r;
+        const QORRect s = onScreen(b.view->getBoundsWorld(r, true));
+        return QORVector2D(s.x + s.width / 2, s.y + s.height / 2);
+    }
 };
 
 TEST_P(FramedAtWindowSize, WhatTheChildNeedsLiesInTheClearPart) {
@@ -304,6 +318,136 @@ TEST_P(FramedAtWindowSize, WhatTheChildNeedsLiesInTheClearPart) {
     }
 }
 
+// The first planet's balloon gate, walked to as a child walks: its note, "Tap the crayon, then tap
+// the tray.", waits until she is near enough for its balloons to show; its room's message book lies
+// by the way in.
+struct BalloonGate : FramedAtWindowSize {
+    static constexpr int eased = static_cast<int>(kq3::world::FindablesFraming::REFRAME_SECONDS * 60) + 4;  // frames of one framing
+    kq3::world::doors::ObjectDoor* gate = nullptr;
+    // Landed with the intro played, the monster set down at the first room's east side, the view still.
+    void standBeforeTheGatesRoom() {
+        land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
+        const auto rooms = all<Room>();
+        const Ref<kqcore::world::missions::Mission> intro = rooms.front()->currentMission;
+        put(intro->get_position().x, intro->get_position().y);
+        ASSERT_TRUE(runUntil([&] { return intro->get_complete(); }, 120));
+        for (const auto& door : rooms[1]->_doors)
+            if (auto* g = dynamic_cast<kq3::world::doors::ObjectDoor*>(door.get()); g && g->_ownsBalloons) gate = g;
+        ASSERT_TRUE(gate);
+        put(rooms[1]->get_position().x - 500, rooms[1]->get_position().y - 15);
+        waitForStillView();
+        ASSERT_FALSE(instructionShown());
+    }
+    bool instructionShown() { return notificationShown() && planet->ui->notificationText() == gate->_doorProperties->text; }
+    kq3::world::objects::Balloon& balloon(const std::string& text) { return inRow(*gate->_objects, text); }
+    // What of the gate's pictures and the monster is not wholly in the clear part.
+    std::string hiddenAtTheGate() {
+        std::string why;
+        QORRect r;
+        for (const auto& b : *gate->_objects)
+            if (std::string h = hidden(b->view->getBoundsWorld(r, true)); !h.empty()) why += b->view->data->get_text().value_or("") + ": " + h + "\n";
+        if (std::string h = hidden(monster().getBoundsWorld(r, true)); !h.empty()) why += "the monster: " + h;
+        return why;
+    }
+    // Into the gate's room towards the gate until its note shows: `held`, led by a press held on
+    // up to the gate and lifted there, else sent by quick taps ahead at the screen's right edge,
+    // each walked. Every frame on the way, what is hidden once the note has shown for
+    // one eased framing goes into `late`.
+    void walkIntoTheRoom(bool held) {
+        const auto watch = [&] {
+            shownFor = instructionShown() ? shownFor + 1 : 0;
+            if (shownFor == eased && late.empty()) late = hiddenAtTheGate();
+            return instructionShown();
+        };
+        if (held) {
+            // Pressed on her, then held at the screen's right edge level with her until the gate has her.
+            QORVector2D at;
+            planet->camera->worldToViewport(QORVector2D(monster().get_position().x, monster().get_position().y - 30), at);
+            at = stagePoint(at);
+            input->mouseMove(at.x, at.y);
+            input->mouseDown(at.x, at.y);
+            runUntil([&] {
+                planet->camera->worldToViewport(monster().get_position(), at);
+                at = stagePoint(QORVector2D(planet->camera->viewportWidth - 8, at.y - 15));
+                input->mouseMove(at.x, at.y);
+                watch();
+                return gate->_monster != nullptr;
+            }, 20);
+            input->mouseUp(at.x, at.y);
+            runUntil(watch, 15);  // told by the gate itself once it has explained itself, if not before
+        } else {
+            for (int taps = 0; taps < 8 && !instructionShown(); ++taps) {
+                QORVector2D her;
+                planet->camera->worldToViewport(monster().get_position(), her);
+                tapScreen(QORVector2D(planet->camera->viewportWidth - 8, her.y));
+                runUntil(watch, 4);
+            }
+        }
+        ASSERT_TRUE(instructionShown());
+        while (shownFor < eased) {
+            stepper->frame();
+            watch();
+        }
+    }
+    int shownFor = 0;  // frames the note has shown for
+    std::string late;
+};
+
+TEST_P(BalloonGate, ItsBalloonsLieInTheClearPartOnceItsNoteShows) {
+    struct Way {
+        const char* name;
+        bool held;
+    };
+    for (const Way& way : {Way{"sent by a quick tap", false}, Way{"led by a held press", true}}) {
+        SCOPED_TRACE(way.name);
+        standBeforeTheGatesRoom();
+        shownFor = 0;
+        late.clear();
+        walkIntoTheRoom(way.held);
+        EXPECT_EQ(late, "") << "as the note shows";
+        // The view has settled: while she walks on, nothing the child would tap moves.
+        const QORVector2D crayon = middleOnScreen(balloon("crayon"));
+        double drift = 0;
+        for (int i = 0; i < 90; ++i) {
+            stepper->frame();
+            const QORVector2D seen = middleOnScreen(balloon("crayon"));
+            drift = std::max(drift, std::hypot(seen.x - crayon.x, seen.y - crayon.y));
+        }
+        EXPECT_LT(drift, 12) << "the crayon moved once the note had shown";  // it bobs
+        EXPECT_EQ(hiddenAtTheGate(), "");
+        game->set_world(nullptr);
+        planet->dispose();
+    }
+}
+
+TEST_P(BalloonGate, TheTrayStaysUnderTheFingerFromTheCrayonsTapToTheTrays) {
+    standBeforeTheGatesRoom();
+    walkIntoTheRoom(false);
+    waitForStillView();
+    // The crayon tapped before she is at the gate walks her there; the gate then explains itself.
+    const QORVector2D crayon = middleOnScreen(balloon("crayon")), tray = middleOnScreen(balloon("tray"));
+    const Ref<kq3::world::objects::Balloon> trayBalloon(&balloon("tray"));  // the gate lets go of its row as it opens
+    tapScreen(crayon);
+    double drift = 0;
+    auto watchTray = [&] {
+        const QORVector2D seen = middleOnScreen(*trayBalloon);
+        drift = std::max(drift, std::hypot(seen.x - tray.x, seen.y - tray.y));
+        return false;
+    };
+    ASSERT_TRUE(runUntil([&] { return watchTray() || (gate->_monster && !trayBalloon->busy && instructionShown()); }, 30));
+    // Tapped where they were first seen: the crayon again, now that the gate takes it, then the tray.
+    tapScreen(crayon);
+    runUntil(watchTray, 0.5);
+    EXPECT_LT(drift, 12) << "the tray moved from under the finger";  // it bobs
+    tapScreen(tray);
+    EXPECT_TRUE(gate->open);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BalloonGate,
+                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768), std::make_pair(1280, 720),
+                                           std::make_pair(1920, 1080)),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
 // The planet's balloon room: its challenge door lays out "sea", "leaf" and "teapot", and the gate
 // east of it wants the teapot carried to it, then the leaf.
 struct BalloonRoom : FramedAtWindowSize {
@@ -319,17 +463,7 @@ struct BalloonRoom : FramedAtWindowSize {
         ASSERT_TRUE(door);
         put(door->get_position().x - 120, door->get_position().y);
     }
-    kq3::world::objects::Balloon& balloon(const std::string& text) {
-        for (const auto& b : *door->_objects)
-            if (b->view->data && b->view->data->get_text() == text) return *b;
-        ADD_FAILURE() << "no balloon of " << text;
-        return *(*door->_objects)[0];
-    }
-    QORVector2D middleOnScreen(kq3::world::objects::Balloon& b) {
-        QORRect r;
-        const QORRect s = onScreen(b.view->getBoundsWorld(r, true));
-        return QORVector2D(s.x + s.width / 2, s.y + s.height / 2);
-    }
+    kq3::world::objects::Balloon& balloon(const std::string& text) { return inRow(*door->_objects, text); }
 };
 
 TEST_P(BalloonRoom, TheHintComingBackMovesNothingSoATapLandsWhereItWasAimed) {

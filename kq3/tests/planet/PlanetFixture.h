@@ -150,13 +150,24 @@ protected:
         return -1;
     }
     bool runUntil(const std::function<bool()>& done, double seconds = 10) { return framesUntil(done, seconds) != -1; }
-    void tapWorld(double x, double y) {
-        qorkit::geom::QORVector2D s;
-        planet->camera->worldToViewport(qorkit::geom::QORVector2D(x, y), s);
+    // Where a point of the view lies on the stage, in the window's pixels where input lands: the
+    // view is as high at every window size, so the stage scales it.
+    qorkit::geom::QORVector2D stagePoint(const qorkit::geom::QORVector2D& viewport) const {
+        const double k = stageHeight / planet->camera->viewportHeight;
+        return qorkit::geom::QORVector2D(viewport.x * k, viewport.y * k);
+    }
+    // A quick tap at a point of the view.
+    void tapScreen(const qorkit::geom::QORVector2D& viewport) {
+        const qorkit::geom::QORVector2D s = stagePoint(viewport);
         input->mouseDown(s.x, s.y);
         stepper->frames(2);  // the game steps at 1/30 s
         input->mouseUp(s.x, s.y);
         stepper->frames(2);
+    }
+    void tapWorld(double x, double y) {
+        qorkit::geom::QORVector2D s;
+        planet->camera->worldToViewport(qorkit::geom::QORVector2D(x, y), s);
+        tapScreen(s);
     }
     // Frames until the view stops moving (a child looks before pressing), two seconds at most.
     void waitForStillView() {
@@ -177,7 +188,7 @@ protected:
         auto screen = [&](double wx, double wy) {
             qorkit::geom::QORVector2D s;
             planet->camera->worldToViewport(qorkit::geom::QORVector2D(wx, wy), s);
-            return s;
+            return stagePoint(s);
         };
         const qorkit::geom::QORVector2D start = screen(monster().get_position().x, monster().get_position().y - 30);
         input->mouseMove(start.x, start.y);

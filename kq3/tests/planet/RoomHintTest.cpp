@@ -1,6 +1,7 @@
 // A hint the sage gives in one room leaves with it: come into the next room, the notification tells
-// that room's task (its balloon gate's note), or the planet's own task from its intro where the room
-// asks nothing of its own, and a gate without a note of its own never brings the old hint back.
+// that room's task (its balloon gate's note, once she is near enough for the gate's balloons to be
+// seen; the planet's task until then), or the planet's own task from its intro where the room asks
+// nothing of its own, and a gate without a note of its own never brings the old hint back.
 #include "PlanetFixture.h"
 #include "kq3/world/doors/ObjectDoor.h"
 #include "kqcore/phonics/CapsuleView.h"
@@ -32,14 +33,23 @@ TEST_F(RoomHint, LeavesWithItsRoom) {
     ASSERT_TRUE(runUntil([&] { return intro->get_complete(); }, 120));
     const std::optional<std::string> planetTask = hint();
     ASSERT_TRUE(planetTask);
+    // The balloon gate's note once she has walked on towards it, its balloons coming into view.
+    auto* balloonGate = dynamic_cast<kq3::world::doors::ObjectDoor*>(rooms[1]->_doors[0].get());
+    ASSERT_TRUE(balloonGate && balloonGate->_ownsBalloons);
+    put(rooms[1]->get_position().x - 300, rooms[1]->get_position().y - 15);
+    stepper->frames(40);
+    EXPECT_EQ(hint(), planetTask);
+    put(balloonGate->get_position().x - 150, balloonGate->get_position().y);
+    stepper->frames(40);
+    EXPECT_EQ(hint(), std::optional<std::string>("Tap the circus, then tap the pencil."));
+    EXPECT_TRUE(shown());
     const std::string treeHint = "Go up to the tree, and hear it.";
     struct Case {
         const char* room;
         std::size_t index;
         std::optional<std::string> task;
     };
-    for (const Case& c : {Case{"the balloon gate's room", 1, std::string("Tap the circus, then tap the pencil.")},
-                          Case{"the recipe book's room", 4, planetTask}}) {
+    for (const Case& c : {Case{"the balloon gate's room", 1, planetTask}, Case{"the recipe book's room", 4, planetTask}}) {
         SCOPED_TRACE(c.room);
         // The knowledge tree's hint up in its room, away from the tree's reach.
         put(rooms[3]->get_position().x - 300, rooms[3]->get_position().y - 15);

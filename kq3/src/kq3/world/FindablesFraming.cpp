@@ -1,5 +1,7 @@
 #include "kq3/world/FindablesFraming.h"
 
+#include "kq3/world/doors/ObjectDoor.h"
+#include "kq3/world/doors/ObjectDoorProperties.h"
 #include "kq3/world/objects/Balloon.h"
 #include "kq3/world/objects/BookBase.h"
 #include "kq3/world/objects/SignPost.h"
@@ -69,11 +71,14 @@ void FindablesFraming::update(double dt) {
     _gatherFindables();
     const std::vector<QORRect>& needed = _neededAround();
     if (followed != _followed) {
-        // Newly followed: from where the view is now, eased by the framing alone.
+        // Newly followed: from where the view is now, eased by the framing alone. Followed in the
+        // place of another (a gate taking the view as she walks into its reach), the view goes
+        // on as it was while that shows all the new one needs: what the child taps stays put.
+        const bool handedOver = _followed != nullptr;
         _followed = followed;
         current.centre.setFrom(camera->get_position());
         camera->setTarget(followed);
-        _reframe(goal(needed));
+        if (!handedOver || !_keeps(held, needed)) _reframe(goal(needed));
     }
     const bool pressed = qorkit::input::QORInput::pointer()->get_down();
     if (!_planet->ui->get_modal()) {
@@ -182,14 +187,41 @@ FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& nee
     return {centre, 1, false};
 }
 
+bool FindablesFraming::canFrameWith(const std::vector<qorkit::Ref<objects::Balloon>>& balloons) {
+    if (!_planet->cameraController || !_planet->cameraController->get_target()) return false;
+    _gatherFindables();
+    _withBalloons = _neededAround();
+    QORRect r;
+    for (const qorkit::Ref<objects::Balloon>& b : balloons)
+        if (b->view) _withBalloons.push_back(b->view->getBoundsWorld(r, true));
+    return goal(_withBalloons).fitsAll;
+}
+
+bool FindablesFraming::_keeps(const Framing& framing, const std::vector<QORRect>& needed) {
+    const QORRect clear = clearPart();
+    const QORRect loose(clear.x - DRIFT, clear.y - DRIFT, clear.width + 2 * DRIFT, clear.height + 2 * DRIFT);
+    const double z = _zoom(framing.zoomFactor);
+    for (std::size_t i = 0; i < needed.size(); ++i)
+        if (!_inside(needed[i], framing.centre, z, i == 0 ? clear : loose)) return false;
+    return true;
+}
+
+bool FindablesFraming::_askedFor(const objects::Balloon& balloon) const {
+    const auto* gate = dynamic_cast<const doors::ObjectDoor*>(balloon.delegate);
+    if (!gate || gate->open || !gate->_doorProperties || !gate->_doorProperties->text) return false;
+    const kqcore::world::UIController& hud = *_planet->ui;
+    return hud.get_notificationShown() && hud.notificationText() == gate->_doorProperties->text;
+}
+
 void FindablesFraming::_gatherFindables() {
     _findables.clear();
+    _asked.clear();
     QORRect r;
     for (const qorkit::Ref<qorkit::QORObject>& o : *_planet->_worldObjects) {
         if (!shown(*o)) continue;
         if (auto* book = dynamic_cast<objects::BookBase*>(o.get())) _findables.push_back(book->getBoundsWorld(r));
         else if (auto* balloon = dynamic_cast<objects::Balloon*>(o.get()); balloon && balloon->view)
-            _findables.push_back(balloon->view->getBoundsWorld(r, true));  // its picture: what is read and tapped
+            (_askedFor(*balloon) ? _asked : _findables).push_back(balloon->view->getBoundsWorld(r, true));  // its picture: what is read and tapped
         else if (auto* sign = dynamic_cast<objects::SignPost*>(o.get()); sign && sign->message && sign->message->get_alpha() > 0)
             _findables.push_back(sign->openBounds(r));
     }
@@ -223,6 +255,7 @@ const std::vector<QORRect>& FindablesFraming::_neededAt(const QORVector2D& centr
         _needed.push_back(_withCarried(*monster));
     for (const QORRect& f : _findables)
         if (middleOnScreen(f)) _needed.push_back(f);
+    _needed.insert(_needed.end(), _asked.begin(), _asked.end());
     return _needed;
 }
 

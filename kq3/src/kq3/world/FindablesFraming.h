@@ -2,15 +2,19 @@
 // the band between the HUD's top row (round buttons, star counter) and its notification, or the
 // screen's bottom while the notification is away. What the child needs is the monster and, once
 // their middle is on the screen, the books on the floor, the balloons, an open sign's text and the
-// capsules laid out in the world (the stepping stones to choose, a spell's sentences).
+// capsules laid out in the world (the stepping stones to choose, a spell's sentences); and the
+// balloons of a gate whose note the hint shows, wherever they are: the child is told to tap them.
+// The planet holds a gate's note back until `canFrameWith` says its balloons fit in with the rest.
 //
 // While the camera follows something, the view stays where it is as long as all of them lie in the
 // clear part. When the monster leaves it, or something it needs could be brought into it, the view
 // is framed again once, eased: the followed thing back in the middle of the screen, then moved just
 // far enough that everything needed lies in the clear part, zooming out (down to MIN_ZOOM_FACTOR)
-// rather than cutting. Nothing moves while the pointer is down (the view would move the thing
-// pressed, or turn the monster it steers) unless the monster comes to the screen's edge, nor while the
-// HUD shows a modal (an open book goes back to where it came from).
+// rather than cutting; a thing followed in the place of another (a gate taking the view as she
+// comes into its reach) leaves the view where it is while that shows all the new one needs.
+// Nothing moves while the pointer is down (the view would move the thing pressed, or turn the
+// monster it steers) unless the monster comes to the screen's edge, nor while the HUD shows a modal
+// (an open book goes back to where it came from).
 #pragma once
 
 #include "qorkit/components/QORComponent.h"
@@ -30,6 +34,9 @@ class MissionWorld;
 }
 
 namespace kq3::world {
+namespace objects {
+class Balloon;
+}
 
 class FindablesFraming : public qorkit::components::QORComponent {
 public:
@@ -60,12 +67,16 @@ public:
     // The framing the followed thing needs for what is `needed` (from `_neededAround`, the
     // followed thing first), as everything lies now.
     Framing goal(const std::vector<qorkit::geom::QORRect>& needed);
+    // Whether these balloons' pictures can lie in the clear part with all the followed thing needs now.
+    bool canFrameWith(const std::vector<qorkit::Ref<objects::Balloon>>& balloons);
 
 private:
     kqcore::world::missions::MissionWorld* _planet = nullptr;  // the owner, which outlives it
     qorkit::QORObject* _followed = nullptr;                     // compared only, never dereferenced
     std::vector<qorkit::geom::QORRect> _findables;              // world bounds; kept to allocate once
+    std::vector<qorkit::geom::QORRect> _asked;  // the pictures of the balloons the hint asks for
     std::vector<qorkit::geom::QORRect> _needed;
+    std::vector<qorkit::geom::QORRect> _withBalloons;  // what `canFrameWith` tries
     Framing _from;           // where the view was when it was last framed again
     double _easedFor = 0;    // seconds of that re-framing played (a press or a modal pauses it)
     bool _framedUnderPress = false;  // that re-framing began while the pointer was down, and it still is
@@ -73,12 +84,17 @@ private:
     void _reframe(const Framing& to);
     void _ease(double dt);
 
+    // Whether `framing` keeps what is `needed` in the clear part: the followed thing (first) strictly,
+    // the rest as loosely as the view holds still for.
+    bool _keeps(const Framing& framing, const std::vector<qorkit::geom::QORRect>& needed);
+    // A balloon of a closed gate whose note the hint shows: the child is being asked to tap it.
+    bool _askedFor(const objects::Balloon& balloon) const;
     void _gatherFindables();
     // What the followed thing needs: the world rectangles `_neededAt` the view centred on it (as the
     // map's edges let it) at the camera's own zoom. Zooming out to fit them must not bring more in.
     const std::vector<qorkit::geom::QORRect>& _neededAround();
     // The world rectangles needed with the view at `centre` and zoom `z`: the followed thing, the
-    // monster and the findables whose middle is on the screen.
+    // monster, the findables whose middle is on the screen and the balloons the hint asks for.
     const std::vector<qorkit::geom::QORRect>& _neededAt(const qorkit::geom::QORVector2D& centre, double z);
     // The monster's world bounds with the picture of the balloon she carries, which is needed with her.
     qorkit::geom::QORRect _withCarried(kqcore::monster::Monster& monster) const;

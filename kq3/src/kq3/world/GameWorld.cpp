@@ -3,6 +3,7 @@
 #include "kq3/KQ3Chapter.h"
 #include "kq3/world/FindablesFraming.h"
 #include "kq3/world/Room.h"
+#include "kq3/world/doors/ObjectDoor.h"
 #include "kq3/world/missions/SpellbookEnd.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/session/Save.h"
@@ -11,6 +12,8 @@
 #include "qorkit/assets/QORAssets.h"
 #include "qorkit/QORGroup.h"
 #include "qorkit/geom/QORVector2D.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORPointer.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 #include <cmath>
@@ -49,7 +52,9 @@ void GameWorld::init(const Ref<kqcore::world::map::MapData>& map, const std::str
     setViewportToFitScreen();
     _addTrickiesToInventory = true;
     ui->addNotification(qorkit::assets::QORAssets::getGraphic(std::string(SAGE_PORTRAIT)));
-    add(qorkit::make<FindablesFraming>(this).get());
+    qorkit::Ref<FindablesFraming> framing = qorkit::make<FindablesFraming>(this);
+    _framing = framing.get();
+    add(framing.get());
     isAdvancedPlayer = KQ3Chapter::isAdvancedPlayer(save.get());
     isSandbox = save && save->completionCount > 0;
     useQORCollision = true;
@@ -76,11 +81,22 @@ void GameWorld::update(double dt) {
     kqcore::monster::Monster* monster = get_monster();
     if (!monster || !ui) return;
     const Room* room = _roomAt(monster->get_position());
-    if (room == _monsterRoom) return;
+    if (room == _monsterRoom) {
+        if (_taskWaits && room && _taskInView(*room)) {
+            _taskWaits = false;
+            if (std::optional<std::string> task = room->task()) ui->setNotification(task);
+        }
+        return;
+    }
     const bool landing = _monsterRoom == nullptr;
     _monsterRoom = room;
+    _taskWaits = false;
     if (landing || !room) return;
     std::optional<std::string> task = room->task();
+    if (task && !_taskInView(*room)) {
+        _taskWaits = true;
+        task.reset();
+    }
     if (!task) task = planetTask;
     ui->setNotification(task);
     // Only a hint that is up changes before the child's eyes: one that a mission folded away stays
@@ -100,6 +116,12 @@ const Room* GameWorld::_roomAt(const qorkit::geom::QORVector2D& point) const {
             }
         }
     return nearest;
+}
+
+bool GameWorld::_taskInView(const Room& room) {
+    const doors::ObjectDoor* gate = room.taskGate();
+    // A press holds the view, so the balloons come into it only as the press lifts.
+    return !gate || !gate->_objects || (!qorkit::input::QORInput::pointer()->get_down() && _framing->canFrameWith(*gate->_objects));
 }
 
 std::string GameWorld::atlasPathForTheme(const std::string& theme) { return "kq3/assets/images/world/" + theme + "/sheet.json"; }

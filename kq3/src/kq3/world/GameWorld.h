@@ -15,6 +15,7 @@ class MapData;
 
 namespace kq3::world {
 
+class FindablesFraming;
 class Room;
 
 class GameWorld : public kqcore::world::missions::MissionWorld {
@@ -42,16 +43,22 @@ public:
     void missionCompleted(kqcore::world::missions::Mission* mission) override;
     void completed() override;
     // A room's hint leaves with the room: the monster come into another room, the notification tells
-    // that room's task, or the planet's, or folds away when there is neither.
+    // that room's task, or the planet's, or folds away when there is neither. A balloon gate's note
+    // waits, the planet's task told meanwhile, until the view can show the gate's balloons with what
+    // else the child needs, and no press holds it: she is not told to tap what she cannot see.
     void update(double dt) override;
 
     static std::string atlasPathForTheme(const std::string& theme);
 
 private:
     const Room* _monsterRoom = nullptr;  // compared only, never dereferenced
+    bool _taskWaits = false;             // the monster's room's task waits for its gate's balloons
+    FindablesFraming* _framing = nullptr;  // one of the world's components
 
     // The room whose middle lies nearest to the point: rooms sit side by side on the map.
     const Room* _roomAt(const qorkit::geom::QORVector2D& point) const;
+    // The balloons of the gate that gives the room's task can be framed now (true for a gate of none).
+    bool _taskInView(const Room& room);
 };
 
 }  // namespace kq3::world

@@ -125,11 +125,16 @@ void Room::openDoorForMission(kqcore::world::missions::Mission*) {
 }
 
 std::optional<std::string> Room::task() const {
+    const doors::ObjectDoor* gate = taskGate();
+    return gate ? gate->_doorProperties->text : std::nullopt;
+}
+
+doors::ObjectDoor* Room::taskGate() const {
     for (const Ref<doors::Door>& door : _doors)
         if (auto* gate = dynamic_cast<doors::ObjectDoor*>(door.get()); gate && !gate->open && gate->_doorProperties &&
                                                                       gate->_doorProperties->text && !gate->_doorProperties->inWeeks9_31)
-            return gate->_doorProperties->text;
-    return std::nullopt;
+            return gate;
+    return nullptr;
 }
 
 }  // namespace kq3::world

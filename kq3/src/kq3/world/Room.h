@@ -19,6 +19,7 @@ namespace kq3::world {
 
 namespace doors {
 class Door;
+class ObjectDoor;
 }
 class RoomProperties;
 
@@ -45,8 +46,9 @@ public:
     void removed() override;
     void openDoorForMission(kqcore::world::missions::Mission* mission);
     // What the room asks the child to do, for the HUD's notification: the note of its first closed
-    // gate that shows one; none otherwise.
+    // gate that shows one (`taskGate`); none otherwise.
     std::optional<std::string> task() const;
+    doors::ObjectDoor* taskGate() const;
 };
 
 }  // namespace kq3::world
