@@ -69,11 +69,12 @@ void FindablesFraming::update(double dt) {
     _gatherFindables();
     const std::vector<QORRect>& needed = _neededAround();
     if (followed != _followed) {
-        // Newly followed: from where the view is now, eased by the framing alone.
+        // Newly followed: the view as it is now is taken over, and framed again below only when
+        // what is needed leaves the clear part.
         _followed = followed;
-        current.centre.setFrom(camera->get_position());
+        _takeOver(*camera);
         camera->setTarget(followed);
-        _reframe(goal(needed));
+        _reframe(current);
     }
     const bool pressed = qorkit::input::QORInput::pointer()->get_down();
     if (!_planet->ui->get_modal()) {
@@ -126,6 +127,15 @@ void FindablesFraming::update(double dt) {
     camera->framingZoom = current.zoomFactor;
     const QORVector2D& at = followed->get_position();
     camera->targetOffset->set(current.centre.x - at.x, current.centre.y - at.y);
+}
+
+void FindablesFraming::_takeOver(kqcore::world::CameraController& camera) {
+    current.centre.setFrom(camera.get_position());
+    // The zoom seen (a mission's own, still easing or not) becomes the framing's: the camera's zoom
+    // is brought to its end at once, so nothing the mission left zooms on past the framing.
+    const double seen = camera.get_zoom() * current.zoomFactor;
+    camera.setZoom(camera.get_destinationZoom());
+    current.zoomFactor = seen / camera.get_destinationZoom();
 }
 
 void FindablesFraming::_reframe(const Framing& to) {

@@ -25,6 +25,9 @@ class QORObject;
 namespace kqcore::monster {
 class Monster;
 }
+namespace kqcore::world {
+class CameraController;
+}
 namespace kqcore::world::missions {
 class MissionWorld;
 }
@@ -70,6 +73,8 @@ private:
     double _easedFor = 0;    // seconds of that re-framing played (a press or a modal pauses it)
     bool _framedUnderPress = false;  // that re-framing began while the pointer was down, and it still is
 
+    // The view where the camera shows it now becomes `current`.
+    void _takeOver(kqcore::world::CameraController& camera);
     void _reframe(const Framing& to);
     void _ease(double dt);
 
