@@ -12,6 +12,7 @@
 #include "qorkit/display/QORVisual.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 using kq3::world::Room;
@@ -33,14 +34,19 @@ protected:
         stageHeight = GetParam().height;
         PlanetFixture::SetUp();
     }
-    // Why the object is not wholly seen in the clear part of the screen; empty when it is.
-    std::string hidden(qorkit::QORObject& o, const char* name) {
+    // Where the object is seen on the screen.
+    QORRect onScreen(qorkit::QORObject& o) {
         QORRect world;
         o.getBoundsWorld(world, true);
         QORVector2D a, b;
         planet->camera->worldToViewport(QORVector2D(world.x, world.y), a);
         planet->camera->worldToViewport(QORVector2D(world.x + world.width, world.y + world.height), b);
-        const QORRect s(a.x, a.y, b.x - a.x, b.y - a.y);
+        return QORRect(a.x, a.y, b.x - a.x, b.y - a.y);
+    }
+    // Why the object is not wholly seen in the clear part of the screen; empty when it is.
+    std::string hidden(qorkit::QORObject& o, const char* name) {
+        const QORRect s = onScreen(o);
+        const QORVector2D b(s.x + s.width, s.y + s.height);
         std::ostringstream why;
         if (s.x < -0.5 || s.y < -0.5 || b.x > planet->camera->viewportWidth + 0.5 || b.y > planet->camera->viewportHeight + 0.5)
             why << "off the screen; ";
@@ -95,8 +101,62 @@ TEST_P(IntroAtSize, ShowsTheSageThePrinceAndThePooksWhole) {
                                               "as pook 3 freezes: ", "as the sage leaves: "}));
 }
 
+// As the task shows, the planet's camera takes over the view the intro left: the monster stays in
+// the clear part, the view moves only as an eased re-framing (never a jump), and once it is still the
+// prince and the frozen pooks are each whole in the clear part or not seen at all, none cut by the
+// hint, the top row or the screen's edge.
+TEST_P(IntroAtSize, EndsWithTheCastWholeAsTheTaskShows) {
+    land("kq3/data/planets/ay-map.json", "ay-map", "octopus");
+    ASSERT_TRUE(runUntil([&] { return planet->ui->get_notificationShown(); }, 120)) << "the task never showed";
+    qorkit::QORCamera& camera = *planet->camera;
+    const double w = camera.viewportWidth, h = camera.viewportHeight;
+    // An eased re-framing moves the view by a few hundredths of the screen a frame at most.
+    const double mostPerFrame = 0.05 * std::hypot(w, h);
+    // How far the view moved on the screen since it was at `from` at zoom `z`: the most a screen
+    // corner's world point moved.
+    auto movedSince = [&](const QORVector2D& from, double z) {
+        const QORVector2D& at = camera.get_position();
+        const double zoom = camera.get_zoom();
+        double most = 0;
+        for (const QORVector2D corner : {QORVector2D(-w / 2, -h / 2), QORVector2D(w / 2, h / 2)})
+            most = std::max(most, std::hypot((from.x + corner.x / z - at.x) * zoom - corner.x,
+                                             (from.y + corner.y / z - at.y) * zoom - corner.y));
+        return most;
+    };
+    std::vector<std::string> faults;
+    QORVector2D from(camera.get_position().x, camera.get_position().y);
+    double z = camera.get_zoom();
+    int stillFor = 0;
+    for (int frame = 0; frame < 5 * 60 && stillFor < 30; ++frame) {
+        stepper->frame();
+        const double moved = movedSince(from, z);
+        stillFor = moved < 0.05 ? stillFor + 1 : 0;
+        if (moved > mostPerFrame) faults.push_back("the view jumped " + std::to_string(moved) + " points at frame " + std::to_string(frame));
+        const std::string monsterCut = hidden(monster(), "the monster");
+        if (!monsterCut.empty()) faults.push_back("at frame " + std::to_string(frame) + ": " + monsterCut);
+        from.set(camera.get_position().x, camera.get_position().y);
+        z = camera.get_zoom();
+    }
+    EXPECT_GE(stillFor, 30) << "the view never came to rest";
+    // Not seen at all: off the screen, or wholly behind the hint's panel (over both its outer
+    // columns, from its top to below its foot).
+    auto out = [&](qorkit::QORObject& o) {
+        const QORRect s = onScreen(o);
+        if (s.x + s.width <= 0.5 || s.x >= w - 0.5 || s.y + s.height <= 0.5 || s.y >= h - 0.5) return true;
+        for (double x : {s.x, s.x + s.width - 1})
+            if (planet->ui->clearBottomAbovePieces(QORRect(x, s.y + s.height - 1, 1, 1), 0) > s.y + 0.5) return false;
+        return true;
+    };
+    std::vector<std::pair<qorkit::QORObject*, const char*>> cast;
+    for (const auto& prince : all<critters::Prince>()) cast.emplace_back(prince.get(), "the prince");
+    for (const auto& pook : all<critters::Inhabitant>()) cast.emplace_back(pook.get(), "a frozen pook");
+    for (const auto& [o, name] : cast)
+        if (!out(*o) && !hidden(*o, name).empty()) faults.push_back("cut at rest: " + hidden(*o, name));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, IntroAtSize,
-                         ::testing::Values(WindowSize{800, 600}, WindowSize{1024, 768}, WindowSize{1280, 720},
+                         ::testing::Values(WindowSize{800, 600}, WindowSize{1024, 768}, WindowSize{1024, 748}, WindowSize{1280, 720},
                                            WindowSize{1920, 1080}),
                          [](const ::testing::TestParamInfo<WindowSize>& size) {
                              return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);

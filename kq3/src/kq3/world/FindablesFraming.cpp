@@ -71,14 +71,12 @@ void FindablesFraming::update(double dt) {
     _gatherFindables();
     const std::vector<QORRect>& needed = _neededAround();
     if (followed != _followed) {
-        // Newly followed: from where the view is now, eased by the framing alone. Followed in the
-        // place of another (a gate taking the view as she walks into its reach), the view goes
-        // on as it was while that shows all the new one needs: what the child taps stays put.
-        const bool handedOver = _followed != nullptr;
+        // Newly followed: the view as it is now is taken over, and framed again below only when
+        // what is needed leaves the clear part.
         _followed = followed;
-        current.centre.setFrom(camera->get_position());
+        _takeOver(*camera);
         camera->setTarget(followed);
-        if (!handedOver || !_keeps(held, needed)) _reframe(goal(needed));
+        _reframe(current);
     }
     const bool pressed = qorkit::input::QORInput::pointer()->get_down();
     if (!_planet->ui->get_modal()) {
@@ -131,6 +129,15 @@ void FindablesFraming::update(double dt) {
     camera->framingZoom = current.zoomFactor;
     const QORVector2D& at = followed->get_position();
     camera->targetOffset->set(current.centre.x - at.x, current.centre.y - at.y);
+}
+
+void FindablesFraming::_takeOver(kqcore::world::CameraController& camera) {
+    current.centre.setFrom(camera.get_position());
+    // The zoom seen (a mission's own, still easing or not) becomes the framing's: the camera's zoom
+    // is brought to its end at once, so nothing the mission left zooms on past the framing.
+    const double seen = camera.get_zoom() * current.zoomFactor;
+    camera.setZoom(camera.get_destinationZoom());
+    current.zoomFactor = seen / camera.get_destinationZoom();
 }
 
 void FindablesFraming::_reframe(const Framing& to) {
@@ -195,15 +202,6 @@ bool FindablesFraming::canFrameWith(const std::vector<qorkit::Ref<objects::Ballo
     for (const qorkit::Ref<objects::Balloon>& b : balloons)
         if (b->view) _withBalloons.push_back(b->view->getBoundsWorld(r, true));
     return goal(_withBalloons).fitsAll;
-}
-
-bool FindablesFraming::_keeps(const Framing& framing, const std::vector<QORRect>& needed) {
-    const QORRect clear = clearPart();
-    const QORRect loose(clear.x - DRIFT, clear.y - DRIFT, clear.width + 2 * DRIFT, clear.height + 2 * DRIFT);
-    const double z = _zoom(framing.zoomFactor);
-    for (std::size_t i = 0; i < needed.size(); ++i)
-        if (!_inside(needed[i], framing.centre, z, i == 0 ? clear : loose)) return false;
-    return true;
 }
 
 bool FindablesFraming::_askedFor(const objects::Balloon& balloon) const {

@@ -10,8 +10,8 @@
 // clear part. When the monster leaves it, or something it needs could be brought into it, the view
 // is framed again once, eased: the followed thing back in the middle of the screen, then moved just
 // far enough that everything needed lies in the clear part, zooming out (down to MIN_ZOOM_FACTOR)
-// rather than cutting; a thing followed in the place of another (a gate taking the view as she
-// comes into its reach) leaves the view where it is while that shows all the new one needs.
+// rather than cutting; a thing newly followed (a gate taking the view as she comes into its reach,
+// the planet's camera after an intro) takes the view over as it is while that shows all it needs.
 // Nothing moves while the pointer is down (the view would move the thing pressed, or turn the
 // monster it steers) unless the monster comes to the screen's edge, nor while the HUD shows a modal
 // (an open book goes back to where it came from).
@@ -28,6 +28,9 @@ class QORObject;
 }
 namespace kqcore::monster {
 class Monster;
+}
+namespace kqcore::world {
+class CameraController;
 }
 namespace kqcore::world::missions {
 class MissionWorld;
@@ -81,12 +84,11 @@ private:
     double _easedFor = 0;    // seconds of that re-framing played (a press or a modal pauses it)
     bool _framedUnderPress = false;  // that re-framing began while the pointer was down, and it still is
 
+    // The view where the camera shows it now becomes `current`.
+    void _takeOver(kqcore::world::CameraController& camera);
     void _reframe(const Framing& to);
     void _ease(double dt);
 
-    // Whether `framing` keeps what is `needed` in the clear part: the followed thing (first) strictly,
-    // the rest as loosely as the view holds still for.
-    bool _keeps(const Framing& framing, const std::vector<qorkit::geom::QORRect>& needed);
     // A balloon of a closed gate whose note the hint shows: the child is being asked to tap it.
     bool _askedFor(const objects::Balloon& balloon) const;
     void _gatherFindables();

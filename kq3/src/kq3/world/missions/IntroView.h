@@ -31,6 +31,11 @@ struct IntroView {
     // tried (the rectangles centred in the clear part at the least zoom).
     static IntroView of(kqcore::world::missions::MissionWorld& planet, const std::vector<qorkit::geom::QORRect>& shown,
                         double wishedZoom);
+    // The view of `shown` in which each of `others` lies whole in the clear part or wholly out of it,
+    // none cut by the HUD or the screen's edge: of them all when that fits, else as many of `others`
+    // whole as the zoom nearest the wished one allows. When none fits, the view `of` them all.
+    static IntroView keeping(kqcore::world::missions::MissionWorld& planet, const std::vector<qorkit::geom::QORRect>& shown,
+                             const std::vector<qorkit::geom::QORRect>& others, double wishedZoom);
     // Pans and zooms the camera there over `seconds`.
     void lookThere(kqcore::world::CameraController& camera, double seconds) const;
 };

@@ -10,6 +10,7 @@
 #include "kqcore/Effects.h"
 #include "kqcore/monster/Monster.h"
 #include "kqcore/world/CameraController.h"
+#include "kqcore/world/UIController.h"
 #include "kqcore/world/map/MapWorld.h"
 #include "kqcore/world/missions/MissionWorld.h"
 #include "qorkit/QORAnimator.h"
@@ -166,13 +167,29 @@ void PlanetIntro::playIntro() {
     s->wait(0.5);
     s->playSound(std::string(NARRATION) + "sage_Gibber03.wav").wait();
     s->playSound(std::string(NARRATION) + "narr_FindSpellBookReadMessages.wav").wait(-1);
-    s->exec([sage] {
+    const std::optional<std::string> task = _introProperties ? _introProperties->text : std::nullopt;
+    s->exec([self, sage, camera, host, prince, pooks, task] {
         QORAnimator::start(1, std::nullopt, QORAnimator::EASE_IN_OUT);
         sage->setPosition(sage->get_position().x - 1600, sage->get_position().y);
         QORAnimator::end();
+        if (!camera || !self->world) return;
+        // Meanwhile the view makes room for the task, so it need not move as the task shows and the
+        // planet's camera takes over: the monster in the clear part left above it, the prince and each
+        // pook whole there or out of it, none cut by the task or the top row. The HUD is asked with
+        // the task in it (hidden), then given back what it held.
+        const std::optional<std::string> held = host->ui->notificationText();
+        host->ui->setNotification(task);
+        qorkit::geom::QORRect r;
+        std::vector<qorkit::geom::QORRect> shown, cast;
+        if (kqcore::monster::Monster* m = host->get_monster()) shown.push_back(m->getBoundsWorld(r, true));
+        cast.push_back(prince->getBoundsWorld(r, true));
+        for (const Ref<qorkit::QORObject>& pook : pooks) cast.push_back(pook->getBoundsWorld(r, true));
+        const IntroView view = shown.empty() ? IntroView() : IntroView::keeping(*host, shown, cast, 1);
+        host->ui->setNotification(held);
+        if (view.fits) view.lookThere(*camera, 1);
     });
     s->wait(1);
-    IntroNotification::append(*s, this, _introProperties ? _introProperties->text : std::nullopt);
+    IntroNotification::append(*s, this, task);
     run(s);
 }
 
