@@ -18,6 +18,8 @@
 #include "kqcore/world/CameraController.h"
 #include "kqcore/world/UIController.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/input/QORInput.h"
+#include "qorkit/input/QORPointer.h"
 #include "qorkit/text/QORText.h"
 
 #include <algorithm>
@@ -520,6 +522,87 @@ TEST_P(BalloonRoom, TheBalloonSheCarriesStaysInTheClearPartAsSheIsLedUp) {
     EXPECT_EQ(hidden(teapot.view->getBoundsWorld(r, true)), "") << "the carried balloon";
     EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster";
     EXPECT_LT(worst, kq3::world::FindablesFraming::HUD_GAP + kq3::world::FindablesFraming::DRIFT) << "the carried balloon went under the top row";
+}
+
+TEST_P(BalloonRoom, WhileSheCarriesOneTheBalloonsLeftAreSeenOrOutOfSight) {
+    // The teapot taken up the room: she, the balloon over her and the two left to take are too tall
+    // for the clear part even zoomed out. She and her balloon stay whole in it; each one left shows
+    // its middle in it (where it is seen and tapped) or has it off the screen, never under the HUD;
+    // framed so, the view holds.
+    reachTheDoor();
+    ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
+    waitForStillView();
+    kq3::world::objects::Balloon& teapot = balloon("teapot");
+    put(teapot.get_position().x + 20, teapot.get_position().y + 60);
+    monster().set_carrying(&teapot);
+    // The balloon flies after her and rises over her: the view is framed again as it goes, then holds
+    // a second (a framing eases in slowly, so one frame still is not enough).
+    auto settle = [&] {
+        int still = 0;
+        QORVector2D last = planet->camera->get_position();
+        runUntil([&] {
+            const QORVector2D& now = planet->camera->get_position();
+            still = std::hypot(now.x - last.x, now.y - last.y) < 0.05 ? still + 1 : 0;
+            last = now;
+            return still >= 60;
+        }, 6);
+    };
+    settle();
+    struct Spot {
+        const char* name;
+        double dx, dy;  // from the door, in world points
+    };
+    // Each out of the other balloons' reach (she would take one up in place of the teapot).
+    for (const Spot& spot : {Spot{"a little up from where the teapot was", -200, 5}, Spot{"up under the room's top, the leaf far below", 0, -125},
+                             Spot{"short of the sea", 100, 5}}) {
+        SCOPED_TRACE(spot.name);
+        put(door->get_position().x + spot.dx, door->get_position().y + spot.dy);
+        settle();
+        QORRect r;
+        EXPECT_EQ(hidden(teapot.view->getBoundsWorld(r, true)), "") << "the carried balloon";
+        EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster";
+        for (const char* left : {"leaf", "sea"}) {
+            const QORRect picture = balloon(left).view->getBoundsWorld(r, true);
+            const std::string middle = hidden(QORRect(picture.x + picture.width / 2 - 1, picture.y + picture.height / 2 - 1, 2, 2));
+            EXPECT_TRUE(middle.empty() || middle.find("off the screen") != std::string::npos)
+                << "the " << left << " balloon's picture: " << hidden(picture);
+        }
+        const QORVector2D framed = planet->camera->get_position();
+        double drift = 0;
+        for (int i = 0; i < 120; ++i) {
+            stepper->frame();
+            drift = std::max(drift, std::hypot(planet->camera->get_position().x - framed.x, planet->camera->get_position().y - framed.y));
+        }
+        EXPECT_LT(drift, 0.5) << "the view moved with nothing leaving the clear part";
+    }
+    // Framed so, a quick tap and a held press beside her, each with her short walk that follows,
+    // move nothing pressed.
+    struct Press {
+        const char* name;
+        double dx, dy;  // from her feet, in world points
+        int heldFrames;
+    };
+    for (const Press& p : {Press{"a quick tap to her left", -40, 0, 2}, Press{"a press held for a second back to her right", 40, -10, 60}}) {
+        SCOPED_TRACE(p.name);
+        const QORVector2D framed = planet->camera->get_position();
+        QORVector2D at;
+        planet->camera->worldToViewport(QORVector2D(monster().get_position().x + p.dx, monster().get_position().y + p.dy), at);
+        // The pointer is pressed in window points, the stage scaled into the window.
+        if (const auto* window = qorkit::input::QORInput::pointer()->transform) at.set((at.x - window->tx) / window->a, (at.y - window->ty) / window->d);
+        double drift = 0;
+        auto watch = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                stepper->frame();
+                drift = std::max(drift, std::hypot(planet->camera->get_position().x - framed.x, planet->camera->get_position().y - framed.y));
+            }
+        };
+        input->mouseMove(at.x, at.y);  // as a mouse comes to where it clicks
+        input->mouseDown(at.x, at.y);
+        watch(p.heldFrames);
+        input->mouseUp(at.x, at.y);
+        watch(90);
+        EXPECT_LT(drift, 0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BalloonRoom,

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kq3::world {
 
@@ -28,6 +29,11 @@ using qorkit::geom::QORVector2D;
 namespace {
 
 constexpr double TOLERANCE = 0.5;  // screen points a rectangle may stick out and still count as inside
+constexpr double BOB = 5;  // screen points a balloon bobs up and down (at most: the view is not zoomed in)
+constexpr double SAME_SHARE = 1e-3;  // of a picture: two framings miss as much of what is needed
+// Of a picture: a framing that misses this much less of what is needed moves the view (not a balloon
+// bobbing, nor one drifting a point further in).
+constexpr double WORSE = 0.1;
 
 // What is drawn at full strength: a book flying open, a balloon fading in or rising away is not
 // something to frame.
@@ -117,8 +123,9 @@ void FindablesFraming::update(double dt) {
             if (neededOut && !followedOut && !atEdge && _easedFor < REFRAME_SECONDS) neededOut = carriedOut = false;
             if (followedOut || neededOut || atEdge) {
                 const Framing g = goal(needed);
-                // A framing that cannot hold everything is taken only to bring the followed thing back.
-                if (!sameFraming(g, held) && (followedOut || carriedOut || atEdge || g.fitsAll)) {
+                // A framing that cannot hold everything is taken to bring the followed thing back, or
+                // to take what is needed out from under the HUD, or to show more of it.
+                if (!sameFraming(g, held) && (followedOut || carriedOut || atEdge || g.fitsAll || _mends(g, needed, loose))) {
                     _reframe(g);
                     _framedUnderPress = pressed;
                 }
@@ -184,14 +191,83 @@ FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& nee
         for (const QORRect& n : needed) fits = fits && _inside(n, centre, z, clear);
         if (fits) return {centre, factor, true};
     }
-    // Not all of it fits (or the map's edge holds the view off): the followed thing in the clear part.
+    if (const std::optional<Framing> some = _asMuchAsFits(needed)) return *some;
+    // Even the followed thing alone leaves something needed under the HUD (or the map's edge holds
+    // the view off): the followed thing in the clear part.
     const double z = _zoom(1);
     centre.set(at.x, at.y);
     const QORRect s = _onScreen(needed.front(), centre, z);
     centre.x -= shiftInto(s.x, s.width, clear.x, clear.x + clear.width) / z;
     centre.y -= shiftInto(s.y, s.height, clear.y, clear.y + clear.height) / z;
     _keepInBounds(centre, z);
-    return {centre, 1, false};
+    return {centre, 1, false, _missed(needed, centre, z, clear)};
+}
+
+std::optional<FindablesFraming::Framing> FindablesFraming::_asMuchAsFits(const std::vector<QORRect>& needed) {
+    const QORRect clear = clearPart();
+    const qorkit::QORCamera& camera = *_planet->cameraController->camera;
+    const QORVector2D& at = _planet->cameraController->get_target()->get_position();
+    std::optional<Framing> best;
+    double moved = 0;
+    for (double factor = 1; factor > MIN_ZOOM_FACTOR - ZOOM_STEP / 2; factor -= ZOOM_STEP) {
+        const double z = _zoom(factor);
+        QORVector2D base(at.x, at.y);
+        _keepInBounds(base, z);
+        // The followed thing kept up to DRIFT inside the clear part, where it has room: a balloon she
+        // carries swings as she walks, and at the edge it would frame the view again at every step.
+        const QORRect f = _onScreen(needed.front(), base, z);
+        const double roomX = std::clamp((clear.width - f.width) / 2, 0.0, DRIFT), roomY = std::clamp((clear.height - f.height) / 2, 0.0, DRIFT);
+        const QORRect room(clear.x + roomX, clear.y + roomY, clear.width - 2 * roomX, clear.height - 2 * roomY);
+        // What is missed changes evenly between the shifts (screen points) that bring an edge of one
+        // of them to an edge of the clear part or of the screen, or its middle just over one: the
+        // least lies at one of them on each axis.
+        _shiftsX.assign({0, room.x - f.x, room.x + room.width - f.x - f.width});
+        _shiftsY.assign({0, room.y - f.y, room.y + room.height - f.y - f.height});
+        for (const QORRect& n : needed) {
+            const QORRect s = _onScreen(n, base, z);
+            const double mx = s.x + s.width / 2, my = s.y + s.height / 2;
+            for (double edge : {clear.x, clear.x + clear.width, 0.0, camera.viewportWidth})
+                _shiftsX.insert(_shiftsX.end(), {edge - s.x, edge - s.x - s.width, edge - mx - BOB - 1, edge - mx + BOB + 1});
+            for (double edge : {clear.y, clear.y + clear.height, 0.0, camera.viewportHeight})
+                _shiftsY.insert(_shiftsY.end(), {edge - s.y, edge - s.y - s.height, edge - my - BOB - 1, edge - my + BOB + 1});
+        }
+        for (double dx : _shiftsX)
+            for (double dy : _shiftsY) {
+                QORVector2D centre(base.x - dx / z, base.y - dy / z);
+                _keepInBounds(centre, z);
+                if (!_inside(needed.front(), centre, z, room)) continue;
+                const double missed = _missed(needed, centre, z, clear), by = std::abs(dx) + std::abs(dy);
+                // Less missed, then zoomed out less, then moved less.
+                if (best && (missed > best->missed - SAME_SHARE && (missed > best->missed + SAME_SHARE || factor < best->zoomFactor || by >= moved)))
+                    continue;
+                best = Framing{centre, factor, false, missed};
+                moved = by;
+            }
+    }
+    return best;
+}
+
+bool FindablesFraming::_mends(const Framing& to, const std::vector<QORRect>& needed, const QORRect& loose) const {
+    return to.missed < _missed(needed, held.centre, _zoom(held.zoomFactor), loose) - WORSE;
+}
+
+double FindablesFraming::_missed(const std::vector<QORRect>& needed, const QORVector2D& centre, double z, const QORRect& area) const {
+    const qorkit::QORCamera& camera = *_planet->cameraController->camera;
+    double missed = 0;
+    for (const QORRect& n : needed) {
+        const QORRect s = _onScreen(n, centre, z);
+        const double mx = s.x + s.width / 2, my = s.y + s.height / 2;
+        // A balloon bobs: its middle counts as in the clear part, or off the screen, BOB past the edge.
+        if (mx >= area.x + BOB && mx <= area.x + area.width - BOB && my >= area.y + BOB && my <= area.y + area.height - BOB) {
+            const double w = std::max(0.0, std::min(s.x + s.width, area.x + area.width) - std::max(s.x, area.x));
+            const double h = std::max(0.0, std::min(s.y + s.height, area.y + area.height) - std::max(s.y, area.y));
+            missed += s.width * s.height > 0 ? 1 - w * h / (s.width * s.height) : 0;
+        } else {
+            const bool offScreen = mx < -BOB || mx > camera.viewportWidth + BOB || my < -BOB || my > camera.viewportHeight + BOB;
+            missed += offScreen ? 1 : 1.5;
+        }
+    }
+    return missed;
 }
 
 bool FindablesFraming::canFrameWith(const std::vector<qorkit::Ref<objects::Balloon>>& balloons) {

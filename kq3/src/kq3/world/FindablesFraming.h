@@ -10,8 +10,11 @@
 // clear part. When the monster leaves it, or something it needs could be brought into it, the view
 // is framed again once, eased: the followed thing back in the middle of the screen, then moved just
 // far enough that everything needed lies in the clear part, zooming out (down to MIN_ZOOM_FACTOR)
-// rather than cutting; a thing newly followed (a gate taking the view as she comes into its reach,
-// the planet's camera after an intro) takes the view over as it is while that shows all it needs.
+// rather than cutting. When even that cannot hold it all, the followed thing stays whole in the
+// clear part and the rest is framed so the child misses the least of it: each one whole, or with
+// its middle in the clear part, or else off the screen rather than half under the HUD. A thing newly
+// followed (a gate taking the view as she comes into its reach, the planet's camera after an intro)
+// takes the view over as it is while that shows all it needs.
 // Nothing moves while the pointer is down (the view would move the thing pressed, or turn the
 // monster it steers) unless the monster comes to the screen's edge, nor while the HUD shows a modal
 // (an open book goes back to where it came from).
@@ -21,6 +24,7 @@
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/geom/QORVector2D.h"
 
+#include <optional>
 #include <vector>
 
 namespace qorkit {
@@ -57,6 +61,7 @@ public:
         qorkit::geom::QORVector2D centre;  // the world point in the middle of the view
         double zoomFactor = 1;             // on the camera's own zoom
         bool fitsAll = true;               // everything needed lies in the clear part
+        double missed = 0;                 // how much of it the child missed when it was framed, in pictures
     };
 
     Framing current;  // what the view shows
@@ -80,6 +85,7 @@ private:
     std::vector<qorkit::geom::QORRect> _asked;  // the pictures of the balloons the hint asks for
     std::vector<qorkit::geom::QORRect> _needed;
     std::vector<qorkit::geom::QORRect> _withBalloons;  // what `canFrameWith` tries
+    std::vector<double> _shiftsX, _shiftsY;  // for framing what fits of what is needed
     Framing _from;           // where the view was when it was last framed again
     double _easedFor = 0;    // seconds of that re-framing played (a press or a modal pauses it)
     bool _framedUnderPress = false;  // that re-framing began while the pointer was down, and it still is
@@ -91,6 +97,19 @@ private:
 
     // A balloon of a closed gate whose note the hint shows: the child is being asked to tap it.
     bool _askedFor(const objects::Balloon& balloon) const;
+    // Not all of what is needed fits: the followed thing (with the balloon she carries) whole in the
+    // clear part and the least of the rest `_missed`, zoomed out least, then moved least from the
+    // followed thing in the middle. None when the followed thing cannot be framed whole.
+    std::optional<Framing> _asMuchAsFits(const std::vector<qorkit::geom::QORRect>& needed);
+    // A framing that cannot hold all that is needed is taken in place of the held one when it misses
+    // clearly less of it than the held one does (within `loose`).
+    bool _mends(const Framing& to, const std::vector<qorkit::geom::QORRect>& needed, const qorkit::geom::QORRect& loose) const;
+    // How much of what is needed the child misses, in pictures. One with its middle in `area` (the
+    // clear part) is seen and tapped there: it misses the share of it outside. One with its middle
+    // out of it is missed whole, and half as much again with its middle under the HUD: what cannot
+    // be seen is kept off the screen rather than half under the HUD.
+    double _missed(const std::vector<qorkit::geom::QORRect>& needed, const qorkit::geom::QORVector2D& centre, double z,
+                   const qorkit::geom::QORRect& area) const;
     void _gatherFindables();
     // What the followed thing needs: the world rectangles `_neededAt` the view centred on it (as the
     // map's edges let it) at the camera's own zoom. Zooming out to fit them must not bring more in.
