@@ -7,9 +7,11 @@
 #include "kq3/world/critters/Prince.h"
 #include "kq3/world/critters/Sage.h"
 #include "kq3/world/doors/Door.h"
+#include "kq3/world/objects/SignPost.h"
 #include "kqcore/world/UIController.h"
 #include "kqcore/world/missions/Mission.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/text/QORText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,18 +36,20 @@ protected:
         stageHeight = GetParam().height;
         PlanetFixture::SetUp();
     }
-    // Where the object is seen on the screen.
+    // Where the object, or a world rectangle, is seen on the screen.
     QORRect onScreen(qorkit::QORObject& o) {
         QORRect world;
-        o.getBoundsWorld(world, true);
+        return onScreen(o.getBoundsWorld(world, true));
+    }
+    QORRect onScreen(const QORRect& world) {
         QORVector2D a, b;
         planet->camera->worldToViewport(QORVector2D(world.x, world.y), a);
         planet->camera->worldToViewport(QORVector2D(world.x + world.width, world.y + world.height), b);
         return QORRect(a.x, a.y, b.x - a.x, b.y - a.y);
     }
     // Why the object is not wholly seen in the clear part of the screen; empty when it is.
-    std::string hidden(qorkit::QORObject& o, const char* name) {
-        const QORRect s = onScreen(o);
+    std::string hidden(qorkit::QORObject& o, const char* name) { return hidden(onScreen(o), name); }
+    std::string hidden(const QORRect& s, const char* name) {
         const QORVector2D b(s.x + s.width, s.y + s.height);
         std::ostringstream why;
         if (s.x < -0.5 || s.y < -0.5 || b.x > planet->camera->viewportWidth + 0.5 || b.y > planet->camera->viewportHeight + 0.5)
@@ -54,6 +58,15 @@ protected:
         if (s.y < planet->ui->clearTopBelowPieces(s, 0) - 0.5) why << "under the top row; ";
         if (!why.str().empty()) why << name << " at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height << "; ";
         return why.str();
+    }
+    // Not seen at all: off the screen, or wholly behind the hint's panel (over both its outer
+    // columns, from its top to below its foot).
+    bool unseen(const QORRect& s) {
+        const double w = planet->camera->viewportWidth, h = planet->camera->viewportHeight;
+        if (s.x + s.width <= 0.5 || s.x >= w - 0.5 || s.y + s.height <= 0.5 || s.y >= h - 0.5) return true;
+        for (double x : {s.x, s.x + s.width - 1})
+            if (planet->ui->clearBottomAbovePieces(QORRect(x, s.y + s.height - 1, 1, 1), 0) > s.y + 0.5) return false;
+        return true;
     }
 };
 
@@ -138,21 +151,49 @@ TEST_P(IntroAtSize, EndsWithTheCastWholeAsTheTaskShows) {
         z = camera.get_zoom();
     }
     EXPECT_GE(stillFor, 30) << "the view never came to rest";
-    // Not seen at all: off the screen, or wholly behind the hint's panel (over both its outer
-    // columns, from its top to below its foot).
-    auto out = [&](qorkit::QORObject& o) {
-        const QORRect s = onScreen(o);
-        if (s.x + s.width <= 0.5 || s.x >= w - 0.5 || s.y + s.height <= 0.5 || s.y >= h - 0.5) return true;
-        for (double x : {s.x, s.x + s.width - 1})
-            if (planet->ui->clearBottomAbovePieces(QORRect(x, s.y + s.height - 1, 1, 1), 0) > s.y + 0.5) return false;
-        return true;
-    };
     std::vector<std::pair<qorkit::QORObject*, const char*>> cast;
     for (const auto& prince : all<critters::Prince>()) cast.emplace_back(prince.get(), "the prince");
     for (const auto& pook : all<critters::Inhabitant>()) cast.emplace_back(pook.get(), "a frozen pook");
     for (const auto& [o, name] : cast)
-        if (!out(*o) && !hidden(*o, name).empty()) faults.push_back("cut at rest: " + hidden(*o, name));
+        if (!unseen(onScreen(*o)) && !hidden(*o, name).empty()) faults.push_back("cut at rest: " + hidden(*o, name));
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The first room of "ea" has a large sign, its board always up, left of where the monster lands: each
+// view the intro comes to rest on leaves its text whole in the clear part or out of sight, never cut
+// by the screen's edge or the HUD.
+TEST_P(IntroAtSize, LeavesAnOpenSignWholeOrOutOfSight) {
+    land("kq3/data/planets/ea-map.json", "ea-map", "plant");
+    const Ref<kqcore::world::missions::Mission> intro = all<Room>().front()->currentMission;
+    ASSERT_TRUE(intro);
+    const auto signs = all<objects::SignPost>();
+    std::vector<std::string> cut;
+    bool signUp = false;
+    int stillFor = 0;
+    QORVector2D from;
+    critters::Prince& prince = *all<critters::Prince>().front();
+    const QORVector2D princeFrom = prince.get_position();
+    bool princeFlew = false;
+    for (int frame = 0; frame < 120 * 60 && !intro->get_complete(); ++frame) {
+        stepper->frame();
+        const QORVector2D& at = planet->camera->get_position();
+        stillFor = std::hypot(at.x - from.x, at.y - from.y) < 0.01 ? stillFor + 1 : 0;
+        from.set(at.x, at.y);
+        // The sage's view as he has spoken, and each view once it has come to rest.
+        const bool sageSpoke = !princeFlew && prince.get_position().x != princeFrom.x;
+        princeFlew = princeFlew || sageSpoke;
+        if (!sageSpoke && stillFor != 30) continue;
+        QORRect r;
+        for (const auto& sign : signs) {
+            if (!sign->message || sign->message->get_alpha() <= 0) continue;
+            signUp = true;
+            const QORRect s = onScreen(sign->openBounds(r));
+            if (!unseen(s) && !hidden(s, "the sign's board").empty())
+                cut.push_back("at frame " + std::to_string(frame) + ": " + hidden(s, "the sign's board"));
+        }
+    }
+    EXPECT_TRUE(signUp) << "no sign was up during the intro";
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, IntroAtSize,

@@ -6,6 +6,7 @@
 #include "kq3/world/missions/IntroProperties.h"
 #include "kq3/world/missions/IntroView.h"
 #include "kq3/world/objects/IceMagic.h"
+#include "kq3/world/objects/SignPost.h"
 #include "kqcore/Audio.h"
 #include "kqcore/Effects.h"
 #include "kqcore/monster/Monster.h"
@@ -17,6 +18,7 @@
 #include "qorkit/QORGroup.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/display/QORVisual.h"
+#include "qorkit/text/QORText.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 #include <vector>
@@ -42,6 +44,17 @@ qorkit::geom::QORRect boundsStandingAt(qorkit::QORObject& o, double x, double y)
     r.x += x - o.get_position().x;
     r.y += y - o.get_position().y;
     return r;
+}
+
+// The boards of the planet's signs whose text shows: the intro's views leave each whole in
+// the clear part or out of it, never a text cut by the screen's edge or the HUD.
+std::vector<qorkit::geom::QORRect> openSignBoards(MissionWorld& planet) {
+    std::vector<qorkit::geom::QORRect> boards;
+    qorkit::geom::QORRect r;
+    for (const Ref<qorkit::QORObject>& o : *planet._worldObjects)
+        if (auto* sign = dynamic_cast<kq3::world::objects::SignPost*>(o.get()); sign && sign->message && sign->message->get_alpha() > 0)
+            boards.push_back(sign->openBounds(r));
+    return boards;
 }
 
 }  // namespace
@@ -111,7 +124,7 @@ void PlanetIntro::playIntro() {
             qorkit::geom::QORRect r;
             std::vector<qorkit::geom::QORRect> shown{sage->getBoundsWorld(r, true)};
             monsterAtMission(shown);
-            IntroView::of(*host, shown, 1.2).lookThere(*camera, 2);
+            IntroView::keeping(*host, shown, openSignBoards(*host), 1.2).lookThere(*camera, 2);
         }
         sage->set_alpha(1);
         sage->setScale(0.3, 0.3);
@@ -132,7 +145,7 @@ void PlanetIntro::playIntro() {
             // The prince where he stops over the pook, in the whole scene; or with this pook alone
             // when the scene is too wide.
             const qorkit::geom::QORRect stopped = boundsStandingAt(*prince, at.x, at.y - 200);
-            IntroView view = IntroView::of(*host, withCast({stopped}), 1);
+            IntroView view = IntroView::keeping(*host, withCast({stopped}), openSignBoards(*host), 1);
             if (!view.fits) {
                 qorkit::geom::QORRect r;
                 view = IntroView::of(*host, {stopped, pooks[*k]->getBoundsWorld(r, true)}, 1);
@@ -160,7 +173,7 @@ void PlanetIntro::playIntro() {
         // Back to the monster in the whole scene, the prince where he stands; she is followed alone
         // when the scene is too wide.
         qorkit::geom::QORRect r;
-        const IntroView view = IntroView::of(*host, withCast({prince->getBoundsWorld(r, true)}), 1);
+        const IntroView view = IntroView::keeping(*host, withCast({prince->getBoundsWorld(r, true)}), openSignBoards(*host), 1);
         if (view.fits) view.lookThere(*camera, 1);
         else camera->setTarget(host->get_monster(), 1);
     });
@@ -184,6 +197,7 @@ void PlanetIntro::playIntro() {
         if (kqcore::monster::Monster* m = host->get_monster()) shown.push_back(m->getBoundsWorld(r, true));
         cast.push_back(prince->getBoundsWorld(r, true));
         for (const Ref<qorkit::QORObject>& pook : pooks) cast.push_back(pook->getBoundsWorld(r, true));
+        for (const qorkit::geom::QORRect& board : openSignBoards(*host)) cast.push_back(board);
         const IntroView view = shown.empty() ? IntroView() : IntroView::keeping(*host, shown, cast, 1);
         host->ui->setNotification(held);
         if (view.fits) view.lookThere(*camera, 1);
