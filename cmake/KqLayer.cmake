@@ -201,6 +201,8 @@ function(kq_benchmarks PREFIX)
   cmake_parse_arguments(A "" "ROOT" "LIBS" ${ARGN})
   _kq_program_per_file(exes ${PREFIX} _bench ${A_ROOT} ${A_LIBS} benchmark::benchmark)
   foreach(exe IN LISTS exes)
+    # Headless like the tests, with their build tree's bundle.
+    target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/testing/src/TestEnvironment.cpp)
     target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/testing/include)
     target_compile_definitions(${exe} PRIVATE KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KQ_BUILD_DIR="${CMAKE_BINARY_DIR}")
   endforeach()

@@ -4,7 +4,6 @@
 // KQ_BUNDLE_DIR).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "kq3/world/critters/FloatingCritter.h"
@@ -23,13 +22,6 @@ namespace {
 
 using namespace qorkit;
 using kqcore::world::WorldObject;
-
-const bool environment = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("KQ_BUNDLE_DIR", KQ_BUILD_DIR "/bundle", 0);
-    return true;
-}();
 
 void BM_FourJellyfishStep(benchmark::State& state) {
     kqtest::GameStepper stepper(800, 600);

@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "kqcore/Content.h"
@@ -27,13 +26,6 @@ namespace {
 
 using namespace qorkit;
 using kqcore::world::WorldObject;
-
-const bool environment = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("KQ_BUNDLE_DIR", KQ_BUILD_DIR "/bundle", 0);
-    return true;
-}();
 
 // Objects of every kind the world checks: detectors the monster walks into and out of, activatable
 // ones under the pointer, and collidable outlines.

@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -40,13 +39,6 @@ namespace {
 
 using namespace qorkit;
 using kqcore::games::run::RunForestWorld;
-
-const bool environment = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("KQ_BUNDLE_DIR", KQ_BUILD_DIR "/bundle", 0);
-    return true;
-}();
 
 double residentMiB() {
     long pages = 0, resident = 0;

@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "kqcore/Audio.h"
@@ -40,13 +39,6 @@ using kqcore::games::beach::VillagerChase;
 using kqcore::games::climb::ClimbWorld;
 using kqcore::games::harpoonship::HarpoonShip;
 using kqcore::games::space::SpaceWorld;
-
-const bool environment = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("KQ_BUNDLE_DIR", KQ_BUILD_DIR "/bundle", 0);
-    return true;
-}();
 
 // The game core on a headless stage with a few GPCs and words made in code, and the learning goals
 // of a practice run on "s".
