@@ -466,6 +466,16 @@ struct BalloonRoom : FramedAtWindowSize {
         put(door->get_position().x - 120, door->get_position().y);
     }
     kq3::world::objects::Balloon& balloon(const std::string& text) { return inRow(*door->_objects, text); }
+    // The door's balloons laid out and the view still, she is set down under the teapot and given it.
+    kq3::world::objects::Balloon* carried = nullptr;
+    void takeTheTeapot() {
+        reachTheDoor();
+        ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
+        waitForStillView();
+        carried = &balloon("teapot");
+        put(carried->get_position().x + 20, carried->get_position().y + 60);
+        monster().set_carrying(carried);
+    }
 };
 
 TEST_P(BalloonRoom, TheHintComingBackMovesNothingSoATapLandsWhereItWasAimed) {
@@ -503,12 +513,8 @@ TEST_P(BalloonRoom, TheHintComingBackMovesNothingSoATapLandsWhereItWasAimed) {
 TEST_P(BalloonRoom, TheBalloonSheCarriesStaysInTheClearPartAsSheIsLedUp) {
     // Led from the teapot up the room by a held press, the balloon floating 100 points over her is
     // not left under the top row or past the screen's top.
-    reachTheDoor();
-    ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
-    waitForStillView();
-    kq3::world::objects::Balloon& teapot = balloon("teapot");
-    put(teapot.get_position().x + 20, teapot.get_position().y + 60);
-    monster().set_carrying(&teapot);
+    ASSERT_NO_FATAL_FAILURE(takeTheTeapot());
+    kq3::world::objects::Balloon& teapot = *carried;
     stepper->frames(90);
     double worst = 0;  // screen points of the balloon's picture above the clear part
     leadMonsterTo(teapot.get_position().x + 60, door->get_position().y - 150, [&] {
@@ -529,12 +535,8 @@ TEST_P(BalloonRoom, WhileSheCarriesOneTheBalloonsLeftAreSeenOrOutOfSight) {
     // for the clear part even zoomed out. She and her balloon stay whole in it; each one left shows
     // its middle in it (where it is seen and tapped) or has it off the screen, never under the HUD;
     // framed so, the view holds.
-    reachTheDoor();
-    ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
-    waitForStillView();
-    kq3::world::objects::Balloon& teapot = balloon("teapot");
-    put(teapot.get_position().x + 20, teapot.get_position().y + 60);
-    monster().set_carrying(&teapot);
+    ASSERT_NO_FATAL_FAILURE(takeTheTeapot());
+    kq3::world::objects::Balloon& teapot = *carried;
     // The balloon flies after her and rises over her: the view is framed again as it goes, then holds
     // a second (a framing eases in slowly, so one frame still is not enough).
     auto settle = [&] {

@@ -19,12 +19,7 @@ WindowPlacement WindowPlacement::keep(int x, int y, int width, int height, const
                        x + width + frame.right <= usable.x + usable.width &&
                        y + height + frame.bottom <= usable.y + usable.height;
     if (!whole) return fit(width, height, usable, frame);
-    WindowPlacement p;
-    p.x = x;
-    p.y = y;
-    p.width = width;
-    p.height = height;
-    return p;
+    return WindowPlacement{x, y, width, height};
 }
 
 }  // namespace nme::app
