@@ -131,7 +131,7 @@ TEST_P(IntroAtSize, EndsWithTheCastWholeAsTheTaskShows) {
         const QORVector2D& at = camera.get_position();
         const double zoom = camera.get_zoom();
         double most = 0;
-        for (const QORVector2D corner : {QORVector2D(-w / 2, -h / 2), QORVector2D(w / 2, h / 2)})
+        for (const QORVector2D& corner : {QORVector2D(-w / 2, -h / 2), QORVector2D(w / 2, h / 2)})
             most = std::max(most, std::hypot((from.x + corner.x / z - at.x) * zoom - corner.x,
                                              (from.y + corner.y / z - at.y) * zoom - corner.y));
         return most;
