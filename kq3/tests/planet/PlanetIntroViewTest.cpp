@@ -11,7 +11,6 @@
 #include "kqcore/world/UIController.h"
 #include "kqcore/world/missions/Mission.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/text/QORText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,7 +184,7 @@ TEST_P(IntroAtSize, LeavesAnOpenSignWholeOrOutOfSight) {
         if (!sageSpoke && stillFor != 30) continue;
         QORRect r;
         for (const auto& sign : signs) {
-            if (!sign->message || sign->message->get_alpha() <= 0) continue;
+            if (!sign->showsText()) continue;
             signUp = true;
             const QORRect s = onScreen(sign->openBounds(r));
             if (!unseen(s) && !hidden(s, "the sign's board").empty())

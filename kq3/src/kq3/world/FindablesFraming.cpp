@@ -14,7 +14,6 @@
 #include "qorkit/QORGroup.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
-#include "qorkit/text/QORText.h"
 #include "qorkit/tween/QOREasing.h"
 
 #include <algorithm>
@@ -171,10 +170,26 @@ QORRect FindablesFraming::clearPart() {
 }
 
 FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& needed) {
-    const QORRect clear = clearPart();
     qorkit::QORObject* followed = _planet->cameraController->get_target();
     if (!followed) return current;
+    if (const std::optional<Framing> whole = _fittingAll(needed)) return *whole;
+    if (const std::optional<Framing> some = _asMuchAsFits(needed)) return *some;
+    // Even the followed thing alone leaves something needed under the HUD (or the map's edge holds
+    // the view off): the followed thing in the clear part.
+    const QORRect clear = clearPart();
     const QORVector2D& at = followed->get_position();
+    const double z = _zoom(1);
+    QORVector2D centre(at.x, at.y);
+    const QORRect s = _onScreen(needed.front(), centre, z);
+    centre.x -= shiftInto(s.x, s.width, clear.x, clear.x + clear.width) / z;
+    centre.y -= shiftInto(s.y, s.height, clear.y, clear.y + clear.height) / z;
+    _keepInBounds(centre, z);
+    return {centre, 1, false, _missed(needed, centre, z, clear)};
+}
+
+std::optional<FindablesFraming::Framing> FindablesFraming::_fittingAll(const std::vector<QORRect>& needed) {
+    const QORRect clear = clearPart();
+    const QORVector2D& at = _planet->cameraController->get_target()->get_position();
     QORVector2D centre;
     QORRect all = needed.front();
     for (const QORRect& n : needed) all.union_(n);
@@ -189,18 +204,9 @@ FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& nee
         _keepInBounds(centre, z);
         bool fits = true;
         for (const QORRect& n : needed) fits = fits && _inside(n, centre, z, clear);
-        if (fits) return {centre, factor, true};
+        if (fits) return Framing{centre, factor, true};
     }
-    if (const std::optional<Framing> some = _asMuchAsFits(needed)) return *some;
-    // Even the followed thing alone leaves something needed under the HUD (or the map's edge holds
-    // the view off): the followed thing in the clear part.
-    const double z = _zoom(1);
-    centre.set(at.x, at.y);
-    const QORRect s = _onScreen(needed.front(), centre, z);
-    centre.x -= shiftInto(s.x, s.width, clear.x, clear.x + clear.width) / z;
-    centre.y -= shiftInto(s.y, s.height, clear.y, clear.y + clear.height) / z;
-    _keepInBounds(centre, z);
-    return {centre, 1, false, _missed(needed, centre, z, clear)};
+    return std::nullopt;
 }
 
 std::optional<FindablesFraming::Framing> FindablesFraming::_asMuchAsFits(const std::vector<QORRect>& needed) {
@@ -277,26 +283,26 @@ bool FindablesFraming::canFrameWith(const std::vector<qorkit::Ref<objects::Ballo
     QORRect r;
     for (const qorkit::Ref<objects::Balloon>& b : balloons)
         if (b->view) _withBalloons.push_back(b->view->getBoundsWorld(r, true));
-    return goal(_withBalloons).fitsAll;
+    return _fittingAll(_withBalloons).has_value();
 }
 
-bool FindablesFraming::_askedFor(const objects::Balloon& balloon) const {
+bool FindablesFraming::_askedFor(const objects::Balloon& balloon, const std::optional<std::string>& hint) {
     const auto* gate = dynamic_cast<const doors::ObjectDoor*>(balloon.delegate);
-    if (!gate || gate->open || !gate->_doorProperties || !gate->_doorProperties->text) return false;
-    const kqcore::world::UIController& hud = *_planet->ui;
-    return hud.get_notificationShown() && hud.notificationText() == gate->_doorProperties->text;
+    return hint && gate && !gate->open && gate->_doorProperties && gate->_doorProperties->text == hint;
 }
 
 void FindablesFraming::_gatherFindables() {
     _findables.clear();
     _asked.clear();
+    const kqcore::world::UIController& hud = *_planet->ui;
+    const std::optional<std::string> hint = hud.get_notificationShown() ? hud.notificationText() : std::nullopt;
     QORRect r;
     for (const qorkit::Ref<qorkit::QORObject>& o : *_planet->_worldObjects) {
         if (!shown(*o)) continue;
         if (auto* book = dynamic_cast<objects::BookBase*>(o.get())) _findables.push_back(book->getBoundsWorld(r));
         else if (auto* balloon = dynamic_cast<objects::Balloon*>(o.get()); balloon && balloon->view)
-            (_askedFor(*balloon) ? _asked : _findables).push_back(balloon->view->getBoundsWorld(r, true));  // its picture: what is read and tapped
-        else if (auto* sign = dynamic_cast<objects::SignPost*>(o.get()); sign && sign->message && sign->message->get_alpha() > 0)
+            (_askedFor(*balloon, hint) ? _asked : _findables).push_back(balloon->view->getBoundsWorld(r, true));  // its picture: what is read and tapped
+        else if (auto* sign = dynamic_cast<objects::SignPost*>(o.get()); sign && sign->showsText())
             _findables.push_back(sign->openBounds(r));
     }
     // Capsules laid out in the world on their own: a stepping stone to choose, a spell's sentence.

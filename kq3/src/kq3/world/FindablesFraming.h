@@ -25,6 +25,7 @@
 #include "qorkit/geom/QORVector2D.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qorkit {
@@ -92,11 +93,14 @@ private:
 
     // The view where the camera shows it now becomes `current`.
     void _takeOver(kqcore::world::CameraController& camera);
+    // The framing that holds all that is `needed` in the clear part, zoomed out least; none when no
+    // zoom down to MIN_ZOOM_FACTOR does.
+    std::optional<Framing> _fittingAll(const std::vector<qorkit::geom::QORRect>& needed);
     void _reframe(const Framing& to);
     void _ease(double dt);
 
-    // A balloon of a closed gate whose note the hint shows: the child is being asked to tap it.
-    bool _askedFor(const objects::Balloon& balloon) const;
+    // A balloon of a closed gate whose note is the hint shown: the child is being asked to tap it.
+    static bool _askedFor(const objects::Balloon& balloon, const std::optional<std::string>& hint);
     // Not all of what is needed fits: the followed thing (with the balloon she carries) whole in the
     // clear part and the least of the rest `_missed`, zoomed out least, then moved least from the
     // followed thing in the middle. None when the followed thing cannot be framed whole.

@@ -12,7 +12,6 @@
 #include "qorkit/display/QORVisual.h"
 #include "qorkit/geom/QORRect.h"
 #include "qorkit/geom/QORTransform.h"
-#include "qorkit/text/QORText.h"
 #include "qorkit/runtime/ClassRegistry.h"
 #include "qorkit/runtime/Random.h"
 
@@ -88,11 +87,9 @@ int FloatingCritter::depthWhereShown() {
 std::optional<int> FloatingCritter::Cover::depthNow() const {
     switch (kind) {
         case BALLOON: return static_cast<const objects::Balloon&>(*object).envelopeDepth();
-        case SIGN: {
-            const auto& sign = static_cast<const objects::SignPost&>(*object);
-            if (!sign.message || sign.message->get_alpha() <= 0) return std::nullopt;
+        case SIGN:
+            if (!static_cast<const objects::SignPost&>(*object).showsText()) return std::nullopt;
             break;
-        }
         case TAPPABLE:
             if (!object->get_activatable()) return std::nullopt;
             break;

@@ -18,7 +18,6 @@
 #include "qorkit/QORGroup.h"
 #include "qorkit/QORScript.h"
 #include "qorkit/display/QORVisual.h"
-#include "qorkit/text/QORText.h"
 #include "qorkit/runtime/ClassRegistry.h"
 
 #include <vector>
@@ -52,7 +51,7 @@ std::vector<qorkit::geom::QORRect> openSignBoards(MissionWorld& planet) {
     std::vector<qorkit::geom::QORRect> boards;
     qorkit::geom::QORRect r;
     for (const Ref<qorkit::QORObject>& o : *planet._worldObjects)
-        if (auto* sign = dynamic_cast<kq3::world::objects::SignPost*>(o.get()); sign && sign->message && sign->message->get_alpha() > 0)
+        if (auto* sign = dynamic_cast<kq3::world::objects::SignPost*>(o.get()); sign && sign->showsText())
             boards.push_back(sign->openBounds(r));
     return boards;
 }

@@ -58,6 +58,8 @@ qorkit::geom::QORRect& SignPost::openBounds(qorkit::geom::QORRect& out) const {
     return out.set(foot.x - w / 2, foot.y + TEXT_Y - h / 2, w, h / 2 - TEXT_Y);
 }
 
+bool SignPost::showsText() const { return message && message->get_alpha() > 0; }
+
 void SignPost::update(double dt) {
     WorldObject::update(dt);
     if (state == GOING_UP && get_timeInCurrentState() > OPENING_TIME) {

@@ -40,6 +40,8 @@ public:
     // The world rectangle from the open board's top to the sign's foot, as wide as the board: what
     // a child reads on it (the clip's own bounds are those of its first, folded frame).
     qorkit::geom::QORRect& openBounds(qorkit::geom::QORRect& out) const;
+    // Whether its text shows, to be read: it is then framed, kept in view and never drifted over.
+    bool showsText() const;
 
     void added() override;
     void update(double dt) override;
