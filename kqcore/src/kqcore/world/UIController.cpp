@@ -296,32 +296,43 @@ bool UIController::hasFocus(const qorkit::geom::QORVector2D& point) {
     return _hitsChild(*this, point);
 }
 
-double UIController::clearTopBelowPieces(const qorkit::geom::QORRect& screen, double gap) {
-    double below = screen.y;
+void UIController::topPiecesBounds(std::vector<qorkit::geom::QORRect>& out) {
+    out.clear();
     // The HUD is fixed to the screen: its pieces' world bounds are screen points.
-    auto clear = [&](QORObject* piece) {
+    auto add = [&](QORObject* piece) {
         if (!piece || piece->get_alpha() <= 0) return;
         qorkit::geom::QORRect r;
-        piece->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
+        out.push_back(piece->getBoundsInternal(r, true, QORObject::SPACE_WORLD));
+    };
+    for (const Ref<QORObject>& button : _topLeftButtons) add(button.get());
+    add(_progressBar.get());
+    add(_starCounter.get());
+}
+
+double UIController::clearTopBelowPieces(const qorkit::geom::QORRect& screen, double gap) {
+    double below = screen.y;
+    topPiecesBounds(_topPieces);
+    for (const qorkit::geom::QORRect& r : _topPieces)
         if (r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y < screen.y + screen.height)
             below = std::max(below, r.y + r.height + gap);
-    };
-    for (const Ref<QORObject>& button : _topLeftButtons) clear(button.get());
-    clear(_progressBar.get());
-    clear(_starCounter.get());
     return below;
 }
 
-double UIController::clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap) {
-    const double bottom = screen.y + screen.height;
-    if (!_notificationContainer->world) return bottom;
+qorkit::geom::QORRect UIController::notificationRestBounds() {
     qorkit::geom::QORRect r;
+    if (!_notificationContainer->world) return r;
     _notificationContainer->getBoundsInternal(r, true, QORObject::SPACE_WORLD);
     // Where the panel comes to rest: a view framed about it then moves once, not along its slide. A
     // hint folded away keeps its place, so bringing it back moves nothing.
     const bool kept = (_notificationWanted && !_modal) || holdsNotificationText();
     if ((_notificationCapsuleView || _notificationSentenceView) && !_notificationEnlarged)
         r.y += _notificationRestY(kept) - _notificationContainer->get_position().y;
+    return r;
+}
+
+double UIController::clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap) {
+    const double bottom = screen.y + screen.height;
+    const qorkit::geom::QORRect r = notificationRestBounds();
     const bool inTheWay = r.width > 0 && r.x < screen.x + screen.width && screen.x < r.x + r.width && r.y + r.height > screen.y;
     if (!inTheWay) return bottom;
     return std::min(bottom, r.y - gap);

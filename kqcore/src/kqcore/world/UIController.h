@@ -58,6 +58,7 @@ public:
     qorkit::Ref<ui::ProgressBar> _progressBar;
     qorkit::Ref<ui::StarCounter> _starCounter;
     std::vector<qorkit::Ref<qorkit::QORObject>> _topLeftButtons;
+    std::vector<qorkit::geom::QORRect> _topPieces;  // kept to allocate once
     double _width = 0;
 
     UIController();
@@ -120,6 +121,11 @@ public:
     // rectangle's columns and reaches below its top; its own bottom when the panel is not in the way.
     // While the capsule holds a hint, hidden or not, the panel counts as shown.
     double clearBottomAbovePieces(const qorkit::geom::QORRect& screen, double gap);
+    // The screen bounds of the shown top pieces (round buttons, progress bar, star counter).
+    void topPiecesBounds(std::vector<qorkit::geom::QORRect>& out);
+    // The screen bounds of the notification panel where it comes to rest, as `clearBottomAbovePieces`
+    // counts it; none (0 wide) when there is no panel in the HUD.
+    qorkit::geom::QORRect notificationRestBounds();
 
     void update(double dt) override;
 
