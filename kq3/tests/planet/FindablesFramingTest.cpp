@@ -466,6 +466,15 @@ struct BalloonRoom : FramedAtWindowSize {
         put(door->get_position().x - 120, door->get_position().y);
     }
     kq3::world::objects::Balloon& balloon(const std::string& text) { return inRow(*door->_objects, text); }
+    // Why a balloon left to take is not seen: its picture's middle (where it is read and tapped)
+    // lies under the HUD. Empty when that middle is in the clear part or off the screen.
+    std::string middleUnderTheHud(const std::string& text) {
+        QORRect r;
+        const QORRect picture = balloon(text).view->getBoundsWorld(r, true);
+        const std::string middle = hidden(QORRect(picture.x + picture.width / 2 - 1, picture.y + picture.height / 2 - 1, 2, 2));
+        if (middle.empty() || middle.find("off the screen") != std::string::npos) return "";
+        return "the " + text + " balloon's picture: " + hidden(picture);
+    }
     // The door's balloons laid out and the view still, she is set down under the teapot and given it.
     kq3::world::objects::Balloon* carried = nullptr;
     void takeTheTeapot() {
@@ -538,16 +547,21 @@ TEST_P(BalloonRoom, WhileSheCarriesOneTheBalloonsLeftAreSeenOrOutOfSight) {
     ASSERT_NO_FATAL_FAILURE(takeTheTeapot());
     kq3::world::objects::Balloon& teapot = *carried;
     // The balloon flies after her and rises over her: the view is framed again as it goes, then holds
-    // a second (a framing eases in slowly, so one frame still is not enough).
+    // a second with the balloon come to her (a framing eases in slowly, and the balloon may rise
+    // slowly into the clear part's edge, so one frame still is not enough).
     auto settle = [&] {
         int still = 0;
-        QORVector2D last = planet->camera->get_position();
+        QORVector2D last = planet->camera->get_position(), lastBalloon = teapot.get_position();
         runUntil([&] {
             const QORVector2D& now = planet->camera->get_position();
-            still = std::hypot(now.x - last.x, now.y - last.y) < 0.05 ? still + 1 : 0;
+            const QORVector2D& balloonNow = teapot.get_position();
+            still = std::hypot(now.x - last.x, now.y - last.y) < 0.05 && std::hypot(balloonNow.x - lastBalloon.x, balloonNow.y - lastBalloon.y) < 0.5
+                        ? still + 1
+                        : 0;
             last = now;
+            lastBalloon = balloonNow;
             return still >= 60;
-        }, 6);
+        }, 8);
     };
     settle();
     struct Spot {
@@ -563,12 +577,7 @@ TEST_P(BalloonRoom, WhileSheCarriesOneTheBalloonsLeftAreSeenOrOutOfSight) {
         QORRect r;
         EXPECT_EQ(hidden(teapot.view->getBoundsWorld(r, true)), "") << "the carried balloon";
         EXPECT_EQ(hidden(monster().getBoundsWorld(r, true)), "") << "the monster";
-        for (const char* left : {"leaf", "sea"}) {
-            const QORRect picture = balloon(left).view->getBoundsWorld(r, true);
-            const std::string middle = hidden(QORRect(picture.x + picture.width / 2 - 1, picture.y + picture.height / 2 - 1, 2, 2));
-            EXPECT_TRUE(middle.empty() || middle.find("off the screen") != std::string::npos)
-                << "the " << left << " balloon's picture: " << hidden(picture);
-        }
+        for (const char* left : {"leaf", "sea"}) EXPECT_EQ(middleUnderTheHud(left), "");
         const QORVector2D framed = planet->camera->get_position();
         double drift = 0;
         for (int i = 0; i < 120; ++i) {
@@ -605,6 +614,34 @@ TEST_P(BalloonRoom, WhileSheCarriesOneTheBalloonsLeftAreSeenOrOutOfSight) {
         watch(90);
         EXPECT_LT(drift, 0.5);
     }
+}
+
+TEST_P(BalloonRoom, TappedFromTheDoorTheTeapotLeavesTheOthersSeenOrOutOfSight) {
+    // From the door, with the hint up, a tap on the teapot walks her up to it and she takes it: each
+    // view she is followed in, once still, shows the balloons left with their middle in the clear
+    // part or keeps it off the screen. On a wide screen she, the teapot over her and the leaf below
+    // are too tall for the band under the top row even zoomed out: the teapot goes up between the
+    // top row's corner pieces.
+    reachTheDoor();
+    ASSERT_TRUE(runUntil([&] { return door->get_complete(); }, 30));
+    planet->ui->showNotification();
+    waitForStillView();
+    kq3::world::objects::Balloon& teapot = balloon("teapot");
+    tapScreen(middleOnScreen(teapot));
+    std::vector<std::string> faults;
+    int still = 0;
+    QORVector2D last = planet->camera->get_position();
+    runUntil([&] {
+        const QORVector2D& now = planet->camera->get_position();
+        still = std::hypot(now.x - last.x, now.y - last.y) < 0.05 ? still + 1 : 0;
+        last = now;
+        if (still != 30) return false;
+        for (const char* left : {"leaf", "sea"})
+            if (const std::string fault = middleUnderTheHud(left); !fault.empty()) faults.push_back(fault);
+        return false;
+    }, 8);
+    EXPECT_EQ(monster().carrying.get(), &teapot) << "she did not take the teapot";
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BalloonRoom,

@@ -12,6 +12,7 @@
 #include "kqcore/world/missions/MissionWorld.h"
 #include "qorkit/QORCamera.h"
 #include "qorkit/QORGroup.h"
+#include "qorkit/components/QORMotor.h"
 #include "qorkit/input/QORInput.h"
 #include "qorkit/input/QORPointer.h"
 #include "qorkit/tween/QOREasing.h"
@@ -81,6 +82,10 @@ void FindablesFraming::update(double dt) {
         _followed = followed;
         _takeOver(*camera);
         camera->setTarget(followed);
+        // It is kept by the rule of a framing that holds all that is needed when it does.
+        const QORRect band = clearPart();
+        current.fitsAll = std::all_of(needed.begin(), needed.end(),
+                                      [&](const QORRect& n) { return _inside(n, current.centre, _zoom(current.zoomFactor), band); });
         _reframe(current);
     }
     const bool pressed = qorkit::input::QORInput::pointer()->get_down();
@@ -91,14 +96,14 @@ void FindablesFraming::update(double dt) {
         kqcore::monster::Monster* monster = _planet->get_monster();
         const QORRect followedRect = followed == monster ? monster->getBoundsWorld(r, true)
                                                          : QORRect(followed->get_position().x, followed->get_position().y, 0, 0);
+        _gatherHud();
         // What is needed may drift a little past the clear part (a balloon bobbing) before the view
         // follows it: framed strictly, it would be framed again on every frame it drifts.
-        const QORRect loose(clear.x - DRIFT, clear.y - DRIFT, clear.width + 2 * DRIFT, clear.height + 2 * DRIFT);
-        const bool followedOut = !_inside(followedRect, held.centre, z, clear);
+        const bool followedOut = !_kept(followedRect, false, held.centre, z, 0);
         // The balloon she carries goes where she goes: out of the clear part, it is brought back with her.
-        bool carriedOut = !_inside(needed.front(), held.centre, z, loose);
-        bool neededOut = false;
-        for (const QORRect& n : needed) neededOut = neededOut || !_inside(n, held.centre, z, loose);
+        bool carriedOut = !_kept(needed.front(), true, held.centre, z, DRIFT);
+        bool neededOut = carriedOut;
+        for (size_t i = 1; i < needed.size(); ++i) neededOut = neededOut || !_kept(needed[i], false, held.centre, z, DRIFT);
         // A press holds the view, unless the monster it steers comes to the screen's edge or its middle
         // out of the clear part: a hold at the screen's edge walks on (the framing it starts then plays
         // to its end under the press), one inside it stops there.
@@ -114,7 +119,7 @@ void FindablesFraming::update(double dt) {
             // The balloon she carries floats 100 points over her: led up, it leaves the clear part first.
             const QORRect carried = _withCarried(*monster);
             mayMove = mayMove || atEdge || mx < clear.x || my < clear.y || mx > clear.x + clear.width || my > clear.y + clear.height ||
-                      !_inside(carried, current.centre, _zoom(current.zoomFactor), loose);
+                      !_kept(carried, true, current.centre, _zoom(current.zoomFactor), DRIFT);
         }
         if (mayMove) {
             // A framing under way plays out before what is needed moves it again (a balloon still
@@ -124,7 +129,7 @@ void FindablesFraming::update(double dt) {
                 const Framing g = goal(needed);
                 // A framing that cannot hold everything is taken to bring the followed thing back, or
                 // to take what is needed out from under the HUD, or to show more of it.
-                if (!sameFraming(g, held) && (followedOut || carriedOut || atEdge || g.fitsAll || _mends(g, needed, loose))) {
+                if (!sameFraming(g, held) && (followedOut || carriedOut || atEdge || g.fitsAll || _mends(g, needed))) {
                     _reframe(g);
                     _framedUnderPress = pressed;
                 }
@@ -172,6 +177,7 @@ QORRect FindablesFraming::clearPart() {
 FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& needed) {
     qorkit::QORObject* followed = _planet->cameraController->get_target();
     if (!followed) return current;
+    _gatherHud();
     if (const std::optional<Framing> whole = _fittingAll(needed)) return *whole;
     if (const std::optional<Framing> some = _asMuchAsFits(needed)) return *some;
     // Even the followed thing alone leaves something needed under the HUD (or the map's edge holds
@@ -184,7 +190,7 @@ FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& nee
     centre.x -= shiftInto(s.x, s.width, clear.x, clear.x + clear.width) / z;
     centre.y -= shiftInto(s.y, s.height, clear.y, clear.y + clear.height) / z;
     _keepInBounds(centre, z);
-    return {centre, 1, false, _missed(needed, centre, z, clear)};
+    return {centre, 1, false, _missed(needed, centre, z, 0)};
 }
 
 std::optional<FindablesFraming::Framing> FindablesFraming::_fittingAll(const std::vector<QORRect>& needed) {
@@ -210,58 +216,64 @@ std::optional<FindablesFraming::Framing> FindablesFraming::_fittingAll(const std
 }
 
 std::optional<FindablesFraming::Framing> FindablesFraming::_asMuchAsFits(const std::vector<QORRect>& needed) {
-    const QORRect clear = clearPart();
     const qorkit::QORCamera& camera = *_planet->cameraController->camera;
+    const double width = camera.viewportWidth, height = camera.viewportHeight;
     const QORVector2D& at = _planet->cameraController->get_target()->get_position();
     std::optional<Framing> best;
     double moved = 0;
+    auto shifted = [](const QORRect& s, double dx) { return QORRect(s.x + dx, s.y, s.width, s.height); };
+    const QORRect front = _ahead(needed.front());
     for (double factor = 1; factor > MIN_ZOOM_FACTOR - ZOOM_STEP / 2; factor -= ZOOM_STEP) {
         const double z = _zoom(factor);
         QORVector2D base(at.x, at.y);
         _keepInBounds(base, z);
-        // The followed thing kept up to DRIFT inside the clear part, where it has room: a balloon she
-        // carries swings as she walks, and at the edge it would frame the view again at every step.
-        const QORRect f = _onScreen(needed.front(), base, z);
-        const double roomX = std::clamp((clear.width - f.width) / 2, 0.0, DRIFT), roomY = std::clamp((clear.height - f.height) / 2, 0.0, DRIFT);
-        const QORRect room(clear.x + roomX, clear.y + roomY, clear.width - 2 * roomX, clear.height - 2 * roomY);
         // What is missed changes evenly between the shifts (screen points) that bring an edge of one
-        // of them to an edge of the clear part or of the screen, or its middle just over one: the
-        // least lies at one of them on each axis.
-        _shiftsX.assign({0, room.x - f.x, room.x + room.width - f.x - f.width});
-        _shiftsY.assign({0, room.y - f.y, room.y + room.height - f.y - f.height});
+        // of them to an edge of its clear part or of the screen, or its middle just over one: the
+        // least lies at one of them on each axis. The clear part spans the screen's width; its top
+        // and bottom over each one follow from where the horizontal shift puts it.
+        const QORRect f = _onScreen(front, base, z);
+        const QORRect fRoom = _roomFor(f);
+        _shiftsX.assign({0, fRoom.x - f.x, fRoom.x + fRoom.width - f.x - f.width});
         for (const QORRect& n : needed) {
             const QORRect s = _onScreen(n, base, z);
-            const double mx = s.x + s.width / 2, my = s.y + s.height / 2;
-            for (double edge : {clear.x, clear.x + clear.width, 0.0, camera.viewportWidth})
+            const double mx = s.x + s.width / 2;
+            for (double edge : {0.0, width})
                 _shiftsX.insert(_shiftsX.end(), {edge - s.x, edge - s.x - s.width, edge - mx - BOB - 1, edge - mx + BOB + 1});
-            for (double edge : {clear.y, clear.y + clear.height, 0.0, camera.viewportHeight})
-                _shiftsY.insert(_shiftsY.end(), {edge - s.y, edge - s.y - s.height, edge - my - BOB - 1, edge - my + BOB + 1});
         }
-        for (double dx : _shiftsX)
+        for (double dx : _shiftsX) {
+            const QORRect room = _roomFor(shifted(f, dx));
+            _shiftsY.assign({0, room.y - f.y, room.y + room.height - f.y - f.height});
+            for (const QORRect& n : needed) {
+                const QORRect s = _onScreen(n, base, z), clear = _clearOver(shifted(s, dx), 0);
+                const double my = s.y + s.height / 2;
+                for (double edge : {clear.y, clear.y + clear.height, 0.0, height})
+                    _shiftsY.insert(_shiftsY.end(), {edge - s.y, edge - s.y - s.height, edge - my - BOB - 1, edge - my + BOB + 1});
+            }
             for (double dy : _shiftsY) {
                 QORVector2D centre(base.x - dx / z, base.y - dy / z);
                 _keepInBounds(centre, z);
-                if (!_inside(needed.front(), centre, z, room)) continue;
-                const double missed = _missed(needed, centre, z, clear), by = std::abs(dx) + std::abs(dy);
+                if (!_inside(front, centre, z, _roomFor(_onScreen(front, centre, z)))) continue;
+                const double missed = _missed(needed, centre, z, 0), by = std::abs(dx) + std::abs(dy);
                 // Less missed, then zoomed out less, then moved less.
                 if (best && (missed > best->missed - SAME_SHARE && (missed > best->missed + SAME_SHARE || factor < best->zoomFactor || by >= moved)))
                     continue;
                 best = Framing{centre, factor, false, missed};
                 moved = by;
             }
+        }
     }
     return best;
 }
 
-bool FindablesFraming::_mends(const Framing& to, const std::vector<QORRect>& needed, const QORRect& loose) const {
-    return to.missed < _missed(needed, held.centre, _zoom(held.zoomFactor), loose) - WORSE;
+bool FindablesFraming::_mends(const Framing& to, const std::vector<QORRect>& needed) const {
+    return to.missed < _missed(needed, held.centre, _zoom(held.zoomFactor), DRIFT) - WORSE;
 }
 
-double FindablesFraming::_missed(const std::vector<QORRect>& needed, const QORVector2D& centre, double z, const QORRect& area) const {
+double FindablesFraming::_missed(const std::vector<QORRect>& needed, const QORVector2D& centre, double z, double slack) const {
     const qorkit::QORCamera& camera = *_planet->cameraController->camera;
     double missed = 0;
     for (const QORRect& n : needed) {
-        const QORRect s = _onScreen(n, centre, z);
+        const QORRect s = _onScreen(n, centre, z), area = _clearOver(s, slack);
         const double mx = s.x + s.width / 2, my = s.y + s.height / 2;
         // A balloon bobs: its middle counts as in the clear part, or off the screen, BOB past the edge.
         if (mx >= area.x + BOB && mx <= area.x + area.width - BOB && my >= area.y + BOB && my <= area.y + area.height - BOB) {
@@ -274,6 +286,46 @@ double FindablesFraming::_missed(const std::vector<QORRect>& needed, const QORVe
         }
     }
     return missed;
+}
+
+void FindablesFraming::_gatherHud() {
+    _planet->ui->topPiecesBounds(_hudTop);
+    _hudPanel = _planet->ui->notificationRestBounds();
+}
+
+QORRect FindablesFraming::_clearOver(const QORRect& s, double slack) const {
+    const qorkit::QORCamera& camera = *_planet->cameraController->camera;
+    double top = HUD_GAP, bottom = camera.viewportHeight;
+    auto over = [&](const QORRect& piece) { return piece.x < s.x + s.width && s.x < piece.x + piece.width; };
+    for (const QORRect& piece : _hudTop)
+        if (over(piece)) top = std::max(top, piece.y + piece.height + HUD_GAP);
+    if (_hudPanel.width > 0 && over(_hudPanel)) bottom = std::min(bottom, _hudPanel.y - HUD_GAP);
+    // Between the top row's pieces the slack stops at the screen's top: past it the child sees nothing.
+    const double from = std::max(0.0, top - slack);
+    return QORRect(-slack, from, camera.viewportWidth + 2 * slack, std::max(0.0, bottom + slack - from));
+}
+
+QORRect FindablesFraming::_roomFor(const QORRect& s) const {
+    const QORRect clear = _clearOver(s, 0);
+    const double x = std::clamp((clear.width - s.width) / 2, 0.0, DRIFT), y = std::clamp((clear.height - s.height) / 2, 0.0, DRIFT);
+    return QORRect(clear.x + x, clear.y + y, clear.width - 2 * x, clear.height - 2 * y);
+}
+
+QORRect FindablesFraming::_ahead(const QORRect& world) const {
+    kqcore::monster::Monster* monster = _planet->get_monster();
+    if (!monster || _planet->cameraController->get_target() != monster || !monster->motor) return world;
+    const QORVector2D& v = monster->motor->get_velocity();
+    QORRect then(world.x + v.x * REFRAME_SECONDS, world.y + v.y * REFRAME_SECONDS, world.width, world.height);
+    return then.union_(world);
+}
+
+bool FindablesFraming::_kept(const QORRect& world, bool followedThing, const QORVector2D& centre, double z, double slack) const {
+    if (held.fitsAll) {
+        const QORRect band = _clearOver(QORRect(0, 0, _planet->cameraController->camera->viewportWidth, 0), slack);
+        return _inside(world, centre, z, band);
+    }
+    const QORRect seen = followedThing ? _ahead(world) : world;
+    return _inside(seen, centre, z, _clearOver(_onScreen(seen, centre, z), slack));
 }
 
 bool FindablesFraming::canFrameWith(const std::vector<qorkit::Ref<objects::Balloon>>& balloons) {

@@ -10,9 +10,10 @@
 // clear part. When the monster leaves it, or something it needs could be brought into it, the view
 // is framed again once, eased: the followed thing back in the middle of the screen, then moved just
 // far enough that everything needed lies in the clear part, zooming out (down to MIN_ZOOM_FACTOR)
-// rather than cutting. When even that cannot hold it all, the followed thing stays whole in the
-// clear part and the rest is framed so the child misses the least of it: each one whole, or with
-// its middle in the clear part, or else off the screen rather than half under the HUD. A thing newly
+// rather than cutting. When even that cannot hold it all, the clear part widens to what each one
+// has over its own columns (up to the screen's top between the top row's corner pieces); the
+// followed thing stays whole there and the rest is framed so the child misses the least of it: each
+// one whole, or with its middle clear, or else off the screen rather than half under the HUD. A thing newly
 // followed (a gate taking the view as she comes into its reach, the planet's camera after an intro)
 // takes the view over as it is while that shows all it needs.
 // Nothing moves while the pointer is down (the view would move the thing pressed, or turn the
@@ -87,6 +88,8 @@ private:
     std::vector<qorkit::geom::QORRect> _needed;
     std::vector<qorkit::geom::QORRect> _withBalloons;  // what `canFrameWith` tries
     std::vector<double> _shiftsX, _shiftsY;  // for framing what fits of what is needed
+    std::vector<qorkit::geom::QORRect> _hudTop;  // the HUD's top pieces, in screen points
+    qorkit::geom::QORRect _hudPanel;             // where its notification rests (0 wide: none)
     Framing _from;           // where the view was when it was last framed again
     double _easedFor = 0;    // seconds of that re-framing played (a press or a modal pauses it)
     bool _framedUnderPress = false;  // that re-framing began while the pointer was down, and it still is
@@ -101,19 +104,38 @@ private:
 
     // A balloon of a closed gate whose note is the hint shown: the child is being asked to tap it.
     static bool _askedFor(const objects::Balloon& balloon, const std::optional<std::string>& hint);
-    // Not all of what is needed fits: the followed thing (with the balloon she carries) whole in the
-    // clear part and the least of the rest `_missed`, zoomed out least, then moved least from the
-    // followed thing in the middle. None when the followed thing cannot be framed whole.
+    // Not all of what is needed fits: the followed thing (with the balloon she carries, and where her
+    // walk takes her) whole in its `_roomFor` and the least of the rest `_missed`, zoomed out least,
+    // then moved least from the followed thing in the middle. None when the followed thing cannot
+    // be framed whole.
     std::optional<Framing> _asMuchAsFits(const std::vector<qorkit::geom::QORRect>& needed);
     // A framing that cannot hold all that is needed is taken in place of the held one when it misses
-    // clearly less of it than the held one does (within `loose`).
-    bool _mends(const Framing& to, const std::vector<qorkit::geom::QORRect>& needed, const qorkit::geom::QORRect& loose) const;
-    // How much of what is needed the child misses, in pictures. One with its middle in `area` (the
-    // clear part) is seen and tapped there: it misses the share of it outside. One with its middle
-    // out of it is missed whole, and half as much again with its middle under the HUD: what cannot
-    // be seen is kept off the screen rather than half under the HUD.
+    // clearly less of it than the held one does (DRIFT loose).
+    bool _mends(const Framing& to, const std::vector<qorkit::geom::QORRect>& needed) const;
+    // How much of what is needed the child misses, in pictures. One with its middle in the clear part
+    // over its columns (`slack` screen points loose) is seen and tapped there: it misses the share of
+    // it outside. One with its middle out of it is missed whole, and half as much again with its
+    // middle under the HUD: what cannot be seen is kept off the screen rather than half under the HUD.
     double _missed(const std::vector<qorkit::geom::QORRect>& needed, const qorkit::geom::QORVector2D& centre, double z,
-                   const qorkit::geom::QORRect& area) const;
+                   double slack) const;
+    void _gatherHud();
+    // The clear part over the columns of the screen rectangle `s`, `slack` screen points looser: below
+    // the top pieces over them (or HUD_GAP below the screen's top) and above the notification where
+    // it spans them. Across the whole screen it is `clearPart()`.
+    qorkit::geom::QORRect _clearOver(const qorkit::geom::QORRect& s, double slack) const;
+    // Where the followed thing `s` (screen points, with `_ahead`) is kept when not all fits: the
+    // clear part over its columns, less up to DRIFT on each side where it has room (a balloon she
+    // carries swings as she walks, and at the edge it would frame the view again at every step).
+    qorkit::geom::QORRect _roomFor(const qorkit::geom::QORRect& s) const;
+    // The followed monster's world rectangle with where her walk takes it while a framing eases in:
+    // where she stands is not kept clear of the HUD's pieces by the band, so the view makes room
+    // ahead of her. The rectangle itself for anything else followed.
+    qorkit::geom::QORRect _ahead(const qorkit::geom::QORRect& world) const;
+    // Whether the world rectangle lies where the held framing keeps it, `slack` screen points loose:
+    // the clear part across the screen when the framing holds all that is needed, else the clear
+    // part over its own columns (the followed thing `_ahead`).
+    bool _kept(const qorkit::geom::QORRect& world, bool followedThing, const qorkit::geom::QORVector2D& centre, double z,
+               double slack) const;
     void _gatherFindables();
     // What the followed thing needs: the world rectangles `_neededAt` the view centred on it (as the
     // map's edges let it) at the camera's own zoom. Zooming out to fit them must not bring more in.
