@@ -96,7 +96,6 @@ void FindablesFraming::update(double dt) {
         kqcore::monster::Monster* monster = _planet->get_monster();
         const QORRect followedRect = followed == monster ? monster->getBoundsWorld(r, true)
                                                          : QORRect(followed->get_position().x, followed->get_position().y, 0, 0);
-        _gatherHud();
         // What is needed may drift a little past the clear part (a balloon bobbing) before the view
         // follows it: framed strictly, it would be framed again on every frame it drifts.
         const bool followedOut = !_kept(followedRect, false, held.centre, z, 0);
@@ -166,18 +165,15 @@ void FindablesFraming::_ease(double dt) {
 }
 
 QORRect FindablesFraming::clearPart() {
-    kqcore::world::UIController& hud = *_planet->ui;
+    _planet->ui->topPiecesBounds(_hudTop);
+    _hudPanel = _planet->ui->notificationRestBounds();
     const qorkit::QORCamera& camera = *_planet->cameraController->camera;
-    const QORRect screen(0, 0, camera.viewportWidth, camera.viewportHeight);
-    const double top = hud.clearTopBelowPieces(screen, HUD_GAP);
-    const double bottom = std::min(screen.height, hud.clearBottomAbovePieces(screen, HUD_GAP));
-    return QORRect(0, top, screen.width, std::max(0.0, bottom - top));
+    return _clearOver(QORRect(0, 0, camera.viewportWidth, camera.viewportHeight), 0);
 }
 
 FindablesFraming::Framing FindablesFraming::goal(const std::vector<QORRect>& needed) {
     qorkit::QORObject* followed = _planet->cameraController->get_target();
     if (!followed) return current;
-    _gatherHud();
     if (const std::optional<Framing> whole = _fittingAll(needed)) return *whole;
     if (const std::optional<Framing> some = _asMuchAsFits(needed)) return *some;
     // Even the followed thing alone leaves something needed under the HUD (or the map's edge holds
@@ -286,11 +282,6 @@ double FindablesFraming::_missed(const std::vector<QORRect>& needed, const QORVe
         }
     }
     return missed;
-}
-
-void FindablesFraming::_gatherHud() {
-    _planet->ui->topPiecesBounds(_hudTop);
-    _hudPanel = _planet->ui->notificationRestBounds();
 }
 
 QORRect FindablesFraming::_clearOver(const QORRect& s, double slack) const {

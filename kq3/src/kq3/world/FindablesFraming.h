@@ -72,7 +72,8 @@ public:
     // Runs before the planet's camera controller, which applies the framing in the same frame.
     void init(kqcore::world::missions::MissionWorld* planet);
     void update(double dt) override;
-    // The screen rectangle the HUD leaves clear.
+    // The screen rectangle the HUD leaves clear across the screen. It reads the HUD's pieces for
+    // `_clearOver` as well.
     qorkit::geom::QORRect clearPart();
     // The framing the followed thing needs for what is `needed` (from `_neededAround`, the
     // followed thing first), as everything lies now.
@@ -88,7 +89,7 @@ private:
     std::vector<qorkit::geom::QORRect> _needed;
     std::vector<qorkit::geom::QORRect> _withBalloons;  // what `canFrameWith` tries
     std::vector<double> _shiftsX, _shiftsY;  // for framing what fits of what is needed
-    std::vector<qorkit::geom::QORRect> _hudTop;  // the HUD's top pieces, in screen points
+    std::vector<qorkit::geom::QORRect> _hudTop;  // the HUD's top pieces, in screen points, as `clearPart` found them
     qorkit::geom::QORRect _hudPanel;             // where its notification rests (0 wide: none)
     Framing _from;           // where the view was when it was last framed again
     double _easedFor = 0;    // seconds of that re-framing played (a press or a modal pauses it)
@@ -118,10 +119,10 @@ private:
     // middle under the HUD: what cannot be seen is kept off the screen rather than half under the HUD.
     double _missed(const std::vector<qorkit::geom::QORRect>& needed, const qorkit::geom::QORVector2D& centre, double z,
                    double slack) const;
-    void _gatherHud();
     // The clear part over the columns of the screen rectangle `s`, `slack` screen points looser: below
     // the top pieces over them (or HUD_GAP below the screen's top) and above the notification where
-    // it spans them. Across the whole screen it is `clearPart()`.
+    // it spans them, as the last `clearPart()` found the HUD. Across the whole screen it is
+    // `clearPart()`.
     qorkit::geom::QORRect _clearOver(const qorkit::geom::QORRect& s, double slack) const;
     // Where the followed thing `s` (screen points, with `_ahead`) is kept when not all fits: the
     // clear part over its columns, less up to DRIFT on each side where it has room (a balloon she
